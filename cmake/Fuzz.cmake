@@ -1,0 +1,10 @@
+# libFuzzer targets: one per source in fuzz/, each with its seed corpus in fuzz/corpus/<name>.
+file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
+foreach(source ${FUZZ_SOURCES})
+  get_filename_component(name ${source} NAME_WE)
+  add_executable(fuzz_${name} ${source})
+  target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(fuzz_${name} PRIVATE game_objects engine_testing engine)
+  game_warnings(fuzz_${name})
+endforeach()

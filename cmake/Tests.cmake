@@ -1,0 +1,25 @@
+# One test executable per folder under tests/, built from every source in it.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB TEST_FOLDERS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*)
+foreach(folder ${TEST_FOLDERS})
+  if(NOT IS_DIRECTORY ${folder})
+    continue()
+  endif()
+  get_filename_component(name ${folder} NAME)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    continue()
+  endif()
+  set(target ${name}_tests)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE game_objects engine_testing engine GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    GAME_DATA_DIR="${PROJECT_SOURCE_DIR}/data"
+    GAME_DEVSERVER="${PROJECT_SOURCE_DIR}/devserver/devserver.py")
+  game_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endforeach()

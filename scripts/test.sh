@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The whole test suite: a plain build, then the same suite under ASan and UBSan, then the fuzzers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs="${JOBS:-$(nproc)}"
+run_suite() {
+  local dir="$1"; shift
+  scripts/build.sh "$dir" "$@"
+  ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
+}
+
+echo "== plain build"
+run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
+
+if [ -x scripts/fuzz.sh ]; then
+  echo "== fuzzers"
+  scripts/fuzz.sh
+fi
