@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer (with ASan and UBSan) and runs each for a bounded
+# time on a copy of its seed corpus (fuzz/corpus/<name>).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-30}"
+dir=build/fuzz
+shopt -s nullglob
+targets=()
+for source in fuzz/*.cpp; do targets+=("fuzz_$(basename "$source" .cpp)"); done
+[ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets"; exit 0; }
+
+if [ ! -f "$dir/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DGAME_FUZZ=ON -DGAME_SANITIZE=ON -DGAME_BENCH=OFF -DGAME_JAVA=OFF
+fi
+cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" --target "${targets[@]}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in "${targets[@]}"; do
+  name=${target#fuzz_}
+  mkdir -p "$work/$name"
+  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
+  echo "-- $target for ${seconds}s"
+  "$dir/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work/$name" \
+    > "$work/$name.log" 2>&1 || { tail -n 60 "$work/$name.log"; echo "$target failed"; exit 1; }
+  grep -E '^(#[0-9]+ *DONE|Done)' "$work/$name.log" | tail -n 1 || true
+done
+echo "fuzzers: ${#targets[@]} passed, 0 failed"
