@@ -27,4 +27,4 @@ for target in "${targets[@]}"; do
     > "$work/$name.log" 2>&1 || { tail -n 60 "$work/$name.log"; echo "$target failed"; exit 1; }
   grep -E '^(#[0-9]+ *DONE|Done)' "$work/$name.log" | tail -n 1 || true
 done
-echo "fuzzers: ${#targets[@]} passed, 0 failed"
+echo "fuzz targets run: ${#targets[@]}, no crash"
