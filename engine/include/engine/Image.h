@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+// A decoded picture: RGBA, 8 bits per channel, rows from the top, not premultiplied.
+class Image : public Object {
+public:
+    static Image* create();
+
+    // PNG content is recognised by its signature, whatever the name ends with.
+    bool initWithImageFile(const std::string& path);
+    bool initWithImageData(const unsigned char* bytes, size_t length);
+    // A transparent image.
+    bool initWithSize(int width, int height);
+    // Raw RGBA pixels (width × height × 4 bytes).
+    bool initWithPixels(int width, int height, const unsigned char* rgba);
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    unsigned char* getData() { return pixels_.data(); }
+    const unsigned char* getData() const { return pixels_.data(); }
+    size_t getDataLength() const { return pixels_.size(); }
+    bool hasAlpha() const { return hasAlpha_; }
+
+    // Keys of the textures drawn into the render texture this image was read from (tests).
+    const std::vector<std::string>& getDerivedFrom() const { return derivedFrom_; }
+    void setDerivedFrom(std::vector<std::string> keys) { derivedFrom_ = std::move(keys); }
+
+private:
+    bool decodePng(const unsigned char* bytes, size_t length);
+
+    int width_ = 0;
+    int height_ = 0;
+    bool hasAlpha_ = true;
+    std::vector<unsigned char> pixels_;
+    std::vector<std::string> derivedFrom_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/BlendFunc.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Texture;
+
+// An RGBA target for the rasteriser: rows from the top, world (0, 0) at the lower-left pixel.
+struct PixelTarget {
+    unsigned char* pixels;
+    int width;
+    int height;
+};
+
+// How a local rectangle lands in the target: world = (scaleX × x + x0, scaleY × y + y0).
+// Only translation, scale and mirroring; turned nodes are not drawn.
+struct AxisTransform {
+    float scaleX = 1;
+    float scaleY = 1;
+    float x0 = 0;
+    float y0 = 0;
+};
+
+// Where a textured quad samples from: a texture rectangle (origin top-left), possibly stored
+// turned 90° clockwise, mirrored on either axis.
+struct TexturedQuad {
+    const Texture* texture;
+    Rect textureRect;
+    bool rotated = false;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+// Draws rectangles into RGBA buffers: nearest texel at each pixel centre, blending per channel.
+class Rasteriser {
+public:
+    // A solid rectangle (local coordinates) of colour (r, g, b, a).
+    static void fillRect(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
+                         const Rgba& colour, const BlendFunc& blend);
+    // A textured rectangle, each texel multiplied by tint / 255 (all four channels).
+    static void drawQuad(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
+                         const TexturedQuad& quad, const Rgba& tint, const BlendFunc& blend);
+    // Sets every pixel to the colour (no blending).
+    static void clear(const PixelTarget& target, const Rgba& colour);
+};
+
+}  // namespace engine
