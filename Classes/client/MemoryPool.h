@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+namespace client {
+
+struct MemoryChunk;
+class RefMemoryChunk;
+
+// Free list of equal-sized chunks, so that steady traffic allocates nothing.
+// Chunks still referenced when the pool dies are not the pool's: owners release their references first.
+class MemoryPool {
+public:
+    MemoryPool(std::size_t chunkSize, std::size_t maxFree);
+    ~MemoryPool();
+    MemoryPool(const MemoryPool&) = delete;
+    MemoryPool& operator=(const MemoryPool&) = delete;
+
+    // Appends n references, each to a whole chunk at position 0.
+    void Aquire(std::vector<RefMemoryChunk>& out, std::size_t n);
+    void Aquire(std::deque<RefMemoryChunk>& out, std::size_t n);
+    // Called when the last reference to a chunk goes.
+    void Release(MemoryChunk* chunk);
+
+    std::size_t chunkSize() const { return chunkSize_; }
+    std::size_t freeCount() const { return free_.size(); }
+
+private:
+    MemoryChunk* take();
+    template <class Container>
+    void aquireInto(Container& out, std::size_t n);
+
+    std::size_t chunkSize_;
+    std::size_t maxFree_;
+    std::deque<MemoryChunk*> free_;
+};
+
+}  // namespace client

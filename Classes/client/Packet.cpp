@@ -1,0 +1,63 @@
+#include "client/Packet.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace client {
+
+void Packet::SkipTo(std::size_t position) {
+    position_ = position;
+    size_ = std::max(size_, position);
+    chunkIndex_ = chunks_.size();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < chunks_.size(); ++i) {
+        RefMemoryChunk& chunk = chunks_[i];
+        std::size_t end = start + chunk.length();
+        if (end <= position) {
+            chunk.setPosition(chunk.length());
+        } else if (start <= position) {
+            chunk.setPosition(position - start);
+            chunkIndex_ = i;
+        } else {
+            chunk.setPosition(0);
+        }
+        start = end;
+    }
+}
+
+std::string Packet::Dump() const {
+    std::string text;
+    std::size_t left = size_;
+    for (const RefMemoryChunk& chunk : chunks_) {
+        std::size_t n = std::min(left, chunk.length());
+        for (std::size_t i = 0; i < n; ++i) text += std::to_string(chunk.data()[i]) + ",";
+        left -= n;
+    }
+    return text;
+}
+
+template <class Copy>
+void Packet::walk(std::size_t n, Copy copy) {
+    std::size_t done = 0;
+    while (done < n) {
+        RefMemoryChunk& chunk = chunks_[chunkIndex_];
+        std::size_t take = std::min(chunk.remaining(), n - done);
+        copy(chunk.data() + chunk.position(), done, take);
+        chunk.setPosition(chunk.position() + take);
+        done += take;
+        if (chunk.remaining() == 0) ++chunkIndex_;
+    }
+    position_ += n;
+}
+
+void Packet::copyOut(std::uint8_t* destination, std::size_t n) {
+    walk(n, [destination](const std::uint8_t* at, std::size_t done, std::size_t take) {
+        std::memcpy(destination + done, at, take);
+    });
+}
+
+void Packet::copyIn(const std::uint8_t* source, std::size_t n) {
+    walk(n, [source](std::uint8_t* at, std::size_t done, std::size_t take) { std::memcpy(at, source + done, take); });
+}
+
+}  // namespace client

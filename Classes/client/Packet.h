@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/RefMemoryChunk.h"
+
+namespace client {
+
+// A game-server packet as a run of pooled chunks.
+//
+// Wire format, all integers little-endian at their natural width, no padding:
+//   offset 0  u16 magic     client to server 0xDC6E (bytes 6E DC), server to client 0x6EDC (bytes DC 6E)
+//   offset 2  u16 length    whole packet, head included: 10 to 65535
+//   offset 4  u16 opcode
+//   offset 6  u16 reserved  always 0
+//   offset 8  u16 extra     kept, unused
+//   offset 10 body          booleans one byte (true only when 1), floats IEEE single,
+//                           strings a u16 byte count and the bytes (UTF-8, no terminator)
+class Packet {
+public:
+    static constexpr std::size_t HeadSize = 10;
+    static constexpr std::size_t MaxSize = 0xFFFF;
+    static constexpr std::uint16_t MagicOut = 0xDC6E;
+    static constexpr std::uint16_t MagicIn = 0x6EDC;
+
+    Packet() = default;
+    virtual ~Packet() = default;
+    Packet(const Packet&) = delete;
+    Packet& operator=(const Packet&) = delete;
+
+    // Moves to a position (raising the size when it lies beyond) and marks the chunks before it used.
+    void SkipTo(std::size_t position);
+    // Debugging text: each content byte in decimal followed by a comma.
+    std::string Dump() const;
+
+    std::size_t size() const { return size_; }
+    std::size_t position() const { return position_; }
+
+protected:
+    // Copies n bytes at the position, across chunks, and advances; the caller has checked the room.
+    void copyOut(std::uint8_t* destination, std::size_t n);
+    void copyIn(const std::uint8_t* source, std::size_t n);
+
+    std::vector<RefMemoryChunk> chunks_;
+    std::size_t size_ = 0;
+    std::size_t position_ = 0;
+    std::size_t chunkIndex_ = 0;
+
+private:
+    template <class Copy>
+    void walk(std::size_t n, Copy copy);
+};
+
+}  // namespace client

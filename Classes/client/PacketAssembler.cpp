@@ -1,0 +1,95 @@
+#include "client/PacketAssembler.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "client/MemoryPool.h"
+#include "engine/Log.h"
+
+namespace client {
+
+int PacketAssembler::prepareRead(iovec (&scatter)[ReadChunks]) {
+    if (freeBuffers_.size() < ReadChunks) pool_.Aquire(freeBuffers_, ReadChunks - freeBuffers_.size());
+    int count = 0;
+    for (RefMemoryChunk& buffer : freeBuffers_) {
+        if (count == static_cast<int>(ReadChunks)) break;
+        scatter[count].iov_base = buffer.data();
+        scatter[count].iov_len = buffer.length();
+        ++count;
+    }
+    return count;
+}
+
+void PacketAssembler::commitRead(std::size_t n) {
+    receivedBytes_ += n;
+    while (n > 0 && !freeBuffers_.empty()) {
+        RefMemoryChunk& buffer = freeBuffers_.front();
+        if (buffer.length() <= n) {
+            n -= buffer.length();
+            received_.push_back(std::move(buffer));
+            freeBuffers_.pop_front();
+        } else {
+            received_.emplace_back(buffer, 0, n);
+            buffer.dropFront(n);
+            n = 0;
+        }
+    }
+}
+
+void PacketAssembler::peekHead() {
+    std::uint8_t bytes[4];
+    std::size_t got = 0;
+    for (auto it = received_.begin(); got < sizeof bytes; ++it) {
+        std::size_t take = std::min(it->length(), sizeof bytes - got);
+        std::copy_n(it->data(), take, bytes + got);
+        got += take;
+    }
+    head_[0] = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+    head_[1] = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8);
+}
+
+void PacketAssembler::takeFront(std::size_t length, std::vector<RefMemoryChunk>& out) {
+    receivedBytes_ -= length;
+    while (length > 0) {
+        RefMemoryChunk& front = received_.front();
+        if (front.length() <= length) {
+            length -= front.length();
+            out.push_back(std::move(front));
+            received_.pop_front();
+        } else {
+            out.emplace_back(front, 0, length);
+            front.dropFront(length);
+            length = 0;
+        }
+    }
+}
+
+PacketAssembler::Cut PacketAssembler::nextPacket(std::vector<RefMemoryChunk>& chunks) {
+    if (receivedBytes_ < Packet::HeadSize) return Cut::Wait;
+    peekHead();
+    if (head_[0] != Packet::MagicIn || head_[1] < Packet::HeadSize) {
+        engine::log("broken packet stream: magic 0x%04X, length %u", head_[0], head_[1]);
+        return Cut::Broken;
+    }
+    if (receivedBytes_ < head_[1]) return Cut::Wait;
+    takeFront(head_[1], chunks);
+    return Cut::Stopped;
+}
+
+bool PacketAssembler::readHead(PacketIn& packet) {
+    try {
+        packet.ReadHead();
+        return true;
+    } catch (const std::invalid_argument& e) {
+        engine::log("packet dropped, code=%u: %s", packet.opcode(), e.what());
+        return false;
+    }
+}
+
+void PacketAssembler::clear() {
+    freeBuffers_.clear();
+    received_.clear();
+    receivedBytes_ = 0;
+}
+
+}  // namespace client

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <sys/uio.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "client/PacketIn.h"
+#include "client/RefMemoryChunk.h"
+
+namespace client {
+
+class MemoryPool;
+
+// The receiving half of a connection: free buffers that a scatter read fills, the queue of
+// received bytes, and the cutting of that queue into packets. Only chunk references move;
+// no received byte is copied. Kept apart from the socket so the framing can be fed directly.
+class PacketAssembler {
+public:
+    static constexpr std::size_t ReadChunks = 20;
+
+    enum class Cut {
+        Wait,     // fewer bytes queued than the next packet needs
+        Broken,   // wrong magic or a length below the head size: the stream cannot go on
+        Stopped,  // the receiver asked to stop
+    };
+
+    explicit PacketAssembler(MemoryPool& pool) : pool_(pool) {}
+
+    // Tops the free buffers up and points the scatter vector at them; returns the entry count.
+    int prepareRead(iovec (&scatter)[ReadChunks]);
+    // n bytes have been read into the buffers prepareRead handed out.
+    void commitRead(std::size_t n);
+    // Cuts every whole packet off the queue and hands each, head read, to deliver(PacketIn&),
+    // which returns whether to go on. A packet with a reserved word other than 0 is logged and dropped.
+    template <class Deliver>
+    Cut cutPackets(Deliver&& deliver) {
+        for (;;) {
+            std::vector<RefMemoryChunk> chunks;
+            Cut cut = nextPacket(chunks);
+            if (cut != Cut::Stopped) return cut;
+            PacketIn packet(std::move(chunks));
+            if (readHead(packet) && !deliver(packet)) return Cut::Stopped;
+        }
+    }
+
+    std::size_t receivedBytes() const { return receivedBytes_; }
+    void clear();
+
+private:
+    // Moves the next whole packet's chunks out; Stopped here means one was taken.
+    Cut nextPacket(std::vector<RefMemoryChunk>& chunks);
+    void peekHead();
+    void takeFront(std::size_t length, std::vector<RefMemoryChunk>& out);
+    bool readHead(PacketIn& packet);
+
+    MemoryPool& pool_;
+    std::deque<RefMemoryChunk> freeBuffers_;
+    std::deque<RefMemoryChunk> received_;
+    std::size_t receivedBytes_ = 0;
+    std::uint16_t head_[2] = {0, 0};  // magic and length peeked from the queue's front
+};
+
+}  // namespace client

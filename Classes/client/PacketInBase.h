@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "client/LittleEndian.h"
+#include "client/Packet.h"
+
+namespace client {
+
+// Reader over the chunks of one received packet; reading past the content throws
+// std::out_of_range("Packet::GetByte no more data") and leaves the position unchanged.
+class PacketInBase : public Packet {
+public:
+    // Takes the chunks over (the vector is left empty).
+    explicit PacketInBase(std::vector<RefMemoryChunk>&& chunks);
+
+    // Only within the content: a reader never raises its size.
+    void SkipTo(std::size_t position);
+    void GetByte(void* destination, std::size_t n);
+    // One field of the given type; the type is always spelled out: Read<std::uint64_t>().
+    template <little_endian::Field T>
+    T Read() {
+        std::array<std::uint8_t, sizeof(T)> bytes;
+        GetByte(bytes.data(), bytes.size());
+        return little_endian::decode<T>(bytes);
+    }
+    std::uint8_t ReadByte() { return Read<std::uint8_t>(); }
+    std::uint16_t ReadUShort() { return Read<std::uint16_t>(); }
+    std::uint32_t ReadUInt() { return Read<std::uint32_t>(); }
+    float ReadFloat() { return Read<float>(); }
+    bool ReadBoolean() { return Read<bool>(); }
+    std::string ReadString();
+
+    std::size_t remaining() const { return size_ - position_; }
+};
+
+}  // namespace client
