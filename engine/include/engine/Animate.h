@@ -16,7 +16,7 @@ public:
     static Animate* create(Animation* animation);
     ~Animate() override;
 
-    bool initWithAnimation(Animation* animation);
+    bool init(Animation* animation);
 
     Animation* getAnimation() const { return animation_; }
 
@@ -26,6 +26,8 @@ public:
     Animate* copy() const override;
 
 private:
+    void releaseFrames();
+
     Animation* animation_ = nullptr;
     // Start of each frame as a fraction of one loop, and the frames themselves, as at creation.
     std::vector<float> splitTimes_;

@@ -37,9 +37,9 @@ public:
     // Same settings, copies of the animation frames (the sprite frames are shared).
     Animation* copy() const override;
 
-private:
     Animation();
 
+private:
     Array* frames_ = nullptr;
     float delayPerUnit_ = 0;
     int loops_ = 1;

@@ -12,7 +12,7 @@ public:
     static AnimationFrame* create(SpriteFrame* spriteFrame, float delayUnits);
     ~AnimationFrame() override;
 
-    bool initWithSpriteFrame(SpriteFrame* spriteFrame, float delayUnits);
+    bool init(SpriteFrame* spriteFrame, float delayUnits);
 
     SpriteFrame* getSpriteFrame() const { return spriteFrame_; }
     void setSpriteFrame(SpriteFrame* spriteFrame);

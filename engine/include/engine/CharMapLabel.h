@@ -16,8 +16,8 @@ public:
                                 int itemWidth, int itemHeight, int startChar);
     ~CharMapLabel() override;
 
-    bool initWithText(const std::string& text, const std::string& charMapFile, int itemWidth,
-                      int itemHeight, int startChar);
+    bool init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+              int startChar);
 
     virtual void setText(const std::string& text);
     const std::string& getText() const { return text_; }

@@ -13,7 +13,7 @@ public:
     static ColorLayer* create(const Rgba& colour);
     static ColorLayer* create(const Rgba& colour, float width, float height);
 
-    bool initWithColor(const Rgba& colour, float width, float height);
+    bool init(const Rgba& colour, float width, float height);
 
     void changeWidth(float width);
     void changeHeight(float height);

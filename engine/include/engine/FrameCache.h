@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Types.h"
+#include "engine/VirtualResources.h"
+
 namespace engine {
 
 class SpriteFrame;
@@ -36,6 +39,9 @@ public:
 private:
     FrameCache() = default;
     void loadSheet(const std::string& plistFile, const std::string* textureFile);
+    void loadVirtualSheet(const std::string& plistFile, const std::vector<VirtualResources::Frame>& frames);
+    // A frame over a plain white texture of its own (virtual sheets and lenient mode).
+    SpriteFrame* placeholderFrame(const std::string& name, const Size& size, const Size& originalSize);
     void addSheetFrame(const std::string& sheet, SpriteFrame* frame, const std::string& name);
 
     std::map<std::string, SpriteFrame*> frames_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/VirtualResources.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ public:
     void setDerivedFrom(std::vector<std::string> keys) { derivedFrom_ = std::move(keys); }
 
 private:
+    bool initWithVirtual(const VirtualResources::Image& image);
     bool decodePng(const unsigned char* bytes, size_t length);
 
     int width_ = 0;

@@ -20,8 +20,8 @@ public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,
                          const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
 
-    bool initWithText(const std::string& text, const std::string& fontName, float fontSize,
-                      const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
+    bool init(const std::string& text, const std::string& fontName, float fontSize,
+              const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
 
     virtual void setText(const std::string& text);
     const std::string& getText() const { return text_; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Rasteriser.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ public:
     static RenderTexture* create(int width, int height);
     ~RenderTexture() override;
 
-    bool initWithSize(int width, int height);
+    bool init(int width, int height);
 
     void begin();
     // Clears first; channels 0 to 1, stored as round(value × 255).
@@ -34,6 +35,9 @@ public:
 
     // The render texture being drawn into, or null.
     static RenderTexture* current();
+
+    // The buffer, for drawing into.
+    PixelTarget pixelTarget() const;
 
     // Records the key of a texture drawn into this buffer since begin().
     void noteDrawnTexture(const std::string& key);

@@ -25,9 +25,8 @@ public:
     ~Sprite() override;
 
     bool init() override;
-    bool initWithFile(const std::string& file);
-    bool initWithFrame(SpriteFrame* frame);
-    bool initWithTexture(Texture* texture, const Rect& rect);
+    bool init(SpriteFrame* frame);
+    bool init(Texture* texture, const Rect& rect);
 
     // Keeps the texture rectangle; null makes the sprite untextured.
     void setTexture(Texture* texture);
@@ -56,7 +55,7 @@ public:
     void draw() override;
 
 private:
-    void retainFrame(SpriteFrame* frame);
+    void rememberFrame(SpriteFrame* frame);
 
     Texture* texture_ = nullptr;
     Rect rect_;

@@ -19,8 +19,8 @@ public:
                                           const Point& offset, const Size& originalSize);
     ~SpriteFrame() override;
 
-    bool initWithTexture(Texture* texture, const Rect& rect, bool rotated, const Point& offset,
-                         const Size& originalSize);
+    bool init(Texture* texture, const Rect& rect, bool rotated, const Point& offset,
+              const Size& originalSize);
 
     Texture* getTexture() const { return texture_; }
     // In the texture, origin top-left; the size is the unrotated one.

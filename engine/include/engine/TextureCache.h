@@ -38,7 +38,6 @@ public:
 
 private:
     TextureCache() = default;
-    Texture* store(const std::string& key, Texture* texture);
 
     std::map<std::string, Texture*> textures_;
     bool compressedPremultiplied_ = false;

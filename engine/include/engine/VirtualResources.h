@@ -40,6 +40,8 @@ public:
 
     static void setLenient(std::optional<Size> placeholderSize);
     static std::optional<Size> lenientSize();
+    // In lenient mode: an opaque white image of the placeholder size.
+    static std::optional<Image> placeholderImage();
 
     static void clear();
 };

@@ -1,0 +1,137 @@
+#include "engine/Rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Texture.h"
+
+namespace engine {
+
+namespace {
+
+struct ColourF {
+    double r, g, b, a;
+};
+
+double factor(BlendFactor f, double srcA, double dstA) {
+    switch (f) {
+        case BlendFactor::Zero: return 0;
+        case BlendFactor::One: return 1;
+        case BlendFactor::SrcAlpha: return srcA / 255.0;
+        case BlendFactor::OneMinusSrcAlpha: return 1 - srcA / 255.0;
+        case BlendFactor::DstAlpha: return dstA / 255.0;
+        case BlendFactor::OneMinusDstAlpha: return 1 - dstA / 255.0;
+    }
+    return 0;
+}
+
+unsigned char toByte(double v) { return static_cast<unsigned char>(std::clamp(std::round(v), 0.0, 255.0)); }
+
+void blendPixel(unsigned char* dst, const ColourF& src, const BlendFunc& blend) {
+    double fs = factor(blend.src, src.a, dst[3]);
+    double fd = factor(blend.dst, src.a, dst[3]);
+    const double in[4] = {src.r, src.g, src.b, src.a};
+    for (int c = 0; c < 4; ++c) dst[c] = toByte(in[c] * fs + dst[c] * fd);
+}
+
+// The pixels whose centres lie inside the world image of a local rectangle (half-open, so
+// rectangles that share an edge never cover a pixel twice).
+struct PixelSpan {
+    int colBegin, colEnd;  // columns
+    int rowBegin, rowEnd;  // world rows counted from the bottom
+};
+
+PixelSpan spanOf(const PixelTarget& target, const AxisTransform& t, const Rect& local) {
+    double xa = t.scaleX * local.minX() + t.x0, xb = t.scaleX * local.maxX() + t.x0;
+    double ya = t.scaleY * local.minY() + t.y0, yb = t.scaleY * local.maxY() + t.y0;
+    auto first = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
+    PixelSpan span;
+    span.colBegin = std::max(0, first(std::min(xa, xb)));
+    span.colEnd = std::min(target.width, first(std::max(xa, xb)));
+    span.rowBegin = std::max(0, first(std::min(ya, yb)));
+    span.rowEnd = std::min(target.height, first(std::max(ya, yb)));
+    return span;
+}
+
+unsigned char* pixelAt(const PixelTarget& target, int col, int worldRow) {
+    int rowFromTop = target.height - 1 - worldRow;
+    return target.pixels + (static_cast<size_t>(rowFromTop) * target.width + col) * 4;
+}
+
+template <typename Shade>
+void forEachPixel(const PixelTarget& target, const AxisTransform& t, const Rect& local, Shade shade) {
+    if (t.scaleX == 0 || t.scaleY == 0) return;
+    PixelSpan span = spanOf(target, t, local);
+    for (int row = span.rowBegin; row < span.rowEnd; ++row) {
+        double ly = (row + 0.5 - t.y0) / t.scaleY;
+        for (int col = span.colBegin; col < span.colEnd; ++col) {
+            double lx = (col + 0.5 - t.x0) / t.scaleX;
+            shade(pixelAt(target, col, row), lx, ly);
+        }
+    }
+}
+
+int wrapIndex(double coordinate, int size, TextureWrap wrap, int low, int high) {
+    int i = static_cast<int>(std::floor(coordinate));
+    if (wrap == TextureWrap::Repeat) {
+        i %= size;
+        return i < 0 ? i + size : i;
+    }
+    return std::clamp(i, std::max(0, low), std::min(size - 1, high));
+}
+
+// The texel under local point (lx, ly) of a quad drawn over `local`.
+const unsigned char* sampleTexel(const TexturedQuad& q, const Rect& local, double lx, double ly) {
+    const Texture& tex = *q.texture;
+    const Rect& r = q.textureRect;
+    // Position in the unrotated, unflipped source image, origin top-left, in texels.
+    double u = (lx - local.minX()) / local.size.width * r.size.width;
+    double v = (local.maxY() - ly) / local.size.height * r.size.height;
+    if (q.flipX) u = r.size.width - u;
+    if (q.flipY) v = r.size.height - v;
+    // Stored turned 90° clockwise: the source's left column is the stored top row.
+    double tx = q.rotated ? r.origin.x + r.size.height - v : r.origin.x + u;
+    double ty = q.rotated ? r.origin.y + u : r.origin.y + v;
+    double spanX = q.rotated ? r.size.height : r.size.width;
+    double spanY = q.rotated ? r.size.width : r.size.height;
+    int lowX = static_cast<int>(std::floor(r.origin.x));
+    int lowY = static_cast<int>(std::floor(r.origin.y));
+    int highX = static_cast<int>(std::ceil(r.origin.x + spanX)) - 1;
+    int highY = static_cast<int>(std::ceil(r.origin.y + spanY)) - 1;
+    int col = wrapIndex(tx, tex.getWidth(), tex.getWrap(), lowX, highX);
+    int row = wrapIndex(ty, tex.getHeight(), tex.getWrap(), lowY, highY);
+    return tex.getPixels() + (static_cast<size_t>(row) * tex.getWidth() + col) * 4;
+}
+
+}  // namespace
+
+void Rasteriser::fillRect(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
+                          const Rgba& colour, const BlendFunc& blend) {
+    const ColourF src{static_cast<double>(colour.r), static_cast<double>(colour.g),
+                      static_cast<double>(colour.b), static_cast<double>(colour.a)};
+    forEachPixel(target, transform, local, [&](unsigned char* dst, double, double) { blendPixel(dst, src, blend); });
+}
+
+void Rasteriser::drawQuad(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
+                          const TexturedQuad& quad, const Rgba& tint, const BlendFunc& blend) {
+    const Texture& tex = *quad.texture;
+    if (tex.getWidth() == 0 || tex.getHeight() == 0 || local.size.width <= 0 || local.size.height <= 0) return;
+    const double k[4] = {tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, tint.a / 255.0};
+    forEachPixel(target, transform, local, [&](unsigned char* dst, double lx, double ly) {
+        const unsigned char* texel = sampleTexel(quad, local, lx, ly);
+        blendPixel(dst, ColourF{texel[0] * k[0], texel[1] * k[1], texel[2] * k[2], texel[3] * k[3]}, blend);
+    });
+}
+
+void Rasteriser::clear(const PixelTarget& target, const Rgba& colour) {
+    const size_t count = static_cast<size_t>(target.width) * target.height;
+    for (size_t i = 0; i < count; ++i) {
+        unsigned char* p = target.pixels + i * 4;
+        p[0] = colour.r;
+        p[1] = colour.g;
+        p[2] = colour.b;
+        p[3] = colour.a;
+    }
+}
+
+}  // namespace engine
