@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <tinyxml2.h>
+
+// Typed reads of table attributes: a missing or unparsable number reads as 0 (false for flags).
+namespace entities::xml {
+
+inline int32_t i32(const tinyxml2::XMLElement& e, const char* name) { return e.IntAttribute(name, 0); }
+inline uint32_t u32(const tinyxml2::XMLElement& e, const char* name) { return e.UnsignedAttribute(name, 0); }
+inline uint16_t u16(const tinyxml2::XMLElement& e, const char* name) { return static_cast<uint16_t>(u32(e, name)); }
+inline uint8_t u8(const tinyxml2::XMLElement& e, const char* name) { return static_cast<uint8_t>(u32(e, name)); }
+inline bool flag(const tinyxml2::XMLElement& e, const char* name) { return e.BoolAttribute(name, false); }
+inline float f32(const tinyxml2::XMLElement& e, const char* name) { return e.FloatAttribute(name, 0.0f); }
+
+// A required text attribute; when it is missing, one log line and an empty text.
+std::string text(const tinyxml2::XMLElement& e, const char* name);
+
+// An optional text attribute; empty when missing.
+std::string optionalText(const tinyxml2::XMLElement& e, const char* name);
+
+// The element's text as an unsigned number; false when it is no number.
+bool unsignedText(const tinyxml2::XMLElement& e, uint32_t& value);
+
+// Comma-separated integers.
+std::vector<int32_t> intList(const std::string& text);
+
+// Visits every child element named `name` (every child when name is null).
+template <typename Visit>
+void eachChild(const tinyxml2::XMLElement& parent, const char* name, Visit visit) {
+    for (const tinyxml2::XMLElement* child = parent.FirstChildElement(name); child != nullptr;
+         child = child->NextSiblingElement(name)) {
+        visit(*child);
+    }
+}
+
+// Visits the first child named `first` and every element after it, whatever its name.
+template <typename Visit>
+void eachFrom(const tinyxml2::XMLElement& parent, const char* first, Visit visit) {
+    for (const tinyxml2::XMLElement* child = parent.FirstChildElement(first); child != nullptr;
+         child = child->NextSiblingElement()) {
+        visit(*child);
+    }
+}
+
+}  // namespace entities::xml
