@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+enum class ResolutionPolicy { NoBorder };
+
+// The surface the game draws on: its size in pixels, the design size and the scissor state.
+class FrameView : public Object {
+public:
+    static FrameView* create();
+
+    void setFrameSize(float width, float height);
+    const Size& getFrameSize() const { return frameSize_; }
+    // No-border: both scales are the larger of the two frame-to-design ratios.
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const { return designSize_; }
+    bool hasDesignResolution() const { return designSize_.width > 0 && designSize_.height > 0; }
+    // The design size when one is set, else the frame size.
+    Size getWindowSize() const;
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+
+    void setScissorInPoints(float x, float y, float width, float height);
+    void setScissorEnabled(bool enabled);
+    bool isScissorEnabled() const { return scissorEnabled_; }
+    const Rect& getScissorRect() const { return scissor_; }
+
+private:
+    void updateScales();
+
+    Size frameSize_{960, 640};
+    Size designSize_;
+    float scaleX_ = 1;
+    float scaleY_ = 1;
+    Rect scissor_;
+    bool scissorEnabled_ = false;
+};
+
+}  // namespace engine

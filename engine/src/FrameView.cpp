@@ -1,0 +1,48 @@
+#include "engine/FrameView.h"
+
+#include <algorithm>
+
+#include "engine/DrawLog.h"
+
+namespace engine {
+
+FrameView* FrameView::create() { return autoreleased(new FrameView()); }
+
+void FrameView::setFrameSize(float width, float height) {
+    frameSize_ = Size(width, height);
+    updateScales();
+}
+
+void FrameView::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    designSize_ = Size(width, height);
+    updateScales();
+}
+
+Size FrameView::getWindowSize() const { return hasDesignResolution() ? designSize_ : frameSize_; }
+
+void FrameView::updateScales() {
+    scaleX_ = scaleY_ = 1;
+    if (!hasDesignResolution()) return;
+    scaleX_ = scaleY_ = std::max(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+}
+
+void FrameView::setScissorInPoints(float x, float y, float width, float height) {
+    scissor_ = Rect(x, y, width, height);
+    if (!DrawLog::isCapturing()) return;
+    DrawLogEntry entry{};
+    entry.kind = DrawLogEntry::Kind::Scissor;
+    entry.nodeKind = "FrameView";
+    entry.rect = scissor_;
+    DrawLog::record(entry);
+}
+
+void FrameView::setScissorEnabled(bool enabled) {
+    scissorEnabled_ = enabled;
+    if (enabled || !DrawLog::isCapturing()) return;
+    DrawLogEntry entry{};
+    entry.kind = DrawLogEntry::Kind::ScissorOff;
+    entry.nodeKind = "FrameView";
+    DrawLog::record(entry);
+}
+
+}  // namespace engine
