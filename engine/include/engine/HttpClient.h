@@ -31,7 +31,7 @@ public:
     // Sent and not yet delivered.
     size_t outstandingCount() const { return outstanding_.size(); }
 
-    enum class State { Sent, Completed, Delivered, Abandoned };
+    enum class State { Sent, Delivered, Abandoned };
     struct LogEntry {
         std::string url;
         std::string tag;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// One argument or answer of a static Java call: an int, a boolean or a UTF-8 string.
+// One argument or answer of a static Java call: an int, a boolean or a UTF-8 string. Reading it as
+// another kind gives 0, false or "", which is also the answer of a missing method.
 class JavaValue {
 public:
     enum class Kind { Int, Bool, String };
@@ -81,9 +82,6 @@ public:
     // Every call that reached the table, in order, with or without a handler.
     static std::vector<Call> recordedCalls();
     static void clearHandlersAndCalls();
-
-    // The answer of a call whose method is missing, for the signature's return type.
-    static JavaValue missingAnswer(const std::string& signature);
 
 private:
     static JavaValue call(const std::string& className, const std::string& method, const std::string& signature,
