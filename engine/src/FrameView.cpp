@@ -6,7 +6,19 @@
 
 namespace engine {
 
-FrameView* FrameView::create() { return autoreleased(new FrameView()); }
+namespace {
+Size initialFrameSize(960, 640);
+}  // namespace
+
+FrameView* FrameView::create() {
+    auto* view = new FrameView();
+    view->setFrameSize(initialFrameSize.width, initialFrameSize.height);
+    return autoreleased(view);
+}
+
+void FrameView::setInitialFrameSize(const Size& size) { initialFrameSize = size; }
+
+Size FrameView::getInitialFrameSize() { return initialFrameSize; }
 
 void FrameView::setFrameSize(float width, float height) {
     frameSize_ = Size(width, height);

@@ -10,7 +10,10 @@ enum class ResolutionPolicy { NoBorder };
 // The surface the game draws on: its size in pixels, the design size and the scissor state.
 class FrameView : public Object {
 public:
+    // Starts with the surface size given by setInitialFrameSize (960 x 640 by default).
     static FrameView* create();
+    static void setInitialFrameSize(const Size& size);
+    static Size getInitialFrameSize();
 
     void setFrameSize(float width, float height);
     const Size& getFrameSize() const { return frameSize_; }
