@@ -53,16 +53,14 @@ TEST_F(ProgressTimerTest, ProgressToStartsFromTheValueAtRunTime) {
     ProgressTimer* timer = makeTimer();
     timer->setPercentage(20);
     timer->runAction(ProgressTo::create(0.5f, 80));
-    // Frame by frame: the first step counts no time; 30 frames of 1/60 s reach the end.
-    const struct { int framesRun; float percentage; } cases[] = {{1, 20}, {15, 50}, {30, 80}};
+    // The first step counts no time, so the end comes 31 frames of 1/60 s after the run.
+    const struct { int framesRun; float percentage; } cases[] = {{1, 20}, {16, 50}, {30, 78}, {31, 80}};
     int done = 0;
     for (const auto& c : cases) {
         frames(c.framesRun - done);
         done = c.framesRun;
         EXPECT_NEAR(timer->getPercentage(), c.percentage, 0.01f) << "after frame " << c.framesRun;
     }
-    EXPECT_EQ(timer->runningActionCount(), 1u);
-    frames(1);
     EXPECT_EQ(timer->runningActionCount(), 0u);
     EXPECT_FLOAT_EQ(timer->getPercentage(), 80);
 }
