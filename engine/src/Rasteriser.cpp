@@ -116,7 +116,9 @@ void Rasteriser::drawQuad(const PixelTarget& target, const AxisTransform& transf
                           const TexturedQuad& quad, const Rgba& tint, const BlendFunc& blend) {
     const Texture& tex = *quad.texture;
     if (tex.getWidth() == 0 || tex.getHeight() == 0 || local.size.width <= 0 || local.size.height <= 0) return;
-    const double k[4] = {tint.r / 255.0, tint.g / 255.0, tint.b / 255.0, tint.a / 255.0};
+    // Colour and opacity scale all four channels.
+    const double opacity = tint.a / 255.0;
+    const double k[4] = {tint.r / 255.0 * opacity, tint.g / 255.0 * opacity, tint.b / 255.0 * opacity, opacity};
     forEachPixel(target, transform, local, [&](unsigned char* dst, double lx, double ly) {
         const unsigned char* texel = sampleTexel(quad, local, lx, ly);
         blendPixel(dst, ColourF{texel[0] * k[0], texel[1] * k[1], texel[2] * k[2], texel[3] * k[3]}, blend);

@@ -13,7 +13,13 @@ public:
     static ColorLayer* create(const Rgba& colour);
     static ColorLayer* create(const Rgba& colour, float width, float height);
 
+    using Layer::init;
     bool init(const Rgba& colour, float width, float height);
+
+    virtual void setColor(const Rgb& colour) { colour_ = colour; }
+    const Rgb& getColor() const { return colour_; }
+    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
+    uint8_t getOpacity() const { return opacity_; }
 
     void changeWidth(float width);
     void changeHeight(float height);
@@ -26,6 +32,8 @@ public:
     void draw() override;
 
 private:
+    Rgb colour_;
+    uint8_t opacity_ = 255;
     BlendFunc blend_ = BlendFunc::solid();
 };
 

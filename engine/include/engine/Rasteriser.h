@@ -41,7 +41,8 @@ public:
     // A solid rectangle (local coordinates) of colour (r, g, b, a).
     static void fillRect(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
                          const Rgba& colour, const BlendFunc& blend);
-    // A textured rectangle, each texel multiplied by tint / 255 (all four channels).
+    // A textured rectangle, each texel multiplied by (tint rgb / 255) × (tint alpha / 255), and its
+    // alpha by tint alpha / 255.
     static void drawQuad(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
                          const TexturedQuad& quad, const Rgba& tint, const BlendFunc& blend);
     // Sets every pixel to the colour (no blending).

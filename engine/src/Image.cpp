@@ -1,0 +1,99 @@
+#include "engine/Image.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/VirtualResources.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kPngSignatureLength = 8;
+
+bool looksLikePng(const unsigned char* bytes, size_t length) {
+    return length >= kPngSignatureLength && png_sig_cmp(bytes, 0, kPngSignatureLength) == 0;
+}
+
+}  // namespace
+
+Image* Image::create() {
+    auto* image = new Image();
+    image->autorelease();
+    return image;
+}
+
+bool Image::initWithImageFile(const std::string& path) {
+    if (const VirtualResources::Image* registered = VirtualResources::image(path)) {
+        return initWithVirtual(*registered);
+    }
+    size_t size = 0;
+    std::unique_ptr<unsigned char[]> bytes(Files::getInstance()->readAll(path, "rb", &size));
+    if (!bytes) {
+        // A missing file is the caller's miss to record; only lenient tests get a placeholder.
+        auto placeholder = VirtualResources::placeholderImage();
+        return placeholder && initWithVirtual(*placeholder);
+    }
+    if (!decodePng(bytes.get(), size)) {
+        log("image decode failed: %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithVirtual(const VirtualResources::Image& image) {
+    if (!image.pixels.empty()) return initWithPixels(image.width, image.height, image.pixels.data());
+    if (!initWithSize(image.width, image.height)) return false;
+    std::memset(pixels_.data(), 0xFF, pixels_.size());
+    return true;
+}
+
+bool Image::initWithImageData(const unsigned char* bytes, size_t length) {
+    if (bytes == nullptr || !decodePng(bytes, length)) {
+        log("image decode failed: %s", "(data)");
+        return false;
+    }
+    return true;
+}
+
+bool Image::initWithSize(int width, int height) {
+    if (width < 0 || height < 0) return false;
+    width_ = width;
+    height_ = height;
+    hasAlpha_ = true;
+    pixels_.assign(static_cast<size_t>(width) * height * 4, 0);
+    return true;
+}
+
+bool Image::initWithPixels(int width, int height, const unsigned char* rgba) {
+    if (!initWithSize(width, height)) return false;
+    if (!pixels_.empty()) std::memcpy(pixels_.data(), rgba, pixels_.size());
+    return true;
+}
+
+bool Image::decodePng(const unsigned char* bytes, size_t length) {
+    if (!looksLikePng(bytes, length)) return false;
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes, length)) return false;
+    bool sourceHasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(png));
+    // Rows from the top, tightly packed.
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return false;
+    }
+    width_ = static_cast<int>(png.width);
+    height_ = static_cast<int>(png.height);
+    hasAlpha_ = sourceHasAlpha;
+    pixels_ = std::move(pixels);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "VisualsFixture.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/AnimationCache.h"
+#include "engine/AnimationFrame.h"
+#include "engine/Array.h"
+#include "engine/FrameCache.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kAnimations = "image/sample.animate.plist";
+
+class AnimateTest : public VisualsFixture {
+protected:
+    void SetUp() override {
+        VisualsFixture::SetUp();
+        cache = AnimationCache::getInstance();
+    }
+
+    AnimationCache* cache = nullptr;
+
+    std::string shownFrame(Sprite* sprite) {
+        for (const auto& name : engine::testing::frameNames()) {
+            if (sprite->isShowingFrame(FrameCache::getInstance()->frameByName(name))) return name;
+        }
+        return "";
+    }
+};
+
+TEST_F(AnimateTest, AnimationFileLoadsItsSheetsAndBuildsAnimations) {
+    cache->addAnimationFile(kAnimations);
+    EXPECT_TRUE(FrameCache::getInstance()->isSheetLoaded("image/sample_sheet.plist"));
+    Animation* blink = cache->animationByName("sample_blink");
+    ASSERT_NE(blink, nullptr);
+    EXPECT_EQ(blink->getFrames()->size(), 3u);
+    EXPECT_FLOAT_EQ(blink->getDelayPerUnit(), 0.1f);
+    EXPECT_EQ(blink->getLoops(), 2);
+    EXPECT_TRUE(blink->getRestoreOriginalFrame());
+    EXPECT_FLOAT_EQ(blink->getTotalDelayUnits(), 4);
+    EXPECT_FLOAT_EQ(blink->getDuration(), 0.4f);
+    // Its only frame is missing: not added, and the file's other animations are unaffected.
+    EXPECT_EQ(cache->animationByName("sample_broken"), nullptr);
+    EXPECT_TRUE(MissLog::contains("animation", "sample_broken"));
+
+    cache->addAnimationFile("image/none.animate.plist");
+    EXPECT_TRUE(MissLog::contains("animation file", "image/none.animate.plist"));
+}
+
+TEST_F(AnimateTest, CachedAnimationsAreSharedAndAFileAddedAgainReplacesThem) {
+    cache->addAnimationFile(kAnimations);
+    Animation* first = cache->animationByName("sample_blink");
+    Animate* before = Animate::create(first);
+    first->setDelayPerUnit(0.5f);
+    EXPECT_FLOAT_EQ(cache->animationByName("sample_blink")->getDelayPerUnit(), 0.5f);
+    EXPECT_FLOAT_EQ(Animate::create(first)->getDuration(), 4.0f);  // 4 units x 0.5 s x 2 loops
+    EXPECT_FLOAT_EQ(before->getDuration(), 0.8f);                   // taken at creation
+
+    cache->addAnimationFile(kAnimations);
+    Animation* fresh = cache->animationByName("sample_blink");
+    EXPECT_FLOAT_EQ(fresh->getDelayPerUnit(), 0.1f);
+    auto names = engine::testing::animationNames();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].first, "sample_blink");
+}
+
+struct FrameAt {
+    float time;
+    const char* frame;
+};
+
+TEST_F(AnimateTest, FramesFollowTheirDelayUnitsOverEveryLoop) {
+    cache->addAnimationFile(kAnimations);
+    Sprite* sprite = Sprite::createWithFrameName("sample_green.png");
+    SpriteFrame* original = FrameCache::getInstance()->frameByName("sample_green.png");
+    Animate* animate = Animate::create(cache->animationByName("sample_blink"));
+    ASSERT_FLOAT_EQ(animate->getDuration(), 0.8f);
+    // One loop is 0.4 s: red from 0, green from 0.1 (after 1 of 4 units), turned from 0.3.
+    const FrameAt timeline[] = {
+        {0.0f, "sample_red.png"},     {0.05f, "sample_red.png"},  {0.11f, "sample_green.png"},
+        {0.29f, "sample_green.png"},  {0.31f, "sample_turned.png"}, {0.41f, "sample_red.png"},
+        {0.55f, "sample_green.png"},  {0.79f, "sample_turned.png"}, {0.8f, "sample_turned.png"},
+    };
+    animate->startWithTarget(sprite);
+    float elapsed = 0;
+    bool first = true;
+    for (const auto& step : timeline) {
+        animate->step(first ? 0 : step.time - elapsed);
+        first = false;
+        elapsed = step.time;
+        EXPECT_EQ(shownFrame(sprite), step.frame) << "at " << step.time;
+    }
+    EXPECT_TRUE(animate->isDone());
+    animate->stop();
+    EXPECT_TRUE(sprite->isShowingFrame(original));  // the restore flag
+}
+
+TEST_F(AnimateTest, CopiesPlayACopyOfTheAnimation) {
+    cache->addAnimationFile(kAnimations);
+    Animation* shared = cache->animationByName("sample_blink");
+    Animate* animate = Animate::create(shared);
+    Animate* copy = animate->copy();
+    EXPECT_NE(copy->getAnimation(), shared);
+    EXPECT_FLOAT_EQ(copy->getDuration(), animate->getDuration());
+    EXPECT_EQ(copy->getTag(), -1);
+    // The copied frame list can change without touching the cached animation.
+    auto* last = static_cast<AnimationFrame*>(copy->getAnimation()->getFrames()->last());
+    last->setDelayUnits(5);
+    EXPECT_FLOAT_EQ(shared->getTotalDelayUnits(), 4);
+    EXPECT_EQ(last->getSpriteFrame(), static_cast<AnimationFrame*>(shared->getFrames()->last())->getSpriteFrame());
+    copy->release();
+}
+
+TEST_F(AnimateTest, NullAnimationAssertsAndGivesNull) {
+    EXPECT_EQ(Animate::create(nullptr), nullptr);
+    auto lines = logcapture::assertionLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Animate: argument Animation must be non-NULL"), std::string::npos);
+    EXPECT_EQ(cache->animationByName("never_added"), nullptr);
+    EXPECT_TRUE(MissLog::contains("animation", "never_added"));
+}
+
+TEST_F(AnimateTest, RegisteredAnimationsResolveByName) {
+    engine::testing::registerSheet("hero.plist", {{"hero_1.png", {20, 30}, {24, 32}}, {"hero_2.png", {20, 30}, {24, 32}}});
+    FrameCache::getInstance()->addSheet("hero.plist");
+    engine::testing::registerAnimation("hero_walk", {"hero_1.png", "hero_2.png"}, {1, 3}, 0.05f, 0, true);
+    Animation* walk = cache->animationByName("hero_walk");
+    ASSERT_NE(walk, nullptr);
+    EXPECT_FLOAT_EQ(walk->getDuration(), 0.2f);
+    EXPECT_EQ(walk->getLoops(), 1);  // below 1 counts as 1
+    auto* firstFrame = static_cast<AnimationFrame*>(walk->getFrames()->at(0))->getSpriteFrame();
+    EXPECT_EQ(firstFrame->getOriginalSize(), Size(24, 32));
+    EXPECT_EQ(cache->animationByName("hero_walk"), walk);
+}
+
+}  // namespace

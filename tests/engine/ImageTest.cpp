@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "VisualsFixture.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<unsigned char> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ImageTest : public VisualsFixture {
+protected:
+    void SetUp() override {
+        VisualsFixture::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("image_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        VisualsFixture::TearDown();
+    }
+    std::string write(const std::string& name, const std::vector<unsigned char>& bytes) {
+        std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return path;
+    }
+    bool logged(const std::string& line) {
+        auto lines = logcapture::lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    std::filesystem::path folder;
+    const std::vector<unsigned char> png = readBytes(GAME_DATA_DIR "/app/image/sample_sheet.png");
+};
+
+TEST_F(ImageTest, DecodesPngIntoRgbaRowsFromTheTop) {
+    Image* image = Image::create();
+    ASSERT_TRUE(image->initWithImageFile("image/sample_sheet.png"));
+    EXPECT_EQ(image->getWidth(), 48);
+    EXPECT_EQ(image->getHeight(), 16);
+    EXPECT_TRUE(image->hasAlpha());
+    const unsigned char* p = image->getData();
+    EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{255, 0, 0, 255}));
+    // Texel (33, 1) of the turned frame: (20, 30, 200).
+    const unsigned char* q = p + (1 * 48 + 33) * 4;
+    EXPECT_EQ((std::vector<int>{q[0], q[1], q[2], q[3]}), (std::vector<int>{20, 30, 200, 255}));
+}
+
+TEST_F(ImageTest, ContentDecidesWhateverTheNameEndsWith) {
+    std::string disguised = write("background.pvr.ccz", png);
+    Image* image = Image::create();
+    EXPECT_TRUE(image->initWithImageFile(disguised));
+    EXPECT_EQ(image->getWidth(), 48);
+
+    Image* fromBytes = Image::create();
+    EXPECT_TRUE(fromBytes->initWithImageData(png.data(), png.size()));
+    EXPECT_EQ(fromBytes->getHeight(), 16);
+}
+
+TEST_F(ImageTest, UndecodableContentFailsWithALogLineAndNoTexture) {
+    std::vector<unsigned char> truncated(png.begin(), png.begin() + png.size() / 2);
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    } cases[] = {
+        {"text.png", {'h', 'e', 'l', 'l', 'o'}},
+        {"truncated.png", truncated},
+        {"empty.png", {}},
+    };
+    for (const auto& c : cases) {
+        std::string path = write(c.name, c.bytes);
+        Image* image = Image::create();
+        EXPECT_FALSE(image->initWithImageFile(path)) << c.name;
+        EXPECT_TRUE(logged("image decode failed: " + path)) << c.name;
+        EXPECT_EQ(TextureCache::getInstance()->textureFor(path), nullptr) << c.name;
+        EXPECT_TRUE(MissLog::contains("image", path)) << c.name;
+        EXPECT_EQ(Sprite::create(path), nullptr) << c.name;
+    }
+    Image* image = Image::create();
+    EXPECT_FALSE(image->initWithImageData(truncated.data(), truncated.size()));
+}
+
+TEST_F(ImageTest, TexturesAreCachedByFullPathAndCopyTheirPixels) {
+    TextureCache* cache = TextureCache::getInstance();
+    Texture* a = cache->textureFor("image/sample_sheet.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache->textureFor(GAME_DATA_DIR "/app/image/sample_sheet.png"), a);
+    EXPECT_EQ(a->getContentSize(), Size(48, 16));
+    EXPECT_EQ(a->getFiltering(), TextureFilter::Linear);
+    EXPECT_EQ(a->getWrap(), TextureWrap::Clamp);
+
+    Image* image = Image::create();
+    image->initWithSize(1, 1);
+    Texture* added = cache->addTexture(image, "decoded-bytes");
+    image->getData()[3] = 255;
+    EXPECT_EQ(added->getPixels()[3], 0);
+    EXPECT_EQ(cache->find("decoded-bytes"), added);
+    cache->remove("decoded-bytes");
+    EXPECT_EQ(cache->find("decoded-bytes"), nullptr);
+}
+
+}  // namespace

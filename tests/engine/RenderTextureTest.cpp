@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "VisualsFixture.h"
+#include "engine/ColorLayer.h"
+#include "engine/FrameCache.h"
+#include "engine/Image.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "testing/DrawHooks.h"
+
+using namespace engine;
+
+namespace {
+
+using Pixel = std::array<int, 4>;
+
+Pixel pixelOf(Image* image, int col, int worldRow) {
+    const unsigned char* p = image->getData() + ((image->getHeight() - 1 - worldRow) * image->getWidth() + col) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+class RenderTextureTest : public VisualsFixture {
+protected:
+    // Draws the node into a fresh render texture cleared to the given colour and reads it back.
+    Image* render(Node* node, int w, int h, float r = 0, float g = 0, float b = 0, float a = 0) {
+        RenderTexture* rt = RenderTexture::create(w, h);
+        rt->begin(r, g, b, a);
+        node->visit();
+        rt->end();
+        return rt->readImage();
+    }
+
+    Sprite* spriteOf(const std::string& name, int w, int h, std::vector<unsigned char> pixels) {
+        engine::testing::registerImage(name, w, h, std::move(pixels));
+        Sprite* sprite = Sprite::create(name);
+        sprite->setAnchorPoint(Point(0, 0));
+        return sprite;
+    }
+};
+
+TEST_F(RenderTextureTest, UntintedSpriteReadsBackItsTexturePixelsAndGreysByTheRule) {
+    Sprite* sprite = spriteOf("px.png", 2, 1, {100, 200, 50, 128, 10, 20, 30, 255});
+    Image* image = render(sprite, 2, 1);
+    EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{100, 200, 50, 128}));
+    EXPECT_EQ(pixelOf(image, 1, 0), (Pixel{10, 20, 30, 255}));
+    const unsigned char* p = image->getData();
+    EXPECT_EQ(static_cast<int>(0.2 * p[0] + 0.4 * p[1] + 0.3 * p[2]), 115);
+    Texture* grey = Texture::createWithImage(image);
+    EXPECT_EQ(grey->getDerivedFrom(), std::vector<std::string>{"px.png"});
+}
+
+TEST_F(RenderTextureTest, ClearStoresRoundedChannels) {
+    Node* nothing = Node::create();
+    Image* image = render(nothing, 1, 1, 1.0f, 0.5f, 0.0f, 0.3f);
+    EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{255, 128, 0, 77}));
+}
+
+struct BlendCase {
+    BlendFunc blend;
+    Rgba source;
+    float clearAlpha;
+    Pixel expected;
+};
+
+TEST_F(RenderTextureTest, SolidRectanglesBlendPerChannel) {
+    // Background: white at the given alpha; source: an untextured 1 x 1 sprite.
+    const BlendCase cases[] = {
+        {BlendFunc::solid(), {0, 0, 0, 255}, 1, {0, 0, 0, 255}},
+        {BlendFunc::solid(), {0, 0, 0, 128}, 1, {127, 127, 127, 191}},
+        {{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}, {255, 255, 255, 255}, 1, {0, 0, 0, 0}},
+        {{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}, {255, 255, 255, 64}, 1, {191, 191, 191, 191}},
+        {{BlendFactor::One, BlendFactor::One}, {10, 20, 30, 40}, 0.5f, {255, 255, 255, 168}},
+        {{BlendFactor::DstAlpha, BlendFactor::Zero}, {200, 100, 50, 255}, 0.5f, {100, 50, 25, 128}},
+        {{BlendFactor::OneMinusDstAlpha, BlendFactor::Zero}, {200, 100, 50, 255}, 0.5f, {100, 50, 25, 127}},
+    };
+    for (const auto& c : cases) {
+        Sprite* sprite = Sprite::create();
+        sprite->setTextureRect(Rect(0, 0, 1, 1));
+        sprite->setAnchorPoint(Point(0, 0));
+        sprite->setColor(c.source.rgb());
+        sprite->setOpacity(c.source.a);
+        sprite->setBlendFunc(c.blend);
+        Image* image = render(sprite, 1, 1, 1, 1, 1, c.clearAlpha);
+        EXPECT_EQ(pixelOf(image, 0, 0), c.expected)
+            << "blend " << static_cast<int>(c.blend.src) << "," << static_cast<int>(c.blend.dst) << " source alpha "
+            << int(c.source.a);
+    }
+}
+
+TEST_F(RenderTextureTest, ColourAndOpacityTintTexels) {
+    Sprite* sprite = spriteOf("tint.png", 1, 1, {200, 100, 50, 255});
+    sprite->setColor(Rgb{128, 255, 0});
+    sprite->setOpacity(128);
+    Image* image = render(sprite, 1, 1);
+    // texel x colour/255 x opacity/255, blended (one, one minus source alpha) over transparent
+    EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{50, 50, 0, 128}));
+}
+
+TEST_F(RenderTextureTest, MaskHoleIsErasedByAWhiteColourLayer) {
+    ColorLayer* hole = ColorLayer::create(Rgba(255, 255, 255, 255), 2, 2);
+    hole->setPosition(Point(1, 1));
+    hole->setBlendFunc(BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha);
+    Image* image = render(hole, 4, 4, 0, 0, 0, 0.3f);
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            bool inHole = col >= 1 && col <= 2 && row >= 1 && row <= 2;
+            EXPECT_EQ(pixelOf(image, col, row), inHole ? (Pixel{0, 0, 0, 0}) : (Pixel{0, 0, 0, 77}))
+                << col << "," << row;
+        }
+    }
+}
+
+TEST_F(RenderTextureTest, ScaleMirroringAndRepeatPickTheNearestTexel) {
+    const std::vector<unsigned char> redBlue = {255, 0, 0, 255, 0, 0, 255, 255};
+    const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+
+    Sprite* scaled = spriteOf("rb.png", 2, 1, redBlue);
+    scaled->setScale(2);
+    Image* image = render(scaled, 4, 2);
+    EXPECT_EQ(pixelOf(image, 1, 1), red);
+    EXPECT_EQ(pixelOf(image, 2, 0), blue);
+
+    scaled->setFlipX(true);
+    image = render(scaled, 4, 2);
+    EXPECT_EQ(pixelOf(image, 0, 0), blue);
+    EXPECT_EQ(pixelOf(image, 3, 1), red);
+    EXPECT_EQ(scaled->getContentSize(), Size(2, 1));  // mirroring leaves the size alone
+
+    Sprite* mirrored = spriteOf("rb.png", 2, 1, redBlue);
+    mirrored->setScaleX(-1);
+    mirrored->setPosition(Point(2, 0));
+    image = render(mirrored, 2, 1);
+    EXPECT_EQ(pixelOf(image, 0, 0), blue);
+    EXPECT_EQ(pixelOf(image, 1, 0), red);
+
+    Sprite* repeated = spriteOf("rb.png", 2, 1, redBlue);
+    repeated->getTexture()->setWrap(TextureWrap::Repeat);
+    repeated->setTextureRect(Rect(0, 0, 4, 1));
+    image = render(repeated, 4, 1);
+    EXPECT_EQ(pixelOf(image, 2, 0), red);
+    EXPECT_EQ(pixelOf(image, 3, 0), blue);
+}
+
+TEST_F(RenderTextureTest, RotatedTrimmedFrameFromTheSampleSheet) {
+    FrameCache::getInstance()->addSheet("image/sample_sheet.plist");
+    Sprite* sprite = Sprite::createWithFrameName("sample_turned.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint(Point(0, 0));
+    ASSERT_EQ(sprite->getContentSize(), Size(12, 20));
+    Image* image = render(sprite, 12, 20);
+    // The trimmed 8 x 12 rectangle sits at (3, 2): offset (1, -2) from the untrimmed centre.
+    // Stored turned clockwise at (32, 0) of the sheet, texel (x, y) = ((x - 32) * 20, y * 30, 200).
+    EXPECT_EQ(pixelOf(image, 3, 2), (Pixel{0, 0, 200, 255}));     // bottom-left: stored (32, 0)
+    EXPECT_EQ(pixelOf(image, 3, 13), (Pixel{220, 0, 200, 255}));  // top-left: stored (43, 0)
+    EXPECT_EQ(pixelOf(image, 10, 2), (Pixel{0, 210, 200, 255}));  // bottom-right: stored (32, 7)
+    EXPECT_EQ(pixelOf(image, 2, 2), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(pixelOf(image, 3, 14), (Pixel{0, 0, 0, 0}));
+}
+
+TEST_F(RenderTextureTest, TurnedNodesAreSkippedWithALogLine) {
+    Sprite* sprite = spriteOf("one.png", 1, 1, {9, 9, 9, 255});
+    sprite->setRotation(90);
+    Image* image = render(sprite, 1, 1);
+    EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{0, 0, 0, 0}));
+    auto lines = logcapture::lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "rotated drawing not supported"), lines.end());
+
+    sprite->setRotation(360);
+    image = render(sprite, 1, 1);
+    EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{9, 9, 9, 255}));
+}
+
+TEST_F(RenderTextureTest, DrawLogRecordsClearsAndRectangles) {
+    engine::testing::captureDrawLog(true);
+    Sprite* sprite = spriteOf("log.png", 4, 2, std::vector<unsigned char>(32, 255));
+    sprite->setPosition(Point(3, 1));
+    RenderTexture* rt = RenderTexture::create(8, 8);
+    rt->begin(0, 0, 0, 1);
+    sprite->visit();
+    rt->end();
+    engine::testing::captureDrawLog(false);
+    const auto& log = engine::testing::drawLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].kind, DrawLogEntry::Kind::Clear);
+    EXPECT_EQ(log[0].colour, Rgba(0, 0, 0, 255));
+    EXPECT_EQ(log[1].kind, DrawLogEntry::Kind::Rect);
+    EXPECT_EQ(log[1].nodeKind, "Sprite");
+    EXPECT_EQ(log[1].rect, Rect(3, 1, 4, 2));
+    EXPECT_EQ(log[1].textureKey, "log.png");
+    EXPECT_EQ(log[1].blend, BlendFunc::textured());
+    EXPECT_EQ(log[0].target, rt->uniqueId());
+    EXPECT_EQ(log[1].target, rt->uniqueId());
+}
+
+}  // namespace
