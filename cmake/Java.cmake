@@ -12,3 +12,6 @@ if(JAVA_SOURCES)
     COMMENT "Compiling the Java side")
   add_custom_target(java_classes ALL DEPENDS ${JAVA_CLASSES}/.stamp)
 endif()
+
+# The JVM tests of the bridge, registered with CTest.
+include(${PROJECT_SOURCE_DIR}/cmake/JavaTests.cmake OPTIONAL)
