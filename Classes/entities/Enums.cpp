@@ -1,6 +1,7 @@
 #include "entities/Enums.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 #include "GameUtils.h"
@@ -10,7 +11,7 @@ namespace {
 
 using KeyRow = std::pair<uint32_t, const char*>;
 
-template <size_t N>
+template <std::size_t N>
 const char* localizedName(const std::array<KeyRow, N>& table, uint32_t value) {
     for (const auto& [number, key] : table) {
         if (number == value) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Files.h"
+
 #include <string>
 #include <vector>
 
