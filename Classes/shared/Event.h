@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "shared/function.h"
+
+namespace shared {
+
+template <class Signature>
+class Event;
+
+// Ordered handlers of one signature. Removal is deferred to the end of a trigger so that
+// handlers may attach and cancel while the pass runs.
+template <class... A>
+class Event<void(A...)> {
+public:
+    using function_type = function<void(A...)>;
+
+    struct handler_t {
+        function_type func;
+        bool persistent = true;
+        bool removed = false;
+    };
+
+    Event() = default;
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    // Both take the function's implementation, leaving the caller's function empty.
+    void attach(const function_type& handler) { handlers_.push_back(handler_t{handler, true, false}); }
+    void once(const function_type& handler) { handlers_.push_back(handler_t{handler, false, false}); }
+
+    // Handlers appended during the pass run in the same pass. A nested trigger runs its own pass
+    // but records are erased only when the outermost pass ends, so indices stay valid.
+    void trigger(A... args) {
+        {
+            DepthGuard guard(depth_);
+            for (size_t i = 0; i < handlers_.size(); ++i) {
+                if (handlers_[i].removed) continue;
+                handlers_[i].func(args...);
+                if (!handlers_[i].persistent) handlers_[i].removed = true;
+            }
+        }
+        if (depth_ == 0) std::erase_if(handlers_, [](const handler_t& h) { return h.removed; });
+    }
+
+    // The owner cancels handlers by setting their removed flag.
+    std::vector<handler_t>& handlers() { return handlers_; }
+    void markAllRemoved() {
+        for (handler_t& h : handlers_) h.removed = true;
+    }
+    size_t size() const { return handlers_.size(); }
+
+private:
+    // Restores the depth also when a handler throws.
+    struct DepthGuard {
+        explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+        ~DepthGuard() { --depth_; }
+        int& depth_;
+    };
+
+    std::vector<handler_t> handlers_;
+    int depth_ = 0;
+};
+
+}  // namespace shared
