@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/MessageBox.h"
+#include "testing/AudioRecord.h"
+#include "testing/EngineFixture.h"
+#include "testing/MessageBoxRecord.h"
+#include "testing/TestClock.h"
+
+using engine::Audio;
+using engine::testing::AudioRecord;
+
+namespace {
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override { AudioRecord::reset(); }
+    void TearDown() override { AudioRecord::reset(); }
+    Audio* audio() { return Audio::getInstance(); }
+};
+
+TEST_F(AudioTest, MusicPlaysUntilPausedOrReplaced) {
+    EXPECT_FALSE(audio()->isMusicPlaying());
+    audio()->resumeMusic();  // nothing was started
+    EXPECT_FALSE(audio()->isMusicPlaying());
+    audio()->playMusic("sound/login.mp3", true);
+    audio()->setMusicVolume(0);
+    EXPECT_TRUE(audio()->isMusicPlaying());  // volume 0 still counts as playing
+    audio()->pauseMusic();
+    EXPECT_FALSE(audio()->isMusicPlaying());
+    audio()->resumeMusic();
+    EXPECT_TRUE(audio()->isMusicPlaying());
+    audio()->playMusic("sound/city.mp3", false);
+    EXPECT_EQ(audio()->currentMusic(), "sound/city.mp3");
+
+    const auto starts = AudioRecord::callsOf("playMusic");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].file, "sound/login.mp3");
+    EXPECT_TRUE(starts[0].loop);
+    EXPECT_FALSE(starts[1].loop);
+
+    AudioRecord::setMusicPlaying(false);
+    EXPECT_FALSE(audio()->isMusicPlaying());
+}
+
+TEST_F(AudioTest, EffectsAreRecordedWithTheVolumeOfTheirMoment) {
+    audio()->preloadEffect("sound/btn_click.mp3");
+    audio()->preloadMusic("sound/login.mp3");
+    const unsigned first = audio()->playEffect("sound/btn_click.mp3");
+    audio()->setEffectsVolume(0);
+    const unsigned second = audio()->playEffect("sound/btn_close.mp3", true);
+    audio()->setEffectsVolume(3);  // clamped
+    EXPECT_FLOAT_EQ(audio()->getEffectsVolume(), 1);
+    EXPECT_NE(first, second);
+
+    const auto effects = AudioRecord::callsOf("playEffect");
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0].file, "sound/btn_click.mp3");
+    EXPECT_FLOAT_EQ(effects[0].volume, 1);
+    EXPECT_EQ(effects[1].file, "sound/btn_close.mp3");
+    EXPECT_TRUE(effects[1].loop);
+    EXPECT_FLOAT_EQ(effects[1].volume, 0);
+    EXPECT_EQ(AudioRecord::calls()[0].operation, "preloadEffect");
+    EXPECT_EQ(AudioRecord::calls()[1].operation, "preloadMusic");
+}
+
+TEST_F(AudioTest, AfterEndCallsAreRecordedAndChangeNothing) {
+    audio()->playMusic("a.mp3", true);
+    audio()->end();
+    audio()->playMusic("b.mp3", true);
+    audio()->setMusicVolume(0.5f);
+    EXPECT_EQ(audio()->playEffect("c.mp3"), 0u);
+    EXPECT_FALSE(audio()->isMusicPlaying());
+    EXPECT_EQ(audio()->currentMusic(), "a.mp3");
+    EXPECT_FLOAT_EQ(audio()->getMusicVolume(), 1);
+    EXPECT_EQ(AudioRecord::calls().size(), 5u);
+}
+
+TEST(MessageBoxTest, RecordedWithTheFrameFromAnyThread) {
+    engine::Director::destroyInstance();
+    engine::testing::MessageBoxRecord::clear();
+    engine::showMessageBox("before any frame", "Info");
+    {
+        engine::testing::EngineFixture engine;
+        engine::testing::TestClock::runFrames(3);
+        engine::showMessageBox("parse server list fail", "Error");
+        std::thread([] { engine::showMessageBox("bad vsn file from server", "Error"); }).join();
+        const auto lines = engine::logcapture::lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find("bad vsn file from server"), std::string::npos);
+    }
+    const auto shown = engine::testing::MessageBoxRecord::shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].frame, 0u);
+    EXPECT_EQ(shown[1].text, "parse server list fail");
+    EXPECT_EQ(shown[1].title, "Error");
+    EXPECT_EQ(shown[1].frame, 3u);
+    EXPECT_EQ(shown[2].frame, 3u);
+    engine::testing::MessageBoxRecord::clear();
+}
+
+}  // namespace
