@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr size_t kPngSignatureLength = 8;
+// Larger pictures are refused rather than allocated: no picture of the game comes near it.
+constexpr png_uint_32 kMaxSide = 8192;
 
 bool looksLikePng(const unsigned char* bytes, size_t length) {
     return length >= kPngSignatureLength && png_sig_cmp(bytes, 0, kPngSignatureLength) == 0;
@@ -81,6 +83,10 @@ bool Image::decodePng(const unsigned char* bytes, size_t length) {
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes, length)) return false;
+    if (png.width > kMaxSide || png.height > kMaxSide) {
+        png_image_free(&png);
+        return false;
+    }
     bool sourceHasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     png.format = PNG_FORMAT_RGBA;
     std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(png));

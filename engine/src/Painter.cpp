@@ -85,7 +85,8 @@ void Painter::drawQuad(Node* node, const Rect& local, const TexturedQuad& quad, 
     if (!prepare(node, t)) return;
     RenderTexture* target = RenderTexture::current();
     record(node, t, local, tint, blend, quad.texture->getKey(), target);
-    if (!target) return;
+    // A render texture's own sprite cannot draw into the buffer it shows.
+    if (!target || quad.texture == target->getTexture()) return;
     target->noteDrawnTexture(quad.texture->getKey());
     Rasteriser::drawQuad(target->pixelTarget(), t, local, quad, tint, blend);
 }

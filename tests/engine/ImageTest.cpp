@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <zlib.h>
+
 #include "VisualsFixture.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
@@ -18,6 +20,29 @@ namespace {
 std::vector<unsigned char> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void appendChunk(std::vector<unsigned char>& out, const char* kind, const std::vector<unsigned char>& data) {
+    auto be32 = [&out](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+    };
+    be32(static_cast<uint32_t>(data.size()));
+    std::vector<unsigned char> body(kind, kind + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    be32(static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
+}
+
+// A well-formed header that claims a picture of the given size, with no pixel data.
+std::vector<unsigned char> headerOnlyPng(uint32_t width, uint32_t height) {
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> ihdr;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) ihdr.push_back(static_cast<unsigned char>(v >> shift));
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    appendChunk(png, "IHDR", ihdr);
+    appendChunk(png, "IEND", {});
+    return png;
 }
 
 class ImageTest : public VisualsFixture {
@@ -78,6 +103,8 @@ TEST_F(ImageTest, UndecodableContentFailsWithALogLineAndNoTexture) {
         {"text.png", {'h', 'e', 'l', 'l', 'o'}},
         {"truncated.png", truncated},
         {"empty.png", {}},
+        {"no_pixels.png", headerOnlyPng(4, 4)},
+        {"huge.png", headerOnlyPng(100000, 100000)},
     };
     for (const auto& c : cases) {
         std::string path = write(c.name, c.bytes);

@@ -1,0 +1,17 @@
+// Arbitrary bytes as a downloaded picture: decoded, turned into a texture and drawn.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/Image.h"
+#include "engine/Texture.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto* image = new engine::Image();
+    if (image->initWithImageData(data, size)) {
+        auto* texture = new engine::Texture();
+        texture->initWithImage(image);
+        texture->release();
+    }
+    image->release();
+    return 0;
+}
