@@ -91,7 +91,8 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     child->retain();
-    if (running_) child->onExit();
+    // A sibling removed while its parent is still entering its children has not entered yet.
+    if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
