@@ -1,0 +1,194 @@
+#include "shared/function.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shared/AutoObserver.h"
+#include "shared/Retainer.h"
+
+namespace {
+
+int twice(int x) { return 2 * x; }
+
+struct Counter {
+    int calls = 0;
+    int sum = 0;
+    void add(int x) {
+        ++calls;
+        sum += x;
+    }
+    int total() const { return sum; }
+};
+
+struct Base {
+    virtual ~Base() = default;
+    virtual std::string name() { return "base"; }
+};
+struct Derived : Base {
+    std::string name() override { return "derived"; }
+};
+
+// Counts copies so that by-value arguments can be checked for extra copies.
+struct CopyCount {
+    static int copies;
+    CopyCount() = default;
+    CopyCount(const CopyCount&) { ++copies; }
+    CopyCount(CopyCount&&) noexcept {}
+};
+int CopyCount::copies = 0;
+
+struct Sink {
+    void take(CopyCount) {}
+};
+
+// A watcher whose observer can be killed from a test.
+struct Watcher {
+    shared::AutoObserver* observer = new shared::AutoObserver();
+    int calls = 0;
+    engine::Object* last = nullptr;
+    ~Watcher() { delete observer; }
+    void onEvent(int) { ++calls; }
+    void onRetained(shared::Retainer kept) {
+        ++calls;
+        last = kept.get();
+    }
+    void onValueAndRetained(int x, shared::Retainer kept) {
+        calls += x;
+        last = kept.get();
+    }
+    void kill() {
+        delete observer;
+        observer = nullptr;
+    }
+};
+
+TEST(FunctionTest, BindFormsCall) {
+    Counter counter;
+    Derived derived;
+    EXPECT_EQ(shared::bind(&twice)(21), 42);
+    shared::bind(&Counter::add, &counter)(5);
+    EXPECT_EQ(shared::bind(&Counter::total, &counter)(), 5);
+    // A member bound through its base dispatches virtually.
+    EXPECT_EQ(shared::bind(&Base::name, &derived)(), "derived");
+}
+
+TEST(FunctionTest, CopyAndAssignmentTransferOwnership) {
+    Counter counter;
+    shared::function<void(int)> source = shared::bind(&Counter::add, &counter);
+    shared::function<void(int)> copied(source);
+    EXPECT_TRUE(source.empty());
+    copied(1);
+
+    shared::function<void(int)> assigned = shared::bind(&Counter::add, &counter);
+    assigned = copied;
+    EXPECT_TRUE(copied.empty());
+    assigned(2);
+    EXPECT_EQ(counter.calls, 2);
+    EXPECT_EQ(counter.sum, 3);
+}
+
+TEST(FunctionTest, EmptyFunctionThrowsWithText) {
+    shared::function<int(int)> source = shared::bind(&twice);
+    shared::function<int(int)> target = source;
+    const auto callEmpty = [](const shared::function<int(int)>& f) {
+        try {
+            f(1);
+        } catch (const shared::null_function_exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("no exception");
+    };
+    EXPECT_EQ(callEmpty(source), "null function object called");
+    EXPECT_EQ(callEmpty(shared::function<int(int)>()), "null function object called");
+    EXPECT_EQ(target(4), 8);
+}
+
+TEST(FunctionTest, ByValueArgumentCopiedOnce) {
+    Sink sink;
+    shared::function<void(CopyCount)> f = shared::bind(&Sink::take, &sink);
+    CopyCount value;
+    CopyCount::copies = 0;
+    f(value);
+    EXPECT_EQ(CopyCount::copies, 1);
+}
+
+TEST(FunctionTest, ObserverGuardedCallsStopWhenObserverDies) {
+    Watcher watcher;
+    shared::function<void(int)> byAuto = shared::bind_observer(&Watcher::onEvent, &watcher, *watcher.observer);
+    shared::function<void(int)> byPointer =
+        shared::bind_observer(&Watcher::onEvent, &watcher, watcher.observer->observer());
+    byAuto(1);
+    byPointer(1);
+    EXPECT_EQ(watcher.calls, 2);
+
+    watcher.kill();
+    for (int i = 0; i < 2; ++i) {
+        byAuto(1);
+        byPointer(1);
+    }
+    EXPECT_EQ(watcher.calls, 2);
+}
+
+TEST(FunctionTest, CallablesKeepTheObserverUntilReleased) {
+    auto* watcher = new Watcher();
+    shared::Observer* observer = watcher->observer->observer();
+    observer->retain();  // to read its count after its holders let go
+    {
+        shared::function<void(int)> f = shared::bind_observer(&Watcher::onEvent, watcher, observer);
+        EXPECT_EQ(observer->referenceCount(), 3u);
+        watcher->kill();
+        EXPECT_FALSE(observer->alive);
+        EXPECT_EQ(observer->referenceCount(), 2u);
+        f(1);  // finds it dead and lets go at once
+        EXPECT_EQ(observer->referenceCount(), 1u);
+    }
+    EXPECT_EQ(observer->referenceCount(), 1u);
+    observer->release();
+    delete watcher;
+}
+
+TEST(FunctionTest, DataCarryingCallPassesStoredRetainer) {
+    Watcher watcher;
+    auto* kept = new engine::Object();
+    {
+        shared::function<void()> noArgs = shared::bind_observer(&Watcher::onRetained, &watcher,
+                                                                watcher.observer->observer(), shared::Retainer(kept));
+        shared::function<void(int)> oneArg = shared::bind_observer(
+            &Watcher::onValueAndRetained, &watcher, watcher.observer->observer(), shared::Retainer(kept));
+        EXPECT_EQ(kept->referenceCount(), 3u);
+        noArgs();
+        oneArg(10);
+        EXPECT_EQ(watcher.calls, 11);
+        EXPECT_EQ(watcher.last, kept);
+        watcher.kill();
+        noArgs();
+        EXPECT_EQ(watcher.calls, 11);
+    }
+    EXPECT_EQ(kept->referenceCount(), 1u);
+    kept->release();
+}
+
+TEST(FunctionTest, RetainerCopiesAndAssignmentsBalance) {
+    auto* a = new engine::Object();
+    auto* b = new engine::Object();
+    {
+        shared::Retainer first(a);
+        shared::Retainer second(first);
+        EXPECT_EQ(a->referenceCount(), 3u);
+        second = shared::Retainer(b);
+        shared::Retainer& alias = second;
+        second = alias;  // self-assignment keeps the object
+        EXPECT_EQ(a->referenceCount(), 2u);
+        EXPECT_EQ(b->referenceCount(), 2u);
+        shared::Retainer empty;
+        first = empty;
+        EXPECT_EQ(first.get(), nullptr);
+        EXPECT_EQ(a->referenceCount(), 1u);
+    }
+    EXPECT_EQ(b->referenceCount(), 1u);
+    a->release();
+    b->release();
+}
+
+}  // namespace
