@@ -1,7 +1,9 @@
+#include "HostLoop.h"
 #include "engine/Log.h"
 
-int main() {
+int main(int argc, char** argv) {
     engine::setLogEcho(true);
-    engine::log("host: nothing to run yet");
-    return 0;
+    HostOptions options;
+    if (!options.parse(argc, argv)) return 2;
+    return HostLoop(options).run();
 }

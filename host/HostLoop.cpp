@@ -1,0 +1,94 @@
+#include "HostLoop.h"
+
+#include <cxxabi.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/FrameView.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+void onInterrupt(int) { g_interrupted = true; }
+
+std::string makeWritableFolder(const std::string& wanted) {
+    if (!wanted.empty()) {
+        std::filesystem::create_directories(wanted);
+        return std::filesystem::absolute(wanted).string() + "/";
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "duskreach-host-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? std::string(made) + "/" : std::string("./");
+}
+
+std::string className(const engine::Object& object) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : typeid(object).name();
+    std::free(name);
+    return result;
+}
+
+void logScene(engine::Scene* scene) {
+    if (scene) engine::log("host: scene %s (#%u)", className(*scene).c_str(), scene->uniqueId());
+}
+
+}  // namespace
+
+int HostLoop::run() {
+    signal(SIGINT, onInterrupt);
+    prepareEngine();
+    loop();
+    shutDown();
+    return 0;
+}
+
+void HostLoop::prepareEngine() {
+    engine::Files* files = engine::Files::getInstance();
+    files->setResourceRoot(std::filesystem::absolute(options_.dataFolder).string());
+    files->setWritableFolder(makeWritableFolder(options_.writableFolder));
+    engine::log("host: data %s, writable %s", options_.dataFolder.c_str(), files->writableFolder().c_str());
+
+    engine::Director* director = engine::Director::getInstance();
+    director->setSceneObserver(logScene);
+    engine::FrameView* view = engine::FrameView::create();
+    view->setFrameSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
+    director->setFrameView(view);
+    director->runScene(engine::Scene::create());
+    engine::log("host: frame %dx%d", options_.width, options_.height);
+}
+
+void HostLoop::loop() {
+    using clock = std::chrono::steady_clock;
+    engine::Director* director = engine::Director::getInstance();
+    const auto start = clock::now();
+    auto last = start;
+    auto nextFrame = start;
+    while (!g_interrupted && !director->hasEnded()) {
+        auto now = clock::now();
+        if (options_.seconds > 0 && std::chrono::duration<double>(now - start).count() >= options_.seconds) break;
+        if (director->isAnimating()) director->runFrame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        nextFrame += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(director->getFrameInterval()));
+        if (nextFrame < clock::now()) nextFrame = clock::now();
+        std::this_thread::sleep_until(nextFrame);
+    }
+    engine::log("host: stopping after %llu frames", static_cast<unsigned long long>(director->getFrameCount()));
+}
+
+void HostLoop::shutDown() {
+    engine::Director::getInstance()->end();
+    engine::Director::destroyInstance();
+    if (options_.writableFolder.empty()) std::filesystem::remove_all(engine::Files::getInstance()->writableFolder());
+}
