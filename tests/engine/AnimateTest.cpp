@@ -8,6 +8,9 @@
 #include "engine/AnimationCache.h"
 #include "engine/AnimationFrame.h"
 #include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "testing/TestClock.h"
 #include "engine/FrameCache.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -138,6 +141,31 @@ TEST_F(AnimateTest, RegisteredAnimationsResolveByName) {
     auto* firstFrame = static_cast<AnimationFrame*>(walk->getFrames()->at(0))->getSpriteFrame();
     EXPECT_EQ(firstFrame->getOriginalSize(), Size(24, 32));
     EXPECT_EQ(cache->animationByName("hero_walk"), walk);
+}
+
+TEST_F(AnimateTest, RunOnASpriteInTheRunningSceneByTheFrameClock) {
+    engine::testing::registerSheet("walk.plist", {{"w0.png", {8, 8}, {8, 8}}, {"w1.png", {8, 8}, {8, 8}}, {"w2.png", {8, 8}, {8, 8}}});
+    FrameCache::getInstance()->addSheet("walk.plist");
+    engine::testing::registerAnimation("walk", {"w0.png", "w1.png", "w2.png"}, {1, 1, 1}, 0.1f);
+    Scene* scene = Scene::create();
+    Director::getInstance()->runScene(scene);
+    engine::testing::TestClock::runFrames(1);
+    Sprite* sprite = Sprite::create();
+    scene->addChild(sprite);
+    sprite->runAction(Animate::create(cache->animationByName("walk")));
+    // The first step comes one frame later and counts no time, so after F frames
+    // (F - 1) / 60 s have passed: w1 from 0.1 s, w2 from 0.2 s, done at 0.3 s (frame 19).
+    const struct {
+        int frames;
+        const char* shown;
+    } timeline[] = {{1, "w0.png"}, {5, "w0.png"}, {2, "w1.png"}, {6, "w2.png"}, {5, "w2.png"}};
+    for (const auto& step : timeline) {
+        engine::testing::TestClock::runFrames(step.frames);
+        EXPECT_EQ(shownFrame(sprite), step.shown) << "after " << step.frames << " more frames";
+    }
+    EXPECT_EQ(sprite->runningActionCount(), 0u);
+    Director::getInstance()->replaceScene(Scene::create());
+    engine::testing::TestClock::runFrames(1);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "VisualsFixture.h"
 #include "engine/FrameCache.h"
@@ -136,6 +140,47 @@ TEST_F(FrameCacheTest, UnusedTexturesAreThoseOnlyTheCacheHolds) {
     sprite->release();
     TextureCache::getInstance()->removeUnusedTextures();
     EXPECT_TRUE(engine::testing::textures().empty());
+}
+
+std::string sheetWith(const std::string& frames) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+           "</dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
+}
+
+std::string frameEntry(const std::string& name, const std::string& rect) {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+           "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+           "<key>sourceSize</key><string>{4,4}</string></dict>";
+}
+
+TEST_F(FrameCacheTest, BrokenSheetsAddOnlyTheirWellFormedFrames) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("sheet_test_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(GAME_DATA_DIR "/app/image/sample_sheet.png", folder / "sheet.png");
+    const struct {
+        const char* name;
+        std::string content;
+        std::vector<std::string> frames;
+    } cases[] = {
+        {"good.plist", sheetWith(frameEntry("a.png", "{{0,0},{4,4}}")), {"a.png"}},
+        {"bad_rect.plist", sheetWith(frameEntry("a.png", "{{0,0},{4}}") + frameEntry("b.png", "{{4,0},{4,4}}")),
+         {"b.png"}},
+        {"not_xml.plist", "frames = { a.png }", {}},
+        {"truncated.plist", sheetWith(frameEntry("a.png", "{{0,0},{4,4}}")).substr(0, 120), {}},
+        {"no_frames.plist", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict></dict></plist>", {}},
+    };
+    for (const auto& c : cases) {
+        std::string path = (folder / c.name).string();
+        std::ofstream(path) << c.content;
+        cache->removeFrames();
+        cache->addSheet(path);
+        EXPECT_EQ(engine::testing::frameNames(), c.frames) << c.name;
+        EXPECT_EQ(cache->isSheetLoaded(path), !c.frames.empty()) << c.name;
+    }
+    auto lines = logcapture::lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "sheet frame malformed: a.png"), lines.end());
+    fs::remove_all(folder);
 }
 
 }  // namespace

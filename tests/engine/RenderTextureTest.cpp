@@ -10,7 +10,10 @@
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "testing/DrawHooks.h"
+#include "testing/TestClock.h"
 
 using namespace engine;
 
@@ -194,6 +197,43 @@ TEST_F(RenderTextureTest, DrawLogRecordsClearsAndRectangles) {
     EXPECT_EQ(log[1].blend, BlendFunc::textured());
     EXPECT_EQ(log[0].target, rt->uniqueId());
     EXPECT_EQ(log[1].target, rt->uniqueId());
+}
+
+TEST_F(RenderTextureTest, HighlightMaskOnTheRunningSceneIsDrawnOnlyInTheLog) {
+    const Size window = Director::getInstance()->getWindowSize();
+    const int w = static_cast<int>(window.width), h = static_cast<int>(window.height);
+    Scene* scene = Scene::create();
+    Director::getInstance()->runScene(scene);
+    engine::testing::TestClock::runFrames(1);
+
+    RenderTexture* mask = RenderTexture::create(w, h);
+    ColorLayer* hole = ColorLayer::create(Rgba(255, 255, 255, 255), 100, 50);
+    hole->setPosition(Point(200, 100));
+    hole->setBlendFunc(BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha);
+    mask->begin(0, 0, 0, 0.3f);
+    hole->visit();
+    mask->end();
+    mask->getSprite()->setBlendFunc(BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha);
+    mask->setPosition(Point(window.width / 2, window.height / 2));
+    scene->addChild(mask);
+
+    engine::testing::captureDrawLog(true);
+    engine::testing::forceDraw();
+    engine::testing::captureDrawLog(false);
+    const auto& log = engine::testing::drawLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].nodeKind, "Sprite");
+    EXPECT_EQ(log[0].target, 0u);
+    EXPECT_EQ(log[0].rect, Rect(0, 0, window.width, window.height));
+    EXPECT_EQ(log[0].blend, (BlendFunc{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}));
+
+    Image* image = mask->readImage();
+    EXPECT_EQ(pixelOf(image, 250, 120), (Pixel{0, 0, 0, 0}));
+    EXPECT_EQ(pixelOf(image, 199, 120), (Pixel{0, 0, 0, 77}));
+    EXPECT_EQ(pixelOf(image, 250, 150), (Pixel{0, 0, 0, 77}));
+
+    Director::getInstance()->replaceScene(Scene::create());
+    engine::testing::TestClock::runFrames(1);
 }
 
 }  // namespace
