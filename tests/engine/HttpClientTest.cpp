@@ -122,13 +122,13 @@ TEST_F(HttpClientTest, TransfersWithoutStatusReportMinus999AndCurlsMessage) {
         std::string address;
         float connectTimeout;
         float transferTimeout;
-        const char* errorPart;
+        const char* errorPart;  // in lower case; libcurl words its time-outs in several ways
     };
     const Case cases[] = {
         // Port 1 on loopback has no listener: refused at once.
-        {"refused", "http://127.0.0.1:1/", 5, 10, "Couldn't connect"},
-        {"connect time-out", "http://127.0.0.1:" + std::to_string(stallPort) + "/", 0.3f, 10, "Timeout"},
-        {"transfer time-out", url("/hang"), 5, 0.4f, "timed out"},
+        {"refused", "http://127.0.0.1:1/", 5, 10, "couldn't connect"},
+        {"connect time-out", "http://127.0.0.1:" + std::to_string(stallPort) + "/", 0.3f, 10, "time"},
+        {"transfer time-out", url("/hang"), 5, 0.4f, "time"},
         {"not plain HTTP", "ftp://127.0.0.1:1/", 5, 10, ""},
     };
     for (const Case& c : cases) send(c.address, c.name, c.connectTimeout, c.transferTimeout);
@@ -142,7 +142,9 @@ TEST_F(HttpClientTest, TransfersWithoutStatusReportMinus999AndCurlsMessage) {
         EXPECT_EQ(reply->code, HttpResponse::kNoStatus);
         EXPECT_FALSE(reply->ok);
         EXPECT_FALSE(reply->error.empty());
-        EXPECT_NE(reply->error.find(c.errorPart), std::string::npos) << reply->error;
+        std::string lowered = reply->error;
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(), ::tolower);
+        EXPECT_NE(lowered.find(c.errorPart), std::string::npos) << reply->error;
     }
 }
 
