@@ -16,6 +16,7 @@ public:
                                 int itemWidth, int itemHeight, int startChar);
     ~CharMapLabel() override;
 
+    using RgbaNode::init;
     bool init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
               int startChar);
 

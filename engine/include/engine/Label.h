@@ -20,6 +20,7 @@ public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize,
                          const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
 
+    using RgbaNode::init;
     bool init(const std::string& text, const std::string& fontName, float fontSize,
               const Size& dimensions, TextHAlignment hAlign, TextVAlignment vAlign);
 

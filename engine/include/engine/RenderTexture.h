@@ -19,6 +19,7 @@ public:
     static RenderTexture* create(int width, int height);
     ~RenderTexture() override;
 
+    using Node::init;
     bool init(int width, int height);
 
     void begin();
