@@ -11,6 +11,10 @@
 namespace support {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+    // Built before fork: the child of a threaded process may not allocate before exec.
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
     int in[2], out[2];
     if (pipe(in) != 0) return;
     if (pipe(out) != 0) {
@@ -26,9 +30,6 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
         close(in[1]);
         close(out[0]);
         close(out[1]);
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
         execvp(args[0], args.data());
         _exit(127);
     }
