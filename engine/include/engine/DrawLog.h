@@ -11,11 +11,12 @@ namespace engine {
 // What drawing did, recorded only while capture is on (tests read it).
 struct DrawLogEntry {
     enum class Kind { Scissor, ScissorOff, Line, Clear, Rect };
-    Kind kind;
-    // Class of the drawn node (Rect), or of the recorder.
+    Kind kind = Kind::Rect;
+    // Class of the drawn node, without namespace ("Sprite"), or of the recorder.
     std::string nodeKind;
-    // Rect/Scissor: the world rectangle; Line: origin = from, size = to − from.
+    // Rect, Clear, Scissor: the world rectangle (a clear: the whole buffer).
     Rect rect;
+    // Line: its world end points.
     Point from;
     Point to;
     BlendFunc blend;
