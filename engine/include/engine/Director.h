@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -78,7 +79,7 @@ private:
     Scene* pending_ = nullptr;
     float frameInterval_ = 1.0f / 60;
     bool animating_ = true;
-    uint64_t frameCount_ = 0;
+    std::atomic<uint64_t> frameCount_{0};  // read by the message box from any thread
     bool inFrame_ = false;
     bool endRequested_ = false;
     bool ended_ = false;
