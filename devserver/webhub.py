@@ -30,7 +30,7 @@ Standard input takes one JSON command per line; each is answered with a line
       "drop" closes the connection without an answer
   {"cmd": "log"}     prints "REQ <site> <path with query>" per request
                      received so far, then "END"
-  {"cmd": "clear"}   forgets the requests received and the scripted answers
+  {"cmd": "clear"}   forgets the requests received so far
 The server stops when its standard input closes.
 """
 
@@ -89,7 +89,6 @@ class Hub:
     def clear(self):
         with self.lock:
             self.requests.clear()
-            self.scripted.clear()
 
     # --- default answers -------------------------------------------------
     def site_url(self, index):
