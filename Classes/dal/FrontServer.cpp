@@ -1,0 +1,155 @@
+#include "dal/FrontServer.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "client/Connector.h"
+#include "client/PacketIn.h"
+#include "client/PacketOut.h"
+#include "dal/ComponentBase.h"
+#include "dal/FrontServerImpl.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/MessageBox.h"
+#include "engine/Scheduler.h"
+
+namespace dal {
+
+namespace {
+
+constexpr float PumpInterval = 0.05f;
+constexpr std::size_t MessageBoxTextMax = 255;
+
+}  // namespace
+
+FrontServer* FrontServer::instance_ = nullptr;
+
+FrontServer::FrontServer()
+    : impl_(std::make_unique<FrontServerImpl>(*this)), standbyPool_(client::Connector::ChunkSize, 0) {}
+
+FrontServer::~FrontServer() {
+    connector_.reset();
+    retired_.clear();
+    impl_.reset();
+    for (auto& service : services_) service.reset();  // in creation order; each clears its global
+}
+
+FrontServer* FrontServer::getInstance() {
+    if (instance_) return instance_;
+    instance_ = new FrontServer();
+    if (!instance_->init()) {
+        instance_->release();
+        instance_ = nullptr;
+    }
+    return instance_;
+}
+
+void FrontServer::destroyInstance() {
+    if (!instance_) return;
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(instance_);
+    FrontServer* session = instance_;
+    instance_ = nullptr;
+    session->release();
+}
+
+// Creation order is init order and never changes. Each line creates one service, whose
+// constructor sets its global; a service not built yet keeps its place as a comment.
+void FrontServer::createServices() {
+    //  1 Character (gCharacter)       13 Map (gMap)                 25 Subject (gSubject)
+    //  2 Vip (gVip)                   14 Game (gGame)               26 Range (gRange)
+    //  3 Novice (gNovice)             15 Army (gArmy)               27 Slave (gSlave)
+    //  4 Misc (gMisc)                 16 Spell (gSpell)             28 Daily (gDaily)
+    //  5 World (gWorld)               17 Mail (gMail)               29 Nature (gNature)
+    //  6 Building (gBuilding)         18 Workshop (gWorkshop)       30 Rivalry (gRivalry)
+    //  7 Buff (gBuff)                 19 Friends (gFriends)         31 CombatReport (gCombatReport)
+    //  8 Bag (gBag)                   20 Arena (gArena)             32 ScoreAdvance (gScoreAdvance)
+    //  9 CDList (gCDList)             21 Maze (gMaze)               33 UpdateResource (gUpdateResource)
+    // 10 Market (gMarket)             22 Horoscope (gHoroscope)     34 MagicalEgg (gMagicalEgg)
+    // 11 Story (gStory)               23 Sign (gSign)               35 MysteryShop (gMysteryShop)
+    // 12 Quest (gQuest)               24 Guild (gGuild)             36 Facebook (gFacebook)
+}
+
+bool FrontServer::init() {
+    createServices();
+    for (auto& service : services_) {
+        if (!service->init()) {
+            engine::log("init component fail!");
+            return false;
+        }
+    }
+    engine::Director::getInstance()->getScheduler()->schedule(this, &FrontServer::performIO, PumpInterval, false);
+    return true;
+}
+
+void FrontServer::registerHandler(std::uint16_t opcode, const PacketHandler& handler) {
+    if (handlers_.count(opcode)) {
+        engine::log("duplicate packet handler when register with code=%u", opcode);
+        engine::showMessageBox("duplicate packet handle reigistered!", "error");
+        return;
+    }
+    handlers_.emplace(opcode, handler);
+}
+
+int FrontServer::ensureConnect(const char* address, int port, const shared::function<void(bool)>& callback) {
+    if (connector_) {
+        connector_->Close();
+        if (pumping_) {
+            retired_.push_back(std::move(connector_));
+        } else {
+            connector_.reset();
+        }
+        connectResultEvent.markAllRemoved();
+    }
+    engine::log("FrontServer::ensureConnect ip=%s, port=%d", address, port);
+    connectResultEvent.once(callback);
+    connector_ = std::make_unique<client::Connector>(impl_.get());
+    return connector_->Connect(address, port);
+}
+
+void FrontServer::reportConnectResult(bool connected) {
+    // The callbacks waiting now belong to this attempt. Taken out before the calls, so that one
+    // which connects again from inside its call waits for the next attempt's result.
+    std::vector<shared::Event<void(bool)>::handler_t> pending;
+    pending.swap(connectResultEvent.handlers());
+    shared::Event<void(bool)> waiting;
+    for (auto& handler : pending)
+        if (!handler.removed) waiting.once(handler.func);
+    waiting.trigger(connected);
+}
+
+void FrontServer::performIO(float) {
+    if (!connector_) return;
+    pumping_ = true;
+    connector_->PerformIO();
+    pumping_ = false;
+    retired_.clear();
+}
+
+void FrontServer::handlePacketReceive(client::PacketIn& packet) {
+    auto found = handlers_.find(packet.opcode());
+    if (found == handlers_.end()) {
+        engine::log("unhandled packet received when code=%u", packet.opcode());
+        return;
+    }
+    engine::log("## handle code=%u", packet.opcode());
+    try {
+        found->second(packet);
+    } catch (const std::exception& e) {
+        char text[MessageBoxTextMax + 1];
+        std::snprintf(text, sizeof text, "catch an exception when handle packet, code=%u, %s", packet.opcode(),
+                      e.what());
+        engine::showMessageBox(text, "error");
+    }
+}
+
+client::MemoryPool& FrontServer::getMemoryPool() {
+    return connector_ ? connector_->getMemoryPool() : standbyPool_;
+}
+
+void FrontServer::send(client::PacketOut& packet) {
+    if (connector_) connector_->Send(packet);
+}
+
+}  // namespace dal

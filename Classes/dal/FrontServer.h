@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "client/MemoryPool.h"
+#include "engine/Object.h"
+#include "shared/Event.h"
+#include "shared/function.h"
+
+namespace client {
+class Connector;
+class PacketIn;
+class PacketOut;
+}  // namespace client
+
+namespace dal {
+
+class ComponentBase;
+class FrontServerImpl;
+
+// The game-server session: the connection to the area's front server, the reply handlers by
+// opcode and every game service. Created on first use, destroyed before each login.
+class FrontServer : public engine::Object {
+public:
+    using PacketHandler = shared::function<void(client::PacketIn&)>;
+
+    // Null when a service fails to initialise.
+    static FrontServer* getInstance();
+    static void destroyInstance();
+
+    // The first handler of an opcode stays; a second registration is reported.
+    void registerHandler(std::uint16_t opcode, const PacketHandler& handler);
+    // Replaces any earlier connection (its pending result callbacks are cancelled) and returns
+    // the connect code; the callback fires on the outcome, except for codes 5, 2 and 1.
+    int ensureConnect(const char* address, int port, const shared::function<void(bool)>& callback);
+    void performIO(float dt);
+    void handlePacketReceive(client::PacketIn& packet);
+
+    // Requests: build the packet on this pool and send it in the same call (a packet must not
+    // outlive the connection whose pool it uses); dropped while not connected, also before any
+    // connection was started.
+    client::MemoryPool& getMemoryPool();
+    void send(client::PacketOut& packet);
+    client::Connector* getConnector() const { return connector_.get(); }
+
+    shared::Event<void()> disconnectEvent;
+    // One-shot callbacks of the pending attempt (ensureConnect adds them); each is called once.
+    shared::Event<void(bool)> connectResultEvent;
+
+private:
+    friend class FrontServerImpl;
+
+    FrontServer();
+    ~FrontServer() override;
+    bool init();
+    void createServices();
+    // Calls the callbacks waiting for this attempt; one that connects again waits for the next.
+    void reportConnectResult(bool connected);
+    template <class Service>
+    void add() {
+        services_.push_back(std::make_unique<Service>());
+    }
+
+    std::map<std::uint16_t, PacketHandler> handlers_;
+    std::unique_ptr<FrontServerImpl> impl_;
+    std::unique_ptr<client::Connector> connector_;
+    // Connectors replaced from inside their own pump live until that pump has returned.
+    std::vector<std::unique_ptr<client::Connector>> retired_;
+    bool pumping_ = false;
+    std::vector<std::unique_ptr<ComponentBase>> services_;
+    // Backs requests built while no connector exists; they are dropped at send.
+    client::MemoryPool standbyPool_;
+
+    static FrontServer* instance_;
+};
+
+}  // namespace dal

@@ -1,0 +1,247 @@
+#include "dal/FrontServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/Connector.h"
+#include "client/PacketIn.h"
+#include "client/PacketOut.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/MessageBox.h"
+#include "engine/Scheduler.h"
+#include "shared/function.h"
+#include "support/ChildProcess.h"
+#include "testing/EngineFixture.h"
+#include "testing/TestClock.h"
+
+using dal::FrontServer;
+
+namespace {
+
+// Engine frames of the pump's interval, each after a little wall time for the socket.
+bool runFramesUntil(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::testing::TestClock::step(0.05f);
+    }
+    return true;
+}
+
+void runSomeFrames() {
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::testing::TestClock::step(0.05f);
+    }
+}
+
+bool logged(const std::string& line) {
+    auto lines = engine::logcapture::lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Listens to the session the way a service and a scene do.
+class Listener {
+public:
+    void onResult(bool ok) { results.push_back(ok); }
+    void onEarlierResult(bool ok) { earlier.push_back(ok); }
+    void onDisconnect() { ++disconnects; }
+    void handleWord(client::PacketIn& packet) { words.push_back(packet.ReadUShort()); }
+    void handleOther(client::PacketIn&) { ++others; }
+
+    std::vector<bool> results;
+    std::vector<bool> earlier;
+    int disconnects = 0;
+    std::vector<unsigned> words;
+    int others = 0;
+};
+
+class FrontServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session = FrontServer::getInstance();
+        ASSERT_NE(session, nullptr);
+        session->disconnectEvent.attach(shared::bind(&Listener::onDisconnect, &listener));
+        session->registerHandler(10, shared::bind(&Listener::handleWord, &listener));
+        engine::clearShownMessageBoxes();
+    }
+    void TearDown() override { FrontServer::destroyInstance(); }
+
+    void connect() {
+        ASSERT_EQ(session->ensureConnect("127.0.0.1", server.port(), shared::bind(&Listener::onResult, &listener)),
+                  client::Connector::CONNECT_OK);
+        ASSERT_TRUE(runFramesUntil([this] { return !listener.results.empty(); }));
+        ASSERT_EQ(listener.results, std::vector<bool>{true});
+    }
+    void serverSends(const std::string& hex) {
+        ASSERT_TRUE(server.process().writeLine(R"({"cmd": "raw", "hex": ")" + hex + R"("})"));
+        ASSERT_FALSE(server.process().waitForLine("SENT ").empty());
+    }
+
+    engine::testing::EngineFixture engine;
+    support::DevServer server{GAME_SOURCE_DIR "/devserver/gameserver.py", {}};
+    Listener listener;
+    FrontServer* session = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FrontServerTest, DispatchesByOpcodeAndDropsUnknownOpcodes) {
+    connect();
+    engine::logcapture::clear();
+    serverSends("DC6E 0C00 4D00 0000 0000 0100  DC6E 0C00 0A00 0000 0000 3412");
+    ASSERT_TRUE(runFramesUntil([this] { return !listener.words.empty(); }));
+    EXPECT_EQ(listener.words, std::vector<unsigned>{0x1234});
+    EXPECT_TRUE(logged("unhandled packet received when code=77"));
+    EXPECT_TRUE(logged("## handle code=10"));
+    EXPECT_TRUE(engine::shownMessageBoxes().empty());
+}
+
+TEST_F(FrontServerTest, AHandlerThatReadsPastItsBodyIsBoxedAndTheNextPacketIsHandled) {
+    connect();
+    serverSends("DC6E 0B00 0A00 0000 0000 01  DC6E 0C00 0A00 0000 0000 0500");
+    ASSERT_TRUE(runFramesUntil([this] { return !listener.words.empty(); }));
+    EXPECT_EQ(listener.words, std::vector<unsigned>{5});
+    auto boxes = engine::shownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "catch an exception when handle packet, code=10, Packet::GetByte no more data");
+    EXPECT_EQ(boxes[0].title, "error");
+}
+
+TEST_F(FrontServerTest, AnEmptyHandlerIsBoxedToo) {
+    connect();
+    shared::function<void(client::PacketIn&)> empty;
+    session->registerHandler(11, empty);
+    serverSends("DC6E 0A00 0B00 0000 0000");
+    ASSERT_TRUE(runFramesUntil([] { return !engine::shownMessageBoxes().empty(); }));
+    EXPECT_EQ(engine::shownMessageBoxes()[0].text,
+              "catch an exception when handle packet, code=11, null function object called");
+}
+
+TEST_F(FrontServerTest, TheFirstHandlerOfAnOpcodeStays) {
+    session->registerHandler(2, shared::bind(&Listener::handleWord, &listener));
+    session->registerHandler(2, shared::bind(&Listener::handleOther, &listener));
+    auto boxes = engine::shownMessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "duplicate packet handle reigistered!");
+    EXPECT_EQ(boxes[0].title, "error");
+    connect();
+    serverSends("DC6E 0C00 0200 0000 0000 0700");
+    ASSERT_TRUE(runFramesUntil([this] { return !listener.words.empty(); }));
+    EXPECT_EQ(listener.others, 0);
+}
+
+TEST_F(FrontServerTest, ALostConnectionRaisesTheDisconnectEventOnce) {
+    struct Case {
+        const char* name;
+        const char* command;
+    } cases[] = {
+        {"the peer closes", R"({"cmd": "close"})"},
+        {"a wrong magic", R"({"cmd": "raw", "hex": "6EDC 0A00 0A00 0000 0000"})"},
+        {"a length below 10", R"({"cmd": "raw", "hex": "DC6E 0400 0A00 0000 0000"})"},
+    };
+    for (const Case& c : cases) {
+        listener.results.clear();
+        listener.disconnects = 0;
+        connect();
+        engine::logcapture::clear();
+        ASSERT_TRUE(server.process().writeLine(c.command));
+        EXPECT_TRUE(runFramesUntil([this] { return listener.disconnects > 0; })) << c.name;
+        runSomeFrames();
+        EXPECT_EQ(listener.disconnects, 1) << c.name;
+        EXPECT_TRUE(logged("front server disconnected!")) << c.name;
+        EXPECT_FALSE(session->getConnector()->isConnected());
+    }
+}
+
+TEST_F(FrontServerTest, RequestsWithoutAConnectionAreDropped) {
+    client::PacketOut beforeAnyConnector(20, 10, session->getMemoryPool());
+    session->send(beforeAnyConnector);
+    session->ensureConnect("127.0.0.1", server.port(), shared::bind(&Listener::onResult, &listener));
+    if (!session->getConnector()->isConnected()) {
+        client::PacketOut whileConnecting(21, 10, session->getMemoryPool());
+        session->send(whileConnecting);
+    }
+    ASSERT_TRUE(runFramesUntil([this] { return !listener.results.empty(); }));
+    client::PacketOut real(22, 10, session->getMemoryPool());
+    real.Write<std::uint8_t>(9);
+    session->send(real);
+    runSomeFrames();
+    EXPECT_EQ(server.process().waitForLine("RECV "), "opcode=22 length=11 magic=DC6E reserved=0 extra=0 body=09");
+}
+
+TEST_F(FrontServerTest, ANewConnectCancelsTheEarlierResult) {
+    session->ensureConnect("127.0.0.1", server.port(), shared::bind(&Listener::onEarlierResult, &listener));
+    connect();
+    runSomeFrames();
+    EXPECT_TRUE(listener.earlier.empty());
+    EXPECT_EQ(listener.results, std::vector<bool>{true});
+}
+
+TEST_F(FrontServerTest, ConnectCodesThatCannotStartCallNobody) {
+    EXPECT_EQ(session->ensureConnect("localhost", server.port(), shared::bind(&Listener::onResult, &listener)),
+              client::Connector::CONNECT_BAD_ADDRESS);
+    EXPECT_TRUE(logged("FrontServer::ensureConnect ip=localhost, port=" + std::to_string(server.port())));
+    runSomeFrames();
+    EXPECT_TRUE(listener.results.empty());
+}
+
+namespace {
+
+// Reconnects from inside the failure callback, as a retrying caller would.
+class Retrier {
+public:
+    explicit Retrier(int port) : port_(port) {}
+    void onResult(bool ok) {
+        outcomes.push_back(ok);
+        if (!ok) FrontServer::getInstance()->ensureConnect("127.0.0.1", port_, shared::bind(&Retrier::onResult, this));
+    }
+    std::vector<bool> outcomes;
+
+private:
+    int port_;
+};
+
+}  // namespace
+
+TEST_F(FrontServerTest, ReconnectingFromInsideTheConnectResultIsSafe) {
+    int refused;
+    {
+        support::DevServer gone(GAME_SOURCE_DIR "/devserver/gameserver.py", {});
+        refused = gone.port();
+    }
+    Retrier retrier(server.port());
+    session->ensureConnect("127.0.0.1", refused, shared::bind(&Retrier::onResult, &retrier));
+    ASSERT_TRUE(runFramesUntil([&] { return retrier.outcomes.size() == 2; }));
+    EXPECT_EQ(retrier.outcomes, (std::vector<bool>{false, true}));
+}
+
+TEST(FrontServerLifetime, DestroyStopsThePumpAndTheNextSessionIsFresh) {
+    engine::testing::EngineFixture engine;
+    FrontServer* first = FrontServer::getInstance();
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    auto timer = scheduler->findTimer(first, engine::toTimerFn(&FrontServer::performIO));
+    ASSERT_TRUE(timer.has_value());
+    EXPECT_FLOAT_EQ(timer->interval, 0.05f);
+    EXPECT_FALSE(timer->offScenePaused || timer->explicitlyPaused);
+    EXPECT_EQ(FrontServer::getInstance(), first);
+    std::uint32_t id = first->uniqueId();
+    FrontServer::destroyInstance();
+    EXPECT_FALSE(engine::Object::isAlive(id));
+    FrontServer::destroyInstance();  // nothing left to destroy
+    FrontServer* second = FrontServer::getInstance();
+    EXPECT_NE(second->uniqueId(), id);
+    {
+        client::PacketOut request(1, 10, second->getMemoryPool());
+        second->send(request);  // no connector yet: dropped
+    }
+    FrontServer::destroyInstance();
+}
