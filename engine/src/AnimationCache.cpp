@@ -138,6 +138,13 @@ void AnimationCache::removeAll() {
     for (auto& [name, animation] : animations) animation->release();
 }
 
+std::string AnimationCache::nameOf(const Animation* animation) const {
+    for (const auto& [name, cached] : animations_) {
+        if (cached == animation) return name;
+    }
+    return "";
+}
+
 std::vector<std::pair<std::string, float>> AnimationCache::contents() const {
     std::vector<std::pair<std::string, float>> out;
     for (const auto& [name, animation] : animations_) out.emplace_back(name, animation->getDelayPerUnit());

@@ -1,5 +1,6 @@
 #include "testing/ResourceHooks.h"
 
+#include "engine/Animate.h"
 #include "engine/AnimationCache.h"
 #include "engine/FrameCache.h"
 #include "engine/Texture.h"
@@ -40,6 +41,10 @@ std::vector<std::string> loadedSheets() { return FrameCache::getInstance()->load
 std::vector<std::string> frameNames() { return FrameCache::getInstance()->frameNames(); }
 
 std::vector<std::pair<std::string, float>> animationNames() { return AnimationCache::getInstance()->contents(); }
+
+std::string animationNameOf(const Animate* animate) {
+    return animate ? AnimationCache::getInstance()->nameOf(animate->getAnimation()) : "";
+}
 
 std::vector<TextureInfo> textures() {
     std::vector<TextureInfo> out;

@@ -8,6 +8,10 @@
 #include "engine/Types.h"
 #include "engine/VirtualResources.h"
 
+namespace engine {
+class Animate;
+}
+
 namespace engine::testing {
 
 // Virtual resources: names the caches resolve without files.
@@ -29,6 +33,8 @@ const std::vector<MissLog::Miss>& missLog();
 std::vector<std::string> loadedSheets();
 std::vector<std::string> frameNames();
 std::vector<std::pair<std::string, float>> animationNames();
+// The cache name of the animation an Animate plays ("" for an animation the cache does not hold).
+std::string animationNameOf(const Animate* animate);
 struct TextureInfo {
     std::string key;
     unsigned referenceCount;

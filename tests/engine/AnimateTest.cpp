@@ -111,6 +111,8 @@ TEST_F(AnimateTest, CopiesPlayACopyOfTheAnimation) {
     Animate* animate = Animate::create(shared);
     Animate* copy = animate->copy();
     EXPECT_NE(copy->getAnimation(), shared);
+    EXPECT_EQ(engine::testing::animationNameOf(animate), "sample_blink");
+    EXPECT_EQ(engine::testing::animationNameOf(copy), "");
     EXPECT_FLOAT_EQ(copy->getDuration(), animate->getDuration());
     EXPECT_EQ(copy->getTag(), -1);
     // The copied frame list can change without touching the cached animation.

@@ -23,6 +23,8 @@ public:
     void addAnimationFile(const std::string& plistFile);
     void removeAll();
 
+    // The name a cached animation is stored under, or "" (tests tell which animation plays).
+    std::string nameOf(const Animation* animation) const;
     // For tests: names with their delay per unit.
     std::vector<std::pair<std::string, float>> contents() const;
 
