@@ -1,0 +1,130 @@
+// The native methods of the Java class "com/orvik/kx/SDK". Java calls them on its own threads:
+// every callback that changes game, engine or UI state hands its data to the main thread, where
+// it takes effect in arrival order; the getters answer on the calling thread.
+#include <jni.h>
+
+#include <optional>
+#include <string>
+
+#include "AdSDKInterface.h"
+#include "FBInterface.h"
+#include "GameUtils.h"
+#include "MainThreadCalls.h"
+#include "PaymentInterface.h"
+#include "SDKGAB.h"
+#include "SDKInterface.h"
+#include "dal/AccountInstance.h"
+#include "dal/ServerListLoader.h"
+#include "engine/JavaBridge.h"
+#include "entities/AreaInfo.h"
+#include "ui/TipText.h"
+
+namespace {
+
+constexpr int kToastSize = 30;
+constexpr float kToastHold = 1.8f;
+constexpr float kToastFade = 0.6f;
+
+std::optional<std::string> textOf(jstring text) {
+    if (!text) return std::nullopt;
+    return engine::JavaBridge::toUtf8(text);
+}
+
+std::string textOrEmpty(jstring text) { return textOf(text).value_or(""); }
+
+jstring toJava(JNIEnv* env, const std::string& text) { return env->NewStringUTF(text.c_str()); }
+
+// Runs the operation on the current provider on the main thread; nothing when there is none then.
+template <class Operation>
+void withProvider(Operation operation) {
+    MainThreadCalls::post([operation] {
+        if (SDKInterface* sdk = sdkInstance()) operation(*sdk);
+    });
+}
+
+void toast(const std::string& text) { ui::TipText::show(text, kToastSize, kToastHold, kToastFade); }
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetInitSuccess(JNIEnv*, jclass) {
+    withProvider([](SDKInterface& sdk) { sdk.setInitSuccess(); });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetInitFail(JNIEnv*, jclass, jstring text) {
+    withProvider([text = textOrEmpty(text)](SDKInterface& sdk) { sdk.setInitFail(text.c_str()); });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetAuthSuccess(JNIEnv*, jclass) {
+    withProvider([](SDKInterface& sdk) { sdk.setAuthSuccess(); });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetAuthFail(JNIEnv*, jclass, jint code, jstring text) {
+    withProvider([code, text = textOrEmpty(text)](SDKInterface& sdk) { sdk.setAuthFail(code, text.c_str()); });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetLoginSuccess(JNIEnv*, jclass, jstring user, jstring token) {
+    std::optional<std::string> name = textOf(user);
+    std::optional<std::string> authToken = textOf(token);
+    if (!name || !authToken) return;
+    withProvider([name = *name, authToken = *authToken](SDKInterface& sdk) {
+        sdk.setLoginSuccess(name.c_str(), authToken.c_str());
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetLoginFail(JNIEnv*, jclass, jint code, jstring text) {
+    withProvider([code, text = textOrEmpty(text)](SDKInterface& sdk) { sdk.setLoginFail(code, text.c_str()); });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetLogout(JNIEnv*, jclass) {
+    withProvider([](SDKInterface& sdk) { sdk.setLogout(); });
+}
+
+JNIEXPORT jstring JNICALL Java_com_orvik_kx_SDK_nativeGetSDKType(JNIEnv* env, jclass) {
+    SDKInterface* sdk = sdkInstance();
+    return toJava(env, sdk ? sdk->sdkName : "");
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeAlert(JNIEnv*, jclass, jstring text) {
+    MainThreadCalls::post([text = textOrEmpty(text)] { toast(text); });
+}
+
+JNIEXPORT jstring JNICALL Java_com_orvik_kx_SDK_nativeGetHubSite(JNIEnv* env, jclass) {
+    return toJava(env, GameUtils::sharedGameUtils()->getHubSite());
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeFbCallbackFriends(JNIEnv*, jclass, jstring list) {
+    MainThreadCalls::post([list = textOrEmpty(list)] { FBInstance()->friendsCallback(list.c_str(), 0); });
+}
+
+JNIEXPORT jint JNICALL Java_com_orvik_kx_SDK_nativeGetServerId(JNIEnv*, jclass) {
+    const entities::AreaInfo* area = dal::ServerListLoader::getInstance()->getSelectedAreaInfo();
+    return area ? area->id : 0;
+}
+
+JNIEXPORT jstring JNICALL Java_com_orvik_kx_SDK_nativeGetUsername(JNIEnv* env, jclass) {
+    return toJava(env, dal::AccountInstance::getInstance()->userName);
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeBindFbCallback(JNIEnv*, jclass, jint result, jstring) {
+    MainThreadCalls::post([result] {
+        toast(GameUtils::getLocalizedString(result != 0 ? "facebook_bind_failed" : "facebook_bind_success"));
+    });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetFacebookName(JNIEnv*, jclass, jstring name) {
+    MainThreadCalls::post([name = textOrEmpty(name)] { FBInstance()->setFbUserName(name); });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeRecharge(JNIEnv*, jclass) {
+    MainThreadCalls::post([] { AdSDKInstance()->gaEventLog("Purchase users", true); });
+}
+
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeOnupdateProductsList(JNIEnv*, jclass, jstring list) {
+    MainThreadCalls::post([list = textOrEmpty(list)] {
+        if (auto* store = static_cast<SDKGAB*>(paymentInstance())) store->OnupdateProductsList(list.c_str());
+    });
+}
+
+}  // extern "C"
