@@ -1,6 +1,7 @@
 #include "engine/Rasteriser.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/Texture.h"
@@ -44,8 +45,14 @@ struct PixelSpan {
 PixelSpan spanOf(const PixelTarget& target, const AxisTransform& t, const Rect& local) {
     double xa = t.scaleX * local.minX() + t.x0, xb = t.scaleX * local.maxX() + t.x0;
     double ya = t.scaleY * local.minY() + t.y0, yb = t.scaleY * local.maxY() + t.y0;
-    auto first = [](double edge) { return static_cast<int>(std::ceil(edge - 0.5)); };
-    PixelSpan span;
+    PixelSpan span{0, 0, 0, 0};
+    // A node placed at an infinite or undefined position covers no pixel.
+    for (double edge : {xa, xb, ya, yb}) {
+        if (!std::isfinite(edge)) return span;
+    }
+    auto first = [](double edge) {
+        return static_cast<int>(std::clamp(std::ceil(edge - 0.5), -1.0, static_cast<double>(INT_MAX)));
+    };
     span.colBegin = std::max(0, first(std::min(xa, xb)));
     span.colEnd = std::min(target.width, first(std::max(xa, xb)));
     span.rowBegin = std::max(0, first(std::min(ya, yb)));

@@ -177,6 +177,19 @@ TEST_F(RenderTextureTest, TurnedNodesAreSkippedWithALogLine) {
     EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{9, 9, 9, 255}));
 }
 
+TEST_F(RenderTextureTest, NodesFarOutsideTheBufferDrawNothing) {
+    Sprite* sprite = spriteOf("far.png", 1, 1, {9, 9, 9, 255});
+    const Point places[] = {{-5, 0}, {1e12f, 0}, {0, -1e12f}, {std::nanf(""), 0}, {INFINITY, 0}};
+    for (const Point& p : places) {
+        sprite->setPosition(p);
+        Image* image = render(sprite, 1, 1);
+        EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{0, 0, 0, 0})) << p.x << "," << p.y;
+    }
+    sprite->setPosition(Point(0, 0));
+    sprite->setScale(1e12f);
+    EXPECT_EQ(pixelOf(render(sprite, 2, 2), 1, 1), (Pixel{9, 9, 9, 255}));
+}
+
 TEST_F(RenderTextureTest, DrawLogRecordsClearsAndRectangles) {
     engine::testing::captureDrawLog(true);
     Sprite* sprite = spriteOf("log.png", 4, 2, std::vector<unsigned char>(32, 255));
