@@ -16,6 +16,7 @@
 #include "client/PacketIn.h"
 #include "client/RefMemoryChunk.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/PlayerPrivateInfo.h"
 #include "entities/PlayerPublicInfo.h"
@@ -44,23 +45,26 @@ const char* kHoroscopes = R"(<h><horoscope tplid="2" name="h" icon="i" quality="
 const char* kHoroscopeLevels = R"(<l><level level="1" quality="1" exp_need="9"/></l>)";
 
 std::string gRoot;
+bool gStoreIsBase = false;  // whether the store holds the base set the packet readers need
 
 void writeFile(const std::string& name, const std::string& content) {
     std::ofstream(gRoot + name, std::ios::binary) << content;
 }
 
-void writeBaseSet() {
-    for (const char* table : kTables) {
-        writeFile(table, "<r/>");
+std::string baseContent(const std::string& table) {
+    if (table == "tpl/item.xml") {
+        return kItems;
     }
-    writeFile("tpl/item.xml", kItems);
-    writeFile("tpl/horoscope.xml", kHoroscopes);
-    writeFile("tpl/horoscope_level.xml", kHoroscopeLevels);
+    if (table == "tpl/horoscope.xml") {
+        return kHoroscopes;
+    }
+    return table == "tpl/horoscope_level.xml" ? kHoroscopeLevels : "<r/>";
 }
 
 void reparse() {
     entities::TemplateLoader::destroyInstance();
     entities::TemplateLoader::getInstance()->parse();
+    engine::logcapture::clear();  // keeps memory flat over millions of runs
 }
 
 void setUp() {
@@ -69,20 +73,25 @@ void setUp() {
     mkdir((gRoot + "tpl").c_str(), 0700);
     mkdir((gRoot + "config").c_str(), 0700);
     engine::Files::getInstance()->setResourceRoot(gRoot);
-    writeBaseSet();
-    reparse();
+    for (const char* table : kTables) {
+        writeFile(table, baseContent(table));
+    }
 }
 
 void fuzzTable(uint8_t which, const uint8_t* data, size_t size) {
     const char* table = kTables[which % kTables.size()];
     writeFile(table, std::string(reinterpret_cast<const char*>(data), size));
     reparse();
-    writeBaseSet();
-    reparse();
+    writeFile(table, baseContent(table));
+    gStoreIsBase = false;
 }
 
 template <typename Read>
 void fuzzPacket(const uint8_t* data, size_t size, Read read) {
+    if (!gStoreIsBase) {
+        reparse();
+        gStoreIsBase = true;
+    }
     client::MemoryPool pool(64, 16);
     std::vector<client::RefMemoryChunk> chunks;
     for (size_t at = 0; at < size;) {
