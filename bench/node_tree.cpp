@@ -1,5 +1,5 @@
-// Frame cost of a 2,000-node tree of sprites and labels with frame animations running,
-// next to a bare loop over the same nodes.
+// Frame cost of a 2,000-node tree of sprites and labels with moves, scales and frame animations
+// running, next to a bare loop over the same nodes.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
+#include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -27,19 +28,22 @@ engine::Scene* buildScene(std::vector<engine::Node*>& nodes) {
                                                    {"bench_3.png", {16, 16}, {16, 16}}});
     engine::FrameCache::getInstance()->addSheet("bench.plist");
     engine::testing::registerAnimation("bench_walk", {"bench_1.png", "bench_2.png", "bench_3.png"}, {1, 1, 1},
-                                       0.1f, 1000);
+                                       0.1f);
     engine::Animation* walk = engine::AnimationCache::getInstance()->animationByName("bench_walk");
     engine::Scene* scene = engine::Scene::create();
     while (static_cast<int>(nodes.size()) < kNodes) {
         engine::Sprite* group = engine::Sprite::createWithFrameName("bench_1.png");
         group->setPosition(engine::Point(static_cast<float>(nodes.size() % 900), static_cast<float>(nodes.size() % 600)));
         scene->addChild(group);
+        group->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveBy::create(0.5f, engine::Point(20, 10)), engine::MoveBy::create(0.5f, engine::Point(-20, -10)))));
         nodes.push_back(group);
         for (int i = 0; i < 3; ++i) {
             engine::Sprite* sprite = engine::Sprite::createWithFrameName("bench_2.png");
             sprite->setPosition(engine::Point(static_cast<float>(i * 4), 0));
             group->addChild(sprite);
-            sprite->runAction(engine::Animate::create(walk));
+            sprite->runAction(engine::RepeatForever::create(engine::Animate::create(walk)));
+            if (i == 0) sprite->runAction(engine::RepeatForever::create(engine::ScaleBy::create(0.25f, 1.1f)));
             nodes.push_back(sprite);
         }
         engine::Label* label = engine::Label::create("hp 100", "HelveticaNeue", 14);
