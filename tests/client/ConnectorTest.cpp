@@ -218,7 +218,7 @@ namespace {
 
 class NoNonBlocking : public Connector {
 public:
-    using Connector::Connector;
+    explicit NoNonBlocking(client::ConnectorEventHandler* handler) : Connector(handler) {}
 
 protected:
     bool setNonBlocking(int) override { return false; }

@@ -16,7 +16,7 @@ public:
     virtual void stop();
     virtual void step(float dt);
     // t is the progress from 0 to 1.
-    virtual void update(float t);
+    void update(float t) override;
     virtual bool isDone() const;
     // A fresh, unstarted action with the same parameters (tag -1, no target); null when unsupported.
     Action* copy() const override;
