@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -76,6 +77,14 @@ void generate() {
     engine::Files::getInstance()->setResourceRoot(gRoot);
 }
 
+// The generated set must parse completely, or the timing would measure an early stop.
+bool generatedSetParses() {
+    const bool parsed = entities::TemplateLoader::getInstance()->parse();
+    const size_t items = entities::gTemplate->itemTpls().size();
+    entities::TemplateLoader::destroyInstance();
+    return parsed && items >= kCopies * 10;
+}
+
 void TemplateStoreParse(benchmark::State& state) {
     for (auto _ : state) {
         entities::TemplateLoader::destroyInstance();
@@ -99,6 +108,10 @@ BENCHMARK(BareXmlParse)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     generate();
+    if (!generatedSetParses()) {
+        std::fprintf(stderr, "generated table set does not parse\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
