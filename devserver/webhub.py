@@ -20,6 +20,8 @@ Paths:
                        data/server/tpl, each listed as "/tpl/<path>" with its
                        SHA-1 and size
   /tpl/<path>[.gz]     such a file, gzipped when asked with ".gz"
+  other paths          asked of devserver/fbcheck.py when it exists: its
+                       answer(path, query) returns (status, body bytes) or None
 
 Standard input takes one JSON command per line; each is answered with a line
 "OK <cmd>" (or "ERR <text>") once it took effect:
@@ -44,6 +46,12 @@ import threading
 import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+try:
+    import fbcheck
+except ImportError:
+    fbcheck = None
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(os.path.dirname(HERE), "data")
@@ -143,6 +151,9 @@ class Hub:
             return 200, self.read_server_file("check_update.xml")
         if path == "/stat_use_vcode.php":
             return 200, self.vcode_result(query)
+        if not path.startswith("/tpl/"):
+            extra = fbcheck.answer(path, query) if fbcheck else None
+            return extra if extra else (404, b"not found")
         if path == "/tpl/vsn.xml.gz":
             return 200, gzip.compress(self.version_list())
         compressed = path.endswith(".gz")
