@@ -1,0 +1,58 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "dal/StreamInflater.h"
+#include "entities/AssetsMod.h"
+#include "shared/Sha1.h"
+
+namespace dal {
+
+// One asset file download on a worker thread: streamed to a temporary file (inflated on the way
+// when the site stores it compressed) and renamed into place only when it is whole and matches
+// the manifest's hash, so a failed download never replaces a good copy.
+class DownloadFile {
+public:
+    enum Error {
+        ERROR_NONE = 0,
+        ERROR_OPEN = 1,
+        ERROR_TRANSFER = 2,
+        ERROR_WRITE = 3,
+        ERROR_INFLATE = 4,
+        ERROR_INFLATE_SETUP = 5,
+        ERROR_MISMATCH = 6,  // cut off, or not the listed content
+    };
+
+    // The buffer is the worker's, shared by its downloads; stop aborts a transfer in progress.
+    DownloadFile(const entities::AssetsMod::FileInfo& file, unsigned char* buffer, size_t bufferSize,
+                 const std::atomic<bool>& stop);
+    ~DownloadFile();
+    DownloadFile(const DownloadFile&) = delete;
+    DownloadFile& operator=(const DownloadFile&) = delete;
+
+    int execute(const std::string& saveDir, const std::string& base);
+
+private:
+    static size_t onWrite(char* data, size_t size, size_t count, void* self);
+    static int onTransferInfo(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    int open(const std::string& saveDir);
+    int transfer(const std::string& url);
+    int commit(const std::string& target);
+    bool writeOut(const unsigned char* data, size_t size);
+    size_t receive(const unsigned char* data, size_t size);
+
+    const entities::AssetsMod::FileInfo& file;
+    FILE* output = nullptr;
+    std::string temporaryPath;
+    int error = ERROR_NONE;
+    StreamInflater inflater;
+    shared::Sha1 digest;
+    const std::atomic<bool>& stop;
+};
+
+}  // namespace dal

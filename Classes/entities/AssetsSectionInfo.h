@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace entities {
+
+// One section of the asset manifest. Download workers add to the byte counter and move the state
+// while the main thread reads them, so both are atomic.
+class AssetsSectionInfo {
+public:
+    // The manifest's section number; 0 is the section needed to play.
+    enum Type : int32_t { TYPE_DEFAULT = 0 };
+    enum State : int32_t { STATE_TO_FETCH = 0, STATE_PAUSED = 1, STATE_DOWNLOADING = 2, STATE_COMPLETE = 3 };
+
+    explicit AssetsSectionInfo(int32_t type) : type(type) {}
+    AssetsSectionInfo(const AssetsSectionInfo&) = delete;
+    AssetsSectionInfo& operator=(const AssetsSectionInfo&) = delete;
+
+    bool isComplete() const { return bytesDownloaded.load() == bytesTotal.load(); }
+
+    // Adds bytes that arrived; the thread whose addition reaches the total marks the section
+    // complete, so concurrent workers neither lose an addition nor miss the completion.
+    void addDownloaded(uint32_t bytes) {
+        uint32_t reached = bytesDownloaded.fetch_add(bytes) + bytes;
+        if (reached == bytesTotal.load()) state.store(STATE_COMPLETE);
+    }
+
+    // From one state to another only when the section is still in the first; false otherwise.
+    bool moveState(int32_t from, int32_t to) { return state.compare_exchange_strong(from, to); }
+
+    const int32_t type;
+    std::string name;
+    std::atomic<uint32_t> bytesDownloaded{0};
+    std::atomic<uint32_t> bytesTotal{0};
+    std::atomic<int32_t> state{STATE_COMPLETE};
+    // Set when the record is made; the download window hides complete sections that have it.
+    bool isNew = true;
+};
+
+}  // namespace entities
