@@ -4,32 +4,31 @@
 #include <string>
 #include <vector>
 
-namespace entities {
+#include "entities/ArmyLevelTpl.h"
+#include "entities/ArmyNatureTpl.h"
 
-struct ArmyLevelTpl {
-    uint16_t level = 0;
-    uint32_t cost = 0;
-    int32_t hp = 0;
-    int32_t attackPhysic = 0;
-    int32_t attackMagic = 0;
-    int32_t defencePhysic = 0;
-    int32_t defenceMagic = 0;
-    int32_t critRate = 0;
-};
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace entities {
 
 // One army unit type of "tpl/army.xml".
 struct ArmyTpl {
+    // Overwrites the fields from an "army" row; its level rows are added to the ones held.
+    void readFromXml(const tinyxml2::XMLElement& row);
+
     int32_t type = 0;  // an ArmyType
     std::string name;
-    uint16_t openLevel = 0;
-    std::vector<ArmyLevelTpl> levels;  // indexed by level
-};
-
-struct ArmyNatureTpl {
-    int32_t type = 0;  // an ArmyNatureType
-    uint16_t level = 0;
-    int32_t value = 0;
     std::string description;
+    std::string resKey;
+    uint16_t openLevel = 0;
+    std::string spellName;
+    std::string spellDescription;
+    int32_t spellAttackType = 0;  // a SpellAttackType
+    std::vector<int32_t> spellTab;
+    std::vector<ArmyLevelTpl> levels;  // indexed by level
+    std::string sound;                 // "audio/<sound>.mp3", empty without one
 };
 
 }  // namespace entities

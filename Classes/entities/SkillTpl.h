@@ -4,19 +4,22 @@
 #include <map>
 #include <memory>
 
-namespace entities {
+#include "entities/SkillItemTpl.h"
 
-struct SkillItemTpl {
-    uint16_t gridId = 0;
-    uint16_t skillId = 0;
-    uint16_t groupId = 0;
-    uint16_t currentLevel = 0;
-    uint16_t totalLevel = 0;
-};
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace entities {
 
 // One role's skill list of "config/skill.xml": the grid list (keyed by skill id) or the natural
 // list (keyed by group id).
 struct SkillTpl {
+    // The "Pro" entries of a "Role" element (and every element after the first of them).
+    static std::unique_ptr<SkillTpl> readGrid(const tinyxml2::XMLElement& role);
+    // The "natural" entries, read the same way.
+    static std::unique_ptr<SkillTpl> readNatural(const tinyxml2::XMLElement& role);
+
     uint16_t roleId = 0;
     std::map<uint16_t, std::unique_ptr<SkillItemTpl>> entries;
 };
