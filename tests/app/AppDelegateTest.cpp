@@ -35,6 +35,8 @@ TEST(AppDelegateTest, DesignResolutionByFrameSize) {
 
 class LaunchedApp : public ::testing::Test {
 protected:
+    // The teardown of an earlier application shut the player down.
+    void SetUp() override { engine::testing::AudioRecord::reset(); }
     engine::testing::EngineFixture engineState;
     engine::testing::TempFolder folder;
 };

@@ -24,7 +24,7 @@ TEST(SDKGABTest, ProductListsReplaceTheProducts) {
     const std::vector<Case> cases = {
         {"six sorted", "a:499|b:999|c:1999|d:4999|e:9999|f:19999", {499, 999, 1999, 4999, 9999, 19999}, 1},
         {"six reversed", "f:19999|e:9999|d:4999|c:1999|b:999|a:499", {499, 999, 1999, 4999, 9999, 19999}, 1},
-        {"seven keep the first six", "g:7|f:6|e:5|d:4|c:3|b:2|a:1", {2, 3, 4, 5, 6, 7}, 1},
+        {"seven keep the first six", "g:17|f:16|e:15|d:14|c:13|b:12|a:11", {12, 13, 14, 15, 16, 17}, 1},
         {"fewer than six are shown", "b:999|a:499", {499, 999}, 1},
         {"unusable entries skipped", "nocolon|ends:|" + longEntry + "|ok:12", {12}, 1},
         {"nothing usable keeps the old list", "nocolon|x:", {1}, 0},
