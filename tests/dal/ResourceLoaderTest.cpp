@@ -13,6 +13,9 @@ namespace fs = std::filesystem;
 using hubtest::HubFixture;
 using hubtest::TempDir;
 
+// With every asset pack complete, the asset check only says so.
+const char* kAssetCheck = "asset is ready, no new need download!";
+
 void writeText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -59,6 +62,7 @@ protected:
         ASSERT_TRUE(hubtest::runUntil([&] { return !areas->isLoading() && hubtest::httpIdle(); }));
         ASSERT_EQ(areas->getSelectedUqid(), 1u);
         command(R"({"cmd":"clear"})");
+        engine::Settings::getInstance()->setBool("kx_assets.v30", true);
         attach();
     }
 
@@ -123,7 +127,7 @@ TEST_F(ResourceLoaderTest, FetchesChangedFilesOnlyAndPutsTheSaveFolderFirst) {
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(filesUnder(save + "/tpl"), (std::vector<std::string>{"README", "item.xml", "map/map.xml", "vsn.xml"}));
     EXPECT_EQ(readText(save + "/tpl/item.xml"), readText(site.root.path() + "/item.xml"));
-    EXPECT_EQ(hubtest::logCount("assets check started"), 1);
+    EXPECT_EQ(hubtest::logCount(kAssetCheck), 1);
 
     std::vector<std::string> paths = engine::Files::getInstance()->getSearchPaths();
     ASSERT_EQ(paths.size(), 3u);
@@ -138,13 +142,24 @@ TEST_F(ResourceLoaderTest, FetchesChangedFilesOnlyAndPutsTheSaveFolderFirst) {
     update();
     EXPECT_EQ(fetched(), std::vector<std::string>{"/tpl/vsn.xml.gz"});
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{100, 100}}));
-    EXPECT_EQ(hubtest::logCount("assets check started"), 1);
+    EXPECT_EQ(hubtest::logCount(kAssetCheck), 1);
     EXPECT_EQ(engine::Files::getInstance()->getSearchPaths().size(), 3u);
 
     writeText(site.root.path() + "/map/map.xml", "<maps><m id='2'/></maps>\n");
     update();
     EXPECT_EQ(fetched(), (std::vector<std::string>{"/tpl/map/map.xml.gz", "/tpl/vsn.xml.gz"}));
     EXPECT_EQ(readText(save + "/tpl/map/map.xml"), "<maps><m id='2'/></maps>\n");
+}
+
+TEST_F(ResourceLoaderTest, AReplyForAFileNoLongerPendingIsWrittenAgainWithoutCounting) {
+    update();
+    ASSERT_EQ(progress.size(), 3u);
+    fs::remove(save + "/tpl/item.xml");
+    loader->downloadFile("/tpl/item.xml.gz", false);
+    ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
+    EXPECT_EQ(readText(save + "/tpl/item.xml"), readText(site.root.path() + "/item.xml"));
+    EXPECT_EQ(progress.size(), 3u);
+    EXPECT_EQ(hubtest::logCount(kAssetCheck), 1);
 }
 
 TEST_F(ResourceLoaderTest, FailureCodes) {
@@ -173,7 +188,7 @@ TEST_F(ResourceLoaderTest, FailureCodes) {
         c.arrange();
         update();
         EXPECT_EQ(failures, std::vector<int>{c.code});
-        EXPECT_FALSE(hubtest::logHas("assets check started"));
+        EXPECT_FALSE(hubtest::logHas(kAssetCheck));
     }
     // Only the major and minor parts must agree.
     dal::ResourceLoader::destroyInstance();
@@ -189,7 +204,7 @@ TEST_F(ResourceLoaderTest, OneMissingFileFailsOnceAndTheOthersAreStillSaved) {
     update();
     EXPECT_EQ(failures, std::vector<int>{404});
     EXPECT_EQ(filesUnder(save + "/tpl"), (std::vector<std::string>{"README", "map/map.xml"}));
-    EXPECT_FALSE(hubtest::logHas("assets check started"));
+    EXPECT_FALSE(hubtest::logHas(kAssetCheck));
     EXPECT_TRUE(hubtest::logHas("down load template file:/tpl/item.xml.gz fail with code=404"));
     // The next update fetches only what is still missing.
     update();
@@ -269,19 +284,19 @@ TEST_F(ResourceLoaderTest, AListWithoutSizesCompletesOnlyWhenEveryFileArrived) {
     command(R"({"cmd":"reply","path":"/tpl/README.gz","delay":0.4,"status":200,"gzip":true,"body":"no dot in this name\n"})");
     loader->updateTemplate();
     ASSERT_TRUE(hubtest::runUntil([&] { return progress.size() == 2; }));
-    EXPECT_FALSE(hubtest::logHas("assets check started"));
+    EXPECT_FALSE(hubtest::logHas(kAssetCheck));
     ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
-    EXPECT_EQ(hubtest::logCount("assets check started"), 1);
+    EXPECT_EQ(hubtest::logCount(kAssetCheck), 1);
     EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(ResourceLoaderTest, ANewAssetListIsMarkedForACheck) {
     writeText(site.root.path() + "/assets.xml", "<assets/>\n");
-    engine::Settings::getInstance()->setBool("kx_assets.v30", true);
     update();
     EXPECT_TRUE(failures.empty());
-    EXPECT_FALSE(engine::Settings::getInstance()->getBool("kx_assets.v30", true));
+    // The flag of complete packs was cleared before the asset check, so the check did not stop short.
+    EXPECT_EQ(hubtest::logCount(kAssetCheck), 0);
     EXPECT_EQ(readText(save + "/tpl/assets.xml"), "<assets/>\n");
 }
 
