@@ -21,6 +21,10 @@ struct StoryChapterTpl {
 };
 
 struct StoryTpl {
+    // Keeps the script name only when it is a plain relative file name; else logs and keeps none.
+    void setScript(const std::string& name);
+    static bool isPlainScriptName(const std::string& name);
+
     uint16_t storyId = 0;
     const StoryChapterTpl* chapter = nullptr;
     int32_t mode = 0;  // a StoryModeType
@@ -29,7 +33,7 @@ struct StoryTpl {
     uint16_t levelMax = 0;
     const MapTpl* map = nullptr;
     std::vector<DropItem> drops;
-    std::string script;
+    std::string script;  // run from the script folder; empty without one
 };
 
 }  // namespace entities

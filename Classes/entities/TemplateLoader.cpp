@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "entities/TableFile.h"
 #include "entities/XmlRead.h"
+#include "entities/spell/CommandReader.h"
+#include "navmesh/MapDataReader.h"
 
 namespace entities {
 
@@ -498,16 +500,50 @@ void TemplateLoader::readAttributeStar(const XMLElement& element) {
                                 star);
 }
 
-// ---- Tables whose records a later step reads; here the files are checked. ----
+// ---- World: monsters, maps, stories, dramas and maze rewards ----
 
 bool TemplateLoader::parseMonster() {
     XMLDocument doc;
-    return TableFile::loadTpl(doc, "tpl/monster.xml");
+    if (!TableFile::loadTpl(doc, "tpl/monster.xml")) {
+        return false;
+    }
+    xml::eachChild(*doc.RootElement(), "monster", [&](const XMLElement& row) {
+        auto monster = std::make_unique<MonsterTpl>();
+        monster->readFromXml(row);
+        const uint32_t id = monster->monsterId;
+        insertFirst(monsters_, id, std::move(monster));
+    });
+    return true;
 }
 
 bool TemplateLoader::parseMap() {
     XMLDocument doc;
-    return TableFile::loadTpl(doc, "tpl/map.xml");
+    if (!TableFile::loadTpl(doc, "tpl/map.xml")) {
+        return false;
+    }
+    const XMLElement& root = *doc.RootElement();
+    xml::eachChild(root, "navmesh", [&](const XMLElement& area) {
+        if (std::unique_ptr<navmesh::MapData> data = navmesh::MapDataReader::read(area)) {
+            const std::string key = data->resKey;
+            insertFirst(navMeshes_, key, std::move(data));
+        }
+    });
+    xml::eachChild(root, "map", [&](const XMLElement& row) { readMap(row); });
+    return true;
+}
+
+void TemplateLoader::readMap(const XMLElement& row) {
+    const std::string resKey = xml::text(row, "reskey");
+    const navmesh::MapData* mesh = tableFind(navMeshes_, resKey);
+    if (mesh == nullptr) {
+        engine::log("bad map data, can not find navmesh, when reskey=%s", resKey.c_str());
+        return;
+    }
+    auto map = std::make_unique<MapTpl>();
+    map->readFromXml(row, monsters_);
+    map->mesh = mesh;
+    const uint32_t id = map->mapId;
+    insertFirst(maps_, id, std::move(map));
 }
 
 bool TemplateLoader::parseStory() {
@@ -516,22 +552,159 @@ bool TemplateLoader::parseStory() {
         engine::log("can not find tpl/story.xml");
         return false;
     }
+    const XMLElement& root = *stories.RootElement();
+    if (const XMLElement* chapters = root.FirstChildElement("chapters")) {
+        xml::eachChild(*chapters, "chapter", [&](const XMLElement& row) { readStoryChapter(row); });
+    }
+    if (const XMLElement* list = root.FirstChildElement("stories")) {
+        xml::eachChild(*list, "story", [&](const XMLElement& row) { readStory(row); });
+    }
     XMLDocument pages;
     if (!TableFile::loadConfig(pages, "config/chapterDisplayRules.xml", "rb")) {
         engine::log("can not find chapterDisplayRules.xml");
         return false;
     }
+    xml::eachChild(*pages.RootElement(), "chapter", [&](const XMLElement& row) {
+        auto page = std::make_unique<ChapterDisplayRuleTpl>();
+        page->readFromXml(row);
+        chapterDisplayRules_.push_back(std::move(page));
+    });
     return true;
 }
 
+void TemplateLoader::readStoryChapter(const XMLElement& row) {
+    auto chapter = std::make_unique<StoryChapterTpl>();
+    chapter->chapterId = xml::u16(row, "chapter_id");
+    chapter->preChapterId = xml::u16(row, "pre_chapter_id");
+    chapter->name = xml::text(row, "name");
+    chapter->levelMin = xml::u16(row, "level_min");
+    chapter->levelMax = xml::u16(row, "level_max");
+    auto modeDrops = [&](const char* mode) {
+        const XMLElement* element = row.FirstChildElement(mode);
+        return readDrops(element == nullptr ? nullptr : element->FirstChildElement("drops"));
+    };
+    chapter->normalDrops = modeDrops("normal");
+    chapter->heroDrops = modeDrops("hero");
+    const uint16_t id = chapter->chapterId;
+    insertFirst(storyChapters_, id, std::move(chapter));
+}
+
+// A story naming a missing chapter or map is left out alone; the stories after it still load.
+void TemplateLoader::readStory(const XMLElement& row) {
+    auto story = std::make_unique<StoryTpl>();
+    story->storyId = xml::u16(row, "story_id");
+    story->chapter = tableFind(storyChapters_, xml::u16(row, "chapter_id"));
+    if (story->chapter == nullptr) {
+        engine::log("can not found chapter when parse story id=%u", static_cast<unsigned>(story->storyId));
+        return;
+    }
+    story->map = tableFind(maps_, static_cast<uint32_t>(xml::u16(row, "map_id")));
+    if (story->map == nullptr) {
+        engine::log("can not found map when parse story=%u", static_cast<unsigned>(story->storyId));
+        return;
+    }
+    story->mode = xml::i32(row, "mode");
+    story->name = xml::text(row, "name");
+    story->levelMin = xml::u16(row, "level_min");
+    story->levelMax = xml::u16(row, "level_max");
+    story->drops = readDrops(row.FirstChildElement("drops"));
+    story->setScript(xml::optionalText(row, "script"));
+    const uint16_t id = story->storyId;
+    insertFirst(stories_, id, std::move(story));
+}
+
+bool TemplateLoader::parseDrama() {
+    XMLDocument doc;
+    if (!TableFile::loadConfig(doc, "config/drama.xml", "r")) {
+        return false;
+    }
+    xml::eachChild(*doc.RootElement(), "drama", [&](const XMLElement& row) {
+        auto drama = std::make_unique<DramaTpl>();
+        drama->readFromXml(row);
+        const uint32_t id = drama->dramaId;
+        insertFirst(dramas_, id, std::move(drama));
+    });
+    return true;
+}
+
+bool TemplateLoader::parseMazeReward() {
+    XMLDocument doc;
+    if (!TableFile::loadConfig(doc, "config/mazeReward.xml", "r")) {
+        return false;
+    }
+    xml::eachChild(*doc.RootElement(), "maze", [&](const XMLElement& maze) {
+        Table<uint16_t, MazeDropItemList>& table = xml::u32(maze, "type") == 0 ? mazeRewards_ : otherMazeRewards_;
+        xml::eachChild(maze, "drop", [&](const XMLElement& row) {
+            auto rewards = std::make_unique<MazeDropItemList>();
+            rewards->readFromXml(row);
+            const uint16_t level = rewards->level;
+            insertFirst(table, level, std::move(rewards));
+        });
+    });
+    return true;
+}
+
+// ---- Fighters: armies, spell command sets, skills and spells ----
+
 bool TemplateLoader::parseArmy() {
     XMLDocument doc;
-    return TableFile::loadTpl(doc, "tpl/army.xml");
+    if (!TableFile::loadTpl(doc, "tpl/army.xml")) {
+        return false;
+    }
+    const XMLElement& root = *doc.RootElement();
+    xml::eachChild(root, "army", [&](const XMLElement& row) { readArmy(row); });
+    if (const XMLElement* natures = root.FirstChildElement("natures")) {
+        xml::eachChild(*natures, "nature", [&](const XMLElement& row) {
+            std::unique_ptr<ArmyNatureTpl>* slot = gridSlot(armyNatures_, xml::i32(row, "type"), xml::u16(row, "level"));
+            if (slot == nullptr) {
+                return;
+            }
+            if (*slot == nullptr) {
+                *slot = std::make_unique<ArmyNatureTpl>();
+            }
+            (*slot)->type = xml::i32(row, "type");
+            (*slot)->level = xml::u16(row, "level");
+            (*slot)->value = xml::i32(row, "value");
+            (*slot)->description = xml::text(row, "description");
+        });
+    }
+    return true;
+}
+
+// An army type selects its slot; a slot already filled is read over.
+void TemplateLoader::readArmy(const XMLElement& row) {
+    const int32_t type = xml::i32(row, "type");
+    if (type < 0 || static_cast<uint32_t>(type) > kMaxIndex) {
+        engine::log("bad table index type=%d level=%u", type, 0u);
+        return;
+    }
+    const size_t slot = static_cast<size_t>(type);
+    if (armies_.size() <= slot) {
+        armies_.resize(slot + 1);
+    }
+    if (armies_[slot] == nullptr) {
+        armies_[slot] = std::make_unique<ArmyTpl>();
+    }
+    armies_[slot]->readFromXml(row);
 }
 
 bool TemplateLoader::parseSpellCommand() {
     XMLDocument doc;
-    return TableFile::loadConfig(doc, "config/spellCommandSet.xml", "rb");
+    if (!TableFile::loadConfig(doc, "config/spellCommandSet.xml", "rb")) {
+        return false;
+    }
+    xml::eachChild(*doc.RootElement(), "root", [&](const XMLElement& row) {
+        const uint16_t spellId = static_cast<uint16_t>(xml::u32(row, "spell_id"));
+        if (spellCommandSets_.count(spellId) != 0) {
+            engine::log("duplicate spell command set when spell_id=%u", static_cast<unsigned>(spellId));
+            return;
+        }
+        auto set = std::make_unique<SpellCommandSetTpl>();
+        set->spellId = spellId;
+        spell::CommandReader::readList(row, set->commands);
+        spellCommandSets_.emplace(spellId, std::move(set));
+    });
+    return true;
 }
 
 bool TemplateLoader::parseSkill() {
@@ -540,6 +713,17 @@ bool TemplateLoader::parseSkill() {
         engine::log("can not find skill.xml");
         return false;
     }
+    const XMLElement& root = *doc.RootElement();
+    xml::eachFrom(root, "Role", [&](const XMLElement& role) {
+        std::unique_ptr<SkillTpl> grid = SkillTpl::readGrid(role);
+        const uint16_t roleId = grid->roleId;
+        insertFirst(skillGrids_, roleId, std::move(grid));
+    });
+    xml::eachFrom(root, "Role", [&](const XMLElement& role) {
+        std::unique_ptr<SkillTpl> natural = SkillTpl::readNatural(role);
+        const uint16_t roleId = natural->roleId;
+        insertFirst(naturalSkills_, roleId, std::move(natural));
+    });
     return true;
 }
 
@@ -549,17 +733,23 @@ bool TemplateLoader::parseSpell() {
         engine::log("can not find tpl/spell.xml");
         return false;
     }
+    const XMLElement& root = *doc.RootElement();
+    xml::eachChild(root, "spell", [&](const XMLElement& row) {
+        auto spell = std::make_unique<SpellTpl>();
+        spell->readFromXml(row);
+        // A learnable spell plays the animation of its group.
+        spell->commandSet = findSpellCommandSet(static_cast<uint16_t>(spell->groupId));
+        const uint16_t id = spell->spellId;
+        insertFirst<uint16_t, SpellBaseTpl>(spells_, id, std::move(spell));
+    });
+    xml::eachChild(root, "spell_base", [&](const XMLElement& row) {
+        auto spell = std::make_unique<SpellBaseTpl>();
+        spell->readFromXml(row);
+        spell->commandSet = findSpellCommandSet(spell->spellId);
+        const uint16_t id = spell->spellId;
+        insertFirst(spells_, id, std::move(spell));
+    });
     return true;
-}
-
-bool TemplateLoader::parseDrama() {
-    XMLDocument doc;
-    return TableFile::loadConfig(doc, "config/drama.xml", "r");
-}
-
-bool TemplateLoader::parseMazeReward() {
-    XMLDocument doc;
-    return TableFile::loadConfig(doc, "config/mazeReward.xml", "r");
 }
 
 // ---- Quests, sign-in, gifts, VIP and events ----

@@ -182,6 +182,10 @@ private:
     void readVipLottery(const tinyxml2::XMLElement& lottery);
     void readActive(const tinyxml2::XMLElement& active);
     void readNature(const tinyxml2::XMLElement& nature);
+    void readMap(const tinyxml2::XMLElement& map);
+    void readStoryChapter(const tinyxml2::XMLElement& chapter);
+    void readStory(const tinyxml2::XMLElement& story);
+    void readArmy(const tinyxml2::XMLElement& army);
     // The "item" children of a drops element; items without a template are left out.
     std::vector<DropItem> readDrops(const tinyxml2::XMLElement* drops) const;
     const ItemTpl* itemOrNull(uint32_t tplid) const;
