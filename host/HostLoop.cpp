@@ -10,11 +10,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
-#include "engine/FrameView.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "jni/RendererEntry.h"
 
 namespace {
 
@@ -60,13 +61,10 @@ void HostLoop::prepareEngine() {
     files->setWritableFolder(makeWritableFolder(options_.writableFolder));
     engine::log("host: data %s, writable %s", options_.dataFolder.c_str(), files->writableFolder().c_str());
 
-    engine::Director* director = engine::Director::getInstance();
-    director->setSceneObserver(logScene);
-    engine::FrameView* view = engine::FrameView::create();
-    view->setFrameSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
-    director->setFrameView(view);
-    director->runScene(engine::Scene::create());
+    engine::Director::getInstance()->setSceneObserver(logScene);
     engine::log("host: frame %dx%d", options_.width, options_.height);
+    // As the app's renderer does when its surface is ready: launches the application.
+    rendererInit(options_.width, options_.height);
 }
 
 void HostLoop::loop() {
@@ -88,7 +86,9 @@ void HostLoop::loop() {
 }
 
 void HostLoop::shutDown() {
+    // Scenes go first, then the application's own teardown, then the engine.
     engine::Director::getInstance()->end();
+    delete engine::Application::getInstance();
     engine::Director::destroyInstance();
     if (options_.writableFolder.empty()) std::filesystem::remove_all(engine::Files::getInstance()->writableFolder());
 }
