@@ -140,6 +140,7 @@ void AssetsLoader::forgetPacks() {
 }
 
 void AssetsLoader::checkAssets() {
+    engine::log("assets check started");
     if (engine::Settings::getInstance()->getBool(kAssetsReadyKey)) {
         engine::log("asset is ready, no new need download!");
         return;
