@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// Numbered values of battles, map units and bulletins that have no localized name table.
+namespace entities {
+
+enum CreatureType : uint32_t { CREATURE_MONSTER = 1, CREATURE_SOLDIER = 2, CREATURE_PLAYER = 3 };
+
+// Bit set of one hit.
+enum DamageType : uint32_t {
+    DAMAGE_CRITICAL = 0x2, DAMAGE_BLOCKED = 0x4, DAMAGE_IMMUNE = 0x10, DAMAGE_PASSIVE = 0x20,
+};
+
+enum MapUnitType : uint32_t {
+    MAP_UNIT_SILVER_BOX = 1, MAP_UNIT_MONSTER = 3, MAP_UNIT_TELEPORT = 5, MAP_UNIT_BUILDING = 6,
+    MAP_UNIT_BIG_PRIZE_BOX = 9, MAP_UNIT_PLAYER = 10, MAP_UNIT_PROP = 12,
+};
+
+enum GameType : uint32_t { GAME_STORY = 1, GAME_NOVICE = 4, GAME_GUILD = 11 };
+
+// Server-defined kinds; 7, 9 and 14 stack up to five times.
+enum GameBuffType : uint32_t {};
+enum CureType : uint32_t {};
+enum BulletinType : uint32_t {};
+
+}  // namespace entities
