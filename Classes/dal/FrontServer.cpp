@@ -8,7 +8,13 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Bag.h"
+#include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Misc.h"
+#include "dal/Novice.h"
+#include "dal/Vip.h"
+#include "dal/World.h"
 #include "dal/FrontServerImpl.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -69,6 +75,12 @@ void FrontServer::createServices() {
     // 10 Market (gMarket)             22 Horoscope (gHoroscope)     34 MagicalEgg (gMagicalEgg)
     // 11 Story (gStory)               23 Sign (gSign)               35 MysteryShop (gMysteryShop)
     // 12 Quest (gQuest)               24 Guild (gGuild)             36 Facebook (gFacebook)
+    add<Character>();
+    add<Vip>();
+    add<Novice>();
+    add<Misc>();
+    add<World>();
+    add<Bag>();
 }
 
 bool FrontServer::init() {

@@ -1,0 +1,11 @@
+#include "dal/Vip.h"
+
+namespace dal {
+
+Vip* gVip = nullptr;
+
+Vip::Vip() { gVip = this; }
+
+Vip::~Vip() { gVip = nullptr; }
+
+}  // namespace dal
