@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace entities {
+
+// A player row of the capture-mode lists.
+struct UserInfo {
+    uint32_t uid = 0;
+    std::string nickname;
+    uint8_t profession = 0;
+    uint8_t gender = 0;
+    uint16_t level = 0;
+    std::string secondText;
+    uint8_t byteValue = 0;
+};
+
+}  // namespace entities
