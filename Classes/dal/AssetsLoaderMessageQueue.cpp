@@ -13,10 +13,6 @@ AssetsLoaderMessageQueue* AssetsLoaderMessageQueue::create(AssetsLoader* owner) 
     return queue;
 }
 
-AssetsLoaderMessageQueue::~AssetsLoaderMessageQueue() {
-    engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
-}
-
 void AssetsLoaderMessageQueue::detach() { owner = nullptr; }
 
 void AssetsLoaderMessageQueue::post(Message message) {

@@ -36,9 +36,9 @@ public:
         std::string text;
     };
 
-    // Scheduled for its per-frame update; reference count 1, held by the caller.
+    // Scheduled for its per-frame update (which ends with the object); reference count 1, held
+    // by the caller.
     static AssetsLoaderMessageQueue* create(AssetsLoader* owner);
-    ~AssetsLoaderMessageQueue() override;
     // Messages drained after this reach nobody: the loader is gone.
     void detach();
 
