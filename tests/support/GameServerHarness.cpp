@@ -1,0 +1,87 @@
+#include "support/GameServerHarness.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "testing/TestClock.h"
+
+namespace support {
+
+namespace {
+
+constexpr float FrameSeconds = 0.05f;
+constexpr double LinePollSeconds = 0.002;
+
+}  // namespace
+
+GameServerHarness::GameServerHarness(const std::vector<std::string>& args)
+    : server_(GAME_SOURCE_DIR "/devserver/gameserver.py", args) {}
+
+void GameServerHarness::command(const std::string& json) {
+    server_.process().writeLine(json);
+    const std::string answer = waitFor("OK ", 5);
+    if (answer.empty()) throw std::runtime_error("game server did not accept: " + json);
+}
+
+void GameServerHarness::push(const std::string& messages) {
+    command(R"({"cmd": "send", "packets": [)" + messages + "]}");
+}
+
+void GameServerHarness::pumpOnce() {
+    std::string line = server_.process().readLine(LinePollSeconds);
+    if (!line.empty()) {
+        if (line.rfind("ERROR", 0) == 0) throw std::runtime_error("game server: " + line);
+        unread_.push_back(line);
+    }
+    engine::testing::TestClock::step(FrameSeconds);
+}
+
+bool GameServerHarness::runUntil(const std::function<bool()>& done, double wallSeconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        pumpOnce();
+    }
+    return true;
+}
+
+void GameServerHarness::runFrames(int frames) {
+    for (int i = 0; i < frames; ++i) pumpOnce();
+}
+
+std::optional<std::string> GameServerHarness::takeUnread(const std::string& prefix) {
+    for (auto it = unread_.begin(); it != unread_.end(); ++it) {
+        if (it->rfind(prefix, 0) == 0) {
+            std::string rest = it->substr(prefix.size());
+            unread_.erase(it);
+            return rest;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string GameServerHarness::waitFor(const std::string& prefix, double wallSeconds) {
+    std::optional<std::string> found;
+    runUntil([&] { return (found = takeUnread(prefix)).has_value(); }, wallSeconds);
+    return found.value_or("");
+}
+
+bool GameServerHarness::sees(const std::string& prefix, double wallSeconds) {
+    return runUntil([&] { return takeUnread(prefix).has_value(); }, wallSeconds);
+}
+
+bool GameServerHarness::hasSeen(const std::string& prefix) {
+    runFrames(10);
+    for (const std::string& line : unread_)
+        if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+entities::AreaInfo GameServerHarness::area(std::uint16_t id) const {
+    entities::AreaInfo info;
+    info.id = id;
+    info.frontServers.push_back({"127.0.0.1", server_.port(), 0});
+    return info;
+}
+
+}  // namespace support

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "entities/AreaInfo.h"
+#include "support/ChildProcess.h"
+
+namespace support {
+
+// The scripted game server next to a test, with the engine frames that let the session pump.
+// Keeps every server line it read, so that waiting for one kind never loses another.
+class GameServerHarness {
+public:
+    explicit GameServerHarness(const std::vector<std::string>& args = {});
+
+    int port() const { return server_.port(); }
+    // One script command (a JSON object); waits for the server's "OK".
+    void command(const std::string& json);
+    // Sends named messages (each a JSON object with "message") to the connected client.
+    void push(const std::string& messages);
+    // Runs frames of the pump's interval, each after a little wall time, until done holds.
+    bool runUntil(const std::function<bool()>& done, double wallSeconds = 5);
+    void runFrames(int frames);
+    // The rest of the next server line that starts with prefix, running frames meanwhile.
+    std::string waitFor(const std::string& prefix, double wallSeconds = 5);
+    // Waits for a server line that starts with prefix (and takes it).
+    bool sees(const std::string& prefix, double wallSeconds = 5);
+    // Whether a line with prefix is among those already read (after running a few frames).
+    bool hasSeen(const std::string& prefix);
+    // An area whose only front server is this one.
+    entities::AreaInfo area(std::uint16_t id = 7) const;
+
+private:
+    std::optional<std::string> takeUnread(const std::string& prefix);
+    void pumpOnce();
+
+    DevServer server_;
+    std::deque<std::string> unread_;
+};
+
+}  // namespace support
