@@ -158,20 +158,20 @@ std::string JavaBridge::toUtf8(jstring text) {
     return result;
 }
 
-JavaValue JavaBridge::call(const std::string& className, const std::string& method, const std::string& signature,
+std::optional<JavaValue> JavaBridge::call(const std::string& className, const std::string& method, const std::string& signature,
                            std::vector<JavaValue> args) {
     auto parsed = parseSignature(signature);
     if (!parsed || !argumentsMatch(*parsed, args)) {
         log("java: call %s.%s%s not made: arguments do not match the signature", className.c_str(), method.c_str(),
             signature.c_str());
-        return JavaValue(0);
+        return std::nullopt;
     }
     if (JNIEnv* env = getEnv()) return callThroughJni(env, className, method, signature, args);
-    if (getJavaVm()) return JavaValue(0);  // a JVM that gave no environment: already logged
+    if (getJavaVm()) return std::nullopt;  // a JVM that gave no environment: already logged
     return callThroughTable(className, method, signature, std::move(args));
 }
 
-JavaValue JavaBridge::callThroughJni(JNIEnv* env, const std::string& className, const std::string& method,
+std::optional<JavaValue> JavaBridge::callThroughJni(JNIEnv* env, const std::string& className, const std::string& method,
                                      const std::string& signature, const std::vector<JavaValue>& args) {
     jclass type = env->FindClass(className.c_str());
     jmethodID id = type ? env->GetStaticMethodID(type, method.c_str(), signature.c_str()) : nullptr;
@@ -179,7 +179,7 @@ JavaValue JavaBridge::callThroughJni(JNIEnv* env, const std::string& className, 
         clearException(env);
         if (type) env->DeleteLocalRef(type);
         log("java: method %s.%s%s not found", className.c_str(), method.c_str(), signature.c_str());
-        return JavaValue(0);
+        return std::nullopt;
     }
     std::vector<jvalue> values(args.size());
     std::vector<jstring> strings;
@@ -203,7 +203,7 @@ JavaValue JavaBridge::callThroughJni(JNIEnv* env, const std::string& className, 
     return answer;
 }
 
-JavaValue JavaBridge::callThroughTable(const std::string& className, const std::string& method,
+std::optional<JavaValue> JavaBridge::callThroughTable(const std::string& className, const std::string& method,
                                        const std::string& signature, std::vector<JavaValue> args) {
     Handler handler;
     {
@@ -215,7 +215,7 @@ JavaValue JavaBridge::callThroughTable(const std::string& className, const std::
     }
     if (!handler) {
         log("java: method %s.%s%s not found", className.c_str(), method.c_str(), signature.c_str());
-        return JavaValue(0);
+        return std::nullopt;
     }
     return handler(args);
 }

@@ -70,7 +70,7 @@ protected:
         session = FrontServer::getInstance();
         ASSERT_NE(session, nullptr);
         session->disconnectEvent.attach(shared::bind(&Listener::onDisconnect, &listener));
-        session->registerHandler(10, shared::bind(&Listener::handleWord, &listener));
+        session->registerHandler(60, shared::bind(&Listener::handleWord, &listener));
         engine::clearShownMessageBoxes();
     }
     void TearDown() override { FrontServer::destroyInstance(); }
@@ -97,44 +97,44 @@ protected:
 TEST_F(FrontServerTest, DispatchesByOpcodeAndDropsUnknownOpcodes) {
     connect();
     engine::logcapture::clear();
-    serverSends("DC6E 0C00 4D00 0000 0000 0100  DC6E 0C00 0A00 0000 0000 3412");
+    serverSends("DC6E 0C00 4D00 0000 0000 0100  DC6E 0C00 3C00 0000 0000 3412");
     ASSERT_TRUE(runFramesUntil([this] { return !listener.words.empty(); }));
     EXPECT_EQ(listener.words, std::vector<unsigned>{0x1234});
     EXPECT_TRUE(logged("unhandled packet received when code=77"));
-    EXPECT_TRUE(logged("## handle code=10"));
+    EXPECT_TRUE(logged("## handle code=60"));
     EXPECT_TRUE(engine::shownMessageBoxes().empty());
 }
 
 TEST_F(FrontServerTest, AHandlerThatReadsPastItsBodyIsBoxedAndTheNextPacketIsHandled) {
     connect();
-    serverSends("DC6E 0B00 0A00 0000 0000 01  DC6E 0C00 0A00 0000 0000 0500");
+    serverSends("DC6E 0B00 3C00 0000 0000 01  DC6E 0C00 3C00 0000 0000 0500");
     ASSERT_TRUE(runFramesUntil([this] { return !listener.words.empty(); }));
     EXPECT_EQ(listener.words, std::vector<unsigned>{5});
     auto boxes = engine::shownMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "catch an exception when handle packet, code=10, Packet::GetByte no more data");
+    EXPECT_EQ(boxes[0].text, "catch an exception when handle packet, code=60, Packet::GetByte no more data");
     EXPECT_EQ(boxes[0].title, "error");
 }
 
 TEST_F(FrontServerTest, AnEmptyHandlerIsBoxedToo) {
     connect();
     shared::function<void(client::PacketIn&)> empty;
-    session->registerHandler(11, empty);
-    serverSends("DC6E 0A00 0B00 0000 0000");
+    session->registerHandler(61, empty);
+    serverSends("DC6E 0A00 3D00 0000 0000");
     ASSERT_TRUE(runFramesUntil([] { return !engine::shownMessageBoxes().empty(); }));
     EXPECT_EQ(engine::shownMessageBoxes()[0].text,
-              "catch an exception when handle packet, code=11, null function object called");
+              "catch an exception when handle packet, code=61, null function object called");
 }
 
 TEST_F(FrontServerTest, TheFirstHandlerOfAnOpcodeStays) {
-    session->registerHandler(2, shared::bind(&Listener::handleWord, &listener));
-    session->registerHandler(2, shared::bind(&Listener::handleOther, &listener));
+    session->registerHandler(62, shared::bind(&Listener::handleWord, &listener));
+    session->registerHandler(62, shared::bind(&Listener::handleOther, &listener));
     auto boxes = engine::shownMessageBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "duplicate packet handle reigistered!");
     EXPECT_EQ(boxes[0].title, "error");
     connect();
-    serverSends("DC6E 0C00 0200 0000 0000 0700");
+    serverSends("DC6E 0C00 3E00 0000 0000 0700");
     ASSERT_TRUE(runFramesUntil([this] { return !listener.words.empty(); }));
     EXPECT_EQ(listener.others, 0);
 }

@@ -58,6 +58,19 @@ TEST_F(JavaBridgeTest, HandlersAnswerAndMissingMethodsGiveDefaults) {
     EXPECT_EQ(engine::logcapture::lines().size(), 4u);
 }
 
+TEST_F(JavaBridgeTest, VoidCallsCanReportWhetherTheMethodWasFound) {
+    int called = 0;
+    registerJavaHandler(kChecker, "doCheck", "()V", [&](auto&) {
+        ++called;
+        return JavaValue(0);
+    });
+    EXPECT_TRUE(JavaBridge::tryCallStaticVoid(kChecker, "doCheck", "()V"));
+    EXPECT_FALSE(JavaBridge::tryCallStaticVoid(kChecker, "doCheck", "(I)V", 1));  // other signature
+    EXPECT_FALSE(JavaBridge::tryCallStaticVoid(kChecker, "absent", "()V"));
+    EXPECT_FALSE(JavaBridge::tryCallStaticVoid(kChecker, "doCheck", "()V", 7));  // arguments do not fit
+    EXPECT_EQ(called, 1);
+}
+
 TEST_F(JavaBridgeTest, ArgumentsThatDoNotMatchTheSignatureAreNotCalled) {
     bool called = false;
     registerJavaHandler(kDevice, "f", "(I)Z", [&](auto&) {

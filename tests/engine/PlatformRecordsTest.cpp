@@ -82,11 +82,9 @@ TEST_F(AudioTest, AfterEndCallsAreRecordedAndChangeNothing) {
 }
 
 TEST(MessageBoxTest, RecordedWithTheFrameFromAnyThread) {
-    engine::Director::destroyInstance();
-    engine::testing::MessageBoxRecord::clear();
-    engine::showMessageBox("before any frame", "Info");
     {
         engine::testing::EngineFixture engine;
+        engine::showMessageBox("before any frame", "Info");
         engine::testing::TestClock::runFrames(3);
         engine::showMessageBox("parse server list fail", "Error");
         std::thread([] { engine::showMessageBox("bad vsn file from server", "Error"); }).join();

@@ -1,5 +1,6 @@
 #include "support/GameServerHarness.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -18,7 +19,9 @@ GameServerHarness::GameServerHarness(const std::vector<std::string>& args)
     : server_(GAME_SOURCE_DIR "/devserver/gameserver.py", args) {}
 
 void GameServerHarness::command(const std::string& json) {
-    server_.process().writeLine(json);
+    std::string line = json;  // tests may wrap long commands; the server reads one per line
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    server_.process().writeLine(line);
     const std::string answer = waitFor("OK ", 5);
     if (answer.empty()) throw std::runtime_error("game server did not accept: " + json);
 }

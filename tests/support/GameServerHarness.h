@@ -18,7 +18,7 @@ public:
     explicit GameServerHarness(const std::vector<std::string>& args = {});
 
     int port() const { return server_.port(); }
-    // One script command (a JSON object); waits for the server's "OK".
+    // One script command (a JSON object, line breaks allowed); waits for the server's "OK".
     void command(const std::string& json);
     // Sends named messages (each a JSON object with "message") to the connected client.
     void push(const std::string& messages);

@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -50,20 +51,26 @@ public:
                                Args&&... args) {
         call(className, method, signature, {JavaValue(std::forward<Args>(args))...});
     }
+    // The same call; answers whether the method was found (and therefore called).
+    template <class... Args>
+    static bool tryCallStaticVoid(const std::string& className, const std::string& method, const std::string& signature,
+                                  Args&&... args) {
+        return call(className, method, signature, {JavaValue(std::forward<Args>(args))...}).has_value();
+    }
     template <class... Args>
     static bool callStaticBool(const std::string& className, const std::string& method, const std::string& signature,
                                Args&&... args) {
-        return call(className, method, signature, {JavaValue(std::forward<Args>(args))...}).asBool();
+        return answerOf(call(className, method, signature, {JavaValue(std::forward<Args>(args))...})).asBool();
     }
     template <class... Args>
     static int callStaticInt(const std::string& className, const std::string& method, const std::string& signature,
                              Args&&... args) {
-        return call(className, method, signature, {JavaValue(std::forward<Args>(args))...}).asInt();
+        return answerOf(call(className, method, signature, {JavaValue(std::forward<Args>(args))...})).asInt();
     }
     template <class... Args>
     static std::string callStaticString(const std::string& className, const std::string& method,
                                         const std::string& signature, Args&&... args) {
-        return call(className, method, signature, {JavaValue(std::forward<Args>(args))...}).asString();
+        return answerOf(call(className, method, signature, {JavaValue(std::forward<Args>(args))...})).asString();
     }
 
     // "" for null or without a JVM.
@@ -84,11 +91,13 @@ public:
     static void clearHandlersAndCalls();
 
 private:
-    static JavaValue call(const std::string& className, const std::string& method, const std::string& signature,
+    // Nothing when the call was not made: no such method, or arguments that do not fit the signature.
+    static std::optional<JavaValue> call(const std::string& className, const std::string& method, const std::string& signature,
                           std::vector<JavaValue> args);
-    static JavaValue callThroughJni(JNIEnv* env, const std::string& className, const std::string& method,
+    static JavaValue answerOf(const std::optional<JavaValue>& answer) { return answer.value_or(JavaValue(0)); }
+    static std::optional<JavaValue> callThroughJni(JNIEnv* env, const std::string& className, const std::string& method,
                                     const std::string& signature, const std::vector<JavaValue>& args);
-    static JavaValue callThroughTable(const std::string& className, const std::string& method,
+    static std::optional<JavaValue> callThroughTable(const std::string& className, const std::string& method,
                                       const std::string& signature, std::vector<JavaValue> args);
 };
 
