@@ -2,12 +2,22 @@
 
 #include "CoreFixture.h"
 #include "engine/Action.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/FrameCache.h"
 #include "engine/FrameView.h"
+#include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/Shutdown.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/TextureCache.h"
+#include "testing/HttpTesting.h"
 #include "testing/Lifetimes.h"
 #include "testing/NodeQueries.h"
+#include "testing/ResourceHooks.h"
 
 using engine::Clock;
 using engine::Director;
@@ -170,6 +180,43 @@ TEST_F(DirectorTest, EndInsideAFrameWaitsForItsEnd) {
     EXPECT_EQ(trace(), (std::vector<std::string>{"scene still there"}));
     EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr);
     EXPECT_TRUE(Director::getInstance()->hasEnded());
+}
+
+// The order the host follows at exit: end, the application object, then the engine's singletons.
+TEST_F(DirectorTest, ShutdownDestroysTheEngineAfterTheApplicationsTeardown) {
+    struct Game : engine::Application {
+        bool didFinishLaunching() override { return true; }
+        ~Game() override {
+            // The teardown still finds a working engine, its scenes already gone.
+            trace().push_back(Director::getInstance()->getRunningScene() ? "scene" : "no scene");
+            trace().push_back(engine::TextureCache::getInstance()->find("hero.png") ? "texture" : "no texture");
+        }
+    };
+    struct Receiver : engine::Object {
+        void onReply(engine::HttpClient*, engine::HttpResponse*) {}
+    };
+    et::registerImage("hero.png", 4, 4);
+    scene->addChild(engine::Sprite::create("hero.png"));
+    engine::FrameCache::getInstance()->addFrame(
+        engine::SpriteFrame::create("hero.png", engine::Rect(0, 0, 2, 2)), "hero_0");
+    et::respondHttp("/never", 200, "");
+    auto* request = engine::HttpRequest::create();
+    request->setUrl("http://127.0.0.1:1/never");
+    auto* receiver = new Receiver();
+    request->setResponseCallback(receiver, &Receiver::onReply);
+    receiver->release();
+    engine::HttpClient::getInstance()->send(request);
+    auto* game = new Game();
+    trace().clear();
+
+    Director::getInstance()->end();
+    delete game;
+    EXPECT_EQ(trace(), (std::vector<std::string>{"no scene", "texture"}));
+    engine::shutdownEngine();
+    EXPECT_TRUE(et::liveObjects().empty()) << et::liveObjects().size() << " classes still alive";
+    EXPECT_EQ(engine::HttpClient::instanceIfExists(), nullptr);
+    EXPECT_EQ(Director::instanceIfExists(), nullptr);
+    EXPECT_TRUE(engine::FrameCache::getInstance()->frameNames().empty());
 }
 
 struct DesignCase {

@@ -3,14 +3,29 @@
 #include <string>
 #include <thread>
 
+#include <functional>
+
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/DrawLog.h"
+#include "engine/Files.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/MenuItemFont.h"
 #include "engine/MessageBox.h"
+#include "engine/MissLog.h"
+#include "engine/Settings.h"
+#include "engine/TextMetric.h"
+#include "engine/TextureCache.h"
 #include "testing/AudioRecord.h"
 #include "testing/EngineFixture.h"
+#include "testing/HttpTesting.h"
+#include "testing/JavaHandlers.h"
 #include "testing/MessageBoxRecord.h"
+#include "testing/ResourceHooks.h"
+#include "testing/SettingsRecord.h"
 #include "testing/TestClock.h"
+#include "testing/TestText.h"
 
 using engine::Audio;
 using engine::testing::AudioRecord;
@@ -100,6 +115,56 @@ TEST(MessageBoxTest, RecordedWithTheFrameFromAnyThread) {
     EXPECT_EQ(shown[1].frame, 3u);
     EXPECT_EQ(shown[2].frame, 3u);
     engine::testing::MessageBoxRecord::clear();
+}
+
+// Each case leaves state behind in one facility; a fixture reset must find it fresh.
+TEST(EngineFixtureTest, ResetLeavesNoStateOfAnEarlierTest) {
+    struct Case {
+        const char* facility;
+        std::function<void()> dirty;
+        std::function<bool()> fresh;
+    };
+    const std::vector<Case> cases = {
+        {"audio", [] { Audio::getInstance()->playMusic("sound/login.mp3", true); },
+         [] { return AudioRecord::calls().empty() && !Audio::getInstance()->isMusicPlaying(); }},
+        {"settings", [] { engine::testing::SettingsRecord::preset("kx.def_area", "3"); },
+         [] { return !engine::testing::SettingsRecord::value("kx.def_area"); }},
+        {"files",
+         [] {
+             engine::Files::getInstance()->setSearchPaths({"image"});
+             engine::Files::getInstance()->setResourceRoot("/tmp");
+         },
+         [] { return engine::Files::getInstance()->getSearchPaths().empty() &&
+                     engine::Files::getInstance()->getResourceRoot().empty(); }},
+        {"textures", [] {
+             engine::testing::registerImage("a.png", 2, 2);
+             engine::TextureCache::getInstance()->textureFor("a.png");
+         },
+         [] { return engine::TextureCache::getInstance()->contents().empty() &&
+                     !engine::TextureCache::getInstance()->textureFor("a.png"); }},
+        {"misses", [] { engine::TextureCache::getInstance()->textureFor("none.png"); },
+         [] { return engine::MissLog::misses().empty(); }},
+        {"http", [] { engine::testing::respondHttp("/x", 200, "body"); },
+         [] { return engine::HttpClient::instanceIfExists() == nullptr; }},
+        {"java", [] { engine::JavaBridge::callStaticVoid("com/orvik/kx/Device", "none", "()V"); },
+         [] { return engine::testing::javaCalls().empty(); }},
+        {"message boxes", [] { engine::showMessageBox("text", "title"); },
+         [] { return engine::testing::MessageBoxRecord::shown().empty(); }},
+        {"text sizes", [] { engine::testing::TestText::setSize("wide", 1000, 30); },
+         [] { return engine::TextMetric::measure("wide", "HelveticaNeue", 30, engine::Size()).width == 60; }},
+        {"draw log", [] { engine::DrawLog::setCapturing(true); },
+         [] { return !engine::DrawLog::isCapturing(); }},
+        {"menu font", [] { engine::MenuItemFont::setFontSize(18); },
+         [] { return engine::MenuItemFont::fontSize() == engine::MenuItemFont::kDefaultFontSize; }},
+        {"clock", [] { engine::testing::TestClock::runFrames(5); },
+         [] { return engine::testing::TestClock::frameCount() == 0; }},
+    };
+    engine::testing::EngineFixture engine;
+    for (const Case& c : cases) {
+        c.dirty();
+        engine::testing::EngineFixture::reset();
+        EXPECT_TRUE(c.fresh()) << c.facility;
+    }
 }
 
 }  // namespace
