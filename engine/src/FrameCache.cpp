@@ -176,9 +176,13 @@ void FrameCache::addFrame(SpriteFrame* frame, const std::string& name) {
     }
 }
 
-SpriteFrame* FrameCache::frameByName(const std::string& name) {
+SpriteFrame* FrameCache::find(const std::string& name) const {
     auto it = frames_.find(name);
-    if (it != frames_.end()) return it->second;
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+SpriteFrame* FrameCache::frameByName(const std::string& name) {
+    if (SpriteFrame* cached = find(name)) return cached;
     if (auto size = VirtualResources::lenientSize()) {
         SpriteFrame* frame = placeholderFrame(name, *size, *size);
         addFrame(frame, name);

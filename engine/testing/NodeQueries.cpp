@@ -8,8 +8,13 @@
 #include <typeinfo>
 
 #include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/FrameCache.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 namespace engine::testing {
 
@@ -68,6 +73,25 @@ Node* findByTag(Node* root, int tag, bool recursive) {
 }
 
 std::vector<Node*> childrenInOrder(const Node* node) { return node ? node->getChildren() : std::vector<Node*>{}; }
+
+Label* findLabel(Node* root, const std::string& text) {
+    for (Label* label : findAll<Label>(root))
+        if (label->getText() == text) return label;
+    return nullptr;
+}
+
+Sprite* findSprite(Node* root, const std::string& frameOrFileName) {
+    SpriteFrame* frame = FrameCache::getInstance()->find(frameOrFileName);
+    const std::string fullPath = Files::getInstance()->fullPath(frameOrFileName);
+    auto matches = [&](const Sprite* sprite) {
+        if (frame) return sprite->isShowingFrame(frame);
+        const Texture* texture = sprite->getTexture();
+        return texture && (texture->getKey() == frameOrFileName || texture->getKey() == fullPath);
+    };
+    for (Sprite* sprite : findAll<Sprite>(root))
+        if (matches(sprite)) return sprite;
+    return nullptr;
+}
 
 std::string dumpTree(const Node* node) {
     std::string out;

@@ -6,8 +6,10 @@
 #include "engine/Node.h"
 
 namespace engine {
+class Label;
 class Object;
 class Scene;
+class Sprite;
 }  // namespace engine
 
 namespace engine::testing {
@@ -31,6 +33,11 @@ void recordScene(Scene* scene);
 // In child order; recursive searches go depth first.
 Node* findByTag(Node* root, int tag, bool recursive = true);
 std::vector<Node*> childrenInOrder(const Node* node);
+// The first descendant label showing exactly this text.
+Label* findLabel(Node* root, const std::string& text);
+// The first descendant sprite showing the cached frame of that name, or, when no frame has that
+// name, showing a texture loaded from that file (by its name or its full path).
+Sprite* findSprite(Node* root, const std::string& frameOrFileName);
 // Class, tag, z, position, visible; one line per node, indented by depth.
 std::string dumpTree(const Node* node);
 

@@ -2,11 +2,14 @@
 
 #include "VisualsFixture.h"
 #include "engine/RenderTexture.h"
+#include "engine/FrameCache.h"
 #include "engine/Image.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
+#include "testing/NodeQueries.h"
 
 using namespace engine;
 
@@ -71,6 +74,39 @@ TEST_F(SpriteTest, ShownFrameCanBeReadAndRestored) {
     EXPECT_EQ(copy->getOffset(), Point(1, 2));
     EXPECT_EQ(copy->getOriginalSize(), Size(14, 16));
     copy->release();
+}
+
+TEST_F(SpriteTest, FindersMatchTheShownFrameTheFileOrTheText) {
+    Node* root = Node::create();
+    Sprite* byFile = Sprite::create("pic.png");
+    Sprite* onDisk = Sprite::create("image/sample_sheet.png");
+    ASSERT_NE(onDisk, nullptr);
+    FrameCache::getInstance()->addFrame(
+        SpriteFrame::createWithTexture(byFile->getTexture(), Rect(0, 0, 10, 10)), "pic_a");
+    FrameCache::getInstance()->addFrame(
+        SpriteFrame::createWithTexture(byFile->getTexture(), Rect(10, 0, 10, 10)), "pic_b");
+    Sprite* animated = Sprite::createWithFrameName("pic_a");
+    Node* holder = Node::create();
+    holder->addChild(animated);
+    root->addChild(byFile);
+    root->addChild(holder);
+    root->addChild(onDisk);
+    root->addChild(Label::create("Close", "HelveticaNeue", 20));
+    Label* deep = Label::create("Open", "HelveticaNeue", 20);
+    holder->addChild(deep);
+
+    EXPECT_EQ(engine::testing::findSprite(root, "pic.png"), byFile);
+    EXPECT_EQ(engine::testing::findSprite(root, "image/sample_sheet.png"), onDisk);  // cached by full path
+    EXPECT_EQ(engine::testing::findSprite(root, "pic_a"), animated);
+    EXPECT_EQ(engine::testing::findSprite(root, "pic_b"), nullptr);
+    animated->setFrame(FrameCache::getInstance()->frameByName("pic_b"));  // as an animation step does
+    EXPECT_EQ(engine::testing::findSprite(root, "pic_b"), animated);
+    EXPECT_EQ(engine::testing::findSprite(root, "pic_a"), nullptr);
+    EXPECT_EQ(engine::testing::findSprite(root, "other.png"), nullptr);
+    EXPECT_TRUE(engine::testing::missLog().empty()) << "finding is not a lookup";
+
+    EXPECT_EQ(engine::testing::findLabel(root, "Open"), deep);
+    EXPECT_EQ(engine::testing::findLabel(root, "Ope"), nullptr);
 }
 
 TEST_F(SpriteTest, UntexturedSpriteIsASolidRectangleOfItsColourAndOpacity) {

@@ -24,6 +24,8 @@ public:
     void addFrame(SpriteFrame* frame, const std::string& name);
     // The frame or null, with a recorded miss.
     SpriteFrame* frameByName(const std::string& name);
+    // The cached frame or null; never a miss nor a placeholder.
+    SpriteFrame* find(const std::string& name) const;
 
     void removeFrames();
     void removeFramesFromSheet(const std::string& plistFile);
