@@ -48,7 +48,8 @@ uint16_t ChapterDisplayRuleTpl::Story::getStoryIdByMode(StoryModeType mode) cons
     }
 }
 
-ChapterDisplayRuleTpl::ChapterDisplayRuleTpl() : entries(engine::Array::create()) { entries->retain(); }
+// Owned outright rather than autoreleased: the store is built outside any frame.
+ChapterDisplayRuleTpl::ChapterDisplayRuleTpl() : entries(new engine::Array()) {}
 
 ChapterDisplayRuleTpl::~ChapterDisplayRuleTpl() { entries->release(); }
 

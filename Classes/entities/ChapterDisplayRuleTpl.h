@@ -45,7 +45,7 @@ public:
 
     uint16_t id = 0;
     std::string name;
-    engine::Array* entries;  // Story and Line objects in file order; retained
+    engine::Array* entries;  // Story and Line objects in file order; owned
 };
 
 }  // namespace entities
