@@ -16,8 +16,8 @@ ColorLayer* ColorLayer::create(const Rgba& colour, float width, float height) {
 
 bool ColorLayer::init(const Rgba& colour, float width, float height) {
     if (!Layer::init()) return false;
-    colour_ = colour.rgb();
-    opacity_ = colour.a;
+    setColor(colour.rgb());
+    setOpacity(colour.a);
     setContentSize(Size(width, height));
     return true;
 }
@@ -29,7 +29,7 @@ void ColorLayer::changeHeight(float height) { setContentSize(Size(getContentSize
 void ColorLayer::changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
 
 void ColorLayer::draw() {
-    Painter::fillRect(this, Rect(Point(), getContentSize()), Rgba(colour_, opacity_), blend_);
+    Painter::fillRect(this, Rect(Point(), getContentSize()), Rgba(getDisplayedColor(), getDisplayedOpacity()), blend_);
 }
 
 }  // namespace engine

@@ -5,11 +5,10 @@
 #include <limits>
 
 #include "engine/Array.h"
-#include "engine/ColorLayer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
-#include "engine/RgbaNode.h"
+#include "engine/Tintable.h"
 
 namespace engine {
 
@@ -18,47 +17,33 @@ namespace {
 constexpr float kForever = std::numeric_limits<float>::infinity();
 constexpr double kTolerance = IntervalAction::kTimeTolerance;
 
-// Opacity and colour live on RGBA nodes and on colour layers.
-bool readOpacity(Node* node, float& opacity) {
-    if (auto* rgba = dynamic_cast<RgbaNode*>(node)) {
-        opacity = rgba->getOpacity();
-        return true;
-    }
-    if (auto* layer = dynamic_cast<ColorLayer*>(node)) {
-        opacity = layer->getOpacity();
-        return true;
-    }
-    engine::log("fade: the target has no opacity");
-    return false;
-}
-
 uint8_t channel(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f)); }
 
+// Opacity and colour live on RGBA nodes and on colour layers.
+Tintable* tintableOf(Node* node, const char* action) {
+    auto* tintable = dynamic_cast<Tintable*>(node);
+    if (!tintable) engine::log("%s: the target has no colour or opacity", action);
+    return tintable;
+}
+
+bool readOpacity(Node* node, float& opacity) {
+    Tintable* tintable = tintableOf(node, "fade");
+    if (tintable) opacity = tintable->getOpacity();
+    return tintable != nullptr;
+}
+
 void writeOpacity(Node* node, float opacity) {
-    if (auto* rgba = dynamic_cast<RgbaNode*>(node))
-        rgba->setOpacity(channel(opacity));
-    else if (auto* layer = dynamic_cast<ColorLayer*>(node))
-        layer->setOpacity(channel(opacity));
+    if (auto* tintable = dynamic_cast<Tintable*>(node)) tintable->setOpacity(channel(opacity));
 }
 
 bool readColour(Node* node, Rgb& colour) {
-    if (auto* rgba = dynamic_cast<RgbaNode*>(node)) {
-        colour = rgba->getColor();
-        return true;
-    }
-    if (auto* layer = dynamic_cast<ColorLayer*>(node)) {
-        colour = layer->getColor();
-        return true;
-    }
-    engine::log("tint: the target has no colour");
-    return false;
+    Tintable* tintable = tintableOf(node, "tint");
+    if (tintable) colour = tintable->getColor();
+    return tintable != nullptr;
 }
 
 void writeColour(Node* node, const Rgb& colour) {
-    if (auto* rgba = dynamic_cast<RgbaNode*>(node))
-        rgba->setColor(colour);
-    else if (auto* layer = dynamic_cast<ColorLayer*>(node))
-        layer->setColor(colour);
+    if (auto* tintable = dynamic_cast<Tintable*>(node)) tintable->setColor(colour);
 }
 
 template <class T>

@@ -38,12 +38,12 @@ void MenuItemLabel::setLabel(Node* label) {
 
 void MenuItemLabel::setColor(const Rgb& colour) {
     MenuItem::setColor(colour);
-    if (auto* rgba = dynamic_cast<RgbaNode*>(label_)) rgba->setColor(colour);
+    if (auto* rgba = dynamic_cast<Tintable*>(label_)) rgba->setColor(colour);
 }
 
 void MenuItemLabel::setOpacity(unsigned char opacity) {
     MenuItem::setOpacity(opacity);
-    if (auto* rgba = dynamic_cast<RgbaNode*>(label_)) rgba->setOpacity(opacity);
+    if (auto* rgba = dynamic_cast<Tintable*>(label_)) rgba->setOpacity(opacity);
 }
 
 }  // namespace engine

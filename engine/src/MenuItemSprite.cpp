@@ -5,11 +5,11 @@ namespace engine {
 namespace {
 
 void passColour(Node* image, const Rgb& colour) {
-    if (auto* rgba = dynamic_cast<RgbaNode*>(image)) rgba->setColor(colour);
+    if (auto* rgba = dynamic_cast<Tintable*>(image)) rgba->setColor(colour);
 }
 
 void passOpacity(Node* image, unsigned char opacity) {
-    if (auto* rgba = dynamic_cast<RgbaNode*>(image)) rgba->setOpacity(opacity);
+    if (auto* rgba = dynamic_cast<Tintable*>(image)) rgba->setOpacity(opacity);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "engine/ColorLayer.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -247,6 +248,17 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenAsked) {
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 255) << "the child does not cascade";
     child->setOpacityCascades(true);
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 200 * 128 / 255);
+
+    // Colour layers share the base: they cascade into RGBA children and take a cascade.
+    auto* layer = engine::ColorLayer::create(engine::Rgba{0, 0, 0, 100}, 10, 10);
+    auto* inLayer = engine::RgbaNode::create();
+    layer->addChild(inLayer);
+    layer->setOpacityCascades(true);
+    EXPECT_EQ(inLayer->getDisplayedOpacity(), 100);
+    grandchild->addChild(layer);
+    grandchild->setOpacityCascades(true);
+    EXPECT_EQ(layer->getDisplayedOpacity(), 100 * (200 * 128 / 255) / 255);
+    EXPECT_EQ(inLayer->getDisplayedOpacity(), layer->getDisplayedOpacity());  // its own is 255
 }
 
 TEST_F(NodeTest, KindDefaults) {

@@ -2,12 +2,13 @@
 
 #include "engine/BlendFunc.h"
 #include "engine/Layer.h"
+#include "engine/Tintable.h"
 #include "engine/Types.h"
 
 namespace engine {
 
 // A layer drawn as a solid rectangle of its colour and opacity.
-class ColorLayer : public Layer {
+class ColorLayer : public Layer, public Tintable {
 public:
     // Window-sized.
     static ColorLayer* create(const Rgba& colour);
@@ -15,11 +16,6 @@ public:
 
     using Layer::init;
     bool init(const Rgba& colour, float width, float height);
-
-    virtual void setColor(const Rgb& colour) { colour_ = colour; }
-    const Rgb& getColor() const { return colour_; }
-    virtual void setOpacity(uint8_t opacity) { opacity_ = opacity; }
-    uint8_t getOpacity() const { return opacity_; }
 
     void changeWidth(float width);
     void changeHeight(float height);
@@ -32,8 +28,6 @@ public:
     void draw() override;
 
 private:
-    Rgb colour_;
-    uint8_t opacity_ = 255;
     BlendFunc blend_ = BlendFunc::solid();
 };
 
