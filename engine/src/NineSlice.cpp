@@ -4,6 +4,7 @@
 
 #include "engine/FrameCache.h"
 #include "engine/Log.h"
+#include "engine/Painter.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
@@ -27,6 +28,23 @@ NineSlice* made(NineSlice* slice, bool ok) {
 NineSlice* fromTexture(Texture* texture, const Rect& rect, const Rect& capInsets, const std::string& name) {
     auto* slice = new NineSlice();
     return made(slice, slice->initWithTexture(texture, rect, capInsets, name));
+}
+
+// One axis of the nine parts: the three source lengths from the source's start (left or top) and
+// the three drawn lengths. Caps keep their size; when the target is shorter than both caps,
+// the caps shrink in proportion and the middle vanishes.
+struct Spans {
+    float source[3];
+    float drawn[3];
+};
+
+Spans spansOf(float sourceLength, float middleStart, float middleLength, float target) {
+    const float first = middleStart;
+    const float last = sourceLength - middleStart - middleLength;
+    const float caps = first + last;
+    const float shrink = caps > target && caps > 0 ? target / caps : 1;
+    return Spans{{first, middleLength, last},
+                 {first * shrink, std::max(0.0f, target - caps * shrink), last * shrink}};
 }
 
 }  // namespace
@@ -115,6 +133,34 @@ void NineSlice::setPreferredSize(const Size& size) { setContentSize(size); }
 void NineSlice::setContentSize(const Size& size) {
     preferredSize_ = size;
     RgbaNode::setContentSize(size);
+}
+
+void NineSlice::draw() {
+    if (!texture_) return;
+    const Rect centre = centreRect();
+    const Size size = getContentSize();
+    const Spans columns = spansOf(originalSize_.width, centre.origin.x, centre.size.width, size.width);
+    const Spans rows = spansOf(originalSize_.height, centre.origin.y, centre.size.height, size.height);
+    const Rgb colour = getDisplayedColor();
+    const Rgba tint{colour.r, colour.g, colour.b, getDisplayedOpacity()};
+    // Rows run from the source's top, which is the node's top (node space has y up).
+    float sourceY = sourceRect_.origin.y;
+    float drawnTop = size.height;
+    for (int row = 0; row < 3; ++row) {
+        float sourceX = sourceRect_.origin.x;
+        float drawnX = 0;
+        const float drawnBottom = drawnTop - rows.drawn[row];
+        for (int column = 0; column < 3; ++column) {
+            const Rect part(sourceX, sourceY, columns.source[column], rows.source[row]);
+            const Rect local(drawnX, drawnBottom, columns.drawn[column], rows.drawn[row]);
+            if (part.size.width > 0 && part.size.height > 0 && local.size.width > 0 && local.size.height > 0)
+                Painter::drawQuad(this, local, TexturedQuad{texture_, part}, tint, BlendFunc::textured());
+            sourceX += columns.source[column];
+            drawnX += columns.drawn[column];
+        }
+        sourceY += rows.source[row];
+        drawnTop = drawnBottom;
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/ColorLayer.h"
 #include "engine/FrameCache.h"
 #include "engine/Image.h"
+#include "engine/NineSlice.h"
 #include "engine/RenderTexture.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -101,6 +102,34 @@ TEST_F(RenderTextureTest, ColourAndOpacityTintTexels) {
     Image* image = render(sprite, 1, 1);
     // texel x colour/255 x opacity/255, blended (one, one minus source alpha) over transparent
     EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{50, 50, 0, 128}));
+}
+
+TEST_F(RenderTextureTest, NineSliceStretchesItsMiddlePartsAndKeepsItsCorners) {
+    // 3 x 3 source, texel (column, row from the top) coloured (10 column, 10 row, 0, 255).
+    std::vector<unsigned char> pixels;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) pixels.insert(pixels.end(), {uint8_t(10 * col), uint8_t(10 * row), 0, 255});
+    engine::testing::registerImage("ns.png", 3, 3, pixels);
+    const struct {
+        Size preferred;
+        std::vector<int> sourceColumns;  // per drawn column, left to right
+        std::vector<int> sourceRows;     // per drawn row, top to bottom
+    } cases[] = {
+        {Size(5, 4), {0, 1, 1, 1, 2}, {0, 1, 1, 2}},
+        {Size(3, 3), {0, 1, 2}, {0, 1, 2}},
+        {Size(2, 2), {0, 2}, {0, 2}},  // no room for the middle: corners only
+    };
+    for (const auto& c : cases) {
+        NineSlice* slice = NineSlice::create("ns.png", Rect(), Rect(1, 1, 1, 1));
+        slice->setAnchorPoint(Point(0, 0));
+        slice->setPreferredSize(c.preferred);
+        const int w = static_cast<int>(c.preferred.width), h = static_cast<int>(c.preferred.height);
+        Image* image = render(slice, w, h);
+        for (int top = 0; top < h; ++top)
+            for (int col = 0; col < w; ++col)
+                EXPECT_EQ(pixelOf(image, col, h - 1 - top), (Pixel{10 * c.sourceColumns[col], 10 * c.sourceRows[top], 0, 255}))
+                    << w << "x" << h << " at column " << col << ", row " << top << " from the top";
+    }
 }
 
 TEST_F(RenderTextureTest, MaskHoleIsErasedByAWhiteColourLayer) {

@@ -43,6 +43,9 @@ public:
     const Rect& getSourceRect() const { return sourceRect_; }
     const std::string& getSourceName() const { return sourceName_; }
 
+    // Nine parts: corners at their source size, edges stretched along one axis, the centre along both.
+    void draw() override;
+
 private:
     Rect clampedIntoSource(const Rect& capInsets) const;
 
