@@ -1,5 +1,7 @@
 #include "HostLoop.h"
 
+#include "HostJavaSide.h"
+
 #include <cxxabi.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -61,10 +63,15 @@ void HostLoop::prepareEngine() {
     files->setWritableFolder(makeWritableFolder(options_.writableFolder));
     engine::log("host: data %s, writable %s", options_.dataFolder.c_str(), files->writableFolder().c_str());
 
+    installHostJavaSide(files->writableFolder() + "save/");
     engine::Director::getInstance()->setSceneObserver(logScene);
     engine::log("host: frame %dx%d", options_.width, options_.height);
     // As the app's renderer does when its surface is ready: launches the application.
     rendererInit(options_.width, options_.height);
+    if (options_.walkStartUp) {
+        demo_ = std::make_unique<DemoFlow>();
+        demo_->start();
+    }
 }
 
 void HostLoop::loop() {
@@ -88,6 +95,7 @@ void HostLoop::loop() {
 void HostLoop::shutDown() {
     // Scenes go first, then the application's own teardown, then the engine.
     engine::Director::getInstance()->end();
+    demo_.reset();
     delete engine::Application::getInstance();
     engine::Director::destroyInstance();
     if (options_.writableFolder.empty()) std::filesystem::remove_all(engine::Files::getInstance()->writableFolder());

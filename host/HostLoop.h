@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "DemoFlow.h"
 #include "HostOptions.h"
 
 // Runs the engine's loop on the real clock at the director's frame interval until the time is up,
@@ -15,4 +18,5 @@ private:
     void shutDown();
 
     HostOptions options_;
+    std::unique_ptr<DemoFlow> demo_;
 };

@@ -17,6 +17,10 @@ bool parseSize(const char* text, int& width, int& height) {
 bool HostOptions::parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const char* flag = argv[i];
+        if (std::strcmp(flag, "--start-up") == 0) {
+            walkStartUp = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!value) {
             engine::log("host: %s needs a value", flag);

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/build.sh "${DEMO_BUILD:-build/release}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 work=$(mktemp -d)
 trap 'exec 3>&- 4>&-; rm -rf "$work"' EXIT
@@ -22,7 +22,7 @@ port_of() {
 }
 
 # The servers stop when their standard input (fd 3 and 4 here) closes.
-exec 3> >(exec python3 -u devserver/gameserver.py > "$work/game.out" 2>&1)
+exec 3> >(exec python3 -u devserver/gameserver.py 0 --account '{"result": 1, "character": {"uid": 1001, "nickname": "Demo"}}' > "$work/game.out" 2>&1)
 game_port=$(port_of "$work/game.out")
 exec 4> >(exec python3 -u devserver/webhub.py --game-port "$game_port" > "$work/hub.out" 2>&1)
 hub_port=$(port_of "$work/hub.out")
@@ -30,4 +30,4 @@ echo "demo: game server on 127.0.0.1:$game_port, web hub on 127.0.0.1:$hub_port"
 
 export GAME_HUB_PRIMARY="http://127.0.0.1:$hub_port"
 export GAME_HUB_BACKUP="http://127.0.0.1:$hub_port"
-build/release/host --data data/app --seconds 15 "$@"
+"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 15 --start-up "$@"

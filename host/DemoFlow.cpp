@@ -1,0 +1,80 @@
+#include "DemoFlow.h"
+
+#include "GameUtils.h"
+#include "dal/Character.h"
+#include "dal/ResourceLoader.h"
+#include "dal/ServerListLoader.h"
+#include "engine/Log.h"
+#include "entities/TemplateLoader.h"
+#include "shared/function.h"
+
+void DemoFlow::start() {
+    engine::log("demo: loading the area list from %s", GameUtils::sharedGameUtils()->getHubSite().c_str());
+    dal::ServerListLoader* areas = dal::ServerListLoader::getInstance();
+    areas->areaSelectedEvent.once(shared::bind_observer(&DemoFlow::onAreaSelected, this, observer_));
+    areas->load();
+}
+
+void DemoFlow::onAreaSelected() {
+    const entities::AreaInfo* area = dal::ServerListLoader::getInstance()->getSelectedAreaInfo();
+    if (!area) return finish("no area selected");
+    engine::log("demo: area %u \"%s\" selected, updating its tables", area->uqid, area->name.c_str());
+    dal::ResourceLoader* loader = dal::ResourceLoader::getInstance();
+    loader->progressEvent.attach(shared::bind_observer(&DemoFlow::onTemplateProgress, this, observer_));
+    loader->failEvent.once(shared::bind_observer(&DemoFlow::onTemplateFailed, this, observer_));
+    loader->updateTemplate();
+}
+
+void DemoFlow::onTemplateProgress(int done, int total) {
+    engine::log("demo: tables %d/%d", done, total);
+    if (done == total && !finished_) parseTablesAndLogIn();
+}
+
+void DemoFlow::onTemplateFailed(int code) {
+    engine::log("demo: table update failed (%d)", code);
+    finish("table update failed");
+}
+
+void DemoFlow::parseTablesAndLogIn() {
+    dal::ResourceLoader::getInstance()->progressEvent.markAllRemoved();
+    if (!entities::TemplateLoader::getInstance()->parse()) return finish("table parse failed");
+    engine::log("demo: tables parsed, logging in");
+    dal::AccountInstance* account = dal::AccountInstance::getInstance();
+    account->updateSDKAuthToken("gp", "demo", "demo-token");
+    account->login(shared::bind_observer(&DemoFlow::onLogin, this, observer_),
+                   dal::ServerListLoader::getInstance()->getSelectedAreaInfo());
+}
+
+void DemoFlow::onLogin(dal::AccountInstance::RC_Login result) {
+    switch (result) {
+        case dal::AccountInstance::RC_LOGIN_SUCCESS:
+            return onLoginReady();
+        case dal::AccountInstance::RC_LOGIN_NEED_REGISTER:
+            engine::log("demo: first login, registering a character");
+            dal::gCharacter->loginReadyEvent.once(shared::bind_observer(&DemoFlow::onLoginReady, this, observer_));
+            dal::gCharacter->registerCharacter(entities::PROFESSION_WARRIOR, entities::GENDER_MALE,
+                                               GameUtils::sharedGameUtils()->getChannelCode(),
+                                               shared::bind_observer(&DemoFlow::onRegistered, this, observer_));
+            return;
+        default:
+            engine::log("demo: login ended with %d", static_cast<int>(result));
+            return finish("login failed");
+    }
+}
+
+void DemoFlow::onRegistered(bool ok) {
+    if (!ok) finish("registration refused");
+}
+
+void DemoFlow::onLoginReady() {
+    const entities::PlayerPublicInfo& self = dal::gCharacter->selfInfo;
+    engine::log("demo: logged in as \"%s\" (uid %u, level %u)", self.nickname.c_str(), self.uid,
+                static_cast<unsigned>(self.level));
+    finish("logged in");
+}
+
+void DemoFlow::finish(const char* outcome) {
+    if (finished_) return;
+    finished_ = true;
+    engine::log("demo: %s", outcome);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "dal/AccountInstance.h"
+#include "shared/AutoObserver.h"
+
+// Until the welcome and loading scenes exist, the host walks the start-up itself: the area list
+// from the hub, the template update from the area's site, the table parse, then the login on the
+// area's front server (registering a character on the first login).
+class DemoFlow {
+public:
+    void start();
+    bool finished() const { return finished_; }
+
+private:
+    void onAreaSelected();
+    void onTemplateProgress(int done, int total);
+    void onTemplateFailed(int code);
+    void parseTablesAndLogIn();
+    void onLogin(dal::AccountInstance::RC_Login result);
+    void onRegistered(bool ok);
+    void onLoginReady();
+    void finish(const char* outcome);
+
+    shared::AutoObserver observer_;
+    bool finished_ = false;
+};
