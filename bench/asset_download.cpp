@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <cstdio>
@@ -42,6 +43,10 @@ public:
         fs::create_directories(root / "save");
         content = packBytes();
         std::ofstream(root / "site/pack/big.bin", std::ios::binary) << content;
+        // Stored compressed beside it, as a pack site keeps its ".gz" files.
+        gzFile packed = gzopen((root / "site/pack/big.bin.gz").c_str(), "wb6");
+        gzwrite(packed, content.data(), static_cast<unsigned>(content.size()));
+        gzclose(packed);
         start();
     }
     ~Site() {
@@ -101,9 +106,11 @@ void downloadWith(benchmark::State& state, bool gz) {
 void BM_DownloadInflateToDisk(benchmark::State& state) { downloadWith(state, true); }
 void BM_DownloadPlainToDisk(benchmark::State& state) { downloadWith(state, false); }
 
+// The curl program fetching the plain file (0) or the compressed one, not inflated (1).
 void BM_CurlProgramToDisk(benchmark::State& state) {
     Site& s = site();
-    std::string command = "curl -s -o " + (s.root / "save/curl.bin").string() + " " + s.url() + kPath;
+    std::string command = "curl -s -o " + (s.root / "save/curl.bin").string() + " " + s.url() + kPath +
+                          (state.range(0) ? ".gz" : "");
     for (auto _ : state)
         if (std::system(command.c_str()) != 0) state.SkipWithError("curl failed");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPackSize));
@@ -111,7 +118,7 @@ void BM_CurlProgramToDisk(benchmark::State& state) {
 
 BENCHMARK(BM_DownloadInflateToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DownloadPlainToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CurlProgramToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlProgramToDisk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
