@@ -103,7 +103,8 @@ TEST(GuildStoryRankInfo, ReadFromXmlRow) {
          R"(<row guild_id="3" guild_name="Fog" nickname="Bo" uid="88" vip_level="1" kills="20"/>)",
          "3|Fog|Bo|88|1|20", nullptr},
         {"history row", GUILD_STORY_RANK_HISTORY,
-         R"(<row win="true" uid="5" nickname="Cy" fight_guild="6" fight_guildname="Ash" fight_nickname="Di" fight_uid="7"/>)",
+         R"(<row win="true" uid="5" nickname="Cy" fight_guild="6" fight_guildname="Ash" fight_nickname="Di")"
+         R"( fight_uid="7"/>)",
          "1|5|Cy|6|Ash|Di|7", nullptr},
         {"history row with a numeric win", GUILD_STORY_RANK_HISTORY, R"(<row win="0" uid="5"/>)", "0|5||0|||0",
          nullptr},
