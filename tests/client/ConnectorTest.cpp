@@ -247,8 +247,8 @@ TEST(ConnectorConnect, ResultCodes) {
     ScriptedServer server;
     Recorder recorder;
     {
+        Connector connector(&recorder);  // made first: the sanitizers' own checks need descriptors too
         NoFreeDescriptors limit;
-        Connector connector(&recorder);
         EXPECT_EQ(connector.Connect("127.0.0.1", server.port()), Connector::CONNECT_NO_SOCKET);
     }
     {
