@@ -20,6 +20,7 @@
 #include "engine/Texture.h"
 #include "engine/Touch.h"
 #include "testing/ResourceHooks.h"
+#include "testing/EngineFixture.h"
 
 namespace {
 
@@ -172,7 +173,13 @@ TEST_F(GameUtilsTest, ConfigurationComesFromTheDeviceAndTheBuild) {
     EXPECT_EQ(version, "0.0.0");
 }
 
-TEST(GameUtilsHelpers, Random) {
+// The helpers make nodes: the engine's pool is drained and reset around each case.
+class GameUtilsHelpers : public ::testing::Test {
+protected:
+    engine::testing::EngineFixture engineFixture;
+};
+
+TEST_F(GameUtilsHelpers, Random) {
     EXPECT_EQ(GameUtils::getRandom(5, 5), 5);
     for (int i = 0; i < 200; ++i) {
         int r = GameUtils::getRandom(7, 3);
@@ -183,7 +190,7 @@ TEST(GameUtilsHelpers, Random) {
     }
 }
 
-TEST(GameUtilsHelpers, QualityColours) {
+TEST_F(GameUtilsHelpers, QualityColours) {
     struct Case {
         unsigned quality;
         engine::Rgb colour;
@@ -195,7 +202,7 @@ TEST(GameUtilsHelpers, QualityColours) {
             << c.quality;
 }
 
-TEST(GameUtilsHelpers, GreySpriteOnRealPixels) {
+TEST_F(GameUtilsHelpers, GreySpriteOnRealPixels) {
     struct Case {
         std::vector<unsigned char> rgba;
         std::vector<unsigned char> grey;
@@ -225,7 +232,7 @@ TEST(GameUtilsHelpers, GreySpriteOnRealPixels) {
     engine::testing::resetResources();
 }
 
-TEST(GameUtilsHelpers, ScaleToFitScreen) {
+TEST_F(GameUtilsHelpers, ScaleToFitScreen) {
     // No frame view: the window is 960 x 640.
     struct Case {
         engine::Size size;
@@ -250,7 +257,7 @@ TEST(GameUtilsHelpers, ScaleToFitScreen) {
     }
 }
 
-TEST(GameUtilsHelpers, TouchAndIntersectionTests) {
+TEST_F(GameUtilsHelpers, TouchAndIntersectionTests) {
     engine::Node* parent = engine::Node::create();
     parent->setPosition(engine::Point(100, 100));
     engine::Node* node = engine::Node::create();
@@ -305,7 +312,7 @@ public:
     unsigned count;
 };
 
-TEST(GameUtilsHelpers, TableReloadKeepsThePosition) {
+TEST_F(GameUtilsHelpers, TableReloadKeepsThePosition) {
     struct Case {
         unsigned rows;
         float offsetY;

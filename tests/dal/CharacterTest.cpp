@@ -118,6 +118,7 @@ TEST_F(CharacterTest, TheGuildIdChangeOfAFullUpdateFollowsTheGuildMarks) {
         fullUpdate(R"(, "guild_id": )" + std::to_string(c.before));
         events.joins.clear();
         events.leaves = events.dismisses = 0;
+        delete dal::gBag->grids[200];  // left by a case that kept the storehouse
         dal::gBag->grids[200] = new entities::ItemPropInfo();
         character->guildCreatedMark = c.created;
         character->guildQuitMark = c.quit;

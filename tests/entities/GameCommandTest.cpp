@@ -27,6 +27,7 @@
 #include "entities/GameSpellInfo.h"
 #include "entities/MonsterTpl.h"
 #include "entities/TemplateLoader.h"
+#include "testing/EngineFixture.h"
 
 using namespace entities;
 using entitiestest::Body;
@@ -37,6 +38,8 @@ class GameCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(tables_.parse()); }
 
+    // Spell records are pooled objects: the fixture drains the pool after each case.
+    engine::testing::EngineFixture engine_;
     entitiestest::TableSet tables_;
 };
 
