@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "testing/Lifetimes.h"
@@ -214,6 +215,20 @@ TEST_F(TouchTest, LayersRegisterBeforeTheirChildrenSoChildrenAreServedFirst) {
     EXPECT_EQ(dispatcher()->getPriority(window), -129);
     window->removeFromParent();
     EXPECT_TRUE(dispatcher()->handlers().empty());
+}
+
+TEST_F(TouchTest, HiddenLayersStayRegisteredAndOnlyOneByOneModeExists) {
+    auto* layer = engine::createAutoreleased<TouchLayer>();
+    layer->name = "layer";
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    engine::logcapture::clear();
+    layer->setTouchMode(engine::TouchMode::AllAtOnce);
+    EXPECT_EQ(engine::logcapture::lines(), (std::vector<std::string>{"touch mode not supported"}));
+    layer->setVisible(false);  // each widget checks visibility itself
+    EXPECT_TRUE(dispatcher()->isRegistered(layer));
+    et::TouchInput::tap(Point());
+    EXPECT_EQ(log(), (std::vector<std::string>{"layer.began"}));
 }
 
 }  // namespace
