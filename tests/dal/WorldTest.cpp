@@ -39,8 +39,8 @@ TEST_F(WorldTest, AQueryIsAnsweredByTheServerAndThenFromTheCacheForAMinute) {
     server.command(R"({"cmd": "player", "uid": 501, "area": 3, "nickname": "Kestrel", "level": 40, "score": 1234,
                       "p12": 777})");
     query(501, 3);
+    EXPECT_TRUE(answers.records.empty());  // waiting for the server; its reply may come while we wait below
     EXPECT_EQ(server.waitFor("RECV "), "opcode=301 length=16 magic=DC6E reserved=0 extra=0 body=F50100000300");
-    EXPECT_TRUE(answers.records.empty());
     ASSERT_TRUE(server.runUntil([&] { return !answers.records.empty(); }));
     const entities::PlayerPublicInfo* record = answers.records[0];
     EXPECT_EQ(record->nickname, "Kestrel");
