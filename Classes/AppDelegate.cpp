@@ -6,6 +6,7 @@
 #include "SDKInterface.h"
 #include "SpriteFrameMgr.h"
 #include "dal/AccountInstance.h"
+#include "dal/AssetsLoader.h"
 #include "dal/FrontServer.h"
 #include "dal/ResourceLoader.h"
 #include "dal/ServerListLoader.h"
@@ -109,6 +110,8 @@ void AppDelegate::willEnterForeground() {
 AppDelegate::~AppDelegate() {
     scene::Monitor::getInstance()->appEvent.trigger(scene::APP_EVENT_TEARDOWN);
     engine::Audio::getInstance()->end();
+    // The downloader itself stays, but its threads must not outlive the application.
+    if (dal::AssetsLoader* assets = dal::AssetsLoader::instanceIfExists()) assets->stopDownloads();
     if (engine::HttpClient::instanceIfExists()) engine::HttpClient::destroyInstance();
     ui::novice::MaskLayer::destroyInstance();
     scene::MessageQueue::destroyInstance();

@@ -1,5 +1,7 @@
 #include "dal/AssetsLoader.h"
 
+#include "dal/Character.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -7,6 +9,7 @@
 #include "Device.h"
 #include "dal/AssetsDownloadWorker.h"
 #include "dal/AssetsManifest.h"
+#include "dal/Character.h"
 #include "dal/ServerListLoader.h"
 #include "engine/Files.h"
 #include "engine/JavaBridge.h"
@@ -49,6 +52,8 @@ AssetsLoader* AssetsLoader::getInstance() {
     return gInstance;
 }
 
+AssetsLoader* AssetsLoader::instanceIfExists() { return gInstance; }
+
 void AssetsLoader::destroyInstance() {
     delete gInstance;
     gInstance = nullptr;
@@ -67,7 +72,8 @@ void AssetsLoader::setAssetsNeedCheck() { storeAssetsReady(false); }
 
 void AssetsLoader::clearCache() { storeAssetsReady(false); }
 
-int AssetsLoader::characterLevel() const { return levelSource ? levelSource() : 0; }
+// Nobody logged in yet counts as level 0.
+int AssetsLoader::characterLevel() const { return gCharacter ? gCharacter->selfInfo.level : 0; }
 
 bool AssetsLoader::isAllAssetsReady() const {
     if (checking) return false;

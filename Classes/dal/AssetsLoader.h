@@ -25,6 +25,7 @@ class AssetsDownloadWorker;
 class AssetsLoader {
 public:
     static AssetsLoader* getInstance();
+    static AssetsLoader* instanceIfExists();
     // Stops the workers and waits for them; the application's end.
     static void destroyInstance();
 
@@ -62,9 +63,6 @@ public:
     // Main thread: one hash report.
     void applyCheckReport(const AssetsLoaderMessageQueue::Report& report, int reported, int total);
 
-    // Where the character's level comes from; without one, or while nobody is logged in (0),
-    // the level is 0.
-    void setCharacterLevelSource(shared::function<int ()> source) { levelSource = source; }
     // The wait between failed attempts (1 s).
     void setRetryDelay(std::chrono::milliseconds delay) { retryDelay = delay; }
 
@@ -89,7 +87,6 @@ private:
     std::map<std::string, std::unique_ptr<AssetsDownloadWorker>> workers;
     std::atomic<bool> stopRequested{false};
     std::chrono::milliseconds retryDelay{1000};
-    mutable shared::function<int ()> levelSource;
 };
 
 // One hash report of the Java side's asset check.

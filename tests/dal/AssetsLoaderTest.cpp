@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "AssetSite.h"
+#include "dal/Character.h"
 #include "dal/ServerListLoader.h"
 #include "engine/MessageBox.h"
 #include "engine/Settings.h"
@@ -19,8 +20,7 @@ namespace fs = std::filesystem;
 
 class AssetsLoaderTest : public AssetSiteFixture {
 public:
-    int currentLevel() { return level; }
-    int level = 0;
+    std::unique_ptr<dal::Character> character;  // the logged-in character whose level counts
 };
 
 TEST_F(AssetsLoaderTest, ManifestSectionsAndModsAreListedToTheJavaChecker) {
@@ -353,8 +353,8 @@ TEST_F(AssetsLoaderTest, ReadinessQueriesByCharacterLevel) {
     for (const Row& row : {Row{0, true, true, true}, Row{2, true, true, true}, Row{3, false, true, true},
                            Row{20, false, false, false}}) {
         SCOPED_TRACE(row.level);
-        level = row.level;
-        if (row.level > 0) loader->setCharacterLevelSource(shared::bind(&AssetsLoaderTest::currentLevel, this));
+        if (row.level > 0 && !character) character = std::make_unique<dal::Character>();
+        if (character) character->selfInfo.level = static_cast<uint16_t>(row.level);
         EXPECT_EQ(loader->isDefaultModsReady(), row.defaultMods);
         EXPECT_EQ(loader->isRewardQuestSourceReady(), row.rewardQuest);
         EXPECT_EQ(loader->isSkillSourceReady(), row.skill);
