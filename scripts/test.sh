@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The whole test suite: a plain build, then the same suite under ASan and UBSan, then the fuzzers.
+# The whole test suite: a plain build, then the same suite under ASan and UBSan, then under
+# ThreadSanitizer (the HTTP worker, the asset downloads and the Java callbacks run threads),
+# then the fuzzers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,6 +19,10 @@ run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
+
+echo "== ThreadSanitizer"
+TSAN_OPTIONS=halt_on_error=1 \
+  run_suite build/tsan -DCMAKE_BUILD_TYPE=Debug -DGAME_TSAN=ON -DGAME_BENCH=OFF -DGAME_JAVA=OFF
 
 if [ -x scripts/fuzz.sh ]; then
   echo "== fuzzers"
