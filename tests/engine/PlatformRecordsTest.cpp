@@ -117,6 +117,27 @@ TEST(MessageBoxTest, RecordedWithTheFrameFromAnyThread) {
     engine::testing::MessageBoxRecord::clear();
 }
 
+TEST(LogTest, OneLinePerCallFromAnyThreadAndAssertionsContinue) {
+    engine::logcapture::clear();
+    engine::log("dropped newline %d\n", 7);
+    ENGINE_ASSERT(1 + 1 == 3, "wrong item tpl type");
+    ENGINE_ASSERT(true, "not logged");
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50; ++i) engine::log("thread %d line %d", t, i);
+        });
+    for (auto& thread : threads) thread.join();
+    const auto lines = engine::logcapture::lines();
+    ASSERT_EQ(lines.size(), 202u);
+    EXPECT_EQ(lines[0], "dropped newline 7");
+    const auto asserts = engine::logcapture::assertionLines();
+    ASSERT_EQ(asserts.size(), 1u);
+    EXPECT_EQ(asserts[0].rfind("[assert] ", 0), 0u);
+    EXPECT_NE(asserts[0].find(": wrong item tpl type"), std::string::npos);
+    engine::logcapture::clear();
+}
+
 // Each case leaves state behind in one facility; a fixture reset must find it fresh.
 TEST(EngineFixtureTest, ResetLeavesNoStateOfAnEarlierTest) {
     struct Case {
