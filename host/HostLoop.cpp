@@ -1,6 +1,5 @@
 #include "HostLoop.h"
 
-#include "HostJavaSide.h"
 
 #include <cxxabi.h>
 #include <signal.h>
@@ -17,6 +16,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Shutdown.h"
+#include "HostJavaSide.h"
 #include "jni/RendererEntry.h"
 
 namespace {
@@ -94,9 +95,10 @@ void HostLoop::loop() {
 
 void HostLoop::shutDown() {
     // Scenes go first, then the application's own teardown, then the engine.
+    const std::string writable = engine::Files::getInstance()->writableFolder();
     engine::Director::getInstance()->end();
     demo_.reset();
     delete engine::Application::getInstance();
-    engine::Director::destroyInstance();
-    if (options_.writableFolder.empty()) std::filesystem::remove_all(engine::Files::getInstance()->writableFolder());
+    engine::shutdownEngine();
+    if (options_.writableFolder.empty()) std::filesystem::remove_all(writable);
 }
