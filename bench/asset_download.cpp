@@ -15,6 +15,7 @@
 #include "dal/DownloadFile.h"
 #include "entities/AssetsMod.h"
 #include "shared/Sha1.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -37,52 +38,34 @@ std::string packBytes() {
 // assetsite.py serving the pack from a scratch folder, stopped at the end.
 class Site {
 public:
-    Site() {
-        root = fs::temp_directory_path() / ("assetbench-" + std::to_string(getpid()));
-        fs::create_directories(root / "site/pack");
-        fs::create_directories(root / "save");
-        content = packBytes();
-        std::ofstream(root / "site/pack/big.bin", std::ios::binary) << content;
-        // Stored compressed beside it, as a pack site keeps its ".gz" files.
-        gzFile packed = gzopen((root / "site/pack/big.bin.gz").c_str(), "wb6");
-        gzwrite(packed, content.data(), static_cast<unsigned>(content.size()));
-        gzclose(packed);
-        start();
-    }
-    ~Site() {
-        if (toChild >= 0) close(toChild);
-        if (child > 0) waitpid(child, nullptr, 0);
-        fs::remove_all(root);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    Site()
+        : root(makeRoot()),
+          content(packBytes()),
+          packWritten(writePack(root, content)),
+          server(GAME_SOURCE_DIR "/devserver/assetsite.py", {"--root", (root / "site").string()}) {}
+    ~Site() { fs::remove_all(root); }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server.port()); }
 
     fs::path root;
     std::string content;
 
 private:
-    void start() {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        std::string script = GAME_DATA_DIR "/../devserver/assetsite.py";
-        std::string siteRoot = (root / "site").string();
-        child = fork();
-        if (child == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            execlp("python3", "python3", "-u", script.c_str(), "--root", siteRoot.c_str(), nullptr);
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        toChild = in[1];
-        FILE* lines = fdopen(out[0], "r");
-        char line[64] = {};
-        if (lines && std::fgets(line, sizeof line, lines)) std::sscanf(line, "PORT %d", &port);
+    static fs::path makeRoot() {
+        fs::path root = fs::temp_directory_path() / ("assetbench-" + std::to_string(getpid()));
+        fs::create_directories(root / "site/pack");
+        fs::create_directories(root / "save");
+        return root;
+    }
+    // The pack plain and compressed beside it, as a pack site keeps its ".gz" files.
+    static bool writePack(const fs::path& root, const std::string& content) {
+        std::ofstream(root / "site/pack/big.bin", std::ios::binary) << content;
+        gzFile packed = gzopen((root / "site/pack/big.bin.gz").c_str(), "wb6");
+        gzwrite(packed, content.data(), static_cast<unsigned>(content.size()));
+        return gzclose(packed) == Z_OK;
     }
 
-    pid_t child = -1;
-    int toChild = -1;
-    int port = 0;
+    bool packWritten;
+    support::DevServer server;
 };
 
 Site& site() {

@@ -16,6 +16,12 @@ run_suite() {
 echo "== plain build"
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+echo "== benchmarks, one short pass each so they keep working"
+for bench in build/release/bench_*; do
+  "$bench" --benchmark_min_time=0.01 > "build/release/$(basename "$bench").txt" 2>&1 ||
+    { tail -n 20 "build/release/$(basename "$bench").txt"; echo "$bench failed"; exit 1; }
+done
+
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BENCH=OFF
