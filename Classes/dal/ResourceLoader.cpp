@@ -94,8 +94,7 @@ void ResourceLoader::downloadFile(const std::string& name, bool) {
 }
 
 void ResourceLoaderImpl::onTemplateResponseCallback(engine::HttpClient*, engine::HttpResponse* response) {
-    if (owner) owner->onReply(response);
-    else engine::log("template reply after the loader was destroyed, dropped");
+    if (!forward(response)) engine::log("template reply after the loader was destroyed, dropped");
 }
 
 void ResourceLoader::onReply(engine::HttpResponse* response) {

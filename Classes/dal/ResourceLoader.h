@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dal/ReplyTarget.h"
 #include "shared/Event.h"
 #include "shared/VersionInfo.h"
 
@@ -58,7 +59,7 @@ public:
     shared::Event<void (int)> failEvent;
 
 private:
-    friend class ResourceLoaderImpl;
+    friend class ReplyTarget<ResourceLoader>;
     ResourceLoader();
     ~ResourceLoader();
     void onReply(engine::HttpResponse* response);

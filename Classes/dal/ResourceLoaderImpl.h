@@ -1,25 +1,16 @@
 #pragma once
 
-#include "engine/Object.h"
-
-namespace engine {
-class HttpClient;
-class HttpResponse;
-}  // namespace engine
+#include "dal/ReplyTarget.h"
 
 namespace dal {
 
 class ResourceLoader;
 
 // Receives the template replies; a reply that arrives after its loader is gone is dropped.
-class ResourceLoaderImpl : public engine::Object {
+class ResourceLoaderImpl : public ReplyTarget<ResourceLoader> {
 public:
-    explicit ResourceLoaderImpl(ResourceLoader* owner) : owner(owner) {}
-    void detach() { owner = nullptr; }
+    using ReplyTarget::ReplyTarget;
     void onTemplateResponseCallback(engine::HttpClient* client, engine::HttpResponse* response);
-
-private:
-    ResourceLoader* owner;
 };
 
 }  // namespace dal

@@ -86,7 +86,7 @@ void ServerListLoader::load() {
 }
 
 void ServerListLoaderImpl::onServerListResponse(engine::HttpClient*, engine::HttpResponse* response) {
-    if (owner) owner->onReply(response);
+    forward(response);
 }
 
 void ServerListLoader::onReply(engine::HttpResponse* response) {

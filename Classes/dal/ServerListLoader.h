@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "dal/ReplyTarget.h"
 #include "entities/AreaInfo.h"
 #include "shared/Event.h"
 
@@ -43,7 +44,7 @@ public:
     shared::Event<void ()> areaSelectedEvent;
 
 private:
-    friend class ServerListLoaderImpl;
+    friend class ReplyTarget<ServerListLoader>;
     ServerListLoader();
     ~ServerListLoader();
     void onReply(engine::HttpResponse* response);

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "engine/Object.h"
-
-namespace engine {
-class HttpClient;
-class HttpResponse;
-}  // namespace engine
+#include "dal/ReplyTarget.h"
 
 namespace dal {
 
 class ServerListLoader;
 
 // Receives the area-list replies; a reply that arrives after its loader is gone is dropped.
-class ServerListLoaderImpl : public engine::Object {
+class ServerListLoaderImpl : public ReplyTarget<ServerListLoader> {
 public:
-    explicit ServerListLoaderImpl(ServerListLoader* owner) : owner(owner) {}
-    void detach() { owner = nullptr; }
+    using ReplyTarget::ReplyTarget;
     void onServerListResponse(engine::HttpClient* client, engine::HttpResponse* response);
-
-private:
-    ServerListLoader* owner;
 };
 
 }  // namespace dal

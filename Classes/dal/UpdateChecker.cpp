@@ -63,7 +63,7 @@ void UpdateChecker::check(const std::string& sdkName) {
 }
 
 void UpdateCheckerImpl::onCheckUpdateResponse(engine::HttpClient*, engine::HttpResponse* response) {
-    if (owner) owner->onReply(response);
+    forward(response);
 }
 
 void UpdateChecker::onReply(engine::HttpResponse* response) {

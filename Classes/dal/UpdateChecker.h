@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dal/ReplyTarget.h"
 #include "shared/Event.h"
 #include "shared/VersionInfo.h"
 
@@ -46,7 +47,7 @@ public:
     shared::Event<void ()> checkDoneEvent;
 
 private:
-    friend class UpdateCheckerImpl;
+    friend class ReplyTarget<UpdateChecker>;
     UpdateChecker();
     ~UpdateChecker();
     void onReply(engine::HttpResponse* response);

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "engine/Object.h"
-
-namespace engine {
-class HttpClient;
-class HttpResponse;
-}  // namespace engine
+#include "dal/ReplyTarget.h"
 
 namespace dal {
 
 class UpdateChecker;
 
 // Receives the update-check reply; a reply that arrives after its checker is gone is dropped.
-class UpdateCheckerImpl : public engine::Object {
+class UpdateCheckerImpl : public ReplyTarget<UpdateChecker> {
 public:
-    explicit UpdateCheckerImpl(UpdateChecker* owner) : owner(owner) {}
-    void detach() { owner = nullptr; }
+    using ReplyTarget::ReplyTarget;
     void onCheckUpdateResponse(engine::HttpClient* client, engine::HttpResponse* response);
-
-private:
-    UpdateChecker* owner;
 };
 
 }  // namespace dal
