@@ -32,13 +32,15 @@ The server stops when its standard input closes.
 
 import argparse
 import gzip
-import json
 import os
 import sys
 import threading
 import time
 import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from commands import answer, answer_log, serve_commands  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(os.path.dirname(HERE), "data")
@@ -171,36 +173,21 @@ def make_handler(site):
     return Handler
 
 
-def answer(line):
-    sys.stdout.write(line + "\n")
-    sys.stdout.flush()
+def wait_command(site, command):
+    if site.wait_for(command["path"], int(command.get("count", 1)), float(command.get("timeout", 10))):
+        return True
+    answer("ERR timeout")
+    return False
 
 
-def run_command(site, line):
-    try:
-        command = json.loads(line)
-    except ValueError as error:
-        answer("ERR bad json: %s" % error)
-        return
-    name = command.get("cmd")
-    if name == "script":
-        site.add_script(command)
-    elif name == "release":
-        site.released.set()
-    elif name == "wait":
-        if not site.wait_for(command["path"], int(command.get("count", 1)), float(command.get("timeout", 10))):
-            answer("ERR timeout")
-            return
-    elif name == "log":
-        for entry in site.log_lines():
-            answer(entry)
-        answer("END")
-    elif name == "clear":
-        site.clear()
-    else:
-        answer("ERR unknown command %s" % name)
-        return
-    answer("OK %s" % name)
+def site_commands(site):
+    return {
+        "script": site.add_script,
+        "release": lambda command: site.released.set(),
+        "wait": lambda command: wait_command(site, command),
+        "log": lambda command: answer_log(site.log_lines()),
+        "clear": lambda command: site.clear(),
+    }
 
 
 def main():
@@ -212,9 +199,7 @@ def main():
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
     answer("PORT %d" % server.server_address[1])
-    for line in sys.stdin:
-        if line.strip():
-            run_command(site, line)
+    serve_commands(site_commands(site))
     site.released.set()
     server.shutdown()
 

@@ -48,6 +48,7 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from commands import answer, answer_log, serve_commands  # noqa: E402
 try:
     import fbcheck
 except ImportError:
@@ -197,30 +198,12 @@ def make_handler(hub, site):
     return Handler
 
 
-def answer(line):
-    sys.stdout.write(line + "\n")
-    sys.stdout.flush()
-
-
-def run_command(hub, line):
-    try:
-        command = json.loads(line)
-    except ValueError as error:
-        answer("ERR bad json: %s" % error)
-        return
-    name = command.get("cmd")
-    if name == "reply":
-        hub.add_reply(command)
-    elif name == "log":
-        for entry in hub.log_lines():
-            answer(entry)
-        answer("END")
-    elif name == "clear":
-        hub.clear()
-    else:
-        answer("ERR unknown command: %s" % name)
-        return
-    answer("OK %s" % name)
+def hub_commands(hub):
+    return {
+        "reply": hub.add_reply,
+        "log": lambda command: answer_log(hub.log_lines()),
+        "clear": lambda command: hub.clear(),
+    }
 
 
 def main():
@@ -244,9 +227,7 @@ def main():
     for port in hub.ports:
         answer("PORT %d" % port)
 
-    for line in sys.stdin:
-        if line.strip():
-            run_command(hub, line)
+    serve_commands(hub_commands(hub))
     for server in servers:
         server.shutdown()
 
