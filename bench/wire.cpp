@@ -25,6 +25,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "shared/function.h"
+#include "support/PacketBytes.h"
 
 namespace {
 
@@ -46,17 +47,6 @@ std::vector<std::uint8_t> smallPacketStream() {
     return stream;
 }
 
-// What the socket's scatter read does with the received bytes.
-std::size_t scatterCopy(const iovec* scatter, int count, const std::uint8_t* data, std::size_t n) {
-    std::size_t done = 0;
-    for (int i = 0; i < count && done < n; ++i) {
-        std::size_t take = std::min(scatter[i].iov_len, n - done);
-        std::memcpy(scatter[i].iov_base, data + done, take);
-        done += take;
-    }
-    return done;
-}
-
 std::uint32_t readBody(client::PacketIn& packet) {
     std::uint32_t sum = 0;
     while (packet.remaining() >= 4) sum += packet.ReadUInt();
@@ -73,7 +63,7 @@ void frameStream(const std::vector<std::uint8_t>& stream, Deliver&& deliver) {
     std::size_t at = 0;
     while (at < stream.size()) {
         int count = assembler.prepareRead(scatter);
-        std::size_t n = scatterCopy(scatter, count, stream.data() + at, stream.size() - at);
+        std::size_t n = support::scatterCopy(scatter, count, stream.data() + at, stream.size() - at);
         assembler.commitRead(n);
         at += n;
         assembler.cutPackets(deliver);

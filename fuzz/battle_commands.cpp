@@ -43,6 +43,7 @@
 #include "navmesh/MapData.h"
 #include "navmesh/MapDataReader.h"
 #include "navmesh/NavigateMesh.h"
+#include "support/PacketBytes.h"
 
 namespace {
 
@@ -100,15 +101,7 @@ constexpr Reader kCommandReaders[] = {
 
 void fuzzCommand(uint8_t which, const uint8_t* data, size_t size) {
     client::MemoryPool pool(64, 16);
-    std::vector<client::RefMemoryChunk> chunks;
-    for (size_t at = 0; at < size;) {
-        const size_t n = std::min(pool.chunkSize(), size - at);
-        pool.Aquire(chunks, 1);
-        std::copy_n(data + at, n, chunks.back().data());
-        chunks.back() = client::RefMemoryChunk(chunks.back(), 0, n);
-        at += n;
-    }
-    client::PacketIn packet(std::move(chunks));
+    client::PacketIn packet = support::packetFrom(pool, data, size);
     try {
         kCommandReaders[which % std::size(kCommandReaders)](packet);
     } catch (const std::exception&) {

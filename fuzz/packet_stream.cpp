@@ -12,19 +12,9 @@
 #include "client/PacketAssembler.h"
 #include "client/PacketIn.h"
 #include "engine/Log.h"
+#include "support/PacketBytes.h"
 
 namespace {
-
-// What a scatter read does: fills the buffers in order.
-std::size_t scatterCopy(const iovec* scatter, int count, const std::uint8_t* data, std::size_t n) {
-    std::size_t done = 0;
-    for (int i = 0; i < count && done < n; ++i) {
-        std::size_t take = std::min(scatter[i].iov_len, n - done);
-        std::memcpy(scatter[i].iov_base, data + done, take);
-        done += take;
-    }
-    return done;
-}
 
 // Reads the body as fields chosen by the opcode's bits, the way handlers read theirs.
 void readBody(client::PacketIn& packet) {
@@ -58,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t left = record;
         while (left > 0) {
             int count = assembler.prepareRead(scatter);
-            std::size_t n = scatterCopy(scatter, count, bytes + (record - left), left);
+            std::size_t n = support::scatterCopy(scatter, count, bytes + (record - left), left);
             assembler.commitRead(n);
             left -= n;
             auto cut = assembler.cutPackets([](client::PacketIn& packet) {

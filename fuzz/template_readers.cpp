@@ -21,6 +21,7 @@
 #include "entities/PlayerPrivateInfo.h"
 #include "entities/PlayerPublicInfo.h"
 #include "entities/TemplateLoader.h"
+#include "support/PacketBytes.h"
 
 namespace {
 
@@ -93,15 +94,7 @@ void fuzzPacket(const uint8_t* data, size_t size, Read read) {
         gStoreIsBase = true;
     }
     client::MemoryPool pool(64, 16);
-    std::vector<client::RefMemoryChunk> chunks;
-    for (size_t at = 0; at < size;) {
-        const size_t n = std::min(pool.chunkSize(), size - at);
-        pool.Aquire(chunks, 1);
-        std::copy_n(data + at, n, chunks.back().data());
-        chunks.back() = client::RefMemoryChunk(chunks.back(), 0, n);
-        at += n;
-    }
-    client::PacketIn packet(std::move(chunks));
+    client::PacketIn packet = support::packetFrom(pool, data, size);
     try {
         read(packet);
     } catch (const std::exception&) {

@@ -12,6 +12,7 @@
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
 #include "engine/Log.h"
+#include "support/PacketBytes.h"
 
 using client::MemoryPool;
 using client::PacketIn;
@@ -23,19 +24,8 @@ using wiretest::wireBytes;
 
 namespace {
 
-// A received packet made of the given bytes, cut into chunk windows of the given sizes (the last repeats).
 PacketIn packetFrom(MemoryPool& pool, const std::vector<std::uint8_t>& bytes, std::vector<std::size_t> windows) {
-    std::vector<RefMemoryChunk> chunks;
-    std::size_t at = 0;
-    for (std::size_t i = 0; at < bytes.size(); ++i) {
-        std::size_t n = std::min(windows[std::min(i, windows.size() - 1)], bytes.size() - at);
-        pool.Aquire(chunks, 1);
-        RefMemoryChunk& chunk = chunks.back();
-        std::copy_n(bytes.begin() + static_cast<long>(at), n, chunk.data());
-        chunk = RefMemoryChunk(chunk, 0, n);
-        at += n;
-    }
-    return PacketIn(std::move(chunks));
+    return support::packetFrom(pool, bytes.data(), bytes.size(), std::move(windows));
 }
 
 std::vector<std::uint8_t> head(std::uint16_t opcode, std::size_t bodySize) {

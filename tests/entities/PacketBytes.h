@@ -8,6 +8,7 @@
 #include "client/MemoryPool.h"
 #include "client/PacketIn.h"
 #include "client/RefMemoryChunk.h"
+#include "support/PacketBytes.h"
 
 namespace entitiestest {
 
@@ -31,15 +32,7 @@ class Body {
 public:
     explicit Body(const std::string& hexText) : pool_(64, 16) {
         const std::vector<uint8_t> bytes = hex(hexText);
-        std::vector<client::RefMemoryChunk> chunks;
-        for (size_t at = 0; at < bytes.size();) {
-            const size_t n = std::min<size_t>(pool_.chunkSize(), bytes.size() - at);
-            pool_.Aquire(chunks, 1);
-            std::copy_n(bytes.begin() + static_cast<long>(at), n, chunks.back().data());
-            chunks.back() = client::RefMemoryChunk(chunks.back(), 0, n);
-            at += n;
-        }
-        packet_ = new client::PacketIn(std::move(chunks));
+        packet_ = new client::PacketIn(support::packetFrom(pool_, bytes.data(), bytes.size()));
     }
     ~Body() { delete packet_; }
     Body(const Body&) = delete;
