@@ -191,12 +191,7 @@ std::string GameUtils::formatLocalized(const char* key, const char* kinds, ...) 
     }
     va_list args;
     va_start(args, kinds);
-    va_list sizing;
-    va_copy(sizing, args);
-    int length = std::vsnprintf(nullptr, 0, format, sizing);
-    va_end(sizing);
-    std::string out(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(out.data(), out.size() + 1, format, args);
+    std::string out = engine::formatv(format, args);
     va_end(args);
     return out;
 }

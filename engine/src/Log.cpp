@@ -41,15 +41,23 @@ void record(std::string line, bool isAssertion) {
 
 }  // namespace
 
+std::string formatv(const char* format, va_list args) {
+    va_list sizing;
+    va_copy(sizing, args);
+    int needed = std::vsnprintf(nullptr, 0, format, sizing);
+    va_end(sizing);
+    std::string text(needed > 0 ? static_cast<size_t>(needed) : 0, '\0');
+    va_list writing;
+    va_copy(writing, args);
+    if (needed > 0) std::vsnprintf(text.data(), text.size() + 1, format, writing);
+    va_end(writing);
+    return text;
+}
+
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string line(needed > 0 ? static_cast<size_t>(needed) : 0, '\0');
-    if (needed > 0) std::vsnprintf(line.data(), line.size() + 1, format, args);
+    std::string line = formatv(format, args);
     va_end(args);
     record(std::move(line), false);
 }

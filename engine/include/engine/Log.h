@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A failed assertion logs "[assert] <file>:<line> <function>: <message>" and processing continues.
 void assertion(bool condition, const char* message, const char* file, const char* function, int line);
+
+// printf formatting into a string; the arguments are not consumed (the list is copied).
+std::string formatv(const char* format, va_list args);
 
 // Where log lines go besides the capture buffer; the host sets standard output.
 void setLogEcho(bool toStdout);
