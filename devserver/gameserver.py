@@ -216,6 +216,9 @@ class GameServer:
         return True
 
     def command(self, line):
+        # A client whose connect already completed counts as connected, even when its
+        # command arrived in the same wake-up as the connection.
+        self.accept_waiting()
         try:
             request = json.loads(line)
             getattr(self, "cmd_" + request["cmd"])(request)
@@ -240,6 +243,11 @@ class GameServer:
 
     def cmd_close(self, _request):
         self.drop_client()
+
+    def accept_waiting(self):
+        ready, _, _ = select.select([self.listener], [], [], 0)
+        if ready:
+            self.accept()
 
     def accept(self):
         connection, _ = self.listener.accept()
