@@ -2,12 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "SDKInterface.h"
+#include "dal/AccountInstance.h"
+#include "dal/FrontServer.h"
+#include "dal/ResourceLoader.h"
+#include "dal/ServerListLoader.h"
+#include "dal/UpdateChecker.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/FrameView.h"
+#include "engine/HttpClient.h"
+#include "scene/MessageInterface.h"
+#include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
+#include "shared/AutoObserver.h"
+#include "ui/novice/MaskLayer.h"
+#include "ui/rollingsubtitle/RollingSubtitleView.h"
 #include "testing/AudioRecord.h"
 #include "testing/EngineFixture.h"
 #include "testing/SettingsRecord.h"
@@ -81,6 +95,104 @@ TEST_F(LaunchedApp, BackgroundThenForegroundRaiseOneEventEach) {
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
     EXPECT_EQ(events, (std::vector<int>{1, 2}));
     delete app;
+}
+
+// Names what dies, in order: each probe is owned by one singleton and records its name when
+// that singleton lets it go, together with whether the audio was shut down and the HTTP client
+// was gone by then.
+struct Teardown {
+    std::vector<std::string> order;
+    bool audioEndedFirst = true;
+    bool httpGoneFirst = true;
+
+    void died(const std::string& name) {
+        order.push_back(name);
+        audioEndedFirst = audioEndedFirst && !engine::testing::AudioRecord::callsOf("end").empty();
+        httpGoneFirst = httpGoneFirst && engine::HttpClient::instanceIfExists() == nullptr;
+    }
+};
+
+// Records its name when the last copy dies, i.e. with the event handler that holds it.
+struct Token {
+    Token(Teardown* owner, std::string dying) : teardown(owner), name(std::move(dying)) {}
+    ~Token() { teardown->died(name); }
+    Teardown* teardown;
+    std::string name;
+};
+using TokenPtr = std::shared_ptr<Token>;
+
+struct EventProbe {
+    void noArgs(TokenPtr) {}
+    template <class A>
+    void oneArg(A, TokenPtr) {}
+};
+
+class ProbeNode : public engine::Node {
+public:
+    ProbeNode(Teardown* teardown, std::string name) : teardown_(teardown), name_(std::move(name)) {}
+    ~ProbeNode() override { teardown_->died(name_); }
+
+private:
+    Teardown* teardown_;
+    std::string name_;
+};
+
+class ProbeMessage : public scene::MessageInterface {
+public:
+    explicit ProbeMessage(Teardown* teardown) : teardown_(teardown) {}
+    ~ProbeMessage() override { teardown_->died("popup queue"); }
+    void onExecute() override {}
+
+private:
+    Teardown* teardown_;
+};
+
+TEST_F(LaunchedApp, TeardownRaisesEventThreeThenDestroysSingletonsInOrder) {
+    auto* app = new AppDelegate();
+    app->run();
+    Teardown teardown;
+    EventProbe probe;
+    shared::AutoObserver observer;
+    auto token = [&](const char* name) { return std::make_shared<Token>(&teardown, name); };
+    auto onEvent = [&](auto& event, const char* name) {
+        event.attach(shared::bind_observer(&EventProbe::noArgs, &probe, observer.observer(), token(name)));
+    };
+
+    engine::HttpClient::getInstance();
+    auto adopt = [&](engine::Node* owner, const char* name) {
+        auto* node = new ProbeNode(&teardown, name);
+        owner->addChild(node);
+        node->release();
+    };
+    adopt(ui::novice::MaskLayer::getInstance(), "mask layer");
+    auto* message = new ProbeMessage(&teardown);
+    scene::MessageQueue::getInstance()->pushMessage(message);
+    message->release();
+    struct Recorder {
+        Teardown* teardown;
+        void onEvent(scene::AppEventType type) { teardown->order.push_back("event " + std::to_string(type)); }
+    } recorder{&teardown};
+    scene::Monitor::getInstance()->appEvent.attach(shared::bind(&Recorder::onEvent, &recorder));
+    scene::Monitor::getInstance()->appEvent.attach(shared::bind_observer(
+        &EventProbe::oneArg<scene::AppEventType>, &probe, observer.observer(), token("monitor")));
+    onEvent(dal::FrontServer::getInstance()->disconnectEvent, "session");
+    dal::ResourceLoader::getInstance()->failEvent.attach(
+        shared::bind_observer(&EventProbe::oneArg<int>, &probe, observer.observer(), token("template updater")));
+    dal::AccountInstance::getInstance()->loginResultEvent.attach(shared::bind_observer(
+        &EventProbe::oneArg<dal::AccountInstance::RC_Login>, &probe, observer.observer(), token("login account")));
+    onEvent(dal::ServerListLoader::getInstance()->listLoadedEvent, "area-list loader");
+    onEvent(createSDK(false)->initSuccessEvent, "account provider");
+    onEvent(dal::UpdateChecker::getInstance()->checkDoneEvent, "update checker");
+    adopt(ui::rollingsubtitle::RollingSubtitleView::getInstance(), "rolling banner");
+
+    delete app;
+    EXPECT_EQ(teardown.order, (std::vector<std::string>{"event 3", "mask layer", "popup queue", "monitor", "session",
+                                                        "template updater", "login account", "area-list loader",
+                                                        "account provider", "update checker", "rolling banner"}));
+    EXPECT_TRUE(teardown.audioEndedFirst);
+    EXPECT_TRUE(teardown.httpGoneFirst);
+    EXPECT_EQ(engine::HttpClient::instanceIfExists(), nullptr);
+    EXPECT_EQ(sdkInstance(), nullptr);
 }
 
 }  // namespace
