@@ -8,7 +8,9 @@
 #include "LogLines.h"
 #include "PacketBytes.h"
 #include "TableSet.h"
+#include "dal/Character.h"
 #include "engine/Clock.h"
+#include "entities/DropItem.h"
 #include "entities/TemplateLoader.h"
 
 using entities::ItemEquipInfo;
@@ -253,4 +255,27 @@ TEST_F(ItemInfoTest, CloneCopiesEverythingButTheMedalExpiry) {
     std::unique_ptr<ItemInfo> propCopy(prop.clone());
     ASSERT_NE(propCopy->toItemPropInfo(), nullptr);
     EXPECT_EQ(propCopy->toItemPropInfo()->count, 9);
+}
+
+TEST(DropItemTest, NeedProfessionAgainstTheLoggedInCharacter) {
+    const auto usable = [](int32_t mask) { return entities::DropItem{nullptr, 1, mask}.checkNeedProfession(); };
+    const int32_t masks[] = {7, 1, 2, 4, 6, 0};
+    for (int32_t mask : masks) {
+        SCOPED_TRACE(mask);
+        EXPECT_FALSE(usable(mask));  // nobody logged in
+    }
+    struct Case {
+        int32_t profession;
+        int32_t mask;
+        bool usable;
+    } cases[] = {
+        {1, 7, true},  {2, 7, true},  {4, 7, true}, {1, 1, true},  {1, 2, false}, {2, 2, true},
+        {4, 2, false}, {4, 4, true},  {2, 6, true}, {1, 6, false}, {4, 0, false}, {1, 5, true},
+    };
+    dal::Character character;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.profession << " needs " << c.mask);
+        character.selfInfo.profession = c.profession;
+        EXPECT_EQ(usable(c.mask), c.usable);
+    }
 }
