@@ -130,6 +130,7 @@ ItemInfo* ItemInfo::createFromPacket(client::PacketIn& packet) {
         prop->count = packet.ReadUShort();
         item = std::move(prop);
     } else {
+        engine::log("item kind %u does not match tpl kind %d when tplid=%u", kind, tpl->kind, tplid);
         return nullptr;
     }
     item->tpl = tpl;

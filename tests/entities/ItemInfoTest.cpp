@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "LogLines.h"
 #include "PacketBytes.h"
@@ -105,25 +107,24 @@ TEST_F(ItemInfoTest, MedalReadsOnlyItsExpiryThenTheNextItemFollows) {
 
 TEST_F(ItemInfoTest, UnknownTemplateOrDisagreeingKindGivesNull) {
     struct Case {
-        const char* name;
         const char* bytes;
         size_t left;  // bytes of the item not read
+        const char* line;
     } cases[] = {
-        {"unknown tplid 9999", "00 00 00 00 00 00 00 00 00 00 0F 27 00 00 00 02 05 00", 2},
-        {"prop template sent as equipment", "00 00 00 00 00 00 00 00 00 00 D1 07 00 00 00 01 05 00", 2},
-        {"kind byte 3", "00 00 00 00 00 00 00 00 00 00 E9 03 00 00 00 03 05 00", 2},
+        {"00 00 00 00 00 00 00 00 00 00 0F 27 00 00 00 02 05 00", 2, "can not find item tpl when tplid=9999"},
+        {"00 00 00 00 00 00 00 00 00 00 D1 07 00 00 00 01 05 00", 2,
+         "item kind 1 does not match tpl kind 2 when tplid=2001"},
+        {"00 00 00 00 00 00 00 00 00 00 E9 03 00 00 00 03 05 00", 2,
+         "item kind 3 does not match tpl kind 1 when tplid=1001"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.line);
         engine::logcapture::clear();
         Body body(c.bytes);
         EXPECT_EQ(read(body), nullptr);
         EXPECT_EQ(body.remaining(), c.left);
+        EXPECT_EQ(engine::logcapture::lines(), std::vector<std::string>{c.line});
     }
-    EXPECT_FALSE(entitiestest::logged("can not find item tpl when tplid=2001"));
-    Body unknown(cases[0].bytes);
-    read(unknown);
-    EXPECT_TRUE(entitiestest::logged("can not find item tpl when tplid=9999"));
 }
 
 TEST_F(ItemInfoTest, TruncatedItemThrowsFromThePacketReader) {
