@@ -96,6 +96,14 @@ void Settings::destroyInstance() {
 
 std::string Settings::filePath() const { return Files::getInstance()->writableFolder() + kFileName; }
 
+// Without a writable folder the store lives in memory only, rather than in whatever folder the
+// process happens to run in.
+bool Settings::hasWritableFolder() const {
+    if (!Files::getInstance()->writableFolder().empty()) return true;
+    log("settings: no writable folder, values are kept in memory only");
+    return false;
+}
+
 void Settings::loadOnce() {
     if (loaded_) return;
     loaded_ = true;
@@ -103,6 +111,7 @@ void Settings::loadOnce() {
 }
 
 void Settings::load() {
+    if (!hasWritableFolder()) return;
     const std::string path = filePath();
     FILE* probe = std::fopen(path.c_str(), "rb");
     if (probe == nullptr) return;  // no file yet: an empty store
@@ -186,6 +195,7 @@ void Settings::flush() {
         printer.CloseElement();
     }
     printer.CloseElement();
+    if (!hasWritableFolder()) return;
     const std::string path = filePath();
     if (!writeAtomically(path, printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1))) {
         log("settings: cannot write %s: %s", path.c_str(), std::strerror(errno));

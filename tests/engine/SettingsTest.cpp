@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "testing/SettingsRecord.h"
@@ -118,6 +119,27 @@ TEST_F(SettingsTest, UnwritableFolderIsLoggedAndKeepsTheValues) {
     Settings::getInstance()->flush();
     EXPECT_EQ(engine::logcapture::lines().size(), 1u);
     EXPECT_EQ(Settings::getInstance()->getString("k"), "v");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsWithoutFolder, ValuesStayInMemoryAndNoFileAppearsInTheWorkingFolder) {
+    engine::testing::TempFolder cwd;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.path());
+    engine::Files::getInstance()->setWritableFolder("");
+    engine::Settings::destroyInstance();
+    engine::logcapture::clear();
+    Settings* s = Settings::getInstance();
+    s->setString("character.sdk", "fb");
+    s->flush();
+    EXPECT_EQ(s->getString("character.sdk"), "fb");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(cwd.path()) / "settings.xml"));
+    EXPECT_FALSE(engine::logcapture::lines().empty());
+    std::filesystem::current_path(previous);
+    engine::Settings::destroyInstance();
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ public:
     const std::map<std::string, std::string>& values();
     int flushCount() const { return flushCount_; }
     std::string filePath() const;
+    bool hasWritableFolder() const;
 
 private:
     Settings() = default;
