@@ -1,6 +1,7 @@
 #include "entities/PlayerPublicInfo.h"
 
 #include "client/PacketIn.h"
+#include "dal/AssetsLoader.h"
 #include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/TemplateLoader.h"
@@ -136,6 +137,18 @@ std::string PlayerPublicInfo::getBodyName() const {
     std::string name;
     if (const char* folder = professionFolder(profession)) {
         name = std::string("js/") + folder + "_";
+    }
+    return name + genderSuffix(gender);
+}
+
+std::string PlayerPublicInfo::getWeaponName() const {
+    const dal::AssetsLoader* assets = dal::AssetsLoader::instanceIfExists();
+    const bool assetsReady = assets != nullptr && assets->isAllAssetsReady();
+    std::string name;
+    if (weapon != nullptr && !weapon->param3.empty() && assetsReady) {
+        name = weapon->param3 + "/";
+    } else if (const char* folder = professionFolder(profession)) {
+        name = std::string(folder) + "01/";
     }
     return name + genderSuffix(gender);
 }

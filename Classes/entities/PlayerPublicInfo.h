@@ -89,6 +89,8 @@ public:
 
     uint32_t getLevelUpExpNeed() const;
     std::string getBodyName() const;
+    // The weapon's own frames only once every asset pack is present, else the profession's default.
+    std::string getWeaponName() const;
 
 private:
     void readBaseBlock(client::PacketIn& packet);

@@ -7,6 +7,7 @@
 #include "LogLines.h"
 #include "PacketBytes.h"
 #include "TableSet.h"
+#include "dal/AssetsLoader.h"
 #include "entities/ItemInfo.h"
 #include "entities/PlayerPrivateInfo.h"
 #include "entities/TemplateLoader.h"
@@ -160,6 +161,31 @@ TEST_F(PlayerPublicInfoTest, BodyName) {
         player.profession = c.profession;
         player.gender = c.gender;
         EXPECT_EQ(player.getBodyName(), c.name);
+    }
+}
+
+TEST_F(PlayerPublicInfoTest, WeaponNameNeedsTheWeaponsFramesAndEveryAssetPack) {
+    entities::ItemEquipTpl sword;
+    sword.param3 = "sword07";
+    entities::ItemEquipTpl plain;
+    const struct {
+        const entities::ItemEquipTpl* weapon;
+        bool loaderWithEveryPack;
+        int32_t profession;
+        int32_t gender;
+        const char* name;
+    } cases[] = {
+        {&sword, true, 1, 1, "sword07/m"},   {&sword, false, 1, 1, "warrior01/m"}, {nullptr, true, 2, 2, "mage01/f"},
+        {&plain, true, 4, 1, "archer01/m"},  {nullptr, false, 3, 2, "f"},
+    };
+    for (const auto& c : cases) {
+        if (c.loaderWithEveryPack) dal::AssetsLoader::getInstance();  // no sections: every pack is present
+        PlayerPublicInfo player;
+        player.weapon = c.weapon;
+        player.profession = c.profession;
+        player.gender = c.gender;
+        EXPECT_EQ(player.getWeaponName(), c.name);
+        dal::AssetsLoader::destroyInstance();
     }
 }
 
