@@ -9,4 +9,21 @@ if(JAVA_CLASSES AND NOT GAME_SANITIZE AND NOT GAME_TSAN)
            COMMAND ${Java_JAVA_EXECUTABLE} -cp ${JAVA_CLASSES} com.orvik.kx.test.BridgeTest $<TARGET_FILE:game>
            WORKING_DIRECTORY ${JVM_TEST_DIR})
   set_tests_properties(jvm_bridge PROPERTIES LABELS java)
+
+  # The same library against a Java side that lacks the methods it calls.
+  file(GLOB_RECURSE JAVA_STUB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/java/stubs/*.java)
+  set(JAVA_STUB_CLASSES ${CMAKE_BINARY_DIR}/java-stub-classes)
+  add_custom_command(
+    OUTPUT ${JAVA_STUB_CLASSES}/.stamp
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${JAVA_STUB_CLASSES}
+    COMMAND ${Java_JAVAC_EXECUTABLE} -d ${JAVA_STUB_CLASSES} ${JAVA_STUB_SOURCES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${JAVA_STUB_CLASSES}/.stamp
+    DEPENDS ${JAVA_STUB_SOURCES}
+    COMMENT "Compiling the Java stubs of the missing-method test")
+  add_custom_target(java_stub_classes ALL DEPENDS ${JAVA_STUB_CLASSES}/.stamp)
+  add_test(NAME jvm_missing_method
+           COMMAND ${Java_JAVA_EXECUTABLE} -cp ${JAVA_STUB_CLASSES}:${JAVA_CLASSES}
+                   com.orvik.kx.test.MissingMethodTest $<TARGET_FILE:game>
+           WORKING_DIRECTORY ${JVM_TEST_DIR})
+  set_tests_properties(jvm_missing_method PROPERTIES LABELS java)
 endif()
