@@ -108,16 +108,21 @@ TEST(TemplateLoader, SampleSetParsesWithoutFailures) {
     EXPECT_EQ(t.scoreAdvances().size(), 2u);
 }
 
+// The table file either missing or replaced by one that is not XML.
+void spoil(TableSet& set, const char* file, bool broken) {
+    if (broken) {
+        set.writeFixture(file, "broken.xml");
+    } else {
+        set.remove(file);
+    }
+}
+
 TEST(TemplateLoader, MandatoryTableMissingOrBrokenStopsTheParse) {
     for (const bool broken : {false, true}) {
         for (const MandatoryCase& c : kMandatory) {
             SCOPED_TRACE(std::string(c.file) + (broken ? " broken" : " missing"));
             TableSet set;
-            if (broken) {
-                set.writeFixture(c.file, "broken.xml");
-            } else {
-                set.remove(c.file);
-            }
+            spoil(set, c.file, broken);
             EXPECT_FALSE(set.parse());
             EXPECT_TRUE(loggedInOrder(c.lines));
             EXPECT_TRUE(laterTablesEmpty(*gTemplate));
@@ -141,11 +146,7 @@ TEST(TemplateLoader, OptionalTableFailureIsLoggedAndTheParseGoesOn) {
         for (const OptionalCase& c : kOptional) {
             SCOPED_TRACE(std::string(c.file) + (broken ? " broken" : " missing"));
             TableSet set;
-            if (broken) {
-                set.writeFixture(c.file, "broken.xml");
-            } else {
-                set.remove(c.file);
-            }
+            spoil(set, c.file, broken);
             EXPECT_TRUE(set.parse());
             EXPECT_TRUE(entitiestest::logged(c.line));
             EXPECT_TRUE(c.tableEmpty(*gTemplate));
