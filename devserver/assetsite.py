@@ -40,7 +40,7 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from commands import answer, answer_log, serve_commands  # noqa: E402
+from commands import RequestLog, ScriptQueue, answer, answer_log, serve_commands  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(os.path.dirname(HERE), "data")
@@ -51,51 +51,32 @@ CHUNK = 4096
 class Site:
     def __init__(self, root):
         self.root = os.path.realpath(root)
-        self.lock = threading.Condition()
-        self.requests = []
-        self.scripted = []
+        self.requests = RequestLog()
+        self.scripts = ScriptQueue()
         self.released = threading.Event()
 
     # --- scripting -------------------------------------------------------
     def add_script(self, command):
-        entry = dict(command)
-        entry.setdefault("times", 1)
-        if entry.get("hold"):
+        if command.get("hold"):
             self.released.clear()
-        with self.lock:
-            self.scripted.append(entry)
+        self.scripts.add(command)
 
     def take_script(self, path):
-        with self.lock:
-            for entry in self.scripted:
-                if entry.get("path") != path:
-                    continue
-                if entry["times"] > 0:
-                    entry["times"] -= 1
-                    if entry["times"] == 0:
-                        self.scripted.remove(entry)
-                return entry
-        return None
+        return self.scripts.take(lambda entry: entry.get("path") == path)
 
     def record(self, raw_path):
-        with self.lock:
-            self.requests.append(raw_path)
-            self.lock.notify_all()
-
-    def count(self, path):
-        return sum(1 for raw in self.requests if urllib.parse.urlsplit(raw).path == path)
+        self.requests.record(raw_path)
 
     def wait_for(self, path, count, timeout):
-        with self.lock:
-            return self.lock.wait_for(lambda: self.count(path) >= count, timeout)
+        def arrived(entries):
+            return sum(1 for raw in entries if urllib.parse.urlsplit(raw).path == path) >= count
+        return self.requests.wait_for(arrived, timeout)
 
     def log_lines(self):
-        with self.lock:
-            return ["REQ %s" % raw for raw in self.requests]
+        return self.requests.lines(str)
 
     def clear(self):
-        with self.lock:
-            self.requests.clear()
+        self.requests.clear()
 
     # --- files -----------------------------------------------------------
     def local_file(self, path):

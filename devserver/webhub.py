@@ -48,7 +48,7 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from commands import answer, answer_log, serve_commands  # noqa: E402
+from commands import RequestLog, ScriptQueue, answer, answer_log, serve_commands  # noqa: E402
 try:
     import fbcheck
 except ImportError:
@@ -61,43 +61,25 @@ DATA = os.path.join(os.path.dirname(HERE), "data")
 class Hub:
     def __init__(self, options):
         self.options = options
-        self.lock = threading.Lock()
-        self.requests = []
-        self.scripted = []
+        self.requests = RequestLog()
+        self.replies = ScriptQueue()
         self.ports = []
 
     # --- scripting -------------------------------------------------------
     def add_reply(self, command):
-        entry = dict(command)
-        entry.setdefault("times", 1)
-        with self.lock:
-            self.scripted.append(entry)
+        self.replies.add(command)
 
     def take_reply(self, site, path):
-        with self.lock:
-            for entry in self.scripted:
-                if entry.get("path") != path:
-                    continue
-                if "site" in entry and entry["site"] != site:
-                    continue
-                if entry["times"] > 0:
-                    entry["times"] -= 1
-                    if entry["times"] == 0:
-                        self.scripted.remove(entry)
-                return entry
-        return None
+        return self.replies.take(lambda entry: entry.get("path") == path and entry.get("site", site) == site)
 
     def record(self, site, raw_path):
-        with self.lock:
-            self.requests.append((site, raw_path))
+        self.requests.record((site, raw_path))
 
     def log_lines(self):
-        with self.lock:
-            return ["REQ %d %s" % request for request in self.requests]
+        return self.requests.lines(lambda request: "%d %s" % request)
 
     def clear(self):
-        with self.lock:
-            self.requests.clear()
+        self.requests.clear()
 
     # --- default answers -------------------------------------------------
     def site_url(self, index):
