@@ -291,6 +291,24 @@ TEST_F(ResourceLoaderTest, AListWithoutSizesCompletesOnlyWhenEveryFileArrived) {
     EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(ResourceLoaderTest, AnUpperCaseHashMatchesAndAMatchingCopyIsNotFetchedAgain) {
+    const std::string item = readText(site.root.path() + "/item.xml");
+    std::string hash = shared::sha1Hex(item);
+    std::transform(hash.begin(), hash.end(), hash.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string list = "<vsn app_vsn='1.0.0'><f n='/tpl/item.xml' h='" + hash + "' s='" +
+                             std::to_string(item.size()) + "'/></vsn>";
+    serveVersionList(list);
+    update();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(readText(save + "/tpl/item.xml"), item);
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 1}}));
+
+    serveVersionList(list);
+    update();
+    EXPECT_EQ(fetched(), std::vector<std::string>{"/tpl/vsn.xml.gz"});
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{100, 100}}));
+}
+
 TEST_F(ResourceLoaderTest, ANewAssetListIsMarkedForACheck) {
     writeText(site.root.path() + "/assets.xml", "<assets/>\n");
     update();
