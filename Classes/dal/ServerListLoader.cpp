@@ -67,6 +67,8 @@ ServerListLoader* ServerListLoader::getInstance() {
     return gInstance;
 }
 
+ServerListLoader* ServerListLoader::instanceIfExists() { return gInstance; }
+
 void ServerListLoader::destroyInstance() {
     delete gInstance;
     gInstance = nullptr;
