@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample sheet, its texture and an animation list under data/app/image/."""
+"""Writes the sample sheet, its texture, an animation list and the welcome scene's sheet under
+data/app/image/."""
 import os
 import struct
 import zlib
@@ -108,6 +109,47 @@ ANIMATIONS = '''<?xml version="1.0" encoding="UTF-8"?>
 '''
 
 
+WELCOME_WIDTH, WELCOME_HEIGHT = 64, 32
+
+
+def welcome_pixel(x, y):
+    # Frame "welcome_bg" (0..31), a dusk gradient; "welcome_logo" (32..63), a gold bar.
+    if x < 32:
+        return (40 + y * 4, 30, 90 - y * 2, 255)
+    return (230, 180, 60, 255) if 8 <= y < 24 else (0, 0, 0, 0)
+
+
+WELCOME_SHEET = '''<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+    <key>frames</key>
+    <dict>
+        <key>welcome_bg.png</key>
+        <dict>
+            <key>frame</key><string>{{0,0},{32,32}}</string>
+            <key>offset</key><string>{0,0}</string>
+            <key>rotated</key><false/>
+            <key>sourceSize</key><string>{32,32}</string>
+        </dict>
+        <key>welcome_logo.png</key>
+        <dict>
+            <key>frame</key><string>{{32,0},{32,32}}</string>
+            <key>offset</key><string>{0,0}</string>
+            <key>rotated</key><false/>
+            <key>sourceSize</key><string>{32,32}</string>
+        </dict>
+    </dict>
+    <key>metadata</key>
+    <dict>
+        <key>format</key><integer>2</integer>
+        <key>textureFileName</key><string>welcome.1.png</string>
+    </dict>
+</dict>
+</plist>
+'''
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:
@@ -116,6 +158,12 @@ def main():
         f.write(SHEET)
     with open(os.path.join(OUT, 'sample.animate.plist'), 'w') as f:
         f.write(ANIMATIONS)
+    scene = os.path.join(OUT, 'scene')
+    os.makedirs(scene, exist_ok=True)
+    with open(os.path.join(scene, 'welcome.1.png'), 'wb') as f:
+        f.write(png(WELCOME_WIDTH, WELCOME_HEIGHT, welcome_pixel))
+    with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
+        f.write(WELCOME_SHEET)
 
 
 if __name__ == '__main__':

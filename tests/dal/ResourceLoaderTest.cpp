@@ -49,7 +49,11 @@ struct SiteTemplates {
 
 class ResourceLoaderTest : public HubFixture {
 protected:
-    ResourceLoaderTest() { hubArgs_ = {"--sites", "2", "--tpl-root", site.root.path(), "--app-vsn", "1.0.9"}; }
+    // The site's own server data stays out: its tables are only the scratch ones.
+    ResourceLoaderTest() {
+        hubArgs_ = {"--sites", "2", "--tpl-root", site.root.path(), "--server-data", serverData.path(),
+                    "--app-vsn", "1.0.9"};
+    }
 
     void SetUp() override {
         HubFixture::SetUp();
@@ -111,6 +115,7 @@ protected:
     void serveVersionList(const std::string& xml) { reply("/tpl/vsn.xml.gz", 200, xml, R"(,"gzip":true)"); }
 
     SiteTemplates site;
+    TempDir serverData;
     TempDir save_;
     std::string save;
     dal::ResourceLoader* loader = nullptr;
