@@ -65,6 +65,8 @@ ServerListLoader* ServerListLoader::getInstance() {
     return gInstance;
 }
 
+ServerListLoader* ServerListLoader::instanceIfExists() { return gInstance; }
+
 void ServerListLoader::destroyInstance() {
     delete gInstance;
     gInstance = nullptr;

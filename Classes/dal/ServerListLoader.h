@@ -21,6 +21,7 @@ class ServerListLoaderImpl;
 class ServerListLoader {
 public:
     static ServerListLoader* getInstance();
+    static ServerListLoader* instanceIfExists();
     static void destroyInstance();
 
     // Up to five attempts, alternating the hubs after failures; a later load starts afresh.
