@@ -20,10 +20,27 @@ void forceDraw() {
     if (Scene* scene = Director::getInstance()->getRunningScene()) scene->visit();
 }
 
+namespace {
+
+// The world box of a node joined with those of its shown descendants that have a size.
+void joinWorldBoxes(const Node* node, Rect& box, bool& any) {
+    if (!node->isVisible()) return;
+    const Size& size = node->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        const Rect world = node->nodeToWorldTransform().apply(Rect(Point(), size));
+        box = any ? box.unionWith(world) : world;
+        any = true;
+    }
+    for (const Node* child : node->getChildren()) joinWorldBoxes(child, box, any);
+}
+
+}  // namespace
+
 Image* drawSubtree(Node* node) {
-    const Node* parent = node->getParent();
-    Rect box = node->getBoundingBox();
-    if (parent) box = parent->nodeToWorldTransform().apply(box);
+    Rect box;
+    bool any = false;
+    joinWorldBoxes(node, box, any);
+    if (!any) return nullptr;
     return drawSubtree(node, box);
 }
 

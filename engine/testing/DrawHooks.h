@@ -18,8 +18,9 @@ const std::vector<DrawLogEntry>& drawLog();
 // One draw pass of the running scene, outside the frame loop.
 void forceDraw();
 
-// Draws a node and its children into a fresh transparent render texture laid around the node's
-// world box and returns the pixels (autoreleased); null for a node with an empty box.
+// Draws a node and its children into a fresh transparent render texture laid around the world
+// boxes of the node and its shown descendants, and returns the pixels (autoreleased); null when
+// none of them has a size.
 Image* drawSubtree(Node* node);
 // The same around a given world rectangle (a scene, whose box is empty, or a margin).
 Image* drawSubtree(Node* node, const Rect& worldBox);

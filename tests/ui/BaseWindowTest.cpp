@@ -6,6 +6,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -14,6 +15,7 @@
 #include "scene/Monitor.h"
 #include "support/UiScene.h"
 #include "testing/AudioRecord.h"
+#include "testing/DrawHooks.h"
 #include "testing/Lifetimes.h"
 #include "testing/NodeQueries.h"
 #include "testing/ResourceHooks.h"
@@ -182,6 +184,27 @@ TEST_F(BaseWindowTest, MaskIsABlackScreenTwiceTheWindowAtOpacity64) {
     EXPECT_EQ(mask->getOpacity(), 64);
     EXPECT_EQ(window->getChildren().front(), mask);
     EXPECT_EQ(window->getContentSize(), (engine::Size(400, 300)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BaseWindowTest, DrawnMaskDimsTheWholeBufferAtOpacity64) {
+    engine::Sprite* white = engine::Sprite::create();
+    white->setTextureRect(engine::Rect(0, 0, 960, 640));
+    white->setPosition(480, 320);
+    scene->addChild(white, -1);
+    TestWindow* window = open();
+    window->getBackground()->setVisible(false);
+    window->getCloseButton()->setVisible(false);
+    engine::Image* image = engine::testing::drawSubtree(scene, engine::Rect(0, 0, 960, 640));
+    ASSERT_NE(image, nullptr);
+    const unsigned char* data = image->getData();
+    for (size_t i = 0; i < static_cast<size_t>(960 * 640); ++i) {
+        // Black at 64 of 255 over white.
+        ASSERT_EQ(data[i * 4], 191) << i;
+    }
 }
 
 }  // namespace
