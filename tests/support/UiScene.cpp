@@ -37,14 +37,15 @@ void registerCommonUi() {
 
 }  // namespace
 
-UiSceneTest::UiSceneTest() {
+engine::Scene* startUiScene() {
     registerCommonUi();
-    scene = engine::Scene::create();
+    engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance()->runScene(scene);
     engine::testing::TestClock::runFrames(1);
+    return scene;
 }
 
-UiSceneTest::~UiSceneTest() {
+void stopUiScene() {
     scene::Monitor::destroyInstance();
     SpriteFrameMgr::destroyInstance();
 }

@@ -13,12 +13,17 @@ class Scene;
 
 namespace support {
 
-// A running 960 x 640 scene with the common UI sheets and button skins registered at fixed sizes;
-// the monitor and the sprite-sheet manager are torn down before the engine.
+// The common UI sheets and button skins at fixed sizes, and a running scene.
+engine::Scene* startUiScene();
+// The monitor and the sprite-sheet manager, before the engine goes.
+void stopUiScene();
+
+// A running 960 x 640 scene with the common UI registered (inline: the benchmarks share this
+// folder without GoogleTest).
 class UiSceneTest : public ::testing::Test {
 protected:
-    UiSceneTest();
-    ~UiSceneTest() override;
+    UiSceneTest() : scene(startUiScene()) {}
+    ~UiSceneTest() override { stopUiScene(); }
 
     engine::testing::EngineFixture engineState;
     engine::Scene* scene = nullptr;
