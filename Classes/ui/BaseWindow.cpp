@@ -21,14 +21,14 @@ namespace {
 constexpr float kClickSlop = 40;
 constexpr uint8_t kMaskOpacity = 64;
 
-void reportWindow(bool opened, WindowsType kind, BaseWindow* window) {
-    // At teardown the monitor may be gone already; a dying window must not bring it back.
-    if (scene::Monitor* monitor = scene::Monitor::instanceIfExists()) monitor->windowEvent.trigger(opened, kind, window);
-}
-
 }  // namespace
 
-BaseWindow::~BaseWindow() { reportWindow(false, windowsType, nullptr); }
+BaseWindow::~BaseWindow() {
+    // At teardown the monitor may be gone already; a dying window must not bring it back.
+    if (scene::Monitor* monitor = scene::Monitor::instanceIfExists()) {
+        monitor->windowEvent.trigger(false, windowsType, nullptr);
+    }
+}
 
 bool BaseWindow::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
@@ -71,7 +71,7 @@ bool BaseWindow::initWithBackground(engine::Sprite* sprite, bool closeButton, fl
     closeInsetY = insetY;
     addChild(background);
     setContentSize(background->getContentSize());
-    reportWindow(true, windowsType, this);
+    scene::Monitor::getInstance()->windowEvent.trigger(true, windowsType, this);
     return true;
 }
 
