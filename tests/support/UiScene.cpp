@@ -1,4 +1,4 @@
-#include "support/UiScene.h"
+#include "support/UiResources.h"
 
 #include "SpriteFrameMgr.h"
 #include "engine/Director.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "support/UiResources.h"
 #include "testing/EngineFixture.h"
 
 namespace engine {
@@ -12,11 +13,6 @@ class Scene;
 }  // namespace engine
 
 namespace support {
-
-// The common UI sheets and button skins at fixed sizes, and a running scene.
-engine::Scene* startUiScene();
-// The monitor and the sprite-sheet manager, before the engine goes.
-void stopUiScene();
 
 // A running 960 x 640 scene with the common UI registered (inline: the benchmarks share this
 // folder without GoogleTest).
