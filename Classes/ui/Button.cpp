@@ -1,7 +1,5 @@
 #include "ui/Button.h"
 
-#include <algorithm>
-
 #include "engine/Sprite.h"
 
 namespace ui {
@@ -59,20 +57,7 @@ bool Button::initWithNormalSprite(engine::Sprite* normal, engine::Sprite* select
                                   const Handler& handler) {
     if (!engine::Node::init()) return false;
     setAnchorPoint(engine::Point(0.5f, 0.5f));
-    engine::Size size;
-    for (const engine::Sprite* sprite : {normal, selected, disabled}) {
-        if (!sprite) continue;
-        size.width = std::max(size.width, sprite->getContentSize().width);
-        size.height = std::max(size.height, sprite->getContentSize().height);
-    }
-    setContentSize(size);
-    clickHandler = handler;
-    enabled = true;
-    selectedState = false;
-    setNormalImage(normal);
-    setSelectedImage(selected);
-    setDisabledImage(disabled);
-    setClickRegionFactor(1.1f, DIRECTION_CENTER);
+    adoptImages(normal, selected, disabled, handler);
     return true;
 }
 

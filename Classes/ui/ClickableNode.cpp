@@ -1,5 +1,6 @@
 #include "ui/ClickableNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Director.h"
@@ -187,6 +188,24 @@ void ClickableNode::updateImagesVisibility() {
     if (normalImage) normalImage->setVisible(!showDisabled);
     if (selectedImage) selectedImage->setVisible(false);
     if (disabledImage) disabledImage->setVisible(showDisabled);
+}
+
+void ClickableNode::adoptImages(engine::Node* normal, engine::Node* selected, engine::Node* disabled,
+                                const Handler& handler) {
+    engine::Size size;
+    for (const engine::Node* image : {normal, selected, disabled}) {
+        if (!image) continue;
+        size.width = std::max(size.width, image->getContentSize().width);
+        size.height = std::max(size.height, image->getContentSize().height);
+    }
+    setContentSize(size);
+    clickHandler = handler;
+    enabled = true;
+    selectedState = false;
+    replaceImage(normalImage, normal, 1);
+    replaceImage(selectedImage, selected, 2);
+    replaceImage(disabledImage, disabled, 3);
+    setClickRegionFactor(1.1f, DIRECTION_CENTER);
 }
 
 void ClickableNode::replaceImage(engine::Node*& slot, engine::Node* image, int tag) {

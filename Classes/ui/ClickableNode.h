@@ -74,6 +74,9 @@ protected:
     virtual engine::Rect ownRect() const = 0;
     virtual float tapTolerance() const = 0;
     virtual engine::Point imagePosition() const = 0;
+    // The common end of both initialisations: the size of the largest image, the handler, the
+    // three images and the slightly grown touch region.
+    void adoptImages(engine::Node* normal, engine::Node* selected, engine::Node* disabled, const Handler& handler);
     // Replaces the image of a slot (tags 1 normal, 2 selected, 3 disabled).
     void replaceImage(engine::Node*& slot, engine::Node* image, int tag);
     bool qualifiesAsClick(engine::Touch* touch) const;

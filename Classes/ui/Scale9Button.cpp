@@ -65,20 +65,7 @@ bool Scale9Button::initWithText(const char* text, float width, const Handler& ha
         skins[1] = createFxScale9Sprite(files->pressed, kSkinCap, width);
         skins[2] = createFxScale9Sprite(files->disabled, kSkinCap, width);
     }
-    engine::Size size;
-    for (const engine::NineSlice* skin : skins) {
-        if (!skin) continue;
-        size.width = std::max(size.width, skin->getContentSize().width);
-        size.height = std::max(size.height, skin->getContentSize().height);
-    }
-    setContentSize(size);
-    clickHandler = handler;
-    enabled = true;
-    selectedState = false;
-    setNormalImage(skins[0]);
-    setSelectedImage(skins[1]);
-    setDisabledImage(skins[2]);
-    setClickRegionFactor(1.1f, DIRECTION_CENTER);
+    adoptImages(skins[0], skins[1], skins[2], handler);
     return true;
 }
 
