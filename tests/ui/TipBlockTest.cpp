@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -43,6 +44,19 @@ TEST_F(TipBlockTest, AutoCloseAndMaskOpacityCutToEightBits) {
     EXPECT_EQ(mask->getOpacity(), 300 & 0xFF);
     EXPECT_EQ(mask->getContentSize(), (engine::Size(960, 640)));
     TestClock::advance(1.1f);
+    EXPECT_FALSE(ui::TipBlock::isShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipBlockTest, NoRunningSceneLogsOneLineAndShowsNothing) {
+    engine::Director::destroyInstance();
+    engine::logcapture::clear();
+    ui::TipBlock::show(0, 128);
+    const auto lines = engine::logcapture::lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "busy blocker: no running scene, not shown"), 1);
     EXPECT_FALSE(ui::TipBlock::isShown());
 }
 

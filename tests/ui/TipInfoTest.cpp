@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/NineSlice.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -91,6 +95,21 @@ TEST_F(TipInfoTest, CloseButtonSitsInTheFrameCorner) {
     EXPECT_EQ(close->getPosition(), (engine::Point(185, 85)));
     TouchInput::tapNode(close);
     EXPECT_EQ(bubble(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipInfoTest, NoRunningSceneLogsOneLineAndShowsNothing) {
+    engine::Node* alone = sized(40, 40);
+    alone->retain();
+    engine::Director::destroyInstance();
+    engine::logcapture::clear();
+    ui::TipInfo::show(alone, sized(10, 10), false, false);
+    const auto lines = engine::logcapture::lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "info bubble: no running scene, not shown"), 1);
+    alone->release();
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "support/UiScene.h"
@@ -90,6 +94,19 @@ TEST_F(TipTextTest, NodeToastSitsOnTopAndFades) {
     EXPECT_EQ(toast->getZOrder(), 10000);
     TestClock::advance(2.1f);
     EXPECT_EQ(shown(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipTextTest, NoRunningSceneLogsOneLineAndShowsNothing) {
+    engine::Director::destroyInstance();
+    engine::logcapture::clear();
+    ui::TipText::show("Nowhere", 30, 1.8f, 0.6f);
+    const auto lines = engine::logcapture::lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "toast: no running scene, not shown"), 1);
+    EXPECT_EQ(ui::TipText::shownRecord().size(), 1u) << "the services' record still holds it";
 }
 
 }  // namespace
