@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "GameUtils.h"
 #include "dal/Novice.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/NineSlice.h"
 #include "engine/Scene.h"
+#include "entities/ItemInfo.h"
 #include "support/UiScene.h"
 #include "testing/AudioRecord.h"
 #include "testing/NodeQueries.h"
@@ -232,6 +234,32 @@ TEST_F(TipBoxTest, MessageLabelIsTenTallerThanItsText) {
     engine::Node* node = ui::TipBox::createLabel("Hello");
     // A box 400 wide of one 22-point line.
     EXPECT_EQ(node->getContentSize(), (engine::Size(400, 32)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipBoxTest, SaleConfirmationNamesTheItemInItsQualityColourAndTheTotal) {
+    entities::ItemPropTpl tpl;
+    tpl.name = "Axe";
+    tpl.quality = 3;
+    tpl.recyclePrice = 1500;
+    entities::ItemPropInfo item;
+    item.tpl = &tpl;
+    item.count = 9;
+    engine::Node* tip = ui::TipBox::createSellConfirmTip(item, 4);
+    // Without localized texts the keys themselves show.
+    engine::Label* name = engine::testing::findLabel(tip, " Axe ");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getColor(), GameUtils::getColorByQuality(static_cast<entities::ItemQualityType>(3)));
+    engine::Node* line = name->getParent();
+    EXPECT_FLOAT_EQ(line->getPositionY(), 20);
+    engine::Label* total = engine::testing::findLabel(tip, "bag.sell_confirm2");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->getPosition(), (engine::Point(line->getContentSize().width / 2, 0)));
+    EXPECT_EQ(tip->getContentSize(),
+              (engine::Size(line->getContentSize().width, line->getContentSize().height + total->getContentSize().height)));
 }
 
 }  // namespace
