@@ -1,8 +1,9 @@
-# libFuzzer targets: one per source in fuzz/, each with its seed corpus in fuzz/corpus/<name>.
+# libFuzzer targets: one per source in fuzz/ (with tests/support), each with its seed corpus in
+# fuzz/corpus/<name>.
 file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/*.cpp)
 foreach(source ${FUZZ_SOURCES})
   get_filename_component(name ${source} NAME_WE)
-  add_executable(fuzz_${name} ${source})
+  add_executable(fuzz_${name} ${source} ${TEST_SUPPORT})
   target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

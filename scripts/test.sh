@@ -16,6 +16,9 @@ run_suite() {
 echo "== plain build"
 run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+echo "== UI gallery (pictures under build/release/gallery/)"
+build/release/ui_gallery build/release/gallery
+
 echo "== benchmarks, one short pass each so they keep working"
 for bench in build/release/bench_*; do
   "$bench" --benchmark_min_time=0.01 > "build/release/$(basename "$bench").txt" 2>&1 ||

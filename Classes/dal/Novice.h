@@ -3,6 +3,11 @@
 #include <bitset>
 
 #include "dal/ComponentBase.h"
+#include "shared/Event.h"
+
+namespace engine {
+class Node;
+}
 
 namespace dal {
 
@@ -18,6 +23,11 @@ public:
     // Whether the flag is completed; flags out of range read as completed.
     bool checkWeakNovice(int flag) const;
     void completeWeakNovice(int flag);
+
+    // The forced tutorial step in progress.
+    int step = 0;
+    // Raised by the message box with its confirm button during the step that points at it.
+    shared::Event<void(engine::Node*)> tipBoxNoviceEvent;
 
 private:
     std::bitset<kFlagCount> completed;

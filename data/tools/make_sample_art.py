@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample sheet, its texture, an animation list and the welcome scene's sheet under
-data/app/image/."""
+"""Writes the sample sheet, its texture, an animation list, the welcome scene's sheet, the common UI
+sheets and the button skins under data/app/image/."""
 import os
 import struct
 import zlib
@@ -127,8 +127,82 @@ WELCOME_SHEET = sheet('welcome.1.png', [
 ])
 
 
+# The common UI module's frames: (name, width, height, fill colour). Plain shapes with a darker
+# border and light corner marks, so that nine-slice caps and clipping show in drawn pictures.
+COMMON_1 = [
+    ('close_n', 60, 60, (200, 60, 60)), ('close_p', 60, 60, (150, 40, 40)),
+    ('tab_n', 120, 50, (90, 70, 50)), ('tab_p', 120, 50, (170, 130, 70)),
+    ('tip_close_n', 40, 40, (200, 60, 60)), ('tip_close_p', 40, 40, (150, 40, 40)),
+    ('mini_tipframe', 100, 100, (60, 50, 40)), ('tipinfo', 120, 120, (40, 50, 70)),
+    ('window', 800, 500, (70, 60, 50)), ('icon_diamond_n', 30, 30, (80, 200, 240)),
+]
+COMMON_2 = [
+    ('tip_text_bg', 400, 60, (30, 30, 30)), ('tip_text_bg2', 400, 90, (30, 30, 30)),
+    ('tip_text_bg3', 400, 120, (30, 30, 30)), ('block', 64, 64, (240, 240, 240)),
+    ('checkbox_unselected_n', 40, 40, (120, 120, 120)), ('checkbox_unselected_p', 40, 40, (90, 90, 90)),
+    ('checkbox_selected_n', 40, 40, (60, 170, 60)), ('checkbox_selected_p', 40, 40, (40, 120, 40)),
+    ('checkbox_unselected_n2', 50, 50, (120, 120, 160)), ('checkbox_unselected_p2', 50, 50, (90, 90, 130)),
+    ('checkbox_selected_n2', 50, 50, (60, 170, 160)), ('checkbox_selected_p2', 50, 50, (40, 120, 110)),
+]
+# Image files read whole (the text buttons' skins): 45-point caps around a 10-point middle.
+SKINS = [
+    ('btn_normal_n', (180, 120, 40)), ('btn_normal_p', (140, 90, 30)), ('btn_normal_d', (110, 110, 110)),
+    ('btn_normal_blue_n', (40, 110, 190)), ('btn_normal_blue_p', (30, 80, 150)),
+]
+SKIN_SIZE = (100, 60)
+MARK = 6
+SHEET_WIDTH = 1024
+
+def shape_pixel(width, height, fill):
+    def pixel(x, y):
+        if (x < MARK or x >= width - MARK) and (y < MARK or y >= height - MARK):
+            return (255, 255, 255, 255)
+        if x in (0, width - 1) or y in (0, height - 1):
+            return (fill[0] // 2, fill[1] // 2, fill[2] // 2, 255)
+        return fill + (255,)
+    return pixel
+
+
+def pack(frames):
+    """Shelf packing, tallest first: (name, x, y, w, h, fill) per frame, and the texture height."""
+    placed, x, y, shelf = [], 0, 0, 0
+    for name, w, h, fill in sorted(frames, key=lambda f: -f[2]):
+        if x + w > SHEET_WIDTH:
+            x, y, shelf = 0, y + shelf, 0
+        placed.append((name, x, y, w, h, fill))
+        x, shelf = x + w, max(shelf, h)
+    return placed, y + shelf
+
+
+def write_sheet(folder, stem, frames):
+    placed, height = pack(frames)
+    rows = [[(0, 0, 0, 0)] * SHEET_WIDTH for _ in range(height)]
+    for _, x, y, w, h, fill in placed:
+        pixel = shape_pixel(w, h, fill)
+        for j in range(h):
+            for i in range(w):
+                rows[y + j][x + i] = pixel(i, j)
+    with open(os.path.join(folder, stem + '.png'), 'wb') as f:
+        f.write(png(SHEET_WIDTH, height, lambda i, j: rows[j][i]))
+    frames = [('ui/common/%s.png' % name, '{{%d,%d},{%d,%d}}' % (x, y, w, h), '{0,0}', 'false', '{%d,%d}' % (w, h))
+              for name, x, y, w, h, _ in placed]
+    with open(os.path.join(folder, stem + '.plist'), 'w') as f:
+        f.write(sheet(stem + '.png', frames))
+
+
+def write_ui():
+    folder = os.path.join(OUT, 'ui')
+    os.makedirs(os.path.join(folder, 'common'), exist_ok=True)
+    write_sheet(folder, 'common.1', COMMON_1)
+    write_sheet(folder, 'common.2', COMMON_2)
+    for name, fill in SKINS:
+        with open(os.path.join(folder, 'common', name + '.png'), 'wb') as f:
+            f.write(png(SKIN_SIZE[0], SKIN_SIZE[1], shape_pixel(SKIN_SIZE[0], SKIN_SIZE[1], fill)))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    write_ui()
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:
         f.write(png(WIDTH, HEIGHT, sheet_pixel))
     with open(os.path.join(OUT, 'sample_sheet.plist'), 'w') as f:

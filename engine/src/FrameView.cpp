@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/DrawLog.h"
+#include "engine/Scissor.h"
 
 namespace engine {
 
@@ -39,22 +39,13 @@ void FrameView::updateScales() {
 }
 
 void FrameView::setScissorInPoints(float x, float y, float width, float height) {
-    scissor_ = Rect(x, y, width, height);
-    if (!DrawLog::isCapturing()) return;
-    DrawLogEntry entry{};
-    entry.kind = DrawLogEntry::Kind::Scissor;
-    entry.nodeKind = "FrameView";
-    entry.rect = scissor_;
-    DrawLog::record(entry);
+    Scissor::setRect(Rect(x, y, width, height));
 }
 
-void FrameView::setScissorEnabled(bool enabled) {
-    scissorEnabled_ = enabled;
-    if (enabled || !DrawLog::isCapturing()) return;
-    DrawLogEntry entry{};
-    entry.kind = DrawLogEntry::Kind::ScissorOff;
-    entry.nodeKind = "FrameView";
-    DrawLog::record(entry);
-}
+void FrameView::setScissorEnabled(bool enabled) { Scissor::setEnabled(enabled); }
+
+bool FrameView::isScissorEnabled() const { return Scissor::isEnabled(); }
+
+const Rect& FrameView::getScissorRect() const { return Scissor::getRect(); }
 
 }  // namespace engine

@@ -102,4 +102,23 @@ bool Image::decodePng(const unsigned char* bytes, size_t length) {
     return true;
 }
 
+bool Image::saveToFile(const std::string& path) const {
+    if (width_ <= 0 || height_ <= 0) {
+        log("image save failed: %s (empty image)", path.c_str());
+        return false;
+    }
+    png_image png;
+    std::memset(&png, 0, sizeof(png));
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width_);
+    png.height = static_cast<png_uint_32>(height_);
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&png, path.c_str(), 0, pixels_.data(), 0, nullptr)) {
+        log("image save failed: %s (%s)", path.c_str(), png.message);
+        png_image_free(&png);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/Label.h"
 
+#include "engine/GlyphSet.h"
+#include "engine/Painter.h"
 #include "engine/TextMetric.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 
@@ -61,6 +64,35 @@ void Label::setShadow(const Size& offset, float opacity, float blur) {
 
 std::vector<std::string> Label::getLines() const {
     return TextMetric::layoutLines(text_, fontSize_, dimensions_.width);
+}
+
+void Label::draw() {
+    const std::vector<std::string> lines = getLines();
+    const Size box = getContentSize();
+    const float block = fontSize_ * static_cast<float>(lines.size());
+    float top = box.height;
+    if (vAlign_ == TextVAlignment::Center) top = box.height - (box.height - block) / 2;
+    if (vAlign_ == TextVAlignment::Bottom) top = block;
+    std::vector<Rect> dots;
+    for (const std::string& line : lines) {
+        const float width = TextMetric::lineWidth(line, fontSize_);
+        float x = 0;
+        if (hAlign_ == TextHAlignment::Center) x = (box.width - width) / 2;
+        if (hAlign_ == TextHAlignment::Right) x = box.width - width;
+        top -= fontSize_;
+        for (char32_t c : utf8::decode(line)) {
+            const float advance = TextMetric::advance(c, fontSize_);
+            if (c != U' ') {
+                std::vector<Rect> glyph = GlyphSet::cells(c, Rect(x, top, advance, fontSize_));
+                dots.insert(dots.end(), glyph.begin(), glyph.end());
+            }
+            x += advance;
+        }
+    }
+    if (dots.empty()) return;
+    const Rgb colour = getDisplayedColor();
+    Painter::fillCells(this, Rect(Point(), box), dots, Rgba{colour.r, colour.g, colour.b, getDisplayedOpacity()},
+                       BlendFunc::solid());
 }
 
 void Label::relayout() { setContentSize(TextMetric::measure(text_, fontName_, fontSize_, dimensions_)); }

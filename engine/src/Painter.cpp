@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/RenderTexture.h"
+#include "engine/Scissor.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -56,7 +57,23 @@ void record(Node* node, const AxisTransform& t, const Rect& local, const Rgba& c
     entry.colour = colour;
     entry.textureKey = textureKey;
     entry.target = target ? target->uniqueId() : 0;
+    entry.scissored = Scissor::isEnabled();
+    if (entry.scissored) entry.scissor = Scissor::getRect();
     DrawLog::record(std::move(entry));
+}
+
+// The buffer with world points moved to its pixels and the scissor in force.
+PixelTarget targetOf(const RenderTexture* target) {
+    PixelTarget pixels = target->pixelTarget();
+    pixels.clipped = Scissor::isEnabled();
+    if (pixels.clipped) pixels.clip = Rect(Scissor::getRect().origin - target->getWorldOrigin(), Scissor::getRect().size);
+    return pixels;
+}
+
+AxisTransform inBuffer(AxisTransform t, const RenderTexture* target) {
+    t.x0 -= target->getWorldOrigin().x;
+    t.y0 -= target->getWorldOrigin().y;
+    return t;
 }
 
 // The transform to draw with, or nothing when the node cannot be drawn.
@@ -76,7 +93,19 @@ void Painter::fillRect(Node* node, const Rect& local, const Rgba& colour, const 
     if (!prepare(node, t)) return;
     RenderTexture* target = RenderTexture::current();
     record(node, t, local, colour, blend, "", target);
-    if (target) Rasteriser::fillRect(target->pixelTarget(), t, local, colour, blend);
+    if (target) Rasteriser::fillRect(targetOf(target), inBuffer(t, target), local, colour, blend);
+}
+
+void Painter::fillCells(Node* node, const Rect& box, const std::vector<Rect>& cells, const Rgba& colour,
+                        const BlendFunc& blend) {
+    AxisTransform t;
+    if (!prepare(node, t)) return;
+    RenderTexture* target = RenderTexture::current();
+    record(node, t, box, colour, blend, "", target);
+    if (!target) return;
+    const PixelTarget pixels = targetOf(target);
+    const AxisTransform shifted = inBuffer(t, target);
+    for (const Rect& cell : cells) Rasteriser::fillRect(pixels, shifted, cell, colour, blend);
 }
 
 void Painter::drawQuad(Node* node, const Rect& local, const TexturedQuad& quad, const Rgba& tint,
@@ -88,7 +117,7 @@ void Painter::drawQuad(Node* node, const Rect& local, const TexturedQuad& quad, 
     // A render texture's own sprite cannot draw into the buffer it shows.
     if (!target || quad.texture == target->getTexture()) return;
     target->noteDrawnTexture(quad.texture->getKey());
-    Rasteriser::drawQuad(target->pixelTarget(), t, local, quad, tint, blend);
+    Rasteriser::drawQuad(targetOf(target), inBuffer(t, target), local, quad, tint, blend);
 }
 
 }  // namespace engine

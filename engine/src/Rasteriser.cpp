@@ -57,6 +57,13 @@ PixelSpan spanOf(const PixelTarget& target, const AxisTransform& t, const Rect& 
     span.colEnd = std::min(target.width, first(std::max(xa, xb)));
     span.rowBegin = std::max(0, first(std::min(ya, yb)));
     span.rowEnd = std::min(target.height, first(std::max(ya, yb)));
+    if (target.clipped) {
+        const Rect& c = target.clip;
+        span.colBegin = std::max(span.colBegin, first(c.minX()));
+        span.colEnd = std::min(span.colEnd, first(c.maxX()));
+        span.rowBegin = std::max(span.rowBegin, first(c.minY()));
+        span.rowEnd = std::min(span.rowEnd, first(c.maxY()));
+    }
     return span;
 }
 

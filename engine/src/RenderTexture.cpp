@@ -82,7 +82,7 @@ RenderTexture* RenderTexture::current() {
 }
 
 PixelTarget RenderTexture::pixelTarget() const {
-    return PixelTarget{texture_->writablePixels(), texture_->getWidth(), texture_->getHeight()};
+    return PixelTarget{texture_->writablePixels(), texture_->getWidth(), texture_->getHeight(), false, Rect()};
 }
 
 Image* RenderTexture::readImage() const {

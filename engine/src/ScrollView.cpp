@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Director.h"
-#include "engine/FrameView.h"
+#include "engine/Scissor.h"
 #include "engine/ScrollViewDelegate.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
@@ -237,16 +237,14 @@ void ScrollView::onExit() {
 }
 
 void ScrollView::visit() {
-    FrameView* frame = clipping_ && isVisible() ? Director::getInstance()->getFrameView() : nullptr;
-    if (!frame) {
+    if (!clipping_ || !isVisible()) {
         Layer::visit();
         return;
     }
-    const Rect clip = viewRectInWorld();
-    frame->setScissorInPoints(clip.origin.x, clip.origin.y, clip.size.width, clip.size.height);
-    frame->setScissorEnabled(true);
+    Scissor::setRect(viewRectInWorld());
+    Scissor::setEnabled(true);
     Layer::visit();
-    frame->setScissorEnabled(false);
+    Scissor::setEnabled(false);
 }
 
 }  // namespace engine

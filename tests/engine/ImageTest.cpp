@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +137,33 @@ TEST_F(ImageTest, TexturesAreCachedByFullPathAndCopyTheirPixels) {
     EXPECT_EQ(cache->find("decoded-bytes"), added);
     cache->remove("decoded-bytes");
     EXPECT_EQ(cache->find("decoded-bytes"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageTest, SavedPngReadsBackTheSamePixels) {
+    Image* image = Image::create();
+    const unsigned char rgba[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40};
+    ASSERT_TRUE(image->initWithPixels(2, 2, rgba));
+    const std::string path = (folder / "saved.png").string();
+    ASSERT_TRUE(image->saveToFile(path));
+    Image* back = Image::create();
+    ASSERT_TRUE(back->initWithImageFile(path));
+    ASSERT_EQ(back->getWidth(), 2);
+    EXPECT_TRUE(std::equal(rgba, rgba + 16, back->getData()));
+}
+
+TEST_F(ImageTest, SaveFailsWithALogLineForAnEmptyImageOrAnUnwritablePath) {
+    Image* empty = Image::create();
+    EXPECT_FALSE(empty->saveToFile((folder / "empty.png").string()));
+    Image* image = Image::create();
+    ASSERT_TRUE(image->initWithSize(1, 1));
+    logcapture::clear();
+    EXPECT_FALSE(image->saveToFile((folder / "no_such_folder" / "x.png").string()));
+    EXPECT_EQ(logcapture::lines().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "no_such_folder" / "x.png"));
 }
 
 }  // namespace

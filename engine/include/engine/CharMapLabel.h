@@ -29,6 +29,8 @@ public:
     int getItemHeight() const { return itemHeight_; }
     int getStartChar() const { return startChar_; }
 
+    void draw() override;
+
 private:
     std::string text_;
     std::string charMapFile_;

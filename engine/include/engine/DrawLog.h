@@ -24,6 +24,9 @@ struct DrawLogEntry {
     std::string textureKey;
     // Unique id of the render texture drawn into; 0 for the screen.
     unsigned target = 0;
+    // Rect: the scissor in force when it was drawn.
+    bool scissored = false;
+    Rect scissor;
 };
 
 class DrawLog {

@@ -26,10 +26,11 @@ public:
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
 
+    // The screen's scissor (engine/Scissor.h), shared with drawing that has no view at hand.
     void setScissorInPoints(float x, float y, float width, float height);
     void setScissorEnabled(bool enabled);
-    bool isScissorEnabled() const { return scissorEnabled_; }
-    const Rect& getScissorRect() const { return scissor_; }
+    bool isScissorEnabled() const;
+    const Rect& getScissorRect() const;
 
 private:
     void updateScales();
@@ -38,8 +39,6 @@ private:
     Size designSize_;
     float scaleX_ = 1;
     float scaleY_ = 1;
-    Rect scissor_;
-    bool scissorEnabled_ = false;
 };
 
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     size_t getDataLength() const { return pixels_.size(); }
     bool hasAlpha() const { return hasAlpha_; }
 
+    // Writes the pixels as an RGBA PNG file at the path (not through the file lookup).
+    bool saveToFile(const std::string& path) const;
+
     // Keys of the textures drawn into the render texture this image was read from (tests).
     const std::vector<std::string>& getDerivedFrom() const { return derivedFrom_; }
     void setDerivedFrom(std::vector<std::string> keys) { derivedFrom_ = std::move(keys); }

@@ -10,7 +10,7 @@ namespace engine {
 enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 
-// A text label measured with the fixed text metric; it draws nothing.
+// A text label measured with the fixed text metric, drawn with the built-in dot font.
 class Label : public RgbaNode {
 public:
     static Label* create(const std::string& text, const std::string& fontName, float fontSize);
@@ -47,6 +47,8 @@ public:
 
     // The lines the text is laid out in (after '\n' splits and wrapping).
     std::vector<std::string> getLines() const;
+
+    void draw() override;
 
 private:
     void relayout();

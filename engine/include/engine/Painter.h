@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/BlendFunc.h"
 #include "engine/Rasteriser.h"
 #include "engine/Types.h"
@@ -13,6 +15,9 @@ class Node;
 class Painter {
 public:
     static void fillRect(Node* node, const Rect& local, const Rgba& colour, const BlendFunc& blend);
+    // Many solid cells recorded as one rectangle, the box (a label's glyph dots).
+    static void fillCells(Node* node, const Rect& box, const std::vector<Rect>& cells, const Rgba& colour,
+                          const BlendFunc& blend);
     static void drawQuad(Node* node, const Rect& local, const TexturedQuad& quad, const Rgba& tint,
                          const BlendFunc& blend);
 };

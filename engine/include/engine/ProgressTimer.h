@@ -9,7 +9,7 @@ class Sprite;
 
 enum class ProgressTimerType { Radial, Bar };
 
-// A fill level over a sprite; nothing is drawn, the fill is read through the percentage.
+// A fill level over a sprite; a bar draws its filled part, a radial timer nothing.
 class ProgressTimer : public RgbaNode {
 public:
     static ProgressTimer* create(Sprite* sprite);
@@ -34,6 +34,8 @@ public:
 
     void setColor(const Rgb& colour) override;
     void setOpacity(unsigned char opacity) override;
+
+    void draw() override;
 
 private:
     Sprite* sprite_ = nullptr;

@@ -14,6 +14,9 @@ struct PixelTarget {
     unsigned char* pixels;
     int width;
     int height;
+    // While clipped, only pixels whose centres lie inside the clip rectangle are written.
+    bool clipped = false;
+    Rect clip;
 };
 
 // How a local rectangle lands in the target: world = (scaleX × x + x0, scaleY × y + y0).

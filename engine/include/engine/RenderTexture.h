@@ -39,6 +39,10 @@ public:
 
     // The buffer, for drawing into.
     PixelTarget pixelTarget() const;
+    // The world point that lands on the buffer's lower-left pixel ((0, 0) unless moved, so that
+    // a subtree anywhere on the screen can be drawn around its box).
+    void setWorldOrigin(const Point& origin) { worldOrigin_ = origin; }
+    const Point& getWorldOrigin() const { return worldOrigin_; }
 
     // Records the key of a texture drawn into this buffer since begin().
     void noteDrawnTexture(const std::string& key);
@@ -48,6 +52,7 @@ private:
     Sprite* sprite_ = nullptr;
     std::vector<std::string> drawnKeys_;
     bool drawing_ = false;
+    Point worldOrigin_;
 };
 
 }  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+namespace ui {
+
+// The kind of a window: carried by the monitor's window event and the key of its registry.
+enum WindowsType {
+    WINDOW_NONE = 0,
+    WINDOW_NOTICE = 1,
+    WINDOW_ARENA = 2,
+    WINDOW_ARENA_MARKET = 3,
+    WINDOW_ARMY = 4,
+    WINDOW_BAG = 5,
+    WINDOW_CDLIST = 6,
+    WINDOW_FRIEND = 7,
+    WINDOW_SETTINGS = 8,
+    WINDOW_CHARGE = 9,
+    WINDOW_VIP = 10,
+    WINDOW_SCORE_ADVANCE = 11,
+    WINDOW_GUILD_STORY_RANGE = 13,
+    WINDOW_GUILD_WAREHOUSE = 14,
+    WINDOW_HOROSCOPE = 15,
+    WINDOW_STAR_FORTUNE = 16,
+    WINDOW_IMPOSE = 17,
+    WINDOW_MAIL = 18,
+    WINDOW_MARKET = 19,
+    WINDOW_METAL = 20,
+    WINDOW_SOUL = 21,
+    WINDOW_MAZE = 22,
+    WINDOW_MAZE_SHOP = 23,
+    WINDOW_QUEST = 24,
+    WINDOW_RANGE = 25,
+    WINDOW_SIGN = 26,
+    WINDOW_STORY = 28,
+    WINDOW_STORY_SWEEP = 29,
+    WINDOW_SUBJECT = 30,
+    WINDOW_TECH = 31,
+    WINDOW_TECH_UPGRADE = 32,
+    WINDOW_UPGRADE = 33,
+    WINDOW_WORKSHOP = 34,
+    WINDOW_HELPER = 35,
+    WINDOW_REWARD_QUEST = 36,
+    WINDOW_SLAVE = 37,
+    WINDOW_MYSTERY_SHOP = 38,
+};
+
+}  // namespace ui

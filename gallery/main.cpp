@@ -1,0 +1,34 @@
+// ui_gallery [folder]: draws the UI toolkit's widgets headless and writes one PNG per picture.
+
+#include <filesystem>
+#include <iostream>
+
+#include "GameUtils.h"
+#include "SpriteFrameMgr.h"
+#include "UiGallery.h"
+#include "engine/Files.h"
+#include "scene/Monitor.h"
+#include "testing/EngineFixture.h"
+
+int main(int argc, char** argv) {
+    const std::string folder = argc > 1 ? argv[1] : GAME_GALLERY_DIR;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "cannot create " << folder << ": " << error.message() << "\n";
+        return 1;
+    }
+    bool ok = false;
+    {
+        engine::testing::EngineFixture engineState;
+        engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
+        engine::Files::getInstance()->setSearchPaths({"image"});
+        GameUtils::sharedGameUtils()->initLocalizedStrings();
+        ok = UiGallery(folder).writeAll();
+        scene::Monitor::destroyInstance();
+        SpriteFrameMgr::destroyInstance();
+        GameUtils::purgeGameUtils();
+    }
+    std::cout << (ok ? "gallery written to " : "gallery incomplete in ") << folder << "\n";
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+#include "support/UiResources.h"
+
+#include "SpriteFrameMgr.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "scene/Monitor.h"
+#include "testing/ResourceHooks.h"
+#include "testing/TestClock.h"
+
+namespace support {
+
+namespace {
+
+engine::VirtualResources::Frame frame(const char* name, float w, float h) { return {name, {w, h}, {w, h}}; }
+
+void registerCommonUi() {
+    engine::testing::registerSheet(
+        "ui/common.1.plist",
+        {frame("ui/common/close_n.png", 60, 60), frame("ui/common/close_p.png", 60, 60),
+         frame("ui/common/tab_n.png", 120, 50), frame("ui/common/tab_p.png", 120, 50),
+         frame("ui/common/tip_close_n.png", 40, 40), frame("ui/common/tip_close_p.png", 40, 40),
+         frame("ui/common/mini_tipframe.png", 100, 100), frame("ui/common/tipinfo.png", 120, 120),
+         frame("ui/common/window.png", 800, 500), frame("ui/common/icon_diamond_n.png", 30, 30)});
+    engine::testing::registerSheet(
+        "ui/common.2.plist",
+        {frame("ui/common/tip_text_bg.png", 400, 60), frame("ui/common/tip_text_bg2.png", 400, 90),
+         frame("ui/common/tip_text_bg3.png", 400, 120), frame("ui/common/block.png", 64, 64),
+         frame("ui/common/checkbox_unselected_n.png", 40, 40), frame("ui/common/checkbox_unselected_p.png", 40, 40),
+         frame("ui/common/checkbox_selected_n.png", 40, 40), frame("ui/common/checkbox_selected_p.png", 40, 40),
+         frame("ui/common/checkbox_unselected_n2.png", 50, 50), frame("ui/common/checkbox_unselected_p2.png", 50, 50),
+         frame("ui/common/checkbox_selected_n2.png", 50, 50), frame("ui/common/checkbox_selected_p2.png", 50, 50)});
+    for (const char* skin : {"ui/common/btn_normal_n.png", "ui/common/btn_normal_p.png", "ui/common/btn_normal_d.png",
+                             "ui/common/btn_normal_blue_n.png", "ui/common/btn_normal_blue_p.png"}) {
+        engine::testing::registerImage(skin, 100, 60);
+    }
+}
+
+}  // namespace
+
+engine::Scene* startUiScene() {
+    registerCommonUi();
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runScene(scene);
+    engine::testing::TestClock::runFrames(1);
+    return scene;
+}
+
+void stopUiScene() {
+    scene::Monitor::destroyInstance();
+    SpriteFrameMgr::destroyInstance();
+}
+
+}  // namespace support
