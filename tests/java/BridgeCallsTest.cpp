@@ -169,7 +169,7 @@ TEST_F(BridgeCallsTest, EveryBridgeMethodReachesItsJavaMethod) {
         EXPECT_EQ(row.call(), row.answer);
         EXPECT_EQ(javaCalls(), row.javaSide);
     }
-    EXPECT_FALSE(logHas("not found"));
+    EXPECT_FALSE(logHas("java: method"));
     EXPECT_FALSE(logHas("threw"));
 }
 
