@@ -96,48 +96,51 @@ std::vector<const Edge*> NavigateMesh::portalsTo(const Mesh* target) {
     return portals;
 }
 
-// Pulls the path tight through the portals; left and right are as seen walking through them.
+// The funnel through the portals, left and right as seen walking through them. Portal 0 is the
+// start and the last one is the target, both of zero width. When one side swings across the other,
+// that other side's corner is a turn of the path and the funnel starts again from the portal that
+// set the corner, so no later portal is passed by unseen.
 std::vector<Vertex> NavigateMesh::pullString(const std::vector<const Edge*>& portals, const Vertex& start,
                                              const Vertex& target) {
+    const size_t last = portals.size() + 1;
+    auto leftOf = [&](size_t i) -> const Vertex& { return i == 0 ? start : i == last ? target : *portals[i - 1]->first; };
+    auto rightOf = [&](size_t i) -> const Vertex& { return i == 0 ? start : i == last ? target : *portals[i - 1]->second; };
     std::vector<Vertex> path;
-    Vertex apex = start;
-    const Vertex* left = nullptr;
-    const Vertex* right = nullptr;
-    auto turnAt = [&](const Vertex* corner) {
-        path.push_back(*corner);
-        apex = *corner;
-        left = right = nullptr;
-    };
-    for (const Edge* portal : portals) {
-        const Vertex* a = portal->first;
-        const Vertex* b = portal->second;
-        if (left == nullptr && right == nullptr) {
-            left = a;
-            right = b;
-            continue;
+    Vertex apex = start, left = start, right = start;
+    size_t apexAt = 0, leftAt = 0, rightAt = 0;
+    auto turnAt = [&](const Vertex& corner, size_t at) {
+        if (!(corner == apex)) {
+            path.push_back(corner);
         }
-        if (calculateVectorInflect(apex, *left, *a) == 1) {
-            if (calculateVectorInflect(apex, *right, *a) != -1) {
-                turnAt(right);
+        apex = left = right = corner;
+        apexAt = leftAt = rightAt = at;
+    };
+    for (size_t i = 1; i <= last; ++i) {
+        const Vertex& a = leftOf(i);
+        const Vertex& b = rightOf(i);
+        if (calculateVectorInflect(apex, right, b) != 1) {  // the right side closes in
+            if (rightAt == apexAt || right == apex || calculateVectorInflect(apex, left, b) == 1) {
+                right = b;
+                rightAt = i;
+            } else {
+                turnAt(left, leftAt);
+                i = apexAt;
                 continue;
             }
-            left = a;
         }
-        if (calculateVectorInflect(apex, *right, *b) == -1) {
-            right = b;
-            if (calculateVectorInflect(apex, *left, *b) != 1) {
-                turnAt(left);
+        if (calculateVectorInflect(apex, left, a) != -1) {  // the left side closes in
+            if (leftAt == apexAt || left == apex || calculateVectorInflect(apex, right, a) == -1) {
+                left = a;
+                leftAt = i;
+            } else {
+                turnAt(right, rightAt);
+                i = apexAt;
             }
         }
     }
-    if (left != nullptr && right != nullptr) {
-        if (calculateVectorInflect(apex, *left, target) == -1) {
-            path.push_back(*left);
-        } else if (calculateVectorInflect(apex, *right, target) == 1) {
-            path.push_back(*right);
-        }
+    if (path.empty() || !(path.back() == target)) {
+        path.push_back(target);
     }
-    path.push_back(target);
     return path;
 }
 
