@@ -33,6 +33,9 @@ public:
     // Scratch links of the last search; a search on read-only map data still writes them.
     mutable const Edge* entryEdge = nullptr;
     mutable const Mesh* parent = nullptr;
+    // Whether the polygon waits in an open list, and at which cost (kept by `OpenList`).
+    mutable bool queued = false;
+    mutable float queuedCost = 0;
 
 private:
     void computeBounds();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "navmesh/MapData.h"
 #include "navmesh/OpenList.h"
 #include "navmesh/MeshBuilder.h"
@@ -110,6 +114,45 @@ TEST(OpenList, CheapestFirstAndEqualCostsInArrivalOrder) {
     EXPECT_EQ(open.popFront(), &c);
     EXPECT_EQ(open.popFront(), &a);
     EXPECT_EQ(open.popFront(), nullptr);
+}
+
+// The heap against the plain ordered multimap it replaces, over random offers and removals with
+// many equal costs: the same meshes come out in the same order with the same links.
+TEST(OpenList, PopsInTheOrderOfAnOrderedMultimap) {
+    std::mt19937 random(99);
+    std::vector<Mesh> meshes(40);
+    std::vector<navmesh::Edge> edges(8);
+    for (int round = 0; round < 50; ++round) {
+        navmesh::OpenList open;
+        std::multimap<float, const Mesh*> model;
+        std::map<const Mesh*, std::pair<const Mesh*, const navmesh::Edge*>> links;
+        for (int step = 0; step < 400; ++step) {
+            if (random() % 3 == 0) {
+                const Mesh* expected = model.empty() ? nullptr : model.begin()->second;
+                if (!model.empty()) model.erase(model.begin());
+                const Mesh* popped = open.popFront();
+                ASSERT_EQ(popped, expected) << "round " << round << " step " << step;
+                if (popped != nullptr) {
+                    EXPECT_EQ(popped->parent, links[popped].first);
+                    EXPECT_EQ(popped->entryEdge, links[popped].second);
+                }
+                continue;
+            }
+            const Mesh* mesh = &meshes[random() % meshes.size()];
+            const float cost = static_cast<float>(random() % 12) - 2;
+            const Mesh* parent = &meshes[random() % meshes.size()];
+            const navmesh::Edge* entry = &edges[random() % edges.size()];
+            auto it = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.second == mesh; });
+            if (it == model.end() || it->first > cost) {
+                if (it != model.end()) model.erase(it);
+                model.emplace(cost, mesh);
+                links[mesh] = {parent, entry};
+            }
+            open.addOrUpdate(cost, mesh, parent, entry);
+            ASSERT_EQ(open.size(), model.size());
+        }
+    }
+    for (const Mesh& mesh : meshes) EXPECT_FALSE(mesh.queued) << "a dropped list leaves no mesh queued";
 }
 
 }  // namespace
