@@ -98,6 +98,49 @@ TEST(MapData, OnlyBlockedPolygonsGiveTheLastOfThem) {
     EXPECT_EQ(data->findMeshByPosition({30, 5}), nullptr);
 }
 
+// The lookup goes through buckets; it must give what a scan of every polygon by id gives, on
+// overlapping polygons of both kinds and on points on their edges and corners.
+TEST(MapData, IndexedLookupMatchesAScanByIdOfEveryPolygon) {
+    std::mt19937 random(5);
+    auto coordinate = [&] { return static_cast<float>(random() % 21) * 2.5f; };
+    for (int round = 0; round < 40; ++round) {
+        MapData data;
+        const uint32_t count = 1 + static_cast<uint32_t>(random() % 30);
+        for (uint32_t id = 0; id < count; ++id) {
+            const float x = coordinate(), y = coordinate(), w = 2.5f + coordinate() / 4, h = 2.5f + coordinate() / 4;
+            auto mesh = std::make_unique<Mesh>();
+            mesh->id = id;
+            mesh->mask = static_cast<int32_t>(random() % 2);
+            mesh->setVertex({{x, y}, {x, y + h}, {x + w, y}, {x, y}});
+            data.add(std::move(mesh));
+        }
+        for (int probe = 0; probe < 200; ++probe) {
+            const Vertex p(coordinate() - 2.5f, coordinate() - 2.5f);
+            const Mesh* expected = nullptr;
+            for (const auto& mesh : data.polygons()) {
+                if (!mesh->isPointInSide(p)) continue;
+                expected = mesh.get();
+                if (mesh->isWalkable()) break;
+            }
+            ASSERT_EQ(data.findMeshByPosition(p), expected) << "round " << round << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST(MapData, LookupSeesPolygonsAddedAfterIt) {
+    using navmeshtest::cell;
+    auto data = navmeshtest::buildMap({cell(0, 0, 10, {-1, -1, -1, -1})});
+    EXPECT_EQ(data->findMeshByPosition({25, 5}), nullptr);
+    auto far = std::make_unique<Mesh>();
+    far->id = 1;
+    far->mask = 1;
+    far->setVertex({{20, 0}, {20, 10}, {30, 10}, {30, 0}, {20, 0}});
+    data->add(std::move(far));
+    EXPECT_EQ(data->findMeshByPosition({25, 5}), data->mesh(1));
+    data->clear();
+    EXPECT_EQ(data->findMeshByPosition({5, 5}), nullptr);
+}
+
 TEST(OpenList, CheapestFirstAndEqualCostsInArrivalOrder) {
     Mesh a, b, c, parent;
     navmesh::Edge entry;
