@@ -403,7 +403,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+            if (run.run_type != Run::RT_Iteration) continue;
+            // With repetitions the quickest one stands: the others lost time to the machine.
+            const double ns = run.GetAdjustedRealTime() * multiplier(run.time_unit);
+            auto [at, added] = nanoseconds_.emplace(run.run_name.function_name, ns);
+            if (!added) at->second = std::min(at->second, ns);
         }
     }
 

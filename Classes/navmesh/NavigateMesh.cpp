@@ -13,6 +13,8 @@ namespace {
 // How far a target is pushed past the edge it was pulled to.
 constexpr float kEdgeOvershoot = 3.0f;
 
+const Mesh kWall;  // mask 0
+
 }  // namespace
 
 bool NavigateMesh::loadMeshData(const MapData& data) {
@@ -67,21 +69,27 @@ bool NavigateMesh::search(const Mesh* start, const Mesh* target, const Vertex& f
             mesh->parent = nullptr;
         }
     }
-    std::vector<bool> closed(data_->polygons().size(), false);
-    OpenList open;
-    for (const Mesh* current = start; current != nullptr; current = open.popFront()) {
-        closed[current->id] = true;
+    closed_.assign(data_->polygons().size(), false);
+    const bool found = expand(start, target, from, to);
+    open_.clear();  // no polygon stays queued for the next search, whoever runs it
+    return found;
+}
+
+bool NavigateMesh::expand(const Mesh* start, const Mesh* target, const Vertex& from, const Vertex& to) {
+    for (const Mesh* current = start; current != nullptr; current = open_.popFront()) {
+        closed_[current->id] = true;
         ++lastExpanded_;
-        if (closed[target->id]) {
+        if (closed_[target->id]) {
             return true;
         }
         for (const Edge& edge : current->edges()) {
-            const Mesh* next = edge.neighbour;
-            if (next == nullptr || !next->isWalkable() || closed[next->id]) {
-                continue;
+            // One branch per edge: a wall reads as a blocked polygon, and a queued polygon would be
+            // offered at the cost it already has.
+            const Mesh& next = edge.neighbour != nullptr ? *edge.neighbour : kWall;
+            if (next.isWalkable() & !closed_[next.id] & !next.queued) {
+                const float cost = from.distanceSquared(next.centroid) + next.centroid.distanceSquared(to);
+                open_.addOrUpdate(cost, &next, current, &edge);
             }
-            const float cost = from.distanceSquared(next->centroid) + next->centroid.distanceSquared(to);
-            open.addOrUpdate(cost, next, current, &edge);
         }
     }
     return false;

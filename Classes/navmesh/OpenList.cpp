@@ -7,19 +7,23 @@
 
 namespace navmesh {
 
-OpenList::~OpenList() {
+void OpenList::clear() {
     for (const Entry& e : heap_) {
         e.mesh->queued = false;
     }
+    heap_.clear();
+    arrivals_ = 0;
 }
 
 void OpenList::addOrUpdate(float cost, const Mesh* mesh, const Mesh* parent, const Edge* entry) {
     if (mesh->queued && mesh->queuedCost <= cost) {
         return;
     }
-    if (mesh->queued) {
-        // Never during a search, where a polygon's cost does not change; found by a scan.
-        auto it = std::find_if(heap_.begin(), heap_.end(), [&](const Entry& e) { return e.mesh == mesh; });
+    // A cheaper offer of a queued polygon never comes during a search, where a polygon's cost does
+    // not change; its entry is found by a scan.
+    auto it = mesh->queued ? std::find_if(heap_.begin(), heap_.end(), [&](const Entry& e) { return e.mesh == mesh; })
+                           : heap_.end();
+    if (it != heap_.end()) {
         *it = {keyOf(cost), mesh};
         siftUp(static_cast<size_t>(it - heap_.begin()));
     } else {

@@ -17,7 +17,10 @@ public:
     OpenList() = default;
     OpenList(const OpenList&) = delete;
     OpenList& operator=(const OpenList&) = delete;
-    ~OpenList();  // the polygons still queued leave the list
+    ~OpenList() { clear(); }
+
+    // Empties the list; the polygons still queued leave it.
+    void clear();
 
     // Keeps a cheaper entry already there; else (re)inserts the mesh and sets its search links.
     void addOrUpdate(float cost, const Mesh* mesh, const Mesh* parent, const Edge* entry);
