@@ -69,7 +69,7 @@ bool NavigateMesh::search(const Mesh* start, const Mesh* target, const Vertex& f
             mesh->parent = nullptr;
         }
     }
-    closed_.assign(data_->polygons().size(), false);
+    closed_.assign(data_->polygons().size(), 0);
     const bool found = expand(start, target, from, to);
     open_.clear();  // no polygon stays queued for the next search, whoever runs it
     return found;
@@ -77,7 +77,7 @@ bool NavigateMesh::search(const Mesh* start, const Mesh* target, const Vertex& f
 
 bool NavigateMesh::expand(const Mesh* start, const Mesh* target, const Vertex& from, const Vertex& to) {
     for (const Mesh* current = start; current != nullptr; current = open_.popFront()) {
-        closed_[current->id] = true;
+        closed_[current->id] = 1;
         ++lastExpanded_;
         if (closed_[target->id]) {
             return true;
@@ -86,7 +86,7 @@ bool NavigateMesh::expand(const Mesh* start, const Mesh* target, const Vertex& f
             // One branch per edge: a wall reads as a blocked polygon, and a queued polygon would be
             // offered at the cost it already has.
             const Mesh& next = edge.neighbour != nullptr ? *edge.neighbour : kWall;
-            if (next.isWalkable() & !closed_[next.id] & !next.queued) {
+            if (next.isWalkable() & (closed_[next.id] == 0) & !next.queued) {
                 const float cost = from.distanceSquared(next.centroid) + next.centroid.distanceSquared(to);
                 open_.addOrUpdate(cost, &next, current, &edge);
             }

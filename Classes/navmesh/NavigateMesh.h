@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Types.h"
@@ -48,7 +49,7 @@ private:
     size_t lastExpanded_ = 0;
     // The search's scratch, kept between searches for its storage.
     OpenList open_;
-    std::vector<bool> closed_;
+    std::vector<uint8_t> closed_;  // by polygon id; bytes read quicker than bits
 };
 
 }  // namespace navmesh

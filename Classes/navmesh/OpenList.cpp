@@ -7,6 +7,18 @@
 
 namespace navmesh {
 
+namespace {
+
+// A float's bits reordered so that unsigned comparison follows the float order (negatives
+// flipped), then the arrival below them.
+uint64_t keyOf(float cost, uint32_t arrival) {
+    const uint32_t bits = std::bit_cast<uint32_t>(cost + 0.0f);  // -0 is 0
+    const uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return (static_cast<uint64_t>(ordered) << 32) | arrival;
+}
+
+}  // namespace
+
 void OpenList::clear() {
     for (const Entry& e : heap_) {
         e.mesh->queued = false;
@@ -24,10 +36,10 @@ void OpenList::addOrUpdate(float cost, const Mesh* mesh, const Mesh* parent, con
     auto it = mesh->queued ? std::find_if(heap_.begin(), heap_.end(), [&](const Entry& e) { return e.mesh == mesh; })
                            : heap_.end();
     if (it != heap_.end()) {
-        *it = {keyOf(cost), mesh};
+        *it = {keyOf(cost, arrivals_++), mesh};
         siftUp(static_cast<size_t>(it - heap_.begin()));
     } else {
-        heap_.push_back({keyOf(cost), mesh});
+        heap_.push_back({keyOf(cost, arrivals_++), mesh});
         siftUp(heap_.size() - 1);
     }
     mesh->queued = true;
@@ -48,14 +60,6 @@ const Mesh* OpenList::popFront() {
         siftDown(0);
     }
     return mesh;
-}
-
-// A float's bits reordered so that unsigned comparison follows the float order (negatives
-// flipped), then the arrival below them.
-uint64_t OpenList::keyOf(float cost) {
-    const uint32_t bits = std::bit_cast<uint32_t>(cost + 0.0f);  // -0 is 0
-    const uint32_t ordered = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
-    return (static_cast<uint64_t>(ordered) << 32) | arrivals_++;
 }
 
 void OpenList::siftUp(size_t at) {

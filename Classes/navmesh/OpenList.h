@@ -36,7 +36,6 @@ private:
         uint64_t key;
         const Mesh* mesh;
     };
-    uint64_t keyOf(float cost);
 
     void siftUp(size_t at);
     void siftDown(size_t at);
