@@ -19,6 +19,7 @@
 
 #include "engine/Log.h"
 #include "navmesh/MapData.h"
+#include "navmesh/MeshBuilder.h"
 #include "navmesh/NavigateMesh.h"
 
 namespace {
@@ -108,30 +109,9 @@ private:
     int h_;
 };
 
-// Square cells wound clockwise; edges left, top, right, bottom.
 std::unique_ptr<navmesh::MapData> buildMapData(const Grid& grid) {
-    const int w = grid.width(), h = grid.height();
-    auto data = std::make_unique<navmesh::MapData>();
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            auto mesh = std::make_unique<navmesh::Mesh>();
-            mesh->id = static_cast<uint32_t>(y * w + x);
-            mesh->mask = grid.walkable(x, y) ? 1 : 0;
-            const float x0 = x * kCell, y0 = y * kCell;
-            mesh->setVertex({{x0, y0}, {x0, y0 + kCell}, {x0 + kCell, y0 + kCell}, {x0 + kCell, y0}, {x0, y0}});
-            data->add(std::move(mesh));
-        }
-    }
-    auto at = [&](int x, int y) -> const navmesh::Mesh* {
-        return x < 0 || y < 0 || x >= w || y >= h ? nullptr : data->mesh(static_cast<uint32_t>(y * w + x));
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            data->mesh(static_cast<uint32_t>(y * w + x))
-                ->establishAdjoin({at(x - 1, y), at(x, y + 1), at(x + 1, y), at(x, y - 1)});
-        }
-    }
-    return data;
+    return navmeshtest::buildMap(navmeshtest::gridCells(grid.width(), grid.height(), kCell,
+                                                        [&](int x, int y) { return grid.walkable(x, y); }));
 }
 
 // The walkable polygons of a map data as one Detour tile, one polygon per polygon; map x, y are
@@ -371,28 +351,26 @@ void report(benchmark::State& state, const Quality& q) {
     state.counters["length"] = q.length;
 }
 
-void oursPathFinding(benchmark::State& state, Layout layout, int polygons) {
-    Scene& s = scene(layout, polygons);
-    const auto& pairs = s.pairs();
+// Runs the pairs round and round through one side's query.
+template <typename Query>
+void timePairs(benchmark::State& state, const std::vector<std::pair<Vertex, Vertex>>& pairs, Query query) {
     size_t i = 0;
     for (auto _ : state) {
-        const auto& [from, to] = pairs[i];
-        benchmark::DoNotOptimize(s.ours().pathFinding(from, to));
+        benchmark::DoNotOptimize(query(pairs[i].first, pairs[i].second));
         i = i + 1 == pairs.size() ? 0 : i + 1;
     }
+}
+
+void oursPathFinding(benchmark::State& state, Layout layout, int polygons) {
+    Scene& s = scene(layout, polygons);
+    timePairs(state, s.pairs(), [&](const Vertex& from, const Vertex& to) { return s.ours().pathFinding(from, to); });
     engine::logcapture::clear();
     report(state, s.oursQuality());
 }
 
 void detourPathFinding(benchmark::State& state, Layout layout, int polygons) {
     Scene& s = scene(layout, polygons);
-    const auto& pairs = s.pairs();
-    size_t i = 0;
-    for (auto _ : state) {
-        const auto& [from, to] = pairs[i];
-        benchmark::DoNotOptimize(s.detour().query(from, to));
-        i = i + 1 == pairs.size() ? 0 : i + 1;
-    }
+    timePairs(state, s.pairs(), [&](const Vertex& from, const Vertex& to) { return s.detour().query(from, to); });
     report(state, s.detourQuality());
 }
 
