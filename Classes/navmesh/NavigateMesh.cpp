@@ -86,7 +86,9 @@ bool NavigateMesh::expand(const Mesh* start, const Mesh* target, const Vertex& f
             // One branch per edge: a wall reads as a blocked polygon, and a queued polygon would be
             // offered at the cost it already has.
             const Mesh& next = edge.neighbour != nullptr ? *edge.neighbour : kWall;
-            if (next.isWalkable() & (closed_[next.id] == 0) & !next.queued) {
+            const int offered = static_cast<int>(next.isWalkable()) & static_cast<int>(closed_[next.id] == 0) &
+                                static_cast<int>(!next.queued);  // bitwise: no branch per test
+            if (offered != 0) {
                 const float cost = from.distanceSquared(next.centroid) + next.centroid.distanceSquared(to);
                 open_.addOrUpdate(cost, &next, current, &edge);
             }
