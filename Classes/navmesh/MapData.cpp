@@ -1,6 +1,7 @@
 #include "navmesh/MapData.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace navmesh {
 
@@ -10,6 +11,12 @@ void MapData::add(std::unique_ptr<Mesh> mesh) {
         polygons_.resize(id + 1);
     }
     polygons_[id] = std::move(mesh);
+    indexed_ = false;
+}
+
+void MapData::clear() {
+    polygons_.clear();
+    indexed_ = false;
 }
 
 bool MapData::checkIsValid() const {
@@ -17,15 +24,30 @@ bool MapData::checkIsValid() const {
 }
 
 const Mesh* MapData::findMeshByPosition(const Vertex& p) const {
+    if (!indexed_) {
+        index_.build(polygons_);
+        indexed_ = true;
+    }
     const Mesh* blocked = nullptr;
-    for (const auto& mesh : polygons_) {
+    // A walkable polygon holding the point ends the scan; a blocked one is kept in case none does.
+    auto endsAt = [&](const Mesh* mesh) {
         if (mesh == nullptr || !mesh->isPointInSide(p)) {
-            continue;
+            return false;
         }
         if (mesh->isWalkable()) {
-            return mesh.get();
+            return true;
         }
-        blocked = mesh.get();
+        blocked = mesh;
+        return false;
+    };
+    if (index_.usable() && std::isfinite(p.x) && std::isfinite(p.y)) {
+        for (uint32_t id : index_.candidates(p)) {
+            if (endsAt(polygons_[id].get())) return polygons_[id].get();
+        }
+        return blocked;
+    }
+    for (const auto& mesh : polygons_) {
+        if (endsAt(mesh.get())) return mesh.get();
     }
     return blocked;
 }

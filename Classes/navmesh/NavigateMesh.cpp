@@ -13,6 +13,8 @@ namespace {
 // How far a target is pushed past the edge it was pulled to.
 constexpr float kEdgeOvershoot = 3.0f;
 
+const Mesh kWall;  // mask 0
+
 }  // namespace
 
 bool NavigateMesh::loadMeshData(const MapData& data) {
@@ -67,21 +69,29 @@ bool NavigateMesh::search(const Mesh* start, const Mesh* target, const Vertex& f
             mesh->parent = nullptr;
         }
     }
-    std::vector<bool> closed(data_->polygons().size(), false);
-    OpenList open;
-    for (const Mesh* current = start; current != nullptr; current = open.popFront()) {
-        closed[current->id] = true;
+    closed_.assign(data_->polygons().size(), 0);
+    const bool found = expand(start, target, from, to);
+    open_.clear();  // no polygon stays queued for the next search, whoever runs it
+    return found;
+}
+
+bool NavigateMesh::expand(const Mesh* start, const Mesh* target, const Vertex& from, const Vertex& to) {
+    for (const Mesh* current = start; current != nullptr; current = open_.popFront()) {
+        closed_[current->id] = 1;
         ++lastExpanded_;
-        if (closed[target->id]) {
+        if (closed_[target->id]) {
             return true;
         }
         for (const Edge& edge : current->edges()) {
-            const Mesh* next = edge.neighbour;
-            if (next == nullptr || !next->isWalkable() || closed[next->id]) {
-                continue;
+            // One branch per edge: a wall reads as a blocked polygon, and a queued polygon would be
+            // offered at the cost it already has.
+            const Mesh& next = edge.neighbour != nullptr ? *edge.neighbour : kWall;
+            const int offered = static_cast<int>(next.isWalkable()) & static_cast<int>(closed_[next.id] == 0) &
+                                static_cast<int>(!next.queued);  // bitwise: no branch per test
+            if (offered != 0) {
+                const float cost = from.distanceSquared(next.centroid) + next.centroid.distanceSquared(to);
+                open_.addOrUpdate(cost, &next, current, &edge);
             }
-            const float cost = from.distanceSquared(next->centroid) + next->centroid.distanceSquared(to);
-            open.addOrUpdate(cost, next, current, &edge);
         }
     }
     return false;
@@ -96,48 +106,51 @@ std::vector<const Edge*> NavigateMesh::portalsTo(const Mesh* target) {
     return portals;
 }
 
-// Pulls the path tight through the portals; left and right are as seen walking through them.
+// The funnel through the portals, left and right as seen walking through them. Portal 0 is the
+// start and the last one is the target, both of zero width. When one side swings across the other,
+// that other side's corner is a turn of the path and the funnel starts again from the portal that
+// set the corner, so no later portal is passed by unseen.
 std::vector<Vertex> NavigateMesh::pullString(const std::vector<const Edge*>& portals, const Vertex& start,
                                              const Vertex& target) {
+    const size_t last = portals.size() + 1;
+    auto leftOf = [&](size_t i) -> const Vertex& { return i == 0 ? start : i == last ? target : *portals[i - 1]->first; };
+    auto rightOf = [&](size_t i) -> const Vertex& { return i == 0 ? start : i == last ? target : *portals[i - 1]->second; };
     std::vector<Vertex> path;
-    Vertex apex = start;
-    const Vertex* left = nullptr;
-    const Vertex* right = nullptr;
-    auto turnAt = [&](const Vertex* corner) {
-        path.push_back(*corner);
-        apex = *corner;
-        left = right = nullptr;
-    };
-    for (const Edge* portal : portals) {
-        const Vertex* a = portal->first;
-        const Vertex* b = portal->second;
-        if (left == nullptr && right == nullptr) {
-            left = a;
-            right = b;
-            continue;
+    Vertex apex = start, left = start, right = start;
+    size_t apexAt = 0, leftAt = 0, rightAt = 0;
+    auto turnAt = [&](const Vertex& corner, size_t at) {
+        if (!(corner == apex)) {
+            path.push_back(corner);
         }
-        if (calculateVectorInflect(apex, *left, *a) == 1) {
-            if (calculateVectorInflect(apex, *right, *a) != -1) {
-                turnAt(right);
+        apex = left = right = corner;
+        apexAt = leftAt = rightAt = at;
+    };
+    for (size_t i = 1; i <= last; ++i) {
+        const Vertex& a = leftOf(i);
+        const Vertex& b = rightOf(i);
+        if (calculateVectorInflect(apex, right, b) != 1) {  // the right side closes in
+            if (rightAt == apexAt || right == apex || calculateVectorInflect(apex, left, b) == 1) {
+                right = b;
+                rightAt = i;
+            } else {
+                turnAt(left, leftAt);
+                i = apexAt;
                 continue;
             }
-            left = a;
         }
-        if (calculateVectorInflect(apex, *right, *b) == -1) {
-            right = b;
-            if (calculateVectorInflect(apex, *left, *b) != 1) {
-                turnAt(left);
+        if (calculateVectorInflect(apex, left, a) != -1) {  // the left side closes in
+            if (leftAt == apexAt || left == apex || calculateVectorInflect(apex, right, a) == -1) {
+                left = a;
+                leftAt = i;
+            } else {
+                turnAt(right, rightAt);
+                i = apexAt;
             }
         }
     }
-    if (left != nullptr && right != nullptr) {
-        if (calculateVectorInflect(apex, *left, target) == -1) {
-            path.push_back(*left);
-        } else if (calculateVectorInflect(apex, *right, target) == 1) {
-            path.push_back(*right);
-        }
+    if (path.empty() || !(path.back() == target)) {
+        path.push_back(target);
     }
-    path.push_back(target);
     return path;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Types.h"
+#include "navmesh/OpenList.h"
 #include "navmesh/Vertex.h"
 
 namespace navmesh {
 
 class MapData;
-class Mesh;
-struct Edge;
 
 // Path finding on one map's walkable polygons (not owned).
 class NavigateMesh {
@@ -40,12 +40,16 @@ public:
 private:
     const Mesh* findMesh(const Vertex& p) const;
     bool search(const Mesh* start, const Mesh* target, const Vertex& from, const Vertex& to);
+    bool expand(const Mesh* start, const Mesh* target, const Vertex& from, const Vertex& to);
     static std::vector<const Edge*> portalsTo(const Mesh* target);
     static std::vector<Vertex> pullString(const std::vector<const Edge*>& portals, const Vertex& start,
                                           const Vertex& target);
 
     const MapData* data_ = nullptr;
     size_t lastExpanded_ = 0;
+    // The search's scratch, kept between searches for its storage.
+    OpenList open_;
+    std::vector<uint8_t> closed_;  // by polygon id; bytes read quicker than bits
 };
 
 }  // namespace navmesh

@@ -42,4 +42,18 @@ inline Poly cell(float x, float y, float size, std::vector<int> leftTopRightBott
     return {{{x, y}, {x, y + size}, {x + size, y + size}, {x + size, y}}, std::move(leftTopRightBottom), mask};
 }
 
+// A w x h grid of such cells, cell (x, y) at id y * w + x; walkable(x, y) says which are open.
+template <typename Walkable>
+std::vector<Poly> gridCells(int w, int h, float size, Walkable walkable) {
+    auto id = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? -1 : y * w + x; };
+    std::vector<Poly> polys;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            polys.push_back(cell(static_cast<float>(x) * size, static_cast<float>(y) * size, size,
+                                 {id(x - 1, y), id(x, y + 1), id(x + 1, y), id(x, y - 1)}, walkable(x, y) ? 1 : 0));
+        }
+    }
+    return polys;
+}
+
 }  // namespace navmeshtest

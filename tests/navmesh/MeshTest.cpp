@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "navmesh/MapData.h"
 #include "navmesh/OpenList.h"
 #include "navmesh/MeshBuilder.h"
@@ -94,6 +98,49 @@ TEST(MapData, OnlyBlockedPolygonsGiveTheLastOfThem) {
     EXPECT_EQ(data->findMeshByPosition({30, 5}), nullptr);
 }
 
+// The lookup goes through buckets; it must give what a scan of every polygon by id gives, on
+// overlapping polygons of both kinds and on points on their edges and corners.
+TEST(MapData, IndexedLookupMatchesAScanByIdOfEveryPolygon) {
+    std::mt19937 random(5);
+    auto coordinate = [&] { return static_cast<float>(random() % 21) * 2.5f; };
+    for (int round = 0; round < 40; ++round) {
+        MapData data;
+        const uint32_t count = 1 + static_cast<uint32_t>(random() % 30);
+        for (uint32_t id = 0; id < count; ++id) {
+            const float x = coordinate(), y = coordinate(), w = 2.5f + coordinate() / 4, h = 2.5f + coordinate() / 4;
+            auto mesh = std::make_unique<Mesh>();
+            mesh->id = id;
+            mesh->mask = static_cast<int32_t>(random() % 2);
+            mesh->setVertex({{x, y}, {x, y + h}, {x + w, y}, {x, y}});
+            data.add(std::move(mesh));
+        }
+        for (int probe = 0; probe < 200; ++probe) {
+            const Vertex p(coordinate() - 2.5f, coordinate() - 2.5f);
+            const Mesh* expected = nullptr;
+            for (const auto& mesh : data.polygons()) {
+                if (!mesh->isPointInSide(p)) continue;
+                expected = mesh.get();
+                if (mesh->isWalkable()) break;
+            }
+            ASSERT_EQ(data.findMeshByPosition(p), expected) << "round " << round << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST(MapData, LookupSeesPolygonsAddedAfterIt) {
+    using navmeshtest::cell;
+    auto data = navmeshtest::buildMap({cell(0, 0, 10, {-1, -1, -1, -1})});
+    EXPECT_EQ(data->findMeshByPosition({25, 5}), nullptr);
+    auto far = std::make_unique<Mesh>();
+    far->id = 1;
+    far->mask = 1;
+    far->setVertex({{20, 0}, {20, 10}, {30, 10}, {30, 0}, {20, 0}});
+    data->add(std::move(far));
+    EXPECT_EQ(data->findMeshByPosition({25, 5}), data->mesh(1));
+    data->clear();
+    EXPECT_EQ(data->findMeshByPosition({5, 5}), nullptr);
+}
+
 TEST(OpenList, CheapestFirstAndEqualCostsInArrivalOrder) {
     Mesh a, b, c, parent;
     navmesh::Edge entry;
@@ -110,6 +157,45 @@ TEST(OpenList, CheapestFirstAndEqualCostsInArrivalOrder) {
     EXPECT_EQ(open.popFront(), &c);
     EXPECT_EQ(open.popFront(), &a);
     EXPECT_EQ(open.popFront(), nullptr);
+}
+
+// The heap against the plain ordered multimap it replaces, over random offers and removals with
+// many equal costs: the same meshes come out in the same order with the same links.
+TEST(OpenList, PopsInTheOrderOfAnOrderedMultimap) {
+    std::mt19937 random(99);
+    std::vector<Mesh> meshes(40);
+    std::vector<navmesh::Edge> edges(8);
+    for (int round = 0; round < 50; ++round) {
+        navmesh::OpenList open;
+        std::multimap<float, const Mesh*> model;
+        std::map<const Mesh*, std::pair<const Mesh*, const navmesh::Edge*>> links;
+        for (int step = 0; step < 400; ++step) {
+            if (random() % 3 == 0) {
+                const Mesh* expected = model.empty() ? nullptr : model.begin()->second;
+                if (!model.empty()) model.erase(model.begin());
+                const Mesh* popped = open.popFront();
+                ASSERT_EQ(popped, expected) << "round " << round << " step " << step;
+                if (popped != nullptr) {
+                    EXPECT_EQ(popped->parent, links[popped].first);
+                    EXPECT_EQ(popped->entryEdge, links[popped].second);
+                }
+                continue;
+            }
+            const Mesh* mesh = &meshes[random() % meshes.size()];
+            const float cost = static_cast<float>(random() % 12) - 2;
+            const Mesh* parent = &meshes[random() % meshes.size()];
+            const navmesh::Edge* entry = &edges[random() % edges.size()];
+            auto it = std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.second == mesh; });
+            if (it == model.end() || it->first > cost) {
+                if (it != model.end()) model.erase(it);
+                model.emplace(cost, mesh);
+                links[mesh] = {parent, entry};
+            }
+            open.addOrUpdate(cost, mesh, parent, entry);
+            ASSERT_EQ(open.size(), model.size());
+        }
+    }
+    for (const Mesh& mesh : meshes) EXPECT_FALSE(mesh.queued) << "a dropped list leaves no mesh queued";
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "navmesh/MapData.h"
@@ -40,6 +44,14 @@ std::vector<PathCase> pathCases() {
                                        {{{5, 0}, {10, 10}, {15, 10}, {15, 0}}, {0, -1, -1, -1}, 0}};
     const std::vector<Poly> islands = {cell(0, 0, 10, {-1, -1, -1, -1}), cell(30, 0, 10, {-1, -1, -1, -1})};
     const std::vector<Poly> blockedStart = {cell(0, 0, 10, {-1, -1, 1, -1}, 0), cell(10, 0, 10, {0, -1, -1, -1})};
+    // Three open rows joined at alternating ends, like a switchback trail.
+    const std::vector<Poly> switchback = navmeshtest::gridCells(3, 5, 10, [](int x, int y) {
+        return y % 2 == 0 || (y == 1 && x == 2) || (y == 3 && x == 0);
+    });
+    // Open ground with a wall up from the bottom and one down from the top: over the first, under the second.
+    const std::vector<Poly> slalom = navmeshtest::gridCells(5, 3, 10, [](int x, int y) {
+        return !(x == 1 && y < 2) && !(x == 3 && y > 0);
+    });
     return {
         {"SamePolygon", lShape, {2, 2}, {8, 8}, {{8, 8}}, false},
         {"StraightCorridor", straight, {2, 5}, {25, 5}, {{25, 5}}, false},
@@ -50,6 +62,9 @@ std::vector<PathCase> pathCases() {
         {"StartOutsideEveryPolygon", lShape, {-5, 5}, {15, 18}, {}, false},
         {"DisconnectedRegions", islands, {5, 5}, {35, 5}, {}, true},
         {"BlockedStartPolygonIsSearchedFrom", blockedStart, {5, 5}, {15, 5}, {{15, 5}}, false},
+        {"SwitchbackTurnsAtEveryInnerCorner", switchback, {5, 5}, {25, 45},
+         {{20, 10}, {20, 20}, {10, 30}, {10, 40}, {25, 45}}, false},
+        {"SlalomHugsBothWalls", slalom, {5, 5}, {45, 25}, {{10, 20}, {20, 20}, {30, 10}, {40, 10}, {45, 25}}, false},
     };
 }
 
@@ -74,6 +89,94 @@ TEST_P(PathFinding, ReturnsCornersThenTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Meshes, PathFinding, ::testing::ValuesIn(pathCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One region number per walkable cell of a w-wide grid (cells reach each other through shared sides),
+// -1 for blocked cells.
+std::vector<int> regions(int w, const std::vector<bool>& open) {
+    const int h = static_cast<int>(open.size()) / w;
+    std::vector<int> region(open.size(), -1);
+    int next = 0;
+    for (size_t seed = 0; seed < open.size(); ++seed) {
+        if (!open[seed] || region[seed] >= 0) continue;
+        region[seed] = next;
+        std::vector<int> stack = {static_cast<int>(seed)};
+        while (!stack.empty()) {
+            const int c = stack.back();
+            stack.pop_back();
+            const int x = c % w, y = c / w;
+            for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                const int n = ny * w + nx;
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h && open[n] && region[n] < 0) {
+                    region[n] = next;
+                    stack.push_back(n);
+                }
+            }
+        }
+        ++next;
+    }
+    return region;
+}
+
+std::string drawGrid(int w, const std::vector<bool>& open) {
+    std::string rows;
+    for (size_t y = open.size() / w; y-- > 0;) {
+        for (int x = 0; x < w; ++x) rows += open[y * w + x] ? '.' : '#';
+        rows += '\n';
+    }
+    return rows;
+}
+
+// Whether every point from a to b, taken every quarter unit, is on walkable ground.
+bool segmentOnGround(const NavigateMesh& nav, const Vertex& a, const Vertex& b) {
+    const int steps = std::max(1, static_cast<int>(std::sqrt(a.distanceSquared(b)) * 4));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        if (!nav.checkPointCanWork(Vertex(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t))) return false;
+    }
+    return true;
+}
+
+TEST(NavigateMesh, RandomGridsWithHolesKeepPathsOnWalkableGround) {
+    constexpr float kCell = 10;
+    std::mt19937 random(20240611);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int round = 0; round < 150; ++round) {
+        const int w = 1 + static_cast<int>(random() % 12), h = 1 + static_cast<int>(random() % 12);
+        const float holes = unit(random) * 0.5f;
+        std::vector<bool> open(static_cast<size_t>(w * h));
+        std::vector<int> walkable;
+        for (int c = 0; c < w * h; ++c) {
+            open[c] = unit(random) >= holes;
+            if (open[c]) walkable.push_back(c);
+        }
+        if (walkable.empty()) continue;
+        auto data = buildMap(navmeshtest::gridCells(w, h, kCell, [&](int x, int y) { return open[y * w + x]; }));
+        NavigateMesh nav;
+        nav.loadMeshData(*data);
+        const std::vector<int> region = regions(w, open);
+        auto pointIn = [&](int c) {
+            return Vertex((static_cast<float>(c % w) + 0.05f + 0.9f * unit(random)) * kCell,
+                          (static_cast<float>(c / w) + 0.05f + 0.9f * unit(random)) * kCell);
+        };
+        for (int query = 0; query < 12; ++query) {
+            const int a = walkable[random() % walkable.size()], b = walkable[random() % walkable.size()];
+            const Vertex from = pointIn(a), to = pointIn(b);
+            SCOPED_TRACE(::testing::Message() << "round " << round << " from " << from.x << "," << from.y << " to "
+                                              << to.x << "," << to.y << "\n" << drawGrid(w, open));
+
+            const std::vector<Vertex> path = nav.pathFinding(from, to);
+
+            ASSERT_EQ(!path.empty(), region[a] == region[b]);
+            if (path.empty()) continue;
+            EXPECT_EQ(path.back(), to);
+            Vertex at = from;
+            for (const Vertex& next : path) {
+                ASSERT_TRUE(segmentOnGround(nav, at, next)) << "leg to " << next.x << "," << next.y;
+                at = next;
+            }
+        }
+    }
+}
 
 TEST(NavigateMesh, EnginePointOverloadMatchesVertexSearch) {
     auto data = buildMap({cell(0, 0, 10, {-1, -1, 1, -1}), cell(10, 0, 10, {0, 2, -1, -1}),
