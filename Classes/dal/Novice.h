@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 
 #include "dal/ComponentBase.h"
 
@@ -18,6 +19,8 @@ public:
     // Whether the flag is completed; flags out of range read as completed.
     bool checkWeakNovice(int flag) const;
     void completeWeakNovice(int flag);
+
+    std::uint32_t step = 0;  // the forced tutorial step; 22 when it is over
 
 private:
     std::bitset<kFlagCount> completed;
