@@ -29,9 +29,8 @@ if(JAVA_CLASSES AND NOT GAME_SANITIZE AND NOT GAME_TSAN)
 
   # The bridges' calls into the real Java classes: a GoogleTest program that starts a JVM itself.
   file(GLOB_RECURSE JVM_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/java/*.cpp)
-  add_executable(java_tests ${JVM_TEST_SOURCES} ${TEST_SUPPORT})
-  target_include_directories(java_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(java_tests PRIVATE game_objects engine_testing engine GTest::gtest GTest::gtest_main
+  add_executable(java_tests ${JVM_TEST_SOURCES})
+  target_link_libraries(java_tests PRIVATE test_support game_objects engine_testing engine GTest::gtest GTest::gtest_main
                         ${JAVA_JVM_LIBRARY})
   target_compile_definitions(java_tests PRIVATE GAME_JAVA_CLASSES="${JAVA_CLASSES}")
   add_dependencies(java_tests java_classes)

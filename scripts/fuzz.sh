@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (with ASan and UBSan) and runs each for a bounded
-# time on a copy of its seed corpus (fuzz/corpus/<name>), all targets at once.
+# time on a copy of its seed corpus (fuzz/corpus/<name>; the dispatch fuzzer's comes from the devserver),
+# all targets at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-30}"
@@ -24,6 +25,8 @@ for target in "${targets[@]}"; do
   name=${target#fuzz_}
   mkdir -p "$work/$name"
   [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
+  # The session's dispatch starts from the game server's golden replies.
+  [ "$name" = service_dispatch ] && python3 devserver/seeds.py "$work/$name"
   "$dir/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work/$name" \
     > "$work/$name.log" 2>&1 &
   pids+=("$!")

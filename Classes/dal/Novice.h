@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstdint>
 
 #include "dal/ComponentBase.h"
 #include "shared/Event.h"
@@ -24,7 +25,7 @@ public:
     bool checkWeakNovice(int flag) const;
     void completeWeakNovice(int flag);
 
-    // The forced tutorial step in progress.
+    // The forced tutorial step in progress; 22 when it is over.
     int step = 0;
     // Raised by the message box with its confirm button during the step that points at it.
     shared::Event<void(engine::Node*)> tipBoxNoviceEvent;

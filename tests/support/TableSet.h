@@ -1,11 +1,14 @@
 #pragma once
 
+// The sample tables for tests. A service test gets them parsed from ServiceFixture (its `tables`);
+// a table test edits its own copy (write, writeFixture, remove) and parses it.
+
 #include <filesystem>
 #include <string>
 
 #include "entities/TemplateLoader.h"
 
-namespace entitiestest {
+namespace support {
 
 // A private copy of the sample table set in a temporary folder, which a test may edit before
 // parsing it into a fresh template store.
@@ -33,4 +36,4 @@ const entities::TemplateLoader& parsedWith(TableSet& set, const std::string& nam
 std::string sampleDir();
 std::string fixtureDir();
 
-}  // namespace entitiestest
+}  // namespace support
