@@ -26,7 +26,7 @@ public:
     void completeWeakNovice(int flag);
 
     // The forced tutorial step in progress; 22 when it is over.
-    int step = 0;
+    std::uint32_t step = 0;
     // Raised by the message box with its confirm button during the step that points at it.
     shared::Event<void(engine::Node*)> tipBoxNoviceEvent;
 
