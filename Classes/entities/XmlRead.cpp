@@ -28,9 +28,12 @@ bool hasHexPrefix(const char* p) { return p[0] == '0' && (p[1] == 'x' || p[1] ==
 
 // The run of digits at p; false when there is none. Overflow is reported, not wrapped.
 bool readDigits(const char* p, int base, uint64_t& magnitude, bool& overflow) {
-    const auto [stop, error] = std::from_chars(p, p + std::strlen(p), magnitude, base);
-    overflow = error == std::errc::result_out_of_range;
-    return stop != p;
+    const char* end = p;
+    while (base == 16 ? std::isxdigit(static_cast<unsigned char>(*end)) != 0 : *end >= '0' && *end <= '9') {
+        ++end;
+    }
+    overflow = std::from_chars(p, end, magnitude, base).ec == std::errc::result_out_of_range;
+    return end != p;
 }
 
 // "%x" after the "0x": strtoul's value (the largest one on overflow) cut to 32 bits; no digit reads 0.
@@ -170,10 +173,22 @@ bool scanFlag(const char* text, bool& value) {
     return false;
 }
 
+// The attribute's value or null, as the library's lookup finds it; names rarely share their first
+// letter, so most are passed over without a call to compare them.
+const char* attribute(const tinyxml2::XMLElement& e, const char* name) {
+    for (const tinyxml2::XMLAttribute* a = e.FirstAttribute(); a != nullptr; a = a->Next()) {
+        const char* candidate = a->Name();
+        if (candidate[0] == name[0] && std::strcmp(candidate, name) == 0) {
+            return a->Value();
+        }
+    }
+    return nullptr;
+}
+
 // The attribute read as a number; 0 (false) when it is missing or no number.
 template <typename T, typename Scan>
 T number(const tinyxml2::XMLElement& e, const char* name, Scan scan) {
-    const char* value = e.Attribute(name);
+    const char* value = attribute(e, name);
     T result{};
     return value != nullptr && scan(value, result) ? result : T{};
 }
@@ -189,7 +204,7 @@ bool flag(const tinyxml2::XMLElement& e, const char* name) { return number<bool>
 float f32(const tinyxml2::XMLElement& e, const char* name) { return number<float>(e, name, scanFloat); }
 
 std::string text(const tinyxml2::XMLElement& e, const char* name) {
-    const char* value = e.Attribute(name);
+    const char* value = attribute(e, name);
     if (value == nullptr) {
         engine::log("missing attribute %s in <%s> at line %d", name, e.Name(), e.GetLineNum());
         return {};
@@ -198,7 +213,7 @@ std::string text(const tinyxml2::XMLElement& e, const char* name) {
 }
 
 std::string optionalText(const tinyxml2::XMLElement& e, const char* name) {
-    const char* value = e.Attribute(name);
+    const char* value = attribute(e, name);
     return value == nullptr ? std::string() : std::string(value);
 }
 
