@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +88,20 @@ void downloadWith(benchmark::State& state, bool gz) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPackSize));
 }
 
+// The digest alone, fed in the 16 KB pieces a transfer delivers.
+void BM_Sha1OfPack(benchmark::State& state) {
+    const std::string& content = site().content;
+    constexpr size_t kPiece = 16384;
+    for (auto _ : state) {
+        shared::Sha1 sha;
+        for (size_t at = 0; at < content.size(); at += kPiece) {
+            sha.update(content.data() + at, std::min(kPiece, content.size() - at));
+        }
+        benchmark::DoNotOptimize(sha.finish());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPackSize));
+}
+
 void BM_DownloadInflateToDisk(benchmark::State& state) { downloadWith(state, true); }
 void BM_DownloadPlainToDisk(benchmark::State& state) { downloadWith(state, false); }
 
@@ -102,6 +117,7 @@ void BM_CurlProgramToDisk(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPackSize));
 }
 
+BENCHMARK(BM_Sha1OfPack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DownloadInflateToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DownloadPlainToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CurlProgramToDisk)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
