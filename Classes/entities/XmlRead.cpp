@@ -72,14 +72,12 @@ bool scanSigned(const char* text, int32_t& value) {
         return false;
     }
     // strtol clamps to the range of long; sscanf then keeps the low 32 bits.
-    constexpr uint64_t kLongMax = std::numeric_limits<int64_t>::max();
     int64_t clamped = 0;
-    if (number.negative) {
-        clamped = number.overflow || number.magnitude > kLongMax ? std::numeric_limits<int64_t>::min()
-                                                                 : -static_cast<int64_t>(number.magnitude);
+    if (number.overflow || number.magnitude > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        clamped = number.negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
     } else {
-        clamped = number.overflow || number.magnitude > kLongMax ? std::numeric_limits<int64_t>::max()
-                                                                 : static_cast<int64_t>(number.magnitude);
+        clamped = static_cast<int64_t>(number.magnitude);
+        clamped = number.negative ? -clamped : clamped;
     }
     value = static_cast<int32_t>(clamped);
     return true;
