@@ -31,8 +31,8 @@ private:
     struct ContextDeleter {
         void operator()(evp_md_ctx_st* context) const;
     };
-    // Null when libcrypto could not set the digest up: the result is then all zeros, which
-    // matches no real file.
+    // Null once libcrypto has failed (one log line): the result is then all zeros, which
+    // matches no real file, so nothing is taken for good on a broken digest.
     std::unique_ptr<evp_md_ctx_st, ContextDeleter> context_;
 };
 
