@@ -1,10 +1,12 @@
 // Asset packs: one 20 MB file fetched from the local asset site and streamed to disk, gzipped and
-// inflated on the way or plain, next to the curl program fetching the same file to disk.
+// inflated on the way or plain, next to the curl program fetching the same file to disk (and
+// piping the gzipped one through gzip).
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -86,22 +88,39 @@ void downloadWith(benchmark::State& state, bool gz) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPackSize));
 }
 
+// The digest alone, fed in the 16 KB pieces a transfer delivers.
+void BM_Sha1OfPack(benchmark::State& state) {
+    const std::string& content = site().content;
+    constexpr size_t kPiece = 16384;
+    for (auto _ : state) {
+        shared::Sha1 sha;
+        for (size_t at = 0; at < content.size(); at += kPiece) {
+            sha.update(content.data() + at, std::min(kPiece, content.size() - at));
+        }
+        benchmark::DoNotOptimize(sha.finish());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPackSize));
+}
+
 void BM_DownloadInflateToDisk(benchmark::State& state) { downloadWith(state, true); }
 void BM_DownloadPlainToDisk(benchmark::State& state) { downloadWith(state, false); }
 
-// The curl program fetching the plain file (0) or the compressed one, not inflated (1).
+// The curl program fetching the plain file (0), the compressed one not inflated (1), or the
+// compressed one inflated by gzip on the way to disk (2): the reference for each download above.
 void BM_CurlProgramToDisk(benchmark::State& state) {
     Site& s = site();
-    std::string command = "curl -s -o " + (s.root / "save/curl.bin").string() + " " + s.url() + kPath +
-                          (state.range(0) ? ".gz" : "");
+    const std::string output = (s.root / "save/curl.bin").string();
+    const std::string fetch = "curl -s " + s.url() + kPath + (state.range(0) == 0 ? "" : ".gz");
+    const std::string command = state.range(0) == 2 ? fetch + " | gzip -dc > " + output : fetch + " -o " + output;
     for (auto _ : state)
         if (std::system(command.c_str()) != 0) state.SkipWithError("curl failed");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPackSize));
 }
 
+BENCHMARK(BM_Sha1OfPack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DownloadInflateToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DownloadPlainToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CurlProgramToDisk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlProgramToDisk)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

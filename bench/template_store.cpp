@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -21,22 +22,21 @@ constexpr int kCopies = 10;
 // Tables whose row count is fixed by their format.
 const std::set<std::string> kFixedSize = {"level_gift.xml", "weekly_drops.xml"};
 // Attributes that key a row; each copy shifts them so that copies are new rows, not duplicates.
+// Levels and polygon ids are not shifted: readers index vectors by them, and the real tables
+// keep them in a small range.
 const std::set<std::string> kKeys = {"tplid", "id", "quest_id", "target", "active_id", "nature_id", "monster_id",
-                                     "map_id", "spell_id", "story_id", "chapter_id", "dramaId", "level"};
+                                     "map_id", "spell_id", "story_id", "chapter_id", "dramaId"};
 
 std::string gRoot;
 std::vector<std::string> gFiles;
 
 void shiftKeys(tinyxml2::XMLElement* element, int copy) {
+    const bool polygon = std::strcmp(element->Name(), "poly") == 0;
     for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
         int64_t value = 0;
-        if (kKeys.count(a->Name()) != 0 && a->QueryInt64Value(&value) == tinyxml2::XML_SUCCESS) {
+        if (kKeys.count(a->Name()) != 0 && !polygon && a->QueryInt64Value(&value) == tinyxml2::XML_SUCCESS) {
             element->SetAttribute(a->Name(), value + copy * 1000);
         }
-    }
-    unsigned number = 0;
-    if (element->FirstChildElement() == nullptr && element->QueryUnsignedText(&number) == tinyxml2::XML_SUCCESS) {
-        element->SetText(number + static_cast<unsigned>(copy) * 20);
     }
     for (tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
         shiftKeys(child, copy);

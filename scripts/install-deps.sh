@@ -4,9 +4,9 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config git
-  liblua5.2-dev libtinyxml2-dev zlib1g-dev libcurl4-openssl-dev libpng-dev
+  liblua5.2-dev libtinyxml2-dev zlib1g-dev libcurl4-openssl-dev libpng-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev librecast-dev
-  openjdk-17-jdk-headless python3 curl
+  openjdk-17-jdk-headless python3 curl gzip
   clang libclang-rt-14-dev
 )
 

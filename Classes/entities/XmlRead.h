@@ -7,14 +7,18 @@
 #include <tinyxml2.h>
 
 // Typed reads of table attributes: a missing or unparsable number reads as 0 (false for flags).
+// Numbers are read as the XML library's typed getters read them (leading blanks, a sign, "0x"
+// for hex integers, trailing text ignored, values past the type's range cut the way sscanf cuts
+// them), without going through sscanf.
 namespace entities::xml {
 
-inline int32_t i32(const tinyxml2::XMLElement& e, const char* name) { return e.IntAttribute(name, 0); }
-inline uint32_t u32(const tinyxml2::XMLElement& e, const char* name) { return e.UnsignedAttribute(name, 0); }
+int32_t i32(const tinyxml2::XMLElement& e, const char* name);
+uint32_t u32(const tinyxml2::XMLElement& e, const char* name);
 inline uint16_t u16(const tinyxml2::XMLElement& e, const char* name) { return static_cast<uint16_t>(u32(e, name)); }
 inline uint8_t u8(const tinyxml2::XMLElement& e, const char* name) { return static_cast<uint8_t>(u32(e, name)); }
-inline bool flag(const tinyxml2::XMLElement& e, const char* name) { return e.BoolAttribute(name, false); }
-inline float f32(const tinyxml2::XMLElement& e, const char* name) { return e.FloatAttribute(name, 0.0f); }
+// A number (not 0 is true) or one of true, True, TRUE, false, False, FALSE.
+bool flag(const tinyxml2::XMLElement& e, const char* name);
+float f32(const tinyxml2::XMLElement& e, const char* name);
 
 // A required text attribute; when it is missing, one log line and an empty text.
 std::string text(const tinyxml2::XMLElement& e, const char* name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -31,6 +32,25 @@ TEST(Sha1Test, PiecewiseUpdatesMatchOneUpdate) {
         sha.update(data.data() + cut, data.size() - cut);
         EXPECT_EQ(shared::Sha1::toHex(sha.finish()), shared::sha1Hex(data)) << cut;
     }
+}
+
+// A download feeds the digest in the pieces the transfer delivers, of any size.
+TEST(Sha1Test, UnevenPiecesOfALargeInputMatchOneUpdate) {
+    std::string data(300000, '\0');
+    for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>((i * 2654435761u) >> 13);
+    shared::Sha1 sha;
+    for (size_t at = 0, piece = 1; at < data.size(); at += piece, piece = piece * 3 % 16411 + 1) {
+        sha.update(data.data() + at, std::min(piece, data.size() - at));
+    }
+    EXPECT_EQ(shared::Sha1::toHex(sha.finish()), shared::sha1Hex(data));
+}
+
+TEST(Sha1Test, HexIsFortyLowerCaseDigits) {
+    shared::Sha1::Digest digest{};
+    for (size_t i = 0; i < digest.size(); ++i) digest[i] = static_cast<uint8_t>(0xF0 + i * 13);
+    const std::string hex = shared::Sha1::toHex(digest);
+    EXPECT_EQ(hex, "f0fd0a1724313e4b5865727f8c99a6b3c0cddae7");
+    EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos);
 }
 
 }  // namespace
