@@ -1,5 +1,6 @@
-// Game-server wire: framing and dispatch of a stream of small packets against a plain copy of
-// the same bytes, and the loopback round trip of one request and its reply.
+// Game-server wire: framing and dispatch of a stream of small packets against a hand-written
+// length-prefixed loop and a plain copy of the same bytes, and the loopback round trip of one
+// request and its reply.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -31,16 +32,18 @@ namespace {
 
 constexpr int StreamPackets = 4096;
 constexpr std::uint16_t Opcodes = 16;
+// Far above every opcode a game service handles, so that dispatch reaches the benchmark's own handlers.
+constexpr std::uint16_t FirstOpcode = 0xF000;
 
-// Packets of 10 to 64 bytes, opcodes 1 to 16, bodies of u32 words and single bytes.
+// Packets of 10 to 64 bytes, 16 opcodes, bodies of u32 words and single bytes.
 std::vector<std::uint8_t> smallPacketStream() {
     std::vector<std::uint8_t> stream;
     srand48(7);
     for (int i = 0; i < StreamPackets; ++i) {
         auto length = static_cast<std::uint16_t>(10 + lrand48() % 55);
-        auto opcode = static_cast<std::uint16_t>(1 + i % Opcodes);
-        std::uint8_t head[10] = {0xDC, 0x6E, static_cast<std::uint8_t>(length), 0, static_cast<std::uint8_t>(opcode), 0,
-                                 0,    0,    0,                                 0};
+        auto opcode = static_cast<std::uint16_t>(FirstOpcode + i % Opcodes);
+        std::uint8_t head[10] = {0xDC, 0x6E, static_cast<std::uint8_t>(length), 0, static_cast<std::uint8_t>(opcode),
+                                 static_cast<std::uint8_t>(opcode >> 8), 0, 0, 0, 0};
         stream.insert(stream.end(), head, head + 10);
         for (int b = 10; b < length; ++b) stream.push_back(static_cast<std::uint8_t>(b));
     }
@@ -54,21 +57,27 @@ std::uint32_t readBody(client::PacketIn& packet) {
     return sum;
 }
 
-// Feeds the stream in reads of at most 1280 bytes and hands every packet to deliver.
-template <class Deliver>
-void frameStream(const std::vector<std::uint8_t>& stream, Deliver&& deliver) {
-    client::MemoryPool pool(client::Connector::ChunkSize, client::Connector::FreeChunksKept);
-    client::PacketAssembler assembler(pool);
-    iovec scatter[client::PacketAssembler::ReadChunks];
-    std::size_t at = 0;
-    while (at < stream.size()) {
-        int count = assembler.prepareRead(scatter);
-        std::size_t n = support::scatterCopy(scatter, count, stream.data() + at, stream.size() - at);
-        assembler.commitRead(n);
-        at += n;
-        assembler.cutPackets(deliver);
+// One connection's receiving side (its pool lives as long as the connection), fed the stream in
+// reads of at most 1280 bytes; every packet goes to deliver.
+class Receiver {
+public:
+    template <class Deliver>
+    void feed(const std::vector<std::uint8_t>& stream, Deliver&& deliver) {
+        iovec scatter[client::PacketAssembler::ReadChunks];
+        std::size_t at = 0;
+        while (at < stream.size()) {
+            int count = assembler_.prepareRead(scatter);
+            std::size_t n = support::scatterCopy(scatter, count, stream.data() + at, stream.size() - at);
+            assembler_.commitRead(n);
+            at += n;
+            assembler_.cutPackets(deliver);
+        }
     }
-}
+
+private:
+    client::MemoryPool pool_{client::Connector::ChunkSize, client::Connector::FreeChunksKept};
+    client::PacketAssembler assembler_{pool_};
+};
 
 void BM_PlainCopy(benchmark::State& state) {
     std::vector<std::uint8_t> stream = smallPacketStream();
@@ -82,11 +91,45 @@ void BM_PlainCopy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * StreamPackets);
 }
 
-void BM_FrameAndRead(benchmark::State& state) {
+std::uint32_t load32(const std::uint8_t* at) {
+    return static_cast<std::uint32_t>(at[0] | at[1] << 8 | at[2] << 16 | static_cast<std::uint32_t>(at[3]) << 24);
+}
+
+// The reference: the same cut and the same field sums, written by hand over the contiguous stream.
+std::uint32_t handFramedSum(const std::vector<std::uint8_t>& stream) {
+    std::uint32_t sum = 0;
+    const std::uint8_t* at = stream.data();
+    const std::uint8_t* end = at + stream.size();
+    while (end - at >= 10) {
+        std::size_t length = static_cast<std::size_t>(at[2] | at[3] << 8);
+        if (at[0] != 0xDC || at[1] != 0x6E || length < 10 || static_cast<std::size_t>(end - at) < length) break;
+        const std::uint8_t* body = at + 10;
+        const std::uint8_t* bodyEnd = at + length;
+        for (; bodyEnd - body >= 4; body += 4) sum += load32(body);
+        for (; body < bodyEnd; ++body) sum += *body;
+        at = bodyEnd;
+    }
+    return sum;
+}
+
+void BM_HandFramedLoop(benchmark::State& state) {
     std::vector<std::uint8_t> stream = smallPacketStream();
     std::uint32_t sum = 0;
     for (auto _ : state) {
-        frameStream(stream, [&sum](client::PacketIn& packet) {
+        sum += handFramedSum(stream);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+    state.SetItemsProcessed(state.iterations() * StreamPackets);
+}
+
+void BM_FrameAndRead(benchmark::State& state) {
+    std::vector<std::uint8_t> stream = smallPacketStream();
+    Receiver receiver;
+    std::uint32_t sum = 0;
+    for (auto _ : state) {
+        receiver.feed(stream, [&sum](client::PacketIn& packet) {
             sum += readBody(packet);
             return true;
         });
@@ -102,14 +145,17 @@ public:
     std::uint32_t sum = 0;
 };
 
-// Framing plus the session's dispatch by opcode (which logs one line per packet).
+// Framing plus the session's dispatch by opcode (which logs one line per packet) to handlers
+// that read the body as BM_FrameAndRead does.
 void BM_FrameAndDispatch(benchmark::State& state) {
     std::vector<std::uint8_t> stream = smallPacketStream();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     Reader reader;
-    for (std::uint16_t op = 1; op <= Opcodes; ++op) session->registerHandler(op, shared::bind(&Reader::handle, &reader));
+    for (std::uint16_t op = 0; op < Opcodes; ++op)
+        session->registerHandler(static_cast<std::uint16_t>(FirstOpcode + op), shared::bind(&Reader::handle, &reader));
+    Receiver receiver;
     for (auto _ : state) {
-        frameStream(stream, [session](client::PacketIn& packet) {
+        receiver.feed(stream, [session](client::PacketIn& packet) {
             session->handlePacketReceive(packet);
             return true;
         });
@@ -197,6 +243,7 @@ void BM_LoopbackRoundTrip(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PlainCopy);
+BENCHMARK(BM_HandFramedLoop);
 BENCHMARK(BM_FrameAndRead);
 BENCHMARK(BM_FrameAndDispatch);
 BENCHMARK(BM_LoopbackRoundTrip)->UseRealTime();

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace client::little_endian {
@@ -41,7 +42,12 @@ template <Field T>
 T decode(const std::array<std::uint8_t, sizeof(T)>& bytes) {
     using U = typename UnsignedOf<sizeof(T)>::type;
     U bits = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) bits = static_cast<U>(bits | (static_cast<U>(bytes[i]) << (8 * i)));
+    if constexpr (std::endian::native == std::endian::little) {
+        // One load where the bytes already are in wire order.
+        std::memcpy(&bits, bytes.data(), sizeof bits);
+    } else {
+        for (std::size_t i = 0; i < sizeof(T); ++i) bits = static_cast<U>(bits | (static_cast<U>(bytes[i]) << (8 * i)));
+    }
     if constexpr (std::is_same_v<T, bool>) {
         return bits == 1;
     } else {

@@ -5,6 +5,13 @@
 
 namespace client {
 
+namespace {
+// Packets alive at once: the one being handled and the requests it sends.
+constexpr std::size_t ListsKept = 16;
+// Room for a packet of up to three chunks before its list has to grow.
+constexpr std::size_t ListRoom = 4;
+}  // namespace
+
 MemoryPool::MemoryPool(std::size_t chunkSize, std::size_t maxFree) : chunkSize_(chunkSize), maxFree_(maxFree) {
     for (std::size_t i = 0; i < maxFree; ++i) free_.push_back(new MemoryChunk(chunkSize));
 }
@@ -22,7 +29,7 @@ MemoryChunk* MemoryPool::take() {
 
 template <class Container>
 void MemoryPool::aquireInto(Container& out, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) out.push_back(RefMemoryChunk(this, take()));
+    for (std::size_t i = 0; i < n; ++i) out.emplace_back(this, take());
 }
 
 void MemoryPool::Aquire(std::vector<RefMemoryChunk>& out, std::size_t n) {
@@ -38,6 +45,22 @@ void MemoryPool::Release(MemoryChunk* chunk) {
     } else {
         delete chunk;
     }
+}
+
+std::vector<RefMemoryChunk> MemoryPool::AquireList() {
+    std::vector<RefMemoryChunk> list;
+    if (freeLists_.empty()) {
+        list.reserve(ListRoom);
+    } else {
+        list.swap(freeLists_.back());
+        freeLists_.pop_back();
+    }
+    return list;
+}
+
+void MemoryPool::ReleaseList(std::vector<RefMemoryChunk>& list) {
+    list.clear();
+    if (list.capacity() > 0 && freeLists_.size() < ListsKept) freeLists_.push_back(std::move(list));
 }
 
 }  // namespace client

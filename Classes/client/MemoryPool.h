@@ -4,10 +4,11 @@
 #include <deque>
 #include <vector>
 
+#include "client/RefMemoryChunk.h"
+
 namespace client {
 
 struct MemoryChunk;
-class RefMemoryChunk;
 
 // Free list of equal-sized chunks, so that steady traffic allocates nothing.
 // Chunks still referenced when the pool dies are not the pool's: owners release their references first.
@@ -23,9 +24,15 @@ public:
     void Aquire(std::deque<RefMemoryChunk>& out, std::size_t n);
     // Called when the last reference to a chunk goes.
     void Release(MemoryChunk* chunk);
+    // Chunk-reference lists for packets, handed out with the room they grew to before, so that
+    // a packet's storage is not allocated anew for every packet.
+    std::vector<RefMemoryChunk> AquireList();
+    // Releases the list's references and keeps its room for the next packet.
+    void ReleaseList(std::vector<RefMemoryChunk>& list);
 
     std::size_t chunkSize() const { return chunkSize_; }
     std::size_t freeCount() const { return free_.size(); }
+    std::size_t freeListCount() const { return freeLists_.size(); }
 
 private:
     MemoryChunk* take();
@@ -35,6 +42,7 @@ private:
     std::size_t chunkSize_;
     std::size_t maxFree_;
     std::deque<MemoryChunk*> free_;
+    std::vector<std::vector<RefMemoryChunk>> freeLists_;
 };
 
 }  // namespace client

@@ -3,9 +3,25 @@
 #include <algorithm>
 #include <cstring>
 
+#include "client/MemoryPool.h"
+
 namespace client {
 
+Packet::~Packet() {
+    if (pool_) pool_->ReleaseList(chunks_);
+}
+
 void Packet::SkipTo(std::size_t position) {
+    // Chunk positions always follow the packet's, so a move forward inside the current chunk
+    // changes that chunk alone.
+    if (position >= position_ && chunkIndex_ < chunks_.size() &&
+        position - position_ < chunks_[chunkIndex_].remaining()) {
+        RefMemoryChunk& chunk = chunks_[chunkIndex_];
+        chunk.setPosition(chunk.position() + (position - position_));
+        position_ = position;
+        size_ = std::max(size_, position);
+        return;
+    }
     position_ = position;
     size_ = std::max(size_, position);
     chunkIndex_ = chunks_.size();
@@ -50,7 +66,7 @@ void Packet::walk(std::size_t n, Copy copy) {
     position_ += n;
 }
 
-void Packet::copyOut(std::uint8_t* destination, std::size_t n) {
+void Packet::copyOutAcross(std::uint8_t* destination, std::size_t n) {
     walk(n, [destination](const std::uint8_t* at, std::size_t done, std::size_t take) {
         std::memcpy(destination + done, at, take);
     });

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "client/RefMemoryChunk.h"
 
 namespace client {
+
+class MemoryPool;
 
 // A game-server packet as a run of pooled chunks.
 //
@@ -27,7 +30,8 @@ public:
     static constexpr std::uint16_t MagicIn = 0x6EDC;
 
     Packet() = default;
-    virtual ~Packet() = default;
+    // Gives the chunk list back to the pool it came from.
+    virtual ~Packet();
     Packet(const Packet&) = delete;
     Packet& operator=(const Packet&) = delete;
 
@@ -40,16 +44,33 @@ public:
     std::size_t position() const { return position_; }
 
 protected:
+    // A packet whose chunk list is the pool's and goes back to it.
+    explicit Packet(MemoryPool& pool) : pool_(&pool) {}
+
     // Copies n bytes at the position, across chunks, and advances; the caller has checked the room.
-    void copyOut(std::uint8_t* destination, std::size_t n);
+    // Most fields lie inside the current chunk: that case is copied here. With n bytes left to
+    // read (n > 0) the current chunk exists.
+    void copyOut(std::uint8_t* destination, std::size_t n) {
+        RefMemoryChunk* chunk = chunks_.data() + chunkIndex_;
+        if (n > 0 && n <= chunk->remaining()) {
+            std::memcpy(destination, chunk->data() + chunk->position(), n);
+            chunk->setPosition(chunk->position() + n);
+            position_ += n;
+            if (chunk->remaining() == 0) ++chunkIndex_;
+            return;
+        }
+        copyOutAcross(destination, n);
+    }
     void copyIn(const std::uint8_t* source, std::size_t n);
 
+    MemoryPool* pool_ = nullptr;
     std::vector<RefMemoryChunk> chunks_;
     std::size_t size_ = 0;
     std::size_t position_ = 0;
     std::size_t chunkIndex_ = 0;
 
 private:
+    void copyOutAcross(std::uint8_t* destination, std::size_t n);
     template <class Copy>
     void walk(std::size_t n, Copy copy);
 };

@@ -37,12 +37,16 @@ void PacketAssembler::commitRead(std::size_t n) {
 }
 
 void PacketAssembler::peekHead() {
-    std::uint8_t bytes[4];
-    std::size_t got = 0;
-    for (auto it = received_.begin(); got < sizeof bytes; ++it) {
-        std::size_t take = std::min(it->length(), sizeof bytes - got);
-        std::copy_n(it->data(), take, bytes + got);
-        got += take;
+    std::uint8_t gathered[4];
+    const std::uint8_t* bytes = received_.front().data();
+    if (received_.front().length() < sizeof gathered) {
+        std::size_t got = 0;
+        for (auto it = received_.begin(); got < sizeof gathered; ++it) {
+            std::size_t take = std::min(it->length(), sizeof gathered - got);
+            std::copy_n(it->data(), take, gathered + got);
+            got += take;
+        }
+        bytes = gathered;
     }
     head_[0] = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
     head_[1] = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8);

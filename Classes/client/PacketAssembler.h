@@ -7,12 +7,11 @@
 #include <deque>
 #include <vector>
 
+#include "client/MemoryPool.h"
 #include "client/PacketIn.h"
 #include "client/RefMemoryChunk.h"
 
 namespace client {
-
-class MemoryPool;
 
 // The receiving half of a connection: free buffers that a scatter read fills, the queue of
 // received bytes, and the cutting of that queue into packets. Only chunk references move;
@@ -38,10 +37,13 @@ public:
     template <class Deliver>
     Cut cutPackets(Deliver&& deliver) {
         for (;;) {
-            std::vector<RefMemoryChunk> chunks;
+            std::vector<RefMemoryChunk> chunks = pool_.AquireList();
             Cut cut = nextPacket(chunks);
-            if (cut != Cut::Stopped) return cut;
-            PacketIn packet(std::move(chunks));
+            if (cut != Cut::Stopped) {
+                pool_.ReleaseList(chunks);
+                return cut;
+            }
+            PacketIn packet(std::move(chunks), pool_);
             if (readHead(packet) && !deliver(packet)) return Cut::Stopped;
         }
     }

@@ -5,7 +5,13 @@
 
 namespace client {
 
-PacketInBase::PacketInBase(std::vector<RefMemoryChunk>&& chunks) {
+PacketInBase::PacketInBase(std::vector<RefMemoryChunk>&& chunks, MemoryPool& pool) : Packet(pool) {
+    takeOver(chunks);
+}
+
+PacketInBase::PacketInBase(std::vector<RefMemoryChunk>&& chunks) { takeOver(chunks); }
+
+void PacketInBase::takeOver(std::vector<RefMemoryChunk>& chunks) {
     chunks_.swap(chunks);
     for (RefMemoryChunk& chunk : chunks_) {
         chunk.setPosition(0);
@@ -13,14 +19,11 @@ PacketInBase::PacketInBase(std::vector<RefMemoryChunk>&& chunks) {
     }
 }
 
-void PacketInBase::SkipTo(std::size_t position) {
-    if (position > size_) throw std::out_of_range("Packet::GetByte no more data");
-    Packet::SkipTo(position);
-}
+void PacketInBase::throwNoMoreData() { throw std::out_of_range("Packet::GetByte no more data"); }
 
-void PacketInBase::GetByte(void* destination, std::size_t n) {
-    if (n > remaining()) throw std::out_of_range("Packet::GetByte no more data");
-    copyOut(static_cast<std::uint8_t*>(destination), n);
+void PacketInBase::SkipTo(std::size_t position) {
+    if (position > size_) throwNoMoreData();
+    Packet::SkipTo(position);
 }
 
 std::string PacketInBase::ReadString() {

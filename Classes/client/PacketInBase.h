@@ -16,10 +16,15 @@ class PacketInBase : public Packet {
 public:
     // Takes the chunks over (the vector is left empty).
     explicit PacketInBase(std::vector<RefMemoryChunk>&& chunks);
+    // The same for a list taken from the pool, which gets it back with the packet.
+    PacketInBase(std::vector<RefMemoryChunk>&& chunks, MemoryPool& pool);
 
     // Only within the content: a reader never raises its size.
     void SkipTo(std::size_t position);
-    void GetByte(void* destination, std::size_t n);
+    void GetByte(void* destination, std::size_t n) {
+        if (n > remaining()) throwNoMoreData();
+        copyOut(static_cast<std::uint8_t*>(destination), n);
+    }
     // One field of the given type; the type is always spelled out: Read<std::uint64_t>().
     template <little_endian::Field T>
     T Read() {
@@ -35,6 +40,10 @@ public:
     std::string ReadString();
 
     std::size_t remaining() const { return size_ - position_; }
+
+private:
+    [[noreturn]] static void throwNoMoreData();
+    void takeOver(std::vector<RefMemoryChunk>& chunks);
 };
 
 }  // namespace client

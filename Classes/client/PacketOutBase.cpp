@@ -9,6 +9,8 @@
 
 namespace client {
 
+PacketOutBase::PacketOutBase(MemoryPool& pool) : Packet(pool) { chunks_ = pool.AquireList(); }
+
 bool PacketOutBase::fits(std::size_t end) {
     if (refused_) return false;
     if (end > MaxSize) {

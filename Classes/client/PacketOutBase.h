@@ -16,7 +16,7 @@ class MemoryPool;
 // Content that cannot fit the 16-bit length fields is refused: the packet is marked and never sent.
 class PacketOutBase : public Packet {
 public:
-    explicit PacketOutBase(MemoryPool& pool) : pool_(&pool) {}
+    explicit PacketOutBase(MemoryPool& pool);
 
     // Grows the capacity first, so the content up to the position is always backed by chunks.
     void SkipTo(std::size_t position);
@@ -43,7 +43,6 @@ private:
     bool fits(std::size_t end);
     void writeCountedBytes(const char* bytes, std::size_t n);
 
-    MemoryPool* pool_;
     std::size_t capacity_ = 0;
     bool refused_ = false;
 };

@@ -43,7 +43,7 @@ Node::Node() = default;
 
 Node::~Node() {
     for (Node* child : children_) {
-        child->parent_ = nullptr;
+        child->attachTo(nullptr);
         child->release();
     }
 }
@@ -68,13 +68,18 @@ void Node::addChild(Node* child, int z, int tag) {
         return;
     }
     child->retain();
-    child->parent_ = this;
+    child->attachTo(this);
     child->tag_ = tag;
     insertChild(child, z);
     if (running_) {
         child->onEnter();
         child->onEnterTransitionFinished();
     }
+}
+
+void Node::attachTo(Node* parent) {
+    parent_ = parent;
+    if (auto* tint = dynamic_cast<Tintable*>(this)) tint->parentTint_ = dynamic_cast<const Tintable*>(parent);
 }
 
 void Node::insertChild(Node* child, int z) {
@@ -97,7 +102,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
         children_.erase(it);
-        child->parent_ = nullptr;
+        child->attachTo(nullptr);
         child->release();
     }
     child->release();

@@ -214,6 +214,9 @@ TEST(PacketIn, SkipToAndDump) {
     EXPECT_EQ(in.ReadUShort(), 0x4030);
     in.SkipTo(10);
     EXPECT_EQ(in.ReadByte(), 0x10);
+    in.SkipTo(12);  // forward inside the current chunk, then a read across the next border
+    EXPECT_EQ(in.ReadUShort(), 0x4030);
+    EXPECT_EQ(in.remaining(), 0u);
     EXPECT_EQ(in.Dump(), "220,110,14,0,1,0,0,0,0,0,16,32,48,64,");
 }
 
@@ -241,4 +244,32 @@ TEST(MemoryPool, SteadyTrafficReusesChunks) {
         EXPECT_EQ(pool.freeCount(), 6u);
     }
     EXPECT_EQ(pool.freeCount(), 8u);
+}
+
+TEST(MemoryPool, PacketsGiveTheirChunkListsBack) {
+    MemoryPool pool(64, 8);
+    std::vector<RefMemoryChunk> list = pool.AquireList();
+    pool.Aquire(list, 6);
+    const RefMemoryChunk* room = list.data();
+    pool.ReleaseList(list);
+    EXPECT_EQ(pool.freeCount(), 8u) << "its chunks are released";
+    std::vector<RefMemoryChunk> again = pool.AquireList();
+    EXPECT_TRUE(again.empty());
+    EXPECT_EQ(again.data(), room) << "the same room, not a new allocation";
+    pool.ReleaseList(again);
+
+    for (int i = 0; i < 3; ++i) {
+        PacketOut out(1, 100, pool);
+        EXPECT_EQ(pool.freeListCount(), 0u) << "the request took the kept list";
+        std::vector<std::uint8_t> bytes = head(1, 0);
+        PacketIn in = packetFrom(pool, bytes, {});
+        EXPECT_EQ(pool.freeListCount(), 0u);
+    }
+    EXPECT_EQ(pool.freeListCount(), 1u) << "only the pool's own lists come back";
+    EXPECT_EQ(pool.freeCount(), 8u);
+
+    std::vector<PacketOut*> alive;
+    for (int i = 0; i < 40; ++i) alive.push_back(new PacketOut(1, 10, pool));
+    for (PacketOut* packet : alive) delete packet;
+    EXPECT_LT(pool.freeListCount(), 40u) << "lists kept are bounded";
 }

@@ -261,6 +261,38 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenAsked) {
     EXPECT_EQ(inLayer->getDisplayedOpacity(), layer->getDisplayedOpacity());  // its own is 255
 }
 
+TEST_F(NodeTest, CascadeFollowsTheNodeThroughRemovalMovesAndTheParentsEnd) {
+    auto* fading = engine::RgbaNode::create();
+    fading->setOpacity(128);
+    fading->setOpacityCascades(true);
+    auto* child = engine::RgbaNode::create();
+    child->setOpacity(200);
+    fading->addChild(child);
+    ASSERT_EQ(child->getDisplayedOpacity(), 200 * 128 / 255);
+
+    fading->removeChild(child, false);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200) << "a removed node takes nothing from its old parent";
+
+    Node* plain = Node::create();
+    plain->addChild(child);
+    fading->addChild(plain);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200) << "a plain node between them stops the cascade";
+    child->removeFromParent();
+
+    auto* dimmer = engine::RgbaNode::create();
+    dimmer->setOpacity(51);
+    dimmer->setOpacityCascades(true);
+    dimmer->addChild(child);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200 * 51 / 255) << "the new parent's opacity, not the old one's";
+
+    // A child that outlives its parent is detached and cascades from nothing.
+    child->retain();
+    et::TestClock::drainPool();
+    EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_EQ(child->getDisplayedOpacity(), 200);
+    child->release();
+}
+
 TEST_F(NodeTest, KindDefaults) {
     Node* node = Node::create();
     EXPECT_EQ(node->getAnchorPoint(), Point(0, 0));

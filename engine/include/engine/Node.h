@@ -145,6 +145,8 @@ public:
     size_t runningActionCount() const;
 
 private:
+    // Sets the parent and the tint base that colour and opacity cascade from.
+    void attachTo(Node* parent);
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
 

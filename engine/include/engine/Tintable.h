@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Node;
+
 // Colour and opacity of a node, as fades and tints change them. Cascading to children that are
 // tintable too is off unless enabled. Shared by RGBA nodes and colour layers, which have different
 // node bases.
@@ -26,12 +28,15 @@ public:
     bool isOpacityCascades() const { return opacityCascades_; }
 
 private:
-    const Tintable* cascadingParent() const;
+    // The node tree keeps the parent's tint base current as children are added and removed,
+    // so drawing never has to look it up.
+    friend class Node;
 
     Rgb colour_;
     uint8_t opacity_ = 255;
     bool colourCascades_ = false;
     bool opacityCascades_ = false;
+    const Tintable* parentTint_ = nullptr;
 };
 
 }  // namespace engine
