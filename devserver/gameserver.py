@@ -17,148 +17,22 @@ Commands, one JSON object per line on standard input; the server stops when it c
   {"cmd": "player", PLAYER fields}                               answer queries (301) for a player
 CHUNKS: "whole" (one write, the default), "bytes" (one write per byte) or a list of sizes.
 PACKET: {"opcode": n, "body": [[TYPE, value], ...]} with optional "magic", "length",
-"reserved", "extra" overriding the head; TYPE is u8 u16 u32 u64 i8 i16 i32 i64 f32 bool str hex.
-A PACKET may instead name a message: {"message": NAME, ...its fields}, see MESSAGES.
-ACCOUNT: "result" of the login (0 logged in, 1 no character yet, other: refused; default 0),
-"register_result" (default 0), "character" (fields of the full update, see CHARACTER),
-"silent" (true: logins get no answer at all). After a login with result 0 or a registration
-with result 0 the server pushes the full update (20) and the login-ready notice (12); a
-successful registration makes later logins succeed.
-PLAYER: "uid", "area" and the fields of PLAYER_BASE and PLAYER_PROPERTY; the query answer is
-the detail reply 302 with empty equipment and horoscope lists.
+"reserved", "extra" overriding the head (see wire.py). A PACKET may instead name a message:
+{"message": NAME, ...its fields}. Messages, replies given without a script and the start state
+pushed after a login come from the modules of replies/, one per service (ACCOUNT: replies/login.py,
+PLAYER: replies/world.py).
 Start options: [port] [--account JSON] sets the account before the first client (the demo).
-The encoder is written from the wire format alone: little-endian head of five u16 words
-(magic 0x6EDC towards the client, total length, opcode, reserved 0, extra) and the body.
 """
 import argparse
 import json
 import os
 import select
 import socket
-import struct
 import sys
 import time
 
-MAGIC_TO_CLIENT = 0x6EDC
-HEAD = struct.Struct("<HHHHH")
-FIELD_FORMATS = {"u8": "<B", "u16": "<H", "u32": "<I", "u64": "<Q", "i8": "<b", "i16": "<h",
-                 "i32": "<i", "i64": "<q", "f32": "<f", "bool": "<B"}
-
-# The full character update (20) in wire order, with the values used when a script names none.
-CHARACTER = [("uid", "u32", 1001), ("profession", "u8", 1), ("gender", "u8", 1), ("nickname", "str", "hero"),
-             ("level", "u16", 1), ("experience", "u32", 0), ("vip_level", "u16", 0), ("vip_experience", "u32", 0),
-             ("vip_seconds", "i64", 0), ("rank_level", "u16", 1), ("rank_experience", "u32", 0),
-             ("guild_id", "u32", 0), ("guild_name", "str", ""), ("energy", "u16", 100),
-             ("stamp_level", "u16", 0), ("stamp_experience", "u32", 0)]
-WALLET = [("gold", "u32", 0), ("soul", "u32", 0), ("crystal", "u32", 0), ("diamonds", "u32", 0),
-          ("bound_diamonds", "u32", 0)]
-PLAYER_BASE = [("profession", "u8", 1), ("gender", "u8", 1), ("nickname", "str", "player"), ("level", "u16", 1),
-               ("vip_level", "u16", 0), ("vip_active", "bool", False), ("guild_id", "u32", 0),
-               ("guild_name", "str", ""), ("stamp_level", "u16", 0), ("score", "u32", 0), ("weapon", "u32", 0)]
-PLAYER_PROPERTY = [("p%d" % (i + 1), kind, 0) for i, kind in enumerate(
-    ["u16", "u16", "u16", "u16", "u16", "u32", "u32", "u32", "u32", "u16", "u16", "u32", "u16", "u32"])]
-
-
-def fields(layout, values):
-    return [[kind, values.get(name, default)] for name, kind, default in layout]
-
-
-def function_windows(spec):
-    body = [["u16", len(spec["functions"])]]
-    for function_id, open_offset, close_offset in spec["functions"]:
-        body += [["u8", function_id], ["u64", open_offset], ["u64", close_offset]]
-    return {"opcode": 150, "body": body}
-
-
-def player_detail(spec):
-    return {"opcode": 302, "body": [["u32", spec["uid"]], ["u16", spec.get("area", 0)]] + fields(PLAYER_BASE, spec)
-            + fields(PLAYER_PROPERTY, spec) + [["u16", 0], ["u16", 0]]}
-
-
-# Named messages towards the client: function(fields of the PACKET) -> PACKET.
-MESSAGES = {
-    "login_result": lambda m: {"opcode": 2, "body": [["u8", m.get("result", 0)]]},
-    "register_result": lambda m: {"opcode": 4, "body": [["u8", m.get("result", 0)]]},
-    "nickname_result": lambda m: {"opcode": 6, "body": [["u8", m.get("result", 0)]]},
-    "kick": lambda m: {"opcode": 7, "body": [["u8", m.get("reason", 1)]]},
-    "ping": lambda m: {"opcode": 8, "body": [["u32", m.get("value", 0)]]},
-    "ping_result": lambda m: {"opcode": 10, "body": [["u16", m.get("value", 0)]]},
-    "notice": lambda m: {"opcode": 11, "body": [["u8", m.get("type", 1)], ["str", m.get("text", "")]]},
-    "login_ready": lambda m: {"opcode": 12},
-    "check_nickname_result": lambda m: {"opcode": 14, "body": [["u8", m.get("result", 0)]]},
-    "character": lambda m: {"opcode": 20, "body": fields(CHARACTER, m) + fields(WALLET, m)},
-    "level": lambda m: {"opcode": 21, "body": [["u16", m["level"]]]},
-    "wallet": lambda m: {"opcode": 22, "body": fields(WALLET, m)},
-    "energy": lambda m: {"opcode": 24, "body": [["u16", m["energy"]]]},
-    "experience": lambda m: {"opcode": 25, "body": [["u32", m["experience"]]]},
-    "rank_level": lambda m: {"opcode": 26, "body": [["u16", m["rank_level"]]]},
-    "rank_experience": lambda m: {"opcode": 27, "body": [["u32", m["rank_experience"]]]},
-    "vip_level": lambda m: {"opcode": 28, "body": [["u16", m["vip_level"]]]},
-    "vip_experience": lambda m: {"opcode": 29, "body": [["u32", m["vip_experience"]]]},
-    "functions": function_windows,
-    "player_brief": lambda m: {"opcode": 300, "body": [["u32", m["uid"]], ["u16", m.get("area", 0)]]
-                               + fields(PLAYER_BASE, m)},
-    "player_detail": player_detail,
-    "energy_left": lambda m: {"opcode": 1405, "body": [["u16", m.get("count", 0)]]},
-    "stamp": lambda m: {"opcode": 2500, "body": [["u16", m["stamp_level"]], ["u32", m["stamp_experience"]]]},
-}
-
-
-def entered(server):
-    """The pushes that follow a successful login or registration."""
-    character = dict(server.account.get("character", {}))
-    character["message"] = "character"
-    return [character, {"message": "login_ready"}]
-
-
-def on_login(server, _body):
-    account = server.account
-    if account is None or account.get("silent"):
-        return []
-    result = account.get("result", 0)
-    return [{"message": "login_result", "result": result}] + (entered(server) if result == 0 else [])
-
-
-def on_register(server, _body):
-    account = server.account
-    if account is None or account.get("silent"):
-        return []
-    result = account.get("register_result", 0)
-    if result != 0:
-        return [{"message": "register_result", "result": result}]
-    account["result"] = 0
-    return [{"message": "register_result", "result": 0}] + entered(server)
-
-
-def on_player_query(server, body):
-    uid, area = struct.unpack_from("<IH", body)
-    player = server.players.get((uid, area))
-    return [dict(player, message="player_detail")] if player else []
-
-
-# Replies that services give without a script, by request opcode:
-# function(server, body) -> [PACKET]. Each later service adds its entries here.
-SERVICE_REPLIES = {1: on_login, 3: on_register, 301: on_player_query}
-
-
-def encode_field(kind, value):
-    if kind == "str":
-        data = value.encode("utf-8")
-        return struct.pack("<H", len(data)) + data
-    if kind == "hex":
-        return bytes.fromhex(value)
-    if kind == "bool":
-        value = 1 if value else 0
-    return struct.pack(FIELD_FORMATS[kind], value)
-
-
-def encode_packet(spec):
-    if "message" in spec:
-        spec = MESSAGES[spec["message"]](spec)
-    body = b"".join(encode_field(kind, value) for kind, value in spec.get("body", []))
-    return HEAD.pack(spec.get("magic", MAGIC_TO_CLIENT), spec.get("length", HEAD.size + len(body)),
-                     spec["opcode"], spec.get("reserved", 0), spec.get("extra", 0)) + body
-
+import replies
+from wire import HEAD, encode_packet
 
 def split(data, chunks):
     if chunks in (None, "whole"):
@@ -191,6 +65,10 @@ class GameServer:
         self.stdin_buffer = b""
         self.account = account
         self.players = {}  # (uid, area) -> PLAYER
+        self.replies = replies.load()
+
+    def encode(self, packet):
+        return encode_packet(packet, self.replies.messages)
 
     def run(self):
         say("PORT %d" % self.listener.getsockname()[1])
@@ -227,7 +105,7 @@ class GameServer:
             say("ERROR %s" % error)
 
     def cmd_send(self, request):
-        self.write(b"".join(encode_packet(p) for p in request["packets"]), request.get("chunks"))
+        self.write(b"".join(self.encode(p) for p in request["packets"]), request.get("chunks"))
 
     def cmd_raw(self, request):
         self.write(bytes.fromhex(request["hex"]), request.get("chunks"))
@@ -295,13 +173,13 @@ class GameServer:
         queued = self.scripted.get(opcode)
         if queued:
             packets = queued.pop(0)
-        elif opcode in SERVICE_REPLIES:
-            packets = SERVICE_REPLIES[opcode](self, body)
+        elif opcode in self.replies.handlers:
+            packets = self.replies.handlers[opcode](self, body)
         else:
             return
         if not packets:
             return
-        self.write(b"".join(encode_packet(p) for p in packets), None)
+        self.write(b"".join(self.encode(p) for p in packets), None)
 
 
 def main():

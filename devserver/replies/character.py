@@ -1,0 +1,31 @@
+"""The character's replies: the full update (20) and its single-field updates."""
+from wire import fields
+
+PLACE = 1
+
+# The full character update (20) in wire order, with the values used when a script names none.
+CHARACTER = [("uid", "u32", 1001), ("profession", "u8", 1), ("gender", "u8", 1), ("nickname", "str", "hero"),
+             ("level", "u16", 1), ("experience", "u32", 0), ("vip_level", "u16", 0), ("vip_experience", "u32", 0),
+             ("vip_seconds", "i64", 0), ("rank_level", "u16", 1), ("rank_experience", "u32", 0),
+             ("guild_id", "u32", 0), ("guild_name", "str", ""), ("energy", "u16", 100),
+             ("stamp_level", "u16", 0), ("stamp_experience", "u32", 0)]
+WALLET = [("gold", "u32", 0), ("soul", "u32", 0), ("crystal", "u32", 0), ("diamonds", "u32", 0),
+          ("bound_diamonds", "u32", 0)]
+
+MESSAGES = {
+    "nickname_result": lambda m: {"opcode": 6, "body": [["u8", m.get("result", 0)]]},
+    "kick": lambda m: {"opcode": 7, "body": [["u8", m.get("reason", 1)]]},
+    "check_nickname_result": lambda m: {"opcode": 14, "body": [["u8", m.get("result", 0)]]},
+    "character": lambda m: {"opcode": 20, "body": fields(CHARACTER, m) + fields(WALLET, m)},
+    "level": lambda m: {"opcode": 21, "body": [["u16", m["level"]]]},
+    "wallet": lambda m: {"opcode": 22, "body": fields(WALLET, m)},
+    "energy": lambda m: {"opcode": 24, "body": [["u16", m["energy"]]]},
+    "experience": lambda m: {"opcode": 25, "body": [["u32", m["experience"]]]},
+    "rank_level": lambda m: {"opcode": 26, "body": [["u16", m["rank_level"]]]},
+    "rank_experience": lambda m: {"opcode": 27, "body": [["u32", m["rank_experience"]]]},
+    "vip_level": lambda m: {"opcode": 28, "body": [["u16", m["vip_level"]]]},
+    "vip_experience": lambda m: {"opcode": 29, "body": [["u32", m["vip_experience"]]]},
+    "stamp": lambda m: {"opcode": 2500, "body": [["u16", m["stamp_level"]], ["u32", m["stamp_experience"]]]},
+}
+
+HANDLERS = {}

@@ -1,0 +1,34 @@
+"""World replies: players' public records. PLAYER ("player" command): "uid", "area" and the
+fields of PLAYER_BASE and PLAYER_PROPERTY; the query (301) is answered with the detail reply 302
+with empty equipment and horoscope lists."""
+import struct
+
+from wire import fields
+
+PLACE = 5
+
+PLAYER_BASE = [("profession", "u8", 1), ("gender", "u8", 1), ("nickname", "str", "player"), ("level", "u16", 1),
+               ("vip_level", "u16", 0), ("vip_active", "bool", False), ("guild_id", "u32", 0),
+               ("guild_name", "str", ""), ("stamp_level", "u16", 0), ("score", "u32", 0), ("weapon", "u32", 0)]
+PLAYER_PROPERTY = [("p%d" % (i + 1), kind, 0) for i, kind in enumerate(
+    ["u16", "u16", "u16", "u16", "u16", "u32", "u32", "u32", "u32", "u16", "u16", "u32", "u16", "u32"])]
+
+
+def player_detail(spec):
+    return {"opcode": 302, "body": [["u32", spec["uid"]], ["u16", spec.get("area", 0)]] + fields(PLAYER_BASE, spec)
+            + fields(PLAYER_PROPERTY, spec) + [["u16", 0], ["u16", 0]]}
+
+
+def on_player_query(server, body):
+    uid, area = struct.unpack_from("<IH", body)
+    player = server.players.get((uid, area))
+    return [dict(player, message="player_detail")] if player else []
+
+
+MESSAGES = {
+    "player_brief": lambda m: {"opcode": 300, "body": [["u32", m["uid"]], ["u16", m.get("area", 0)]]
+                               + fields(PLAYER_BASE, m)},
+    "player_detail": player_detail,
+}
+
+HANDLERS = {301: on_player_query}
