@@ -17,11 +17,6 @@ struct BuildingEvents {
     std::vector<std::string> order;
 };
 
-int countLogged(const std::string& line) {
-    const auto lines = engine::logcapture::lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 template <class Row>
 std::vector<std::pair<int, int>> levels(const std::vector<const Row*>& rows) {
     std::vector<std::pair<int, int>> result;

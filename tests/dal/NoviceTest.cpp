@@ -30,11 +30,6 @@ std::vector<std::string> javaMethods() {
     return methods;
 }
 
-int countLogged(const std::string& line) {
-    const auto lines = engine::logcapture::lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 class NoviceTest : public ServiceSession {
 protected:
     void SetUp() override {

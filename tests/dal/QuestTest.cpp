@@ -31,11 +31,6 @@ std::vector<std::uint32_t> ids(const std::vector<const entities::QuestInfo*>& qu
     return result;
 }
 
-int countLogged(const std::string& line) {
-    const auto lines = engine::logcapture::lines();
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 class QuestTest : public ServiceSession {
 protected:
     void SetUp() override {

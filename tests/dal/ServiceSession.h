@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "ConnectedSession.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "entities/TemplateLoader.h"
 
 // A connected session over the sample tables; messages pushed by name are handled before
@@ -61,6 +63,10 @@ protected:
             row.call();
             EXPECT_EQ(requests(), std::vector<std::string>{request(row.opcode, row.body)});
         }
+    }
+    static int countLogged(const std::string& line) {
+        const auto lines = engine::logcapture::lines();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
     }
     void setLevel(int level) { receive(R"({"message": "level", "level": )" + std::to_string(level) + "}"); }
 };
