@@ -119,11 +119,11 @@ TEST_F(FrontServerTest, AHandlerThatReadsPastItsBodyIsBoxedAndTheNextPacketIsHan
 TEST_F(FrontServerTest, AnEmptyHandlerIsBoxedToo) {
     connect();
     shared::function<void(client::PacketIn&)> empty;
-    session->registerHandler(61, empty);
-    serverSends("DC6E 0A00 3D00 0000 0000");
+    session->registerHandler(65001, empty);  // an opcode no service handles
+    serverSends("DC6E 0A00 E9FD 0000 0000");
     ASSERT_TRUE(runFramesUntil([] { return !engine::shownMessageBoxes().empty(); }));
     EXPECT_EQ(engine::shownMessageBoxes()[0].text,
-              "catch an exception when handle packet, code=61, null function object called");
+              "catch an exception when handle packet, code=65001, null function object called");
 }
 
 TEST_F(FrontServerTest, TheFirstHandlerOfAnOpcodeStays) {

@@ -1,14 +1,14 @@
 // Level, building, technology, make-rule, stamp and misc tables.
 #include <gtest/gtest.h>
 
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "entities/PlayerPublicInfo.h"
 #include "entities/TemplateLoader.h"
 
 using entities::BuildingType;
 using entities::TechnologyType;
-using entitiestest::parsedWith;
-using entitiestest::TableSet;
+using support::parsedWith;
+using support::TableSet;
 
 TEST(CityTables, LevelRowsGrowTheListOnlyForward) {
     const struct {

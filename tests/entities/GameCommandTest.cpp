@@ -3,7 +3,7 @@
 
 #include "LogLines.h"
 #include "PacketBytes.h"
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "engine/AutoreleasePool.h"
 #include "entities/GameActionAddBuffInfo.h"
 #include "entities/GameActionAddHpInfo.h"
@@ -40,7 +40,7 @@ protected:
 
     // Spell records are pooled objects: the fixture drains the pool after each case.
     engine::testing::EngineFixture engine_;
-    entitiestest::TableSet tables_;
+    support::TableSet tables_;
 };
 
 TEST_F(GameCommandTest, FixedPayloads) {

@@ -9,7 +9,7 @@
 
 #include "LogLines.h"
 #include "PacketBytes.h"
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "dal/Character.h"
 #include "engine/Clock.h"
 #include "entities/DropItem.h"
@@ -38,7 +38,7 @@ protected:
         return equip;
     }
 
-    entitiestest::TableSet set;
+    support::TableSet set;
 };
 
 // grid 2, uid 0x0102030405060708, tplid 1001 (sword), bound, kind 1, strength 3,

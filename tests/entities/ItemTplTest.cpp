@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "entities/TemplateLoader.h"
 
 using entities::gTemplate;
@@ -10,7 +10,7 @@ using entities::gTemplate;
 class ItemTable : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(set.parse()); }
-    entitiestest::TableSet set;
+    support::TableSet set;
 };
 
 TEST_F(ItemTable, EachKindGetsItsClass) {
@@ -83,8 +83,8 @@ TEST_F(ItemTable, GemstoneAndAttributeStarFinders) {
 }
 
 TEST(ItemTableDuplicates, FirstTemplateOfATplidWins) {
-    entitiestest::TableSet set;
-    const auto& t = entitiestest::parsedWith(set, "tpl/item.xml", R"(<i>
+    support::TableSet set;
+    const auto& t = support::parsedWith(set, "tpl/item.xml", R"(<i>
         <item tplid="5" name="first" icon="a" description="d" quality="1" recycle_price="1"><prop prop_type="5"/></item>
         <item tplid="5" name="second" icon="b" description="d" quality="1" recycle_price="1"><equip/></item>
         <item tplid="8" name="neither" icon="c" description="d" quality="1" recycle_price="1"/></i>)");

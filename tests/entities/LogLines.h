@@ -1,27 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "engine/Log.h"
+#include "support/LogLines.h"
 
 namespace entitiestest {
 
-// Whether the captured log holds the expected lines in this order (other lines may come between).
-inline bool loggedInOrder(const std::vector<std::string>& expected) {
-    const std::vector<std::string> lines = engine::logcapture::lines();
-    auto at = lines.begin();
-    for (const std::string& line : expected) {
-        at = std::find(at, lines.end(), line);
-        if (at == lines.end()) {
-            return false;
-        }
-        ++at;
-    }
-    return true;
-}
-
-inline bool logged(const std::string& line) { return loggedInOrder({line}); }
+using support::logged;
+using support::loggedInOrder;
 
 }  // namespace entitiestest

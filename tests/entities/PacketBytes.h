@@ -12,20 +12,7 @@
 
 namespace entitiestest {
 
-// "E9 03 00 00" style text, spaces optional.
-inline std::vector<uint8_t> hex(const std::string& text) {
-    std::string digits;
-    for (char c : text) {
-        if (c != ' ' && c != '\n') {
-            digits += c;
-        }
-    }
-    std::vector<uint8_t> bytes;
-    for (size_t i = 0; i + 1 < digits.size(); i += 2) {
-        bytes.push_back(static_cast<uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    }
-    return bytes;
-}
+using support::hex;
 
 // A received body (no head) of the given bytes, spread over pool chunks.
 class Body {

@@ -6,7 +6,7 @@
 
 #include "LogLines.h"
 #include "PacketBytes.h"
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "dal/AssetsLoader.h"
 #include "entities/ItemInfo.h"
 #include "entities/PlayerPrivateInfo.h"
@@ -20,7 +20,7 @@ namespace {
 class PlayerPublicInfoTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(set.parse()); }
-    entitiestest::TableSet set;
+    support::TableSet set;
 };
 
 // mage (2), female (2), "Ann", level 7, VIP 3, VIP active, guild 0x11 "Owls", stamp 2, score 1234,

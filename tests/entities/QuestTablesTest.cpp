@@ -4,11 +4,11 @@
 #include <string>
 
 #include "LogLines.h"
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "entities/TemplateLoader.h"
 
-using entitiestest::parsedWith;
-using entitiestest::TableSet;
+using support::parsedWith;
+using support::TableSet;
 
 TEST(QuestTables, QuestsFromTheSampleSet) {
     TableSet set;

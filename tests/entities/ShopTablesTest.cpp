@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "LogLines.h"
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "entities/TemplateLoader.h"
 
 using entities::gTemplate;
-using entitiestest::parsedWith;
-using entitiestest::TableSet;
+using support::parsedWith;
+using support::TableSet;
 
 class ShopTables : public ::testing::Test {
 protected:

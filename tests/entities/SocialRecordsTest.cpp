@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LogLines.h"
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "entities/ActiveGroupInfo.h"
 #include "entities/BulletinInfo.h"
 #include "entities/ChatInfo.h"
@@ -26,7 +26,7 @@ struct ChatCase {
 };
 
 TEST(ChatInfo, ConvertContent) {
-    entitiestest::TableSet tables;
+    support::TableSet tables;
     ASSERT_TRUE(tables.parse());
     const std::string ruby = gTemplate->findItemTpl(2001)->name;
     const ChatCase cases[] = {

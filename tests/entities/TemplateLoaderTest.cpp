@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "LogLines.h"
-#include "TableSet.h"
+#include "support/TableSet.h"
 
 using entities::TemplateLoader;
 using entities::gTemplate;
 using entitiestest::loggedInOrder;
-using entitiestest::TableSet;
+using support::TableSet;
 
 namespace {
 
@@ -205,7 +205,7 @@ TEST(TemplateLoader, DestroyInstanceFreesTheStoreAndANewOneStartsEmpty) {
 
 TEST(TemplateLoader, MissingRequiredTextReadsEmptyWithOneLogLine) {
     TableSet set;
-    const TemplateLoader& t = entitiestest::parsedWith(
+    const TemplateLoader& t = support::parsedWith(
         set, "tpl/quest.xml",
         R"(<q><quest quest_id="7" description="d" type="1" cond_type="1" bounty_title="" /></q>)");
     ASSERT_NE(t.findQuest(7), nullptr);
@@ -215,7 +215,7 @@ TEST(TemplateLoader, MissingRequiredTextReadsEmptyWithOneLogLine) {
 
 TEST(TemplateLoader, FirstRecordOfAKeyWins) {
     TableSet set;
-    const TemplateLoader& t = entitiestest::parsedWith(set, "tpl/rank.xml",
+    const TemplateLoader& t = support::parsedWith(set, "tpl/rank.xml",
                                                        R"(<r><level name="First" need_exp="1">2</level>
                                                           <level name="Second" need_exp="2">2</level>
                                                           <level name="NoNumber" need_exp="3">x</level></r>)");

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LogLines.h"
-#include "TableSet.h"
+#include "support/TableSet.h"
 #include "entities/MapUnitBuildingTpl.h"
 #include "entities/MapUnitMonsterTpl.h"
 #include "entities/MapUnitPropTpl.h"
@@ -23,8 +23,8 @@
 
 using namespace entities;
 using entitiestest::logged;
-using entitiestest::parsedWith;
-using entitiestest::TableSet;
+using support::parsedWith;
+using support::TableSet;
 
 namespace {
 

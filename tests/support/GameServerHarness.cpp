@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "testing/TestClock.h"
@@ -12,6 +14,9 @@ namespace {
 
 constexpr float FrameSeconds = 0.05f;
 constexpr double LinePollSeconds = 0.002;
+constexpr const char* RequestPrefix = "RECV ";
+// Ping values of deliver's echoes, apart from those tests send themselves.
+constexpr std::uint32_t PingMark = 0x5E000000;
 
 }  // namespace
 
@@ -28,6 +33,29 @@ void GameServerHarness::command(const std::string& json) {
 
 void GameServerHarness::push(const std::string& messages) {
     command(R"({"cmd": "send", "packets": [)" + messages + "]}");
+}
+
+std::vector<std::string> GameServerHarness::deliver(const std::string& messages) {
+    const std::uint32_t value = PingMark + ++pings_;
+    char echo[96];
+    std::snprintf(echo, sizeof echo, "RECV opcode=9 length=14 magic=DC6E reserved=0 extra=0 body=%02X%02X%02X%02X",
+                  value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24);
+    push((messages.empty() ? "" : messages + ", ") + R"({"message": "ping", "value": )" + std::to_string(value) + "}");
+    auto isEcho = [&](const std::string& line) { return line == echo; };
+    if (!runUntil([&] { return std::any_of(unread_.begin(), unread_.end(), isEcho); }))
+        throw std::runtime_error("the client did not echo the ping after: " + messages);
+    std::vector<std::string> requests;
+    auto at = unread_.begin();
+    while (!isEcho(*at)) {
+        if (at->rfind(RequestPrefix, 0) == 0) {
+            requests.push_back(at->substr(std::strlen(RequestPrefix)));
+            at = unread_.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    unread_.erase(at);
+    return requests;
 }
 
 void GameServerHarness::pumpOnce() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -22,6 +23,10 @@ public:
     void command(const std::string& json);
     // Sends named messages (each a JSON object with "message") to the connected client.
     void push(const std::string& messages);
+    // Pushes the messages (none: "") and a ping, and runs frames until the client has echoed the
+    // ping: by then it has handled every message. Answers the requests recorded before the echo
+    // and not read yet, oldest first, each the rest of its "RECV " line.
+    std::vector<std::string> deliver(const std::string& messages);
     // Runs frames of the pump's interval, each after a little wall time, until done holds.
     bool runUntil(const std::function<bool()>& done, double wallSeconds = 5);
     void runFrames(int frames);
@@ -40,6 +45,7 @@ private:
 
     DevServer server_;
     std::deque<std::string> unread_;
+    std::uint32_t pings_ = 0;
 };
 
 }  // namespace support

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "client/MemoryPool.h"
@@ -12,6 +13,19 @@
 #include "client/RefMemoryChunk.h"
 
 namespace support {
+
+// "E9 03 00 00" style text, spaces and line breaks optional.
+inline std::vector<std::uint8_t> hex(const std::string& text) {
+    std::string digits;
+    for (char c : text) {
+        if (c != ' ' && c != '\n') digits += c;
+    }
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    }
+    return bytes;
+}
 
 // A received packet made of the given bytes, cut into chunk windows of the given sizes (the last
 // size repeats; none: whole chunks), as the connector's framing hands them over.

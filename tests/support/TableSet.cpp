@@ -1,4 +1,4 @@
-#include "TableSet.h"
+#include "support/TableSet.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace entitiestest {
+namespace support {
 
 std::string sampleDir() { return std::string(GAME_DATA_DIR) + "/app/"; }
 std::string fixtureDir() { return std::string(GAME_SOURCE_DIR) + "/tests/entities/fixtures/"; }
@@ -51,4 +51,4 @@ const entities::TemplateLoader& parsedWith(TableSet& set, const std::string& nam
     return *entities::gTemplate;
 }
 
-}  // namespace entitiestest
+}  // namespace support

@@ -5,7 +5,7 @@
 
 #include "entities/TemplateLoader.h"
 
-namespace entitiestest {
+namespace support {
 
 // A private copy of the sample table set in a temporary folder, which a test may edit before
 // parsing it into a fresh template store.
@@ -33,4 +33,4 @@ const entities::TemplateLoader& parsedWith(TableSet& set, const std::string& nam
 std::string sampleDir();
 std::string fixtureDir();
 
-}  // namespace entitiestest
+}  // namespace support
