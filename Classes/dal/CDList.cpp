@@ -2,7 +2,7 @@
 
 #include "client/PacketIn.h"
 #include "dal/FrontServer.h"
-#include "dal/SendRequest.h"
+#include "dal/Request.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 

@@ -9,7 +9,7 @@
 #include "dal/FrontServer.h"
 #include "dal/Guild.h"
 #include "dal/Quest.h"
-#include "dal/SendRequest.h"
+#include "dal/Request.h"
 #include "engine/Log.h"
 #include "entities/QuestInfo.h"
 

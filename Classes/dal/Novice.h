@@ -61,8 +61,6 @@ public:
     // While set the tips answer through tipNoviceEvent; every guide's finish clears it.
     bool guideTargetFlag = false;
 
-    std::uint32_t step = 0;  // the forced tutorial step; 22 when it is over
-
 private:
     void handleGuideStepUpdate(client::PacketIn& packet);
     void handleGuideFlagUpdate(client::PacketIn& packet);

@@ -3,7 +3,7 @@
 #include "client/PacketIn.h"
 #include "dal/FrontServer.h"
 #include "dal/Novice.h"
-#include "dal/SendRequest.h"
+#include "dal/Request.h"
 #include "engine/Log.h"
 #include "entities/QuestTpl.h"
 #include "entities/TemplateLoader.h"

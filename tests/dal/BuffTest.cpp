@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ServiceSession.h"
+#include "SentRequest.h"
+#include "support/GoldenRequests.h"
+#include "support/LogLines.h"
+#include "support/ServiceFixture.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "testing/TestClock.h"
@@ -16,10 +19,10 @@ struct BuffEvents {
     std::vector<std::int64_t> times;
 };
 
-class BuffTest : public ServiceSession {
+class BuffTest : public support::ServiceFixture {
 protected:
     void SetUp() override {
-        ServiceSession::SetUp();
+        support::ServiceFixture::SetUp();
         buff = dal::gBuff;
         ASSERT_NE(buff, nullptr);
         buff->buffUpdateEvent.attach(shared::bind(&BuffEvents::onUpdate, &events));
@@ -32,7 +35,7 @@ protected:
 }  // namespace
 
 TEST_F(BuffTest, EachListReplacesTheBuffsAndStampsItsArrival) {
-    receive(R"({"message": "buffs", "buffs": [{"type": 1, "value": -20, "seconds": 60},
+    deliver(R"({"message": "buffs", "buffs": [{"type": 1, "value": -20, "seconds": 60},
         {"type": 6, "value": 50, "seconds": 5}]})");
     ASSERT_EQ(buff->buffs.size(), 2u);
     EXPECT_EQ(buff->buffs[0].type, 1);
@@ -41,7 +44,7 @@ TEST_F(BuffTest, EachListReplacesTheBuffsAndStampsItsArrival) {
     const auto lines = engine::logcapture::lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "buff 1 -20 60"), lines.end());
     engine::testing::TestClock::advance(3);
-    receive(R"({"message": "buffs", "buffs": [{"type": 7, "value": 9, "seconds": 1}]})");
+    deliver(R"({"message": "buffs", "buffs": [{"type": 7, "value": 9, "seconds": 1}]})");
     ASSERT_EQ(buff->buffs.size(), 1u);
     EXPECT_EQ(buff->buffs[0].type, 7);
     ASSERT_EQ(events.times.size(), 2u);

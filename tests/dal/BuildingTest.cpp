@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "ServiceSession.h"
+#include "SentRequest.h"
+#include "support/GoldenRequests.h"
+#include "support/LogLines.h"
+#include "support/ServiceFixture.h"
 #include "engine/Log.h"
 
 namespace {
@@ -24,10 +27,10 @@ std::vector<std::pair<int, int>> levels(const std::vector<const Row*>& rows) {
     return result;
 }
 
-class BuildingTest : public ServiceSession {
+class BuildingTest : public support::ServiceFixture {
 protected:
     void SetUp() override {
-        ServiceSession::SetUp();
+        support::ServiceFixture::SetUp();
         building = dal::gBuilding;
         ASSERT_NE(building, nullptr);
         building->buildingUpdateEvent.attach(shared::bind(&BuildingEvents::onBuildings, &events));
@@ -42,7 +45,7 @@ protected:
 }  // namespace
 
 TEST_F(BuildingTest, RequestsMatchTheirGoldenBytes) {
-    expectGolden({
+    support::expectGoldenRequests(server, {
         {"upgrade the institute", [&] { building->upgrade(entities::BuildingType(2)); }, 101, "02"},
         {"collect the tax", [&] { building->councilImpose(); }, 102, ""},
         {"gather", [&] { building->resGather(entities::BuildingResType(1)); }, 104, "01"},
@@ -67,12 +70,12 @@ TEST_F(BuildingTest, LevelRepliesKeepOneRowPerTypeAndSkipLevelsWithoutARow) {
         SCOPED_TRACE(c.message);
         const std::string head = std::string(R"({"message": ")") + c.message + R"(", ")" + c.list + R"(": [)";
         engine::logcapture::clear();
-        receive(head + R"({"type": 2, "level": 1}, {"type": 1, "level": 1}]})");
+        deliver(head + R"({"type": 2, "level": 1}, {"type": 1, "level": 1}]})");
         // type 9 and level 40 lie outside the table; level 2 of type 2 is an empty slot
-        receive(head + R"({"type": 9, "level": 1}, {"type": 2, "level": 40}, {"type": 2, "level": 2},
+        deliver(head + R"({"type": 9, "level": 1}, {"type": 2, "level": 40}, {"type": 2, "level": 2},
             {"type": 1, "level": 2}, {"type": 2, "level": 3}]})");
         EXPECT_EQ(c.held(*building), (std::vector<std::pair<int, int>>{{2, 3}, {1, 2}}));
-        EXPECT_EQ(countLogged(c.badLog), 3);
+        EXPECT_TRUE(support::loggedInOrder({c.badLog, c.badLog, c.badLog}));
     }
     ASSERT_NE(building->findBuilding(entities::BuildingType(2)), nullptr);
     EXPECT_EQ(building->findBuilding(entities::BuildingType(2))->level, 3);
@@ -82,9 +85,9 @@ TEST_F(BuildingTest, LevelRepliesKeepOneRowPerTypeAndSkipLevelsWithoutARow) {
 }
 
 TEST_F(BuildingTest, TheResourceFlagsAreKeptAsSent) {
-    receive(R"({"message": "res_flags", "flags": [1, 0, 1]})");
+    deliver(R"({"message": "res_flags", "flags": [1, 0, 1]})");
     EXPECT_EQ(building->resFlags, (std::array<std::uint32_t, 3>{1, 0, 1}));
-    receive(R"({"message": "res_flags", "flags": [0, 2, 0]})");
+    deliver(R"({"message": "res_flags", "flags": [0, 2, 0]})");
     EXPECT_EQ(building->resFlags, (std::array<std::uint32_t, 3>{0, 2, 0}));
     EXPECT_EQ(events.order, (std::vector<std::string>{"res flags", "res flags"}));
 }

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ServiceSession.h"
+#include "SentRequest.h"
+#include "support/GoldenRequests.h"
+#include "support/LogLines.h"
+#include "support/ServiceFixture.h"
 #include "engine/Clock.h"
 #include "testing/TestClock.h"
 
@@ -15,10 +18,10 @@ struct CDEvents {
     std::vector<std::int64_t> times;
 };
 
-class CDListTest : public ServiceSession {
+class CDListTest : public support::ServiceFixture {
 protected:
     void SetUp() override {
-        ServiceSession::SetUp();
+        support::ServiceFixture::SetUp();
         cd = dal::gCDList;
         ASSERT_NE(cd, nullptr);
         cd->cdUpdateEvent.attach(shared::bind(&CDEvents::onUpdate, &events));
@@ -39,7 +42,7 @@ entities::CDListInfo entry(unsigned kind, std::int64_t endTime, std::int32_t cou
 }  // namespace
 
 TEST_F(CDListTest, RequestsMatchTheirGoldenBytes) {
-    expectGolden({
+    support::expectGoldenRequests(server, {
         {"finish the bounty refresh", [&] { cd->finish(entities::CDLIST_BOUNTY_REFRESH); }, 111, "08"},
         {"finish the mystery shop refresh", [&] { cd->finish(entities::CDLIST_MYSTERY_SHOP_REFRESH); }, 111, "0E"},
         {"open the second build queue", [&] { cd->openBuilding2(); }, 112, ""},
@@ -47,9 +50,9 @@ TEST_F(CDListTest, RequestsMatchTheirGoldenBytes) {
 }
 
 TEST_F(CDListTest, UpdatesOverwriteTheirKindAndLeaveTheOthers) {
-    receive(R"({"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 30, "count": 2, "limit": 5},
+    deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 30, "count": 2, "limit": 5},
         {"kind": 14, "seconds": 100}]})");
-    receive(R"({"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 0, "count": 65535, "limit": 6}]})");
+    deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 0, "count": 65535, "limit": 6}]})");
     ASSERT_EQ(cd->cdLists.size(), 2u);
     ASSERT_EQ(events.times.size(), 2u);
     const entities::CDListInfo* research = cd->findCDList(entities::CDLIST_TECHNOLOGY);
@@ -65,7 +68,7 @@ TEST_F(CDListTest, UpdatesOverwriteTheirKindAndLeaveTheOthers) {
 }
 
 TEST_F(CDListTest, AnEntryEndingNowIsFree) {
-    receive(R"({"message": "cooldowns", "cooldowns": [{"kind": 4, "seconds": 0}, {"kind": 1, "seconds": 20}]})");
+    deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 4, "seconds": 0}, {"kind": 1, "seconds": 20}]})");
     const std::int64_t end = cd->findCDList(entities::CDLIST_BUILDING1)->endTime;
     engine::testing::TestClock::setWallClock(end);
     EXPECT_EQ(cd->getCDCount(), 1);

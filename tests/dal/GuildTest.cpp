@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ServiceSession.h"
+#include "SentRequest.h"
+#include "support/GoldenRequests.h"
+#include "support/LogLines.h"
+#include "support/ServiceFixture.h"
 #include "dal/Novice.h"
 
 namespace {
@@ -15,7 +18,7 @@ struct FirstJoins {
 
 }  // namespace
 
-class GuildTest : public ServiceSession {};
+class GuildTest : public support::ServiceFixture {};
 
 TEST_F(GuildTest, TheFirstJoinGuideIsCompletedOnceInAGuild) {
     FirstJoins joins;
@@ -27,7 +30,7 @@ TEST_F(GuildTest, TheFirstJoinGuideIsCompletedOnceInAGuild) {
         std::vector<std::string> sent;
     } cases[] = {
         {"no guild", 0, 0, {}},
-        {"joined", 12, 1, {request(1203, "5100")}},
+        {"joined", 12, 1, {sent(1203, "5100")}},
         {"already completed", 12, 1, {}},
     };
     for (const Case& c : cases) {
@@ -35,7 +38,7 @@ TEST_F(GuildTest, TheFirstJoinGuideIsCompletedOnceInAGuild) {
         dal::gGuild->guildInfo.guildId = c.guildId;
         dal::gGuild->checkIsFirstJoinGuild();
         EXPECT_EQ(joins.count, c.joins);
-        EXPECT_EQ(requests(), c.sent);
+        EXPECT_EQ(deliver(""), c.sent);
     }
     EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_GUILD_FIRST_JOIN));
 }

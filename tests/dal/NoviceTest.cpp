@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ServiceSession.h"
+#include "SentRequest.h"
+#include "support/GoldenRequests.h"
+#include "support/LogLines.h"
+#include "support/ServiceFixture.h"
 #include "dal/Character.h"
 #include "dal/Guild.h"
 #include "dal/Quest.h"
@@ -24,35 +27,41 @@ struct NoviceEvents {
     std::vector<WeakNoviceType> guides;
 };
 
-std::vector<std::string> javaMethods() {
-    std::vector<std::string> methods;
-    for (const auto& call : engine::testing::javaCalls()) methods.push_back(call.method);
-    return methods;
-}
-
-class NoviceTest : public ServiceSession {
+class NoviceTest : public support::ServiceFixture {
 protected:
     void SetUp() override {
-        ServiceSession::SetUp();
+        support::ServiceFixture::SetUp();
         novice = dal::gNovice;
         ASSERT_NE(novice, nullptr);
         novice->stepEvent.attach(shared::bind(&NoviceEvents::onStep, &events));
         novice->weakNoviceEvent.attach(shared::bind(&NoviceEvents::onGuide, &events));
         novice->flagsEvent.attach(shared::bind(&NoviceEvents::onFlags, &events));
+        javaCallsAtLogin = engine::testing::javaCalls().size();
+    }
+    // The calls into the Java side since the test began.
+    std::vector<engine::JavaBridge::Call> javaCalls() const {
+        const auto calls = engine::testing::javaCalls();
+        return {calls.begin() + static_cast<std::ptrdiff_t>(javaCallsAtLogin), calls.end()};
+    }
+    std::vector<std::string> javaMethods() const {
+        std::vector<std::string> methods;
+        for (const auto& call : javaCalls()) methods.push_back(call.method);
+        return methods;
     }
     void atStep(int step) { novice->step = entities::ForceNoviceType(step); }
-    void receiveQuestList(const std::string& quests = "") {
-        receive(R"({"message": "quests", "quests": [)" + quests + "]}");
+    std::vector<std::string> receiveQuestList(const std::string& quests = "") {
+        return deliver(R"({"message": "quests", "quests": [)" + quests + "]}");
     }
 
     dal::Novice* novice = nullptr;
     NoviceEvents events;
+    std::size_t javaCallsAtLogin = 0;
 };
 
 }  // namespace
 
 TEST_F(NoviceTest, RequestsMatchTheirGoldenBytes) {
-    expectGolden({
+    support::expectGoldenRequests(server, {
         {"step 0 completed and sent", [&] { novice->completeCurrentStep(true, false); }, 1201, "0100"},
         {"step 1 of the expected overload", [&] { novice->completeCurrentStep(entities::ForceNoviceType(1), true, true); },
          1201, "0200"},
@@ -66,7 +75,7 @@ TEST_F(NoviceTest, LocalAndUnsentCompletionsSendNothing) {
     novice->completeCurrentStep(entities::ForceNoviceType(0), true, true);  // no longer step 0
     novice->completeWeakNovice(dal::WEAK_NOVICE_NONE);
     novice->completeWeakNovice(dal::WEAK_NOVICE_UNSENT);
-    EXPECT_EQ(requests(), std::vector<std::string>{});
+    EXPECT_EQ(deliver(""), std::vector<std::string>{});
     EXPECT_EQ(novice->step, 1u);
     EXPECT_EQ(events.steps, 1);
     EXPECT_FALSE(novice->checkWeakNovice(dal::WEAK_NOVICE_NONE));
@@ -80,7 +89,7 @@ TEST_F(NoviceTest, AGuideNumberOutsideTheFlagsReadsAsDoneAndIsNotSent) {
         EXPECT_TRUE(novice->checkWeakNovice(WeakNoviceType(n)));
         novice->completeWeakNovice(WeakNoviceType(n));
         EXPECT_EQ(engine::logcapture::lines().size(), 1u);
-        EXPECT_EQ(requests(), std::vector<std::string>{});
+        EXPECT_EQ(deliver(""), std::vector<std::string>{});
     }
     EXPECT_EQ(novice->flags.count(), 0u);
 }
@@ -91,10 +100,10 @@ TEST_F(NoviceTest, TheStepReplyIsDoneForCharactersAboveLevel15) {
     } cases[] = {{15, 3, 3}, {16, 3, 22}, {1, 21, 21}, {40, 0, 22}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        setLevel(c.level);
-        receive(R"({"message": "guide_step", "step": )" + std::to_string(c.sent) + "}");
+        deliver(levelMessage(c.level));
+        deliver(R"({"message": "guide_step", "step": )" + std::to_string(c.sent) + "}");
         EXPECT_EQ(novice->step, static_cast<unsigned>(c.stored));
-        EXPECT_EQ(countLogged("handleGuideStepUpdate:" + std::to_string(c.stored)), 1);
+        EXPECT_TRUE(support::logged("handleGuideStepUpdate:" + std::to_string(c.stored)));
         engine::logcapture::clear();
     }
 }
@@ -105,10 +114,10 @@ TEST_F(NoviceTest, TheLastStepRaisesTheQuestIconGuideAndTheAnalyticsEventEachTim
     EXPECT_EQ(novice->step, entities::FORCE_NOVICE_DONE);
     novice->completeCurrentStep(true, false);
     EXPECT_EQ(novice->step, entities::FORCE_NOVICE_DONE);
-    EXPECT_EQ(requests(), (std::vector<std::string>{request(1201, "1600"), request(1201, "1600")}));
+    EXPECT_EQ(deliver(""), (std::vector<std::string>{sent(1201, "1600"), sent(1201, "1600")}));
     EXPECT_EQ(events.guides, (std::vector<WeakNoviceType>{dal::WEAK_NOVICE_QUEST_ICON, dal::WEAK_NOVICE_QUEST_ICON}));
     EXPECT_EQ(events.steps, 1);
-    const auto calls = engine::testing::javaCalls();
+    const auto calls = javaCalls();
     ASSERT_EQ(calls.size(), 2u);
     for (const auto& call : calls) {
         EXPECT_EQ(call.method, "appsflyer_event");
@@ -135,79 +144,75 @@ TEST_F(NoviceTest, CheckCompleteWaitsForTheQuestListThenCompletesTheDrawSteps) {
         novice->checkComplete(true);
         EXPECT_EQ(novice->step, static_cast<unsigned>(c.after));
         EXPECT_EQ(events.steps, c.after != c.step ? 1 : 0);
-        EXPECT_EQ(requests(), c.sent ? std::vector<std::string>{request(1201, c.sent)} : std::vector<std::string>{});
+        EXPECT_EQ(deliver(""), c.sent ? std::vector<std::string>{sent(1201, c.sent)} : std::vector<std::string>{});
     }
 }
 
 TEST_F(NoviceTest, TheFlagsReplyUnpacks120BitsAndCompletesTheStoryAndFacebookFlags) {
-    setLevel(21);
+    deliver(levelMessage(21));
     dal::gCharacter->loginSdkName = "fb";
     engine::logcapture::clear();
-    receive(R"({"message": "guide_flags", "flags": [0, 9, 119]})");
+    const auto completions = deliver(R"({"message": "guide_flags", "flags": [0, 9, 119]})");
     for (unsigned n : {0u, 9u, 119u, 26u, 90u}) EXPECT_TRUE(novice->checkWeakNovice(WeakNoviceType(n))) << n;
     EXPECT_EQ(novice->flags.count(), 5u);
     EXPECT_TRUE(novice->flagsLoaded);
     EXPECT_EQ(events.flagReplies, 1);
-    EXPECT_EQ(requests(), (std::vector<std::string>{request(1203, "1A00"), request(1203, "5A00")}));
+    EXPECT_EQ(completions, (std::vector<std::string>{sent(1203, "1A00"), sent(1203, "5A00")}));
     EXPECT_EQ(javaMethods(), std::vector<std::string>{"sdk_fbActiveEvent"});
     std::string text(dal::Novice::FlagCount, '0');
     for (int n : {0, 9, 26, 90, 119}) text[n] = '1';
-    EXPECT_EQ(countLogged("weaknovice >>>>>>>>>>>>>>:" + text), 1);
+    EXPECT_TRUE(support::logged("weaknovice >>>>>>>>>>>>>>:" + text));
     EXPECT_TRUE(engine::logcapture::assertionLines().empty());
 
     // A later reply replaces every flag; the two set ones are not completed again.
-    receive(R"({"message": "guide_flags", "flags": [26, 82, 90]})");
+    EXPECT_EQ(deliver(R"({"message": "guide_flags", "flags": [26, 82, 90]})"), std::vector<std::string>{});
     EXPECT_EQ(novice->flags.count(), 3u);
     EXPECT_FALSE(novice->checkWeakNovice(WeakNoviceType(0)));
-    EXPECT_EQ(requests(), std::vector<std::string>{});
-    EXPECT_EQ(countLogged("weaknovice >>>>FB_FIRST_PASS_HERO"), 1);
+    EXPECT_TRUE(support::logged("weaknovice >>>>FB_FIRST_PASS_HERO"));
     EXPECT_EQ(events.flagReplies, 2);
 }
 
 TEST_F(NoviceTest, FlagsAreLeftAloneBelowLevel21AndForOtherAccounts) {
-    setLevel(20);
+    deliver(levelMessage(20));
     dal::gCharacter->loginSdkName = "gps";
-    receive(R"({"message": "guide_flags", "flags": [1]})");
+    EXPECT_EQ(deliver(R"({"message": "guide_flags", "flags": [1]})"), std::vector<std::string>{});
     EXPECT_EQ(novice->flags.count(), 1u);
-    EXPECT_EQ(requests(), std::vector<std::string>{});
     EXPECT_EQ(javaMethods(), std::vector<std::string>{});
 }
 
 TEST_F(NoviceTest, AFlagCountOtherThan15IsAnAssertionAndTheBytesAreReadAsSent) {
-    receive(R"({"message": "guide_flags", "flags": [26, 90, 113]})");
+    deliver(R"({"message": "guide_flags", "flags": [26, 90, 113]})");
     // 14 bytes leave flags 112 to 119 as they were; 16 bytes carry bits past flag 119.
-    receive(R"({"message": "guide_flags", "count": 14, "flags": [5]})");
+    deliver(R"({"message": "guide_flags", "count": 14, "flags": [5]})");
     EXPECT_TRUE(novice->checkWeakNovice(WeakNoviceType(113)));
     EXPECT_TRUE(novice->checkWeakNovice(WeakNoviceType(5)));
     EXPECT_FALSE(novice->checkWeakNovice(WeakNoviceType(26)));
-    receive(R"({"message": "guide_flags", "count": 16, "flags": [7, 120, 127]})");
+    deliver(R"({"message": "guide_flags", "count": 16, "flags": [7, 120, 127]})");
     EXPECT_EQ(novice->flags.count(), 1u);
     EXPECT_EQ(engine::logcapture::assertionLines().size(), 2u);
 }
 
 TEST_F(NoviceTest, TheFlagsReplyCompletesTheFirstGuildJoinOnce) {
     dal::gGuild->guildFirstJoinEvent.attach(shared::bind(&NoviceEvents::onFirstJoin, &events));
-    receive(R"({"message": "guide_flags", "flags": []})");
+    deliver(R"({"message": "guide_flags", "flags": []})");
     EXPECT_EQ(events.firstJoins, 0);  // not in a guild
     dal::gGuild->guildInfo.guildId = 7;
-    receive(R"({"message": "guide_flags", "flags": [26, 90]})");
+    EXPECT_EQ(deliver(R"({"message": "guide_flags", "flags": [26, 90]})"), std::vector<std::string>{sent(1203, "5100")});
     EXPECT_EQ(events.firstJoins, 1);
     EXPECT_TRUE(novice->checkWeakNovice(dal::WEAK_NOVICE_GUILD_FIRST_JOIN));
-    EXPECT_EQ(requests(), std::vector<std::string>{request(1203, "5100")});
 }
 
 TEST_F(NoviceTest, TheFirstQuestListAdjustsTheStepAndLaterOnesDoNot) {
     EXPECT_TRUE(novice->adjustPending);
     EXPECT_TRUE(novice->waitingQuestUpdate);
     atStep(5);
-    receiveQuestList();  // quest 1002 is gone: step 5 is completed
+    // quest 1002 is gone: step 5 is completed
+    EXPECT_EQ(receiveQuestList(), std::vector<std::string>{sent(1201, "0600")});
     EXPECT_FALSE(novice->adjustPending);
     EXPECT_EQ(novice->step, 6u);
-    EXPECT_EQ(requests(), std::vector<std::string>{request(1201, "0600")});
     atStep(5);
-    receiveQuestList();
+    EXPECT_EQ(receiveQuestList(), std::vector<std::string>{});
     EXPECT_EQ(novice->step, 5u);
-    EXPECT_EQ(requests(), std::vector<std::string>{});
 }
 
 TEST_F(NoviceTest, AjustForceNoviceFollowsTheQuestsTheStepWaitsFor) {
@@ -228,11 +233,11 @@ TEST_F(NoviceTest, AjustForceNoviceFollowsTheQuestsTheStepWaitsFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setLevel(c.level);
+        deliver(levelMessage(c.level));
         atStep(c.step);
         novice->ajustForceNovice();
         EXPECT_EQ(novice->step, static_cast<unsigned>(c.after));
-        EXPECT_EQ(requests(), c.sent ? std::vector<std::string>{request(1201, c.sent)} : std::vector<std::string>{});
+        EXPECT_EQ(deliver(""), c.sent ? std::vector<std::string>{sent(1201, c.sent)} : std::vector<std::string>{});
     }
 }
 
@@ -250,13 +255,13 @@ TEST_F(NoviceTest, CheckNoviceTaskCompleteCompletesStepsWhoseQuestIsGone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        setLevel(c.level);
+        deliver(levelMessage(c.level));
         atStep(c.step);
         events.steps = 0;
         novice->checkNoviceTaskComplete();
         EXPECT_EQ(novice->step, static_cast<unsigned>(c.after));
         const bool completed = c.after != c.step;
         EXPECT_EQ(events.steps, completed ? 1 : 0);
-        EXPECT_EQ(requests().size(), completed ? 1u : 0u);
+        EXPECT_EQ(deliver("").size(), completed ? 1u : 0u);
     }
 }

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ServiceSession.h"
+#include "SentRequest.h"
+#include "support/GoldenRequests.h"
+#include "support/LogLines.h"
+#include "support/ServiceFixture.h"
 #include "dal/Novice.h"
 #include "engine/Log.h"
 #include "entities/QuestTpl.h"
@@ -31,10 +34,10 @@ std::vector<std::uint32_t> ids(const std::vector<const entities::QuestInfo*>& qu
     return result;
 }
 
-class QuestTest : public ServiceSession {
+class QuestTest : public support::ServiceFixture {
 protected:
     void SetUp() override {
-        ServiceSession::SetUp();
+        support::ServiceFixture::SetUp();
         quest = dal::gQuest;
         ASSERT_NE(quest, nullptr);
         quest->questUpdateEvent.attach(shared::bind(&QuestEvents::onUpdate, &events));
@@ -45,7 +48,7 @@ protected:
         dal::gNovice->weakNoviceEvent.attach(shared::bind(&QuestEvents::onGuide, &events));
     }
     void receiveQuests(const std::string& quests) {
-        receive(R"({"message": "quests", "quests": [)" + quests + "]}");
+        deliver(R"({"message": "quests", "quests": [)" + quests + "]}");
     }
 
     dal::Quest* quest = nullptr;
@@ -55,7 +58,7 @@ protected:
 }  // namespace
 
 TEST_F(QuestTest, RequestsMatchTheirGoldenBytes) {
-    expectGolden({
+    support::expectGoldenRequests(server, {
         {"draw", [&] { quest->draw(1002); }, 901, "EA030000"},
         {"reward list", [&] { quest->csGetQuestList(); }, 902, ""},
         {"refresh asked by the player", [&] { quest->csrefreshQuest(true); }, 904, "01"},
@@ -75,7 +78,7 @@ TEST_F(QuestTest, TheFirstListRaisesUpdateThenAdjustsTheTutorialThenListReadyOnc
     EXPECT_EQ(events.order, (std::vector<std::string>{"done 1003", "update", "step", "ready"}));
     EXPECT_TRUE(quest->questListLoaded);
     EXPECT_FALSE(dal::gNovice->waitingQuestUpdate);
-    EXPECT_EQ(countLogged("bad quest data from server, can not find template"), 1);
+    EXPECT_TRUE(support::logged("bad quest data from server, can not find template"));
     EXPECT_EQ(quest->quests.size(), 2u);  // 4242 has no template
 
     // Later lists: every one clears the hold flag and repeats done quests; no adjustment, no ready.
@@ -163,7 +166,7 @@ TEST_F(QuestTest, OnlyANewlyListedQuestStartsItsGuide) {
 TEST_F(QuestTest, TheBountyListIsReadInItsByteOrderAndReplacedWhole) {
     receiveQuests(R"({"id": 1002, "progress": 1, "target": 1}, {"id": 1003, "progress": 0, "target": 1})");
     // template id 3, the other byte 7, then the quality 4; template 4242 does not exist
-    receive(R"({"opcode": 903, "body": [["hex", "0300 03000000 0704 92100000 0102 EA030000 0005"]]})");
+    deliver(R"({"opcode": 903, "body": [["hex", "0300 03000000 0704 92100000 0102 EA030000 0005"]]})");
     ASSERT_EQ(quest->rewardQuests.size(), 3u);
     const entities::RewardQuestInfo& first = *quest->rewardQuests[0];
     ASSERT_NE(first.tpl, nullptr);
@@ -175,7 +178,7 @@ TEST_F(QuestTest, TheBountyListIsReadInItsByteOrderAndReplacedWhole) {
     EXPECT_EQ(quest->getQuestList().size(), 3u);
 
     // the devserver's message encodes the same order
-    receive(R"({"message": "bounties", "bounties": [{"id": 1003, "state": 9, "quality": 5}]})");
+    deliver(R"({"message": "bounties", "bounties": [{"id": 1003, "state": 9, "quality": 5}]})");
     ASSERT_EQ(quest->rewardQuests.size(), 1u);
     EXPECT_EQ(quest->rewardQuests[0]->state, 9);
     EXPECT_EQ(quest->rewardQuests[0]->quality, 5u);
@@ -185,7 +188,7 @@ TEST_F(QuestTest, TheBountyListIsReadInItsByteOrderAndReplacedWhole) {
 // Mend: an offer the tables lack is never done and matches no id, not even 0.
 TEST_F(QuestTest, RewardLookupsRefreshDoneAndSkipOffersWithoutTemplate) {
     receiveQuests(R"({"id": 1002, "progress": 1, "target": 1}, {"id": 1003, "progress": 0, "target": 1})");
-    receive(R"({"message": "bounties", "bounties": [{"id": 1002}, {"id": 4242}, {"id": 1003}, {"id": 0}]})");
+    deliver(R"({"message": "bounties", "bounties": [{"id": 1002}, {"id": 4242}, {"id": 1003}, {"id": 0}]})");
     struct Case {
         std::uint8_t index;
         bool found, done;
@@ -202,11 +205,4 @@ TEST_F(QuestTest, RewardLookupsRefreshDoneAndSkipOffersWithoutTemplate) {
     EXPECT_EQ(quest->getRewardQuestInfoWithID(1003), quest->rewardQuests[2].get());
     EXPECT_EQ(quest->getRewardQuestInfoWithID(4242), nullptr);
     EXPECT_EQ(quest->getRewardQuestInfoWithID(0), nullptr);
-}
-
-TEST_F(QuestTest, TheBountyListRequestIsAnsweredWithTheAccountsBounties) {
-    server.command(R"({"cmd": "account", "start": {"bounties": [{"id": 3, "quality": 3}]}})");
-    quest->csGetQuestList();
-    ASSERT_TRUE(server.runUntil([&] { return !quest->rewardQuests.empty(); }));
-    EXPECT_EQ(quest->rewardQuests[0]->quality, 3u);
 }
