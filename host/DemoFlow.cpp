@@ -1,6 +1,9 @@
 #include "DemoFlow.h"
 
+#include <algorithm>
+
 #include "GameUtils.h"
+#include "dal/Bag.h"
 #include "dal/Character.h"
 #include "dal/ResourceLoader.h"
 #include "dal/ServerListLoader.h"
@@ -48,7 +51,9 @@ void DemoFlow::parseTablesAndLogIn() {
 void DemoFlow::onLogin(dal::AccountInstance::RC_Login result) {
     switch (result) {
         case dal::AccountInstance::RC_LOGIN_SUCCESS:
-            return onLoginReady();
+            // the start state comes between the login result and login ready
+            dal::gCharacter->loginReadyEvent.once(shared::bind_observer(&DemoFlow::onLoginReady, this, observer_));
+            return;
         case dal::AccountInstance::RC_LOGIN_NEED_REGISTER:
             engine::log("demo: first login, registering a character");
             dal::gCharacter->loginReadyEvent.once(shared::bind_observer(&DemoFlow::onLoginReady, this, observer_));
@@ -70,7 +75,15 @@ void DemoFlow::onLoginReady() {
     const entities::PlayerPublicInfo& self = dal::gCharacter->selfInfo;
     engine::log("demo: logged in as \"%s\" (uid %u, level %u)", self.nickname.c_str(), self.uid,
                 static_cast<unsigned>(self.level));
+    logStartState();
     finish("logged in");
+}
+
+void DemoFlow::logStartState() {
+    const dal::Bag* bag = dal::gBag;
+    const auto held = std::count_if(bag->grids.begin(), bag->grids.end(), [](auto* item) { return item; });
+    engine::log("demo: start state: bag of %u open grids holding %d items, %zu worn",
+                static_cast<unsigned>(bag->openCount), static_cast<int>(held), bag->getEquipList().size());
 }
 
 void DemoFlow::finish(const char* outcome) {

@@ -19,6 +19,8 @@ private:
     void onLogin(dal::AccountInstance::RC_Login result);
     void onRegistered(bool ok);
     void onLoginReady();
+    // What the server sent the services after the login.
+    void logStartState();
     void finish(const char* outcome);
 
     shared::AutoObserver observer_;

@@ -21,8 +21,13 @@ port_of() {
   return 1
 }
 
+# The account registers its character on the first login; the start state fills the services.
+account='{"result": 1, "character": {"uid": 1001, "nickname": "Demo", "level": 12},
+ "start": {"open_count": 40, "bag": [{"tplid": 1002, "grid": 1, "uid": 11}, {"tplid": 1001, "grid": 4, "uid": 12},
+  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5}]}}'
+
 # The servers stop when their standard input (fd 3 and 4 here) closes.
-exec 3> >(exec python3 -u devserver/gameserver.py 0 --account '{"result": 1, "character": {"uid": 1001, "nickname": "Demo"}}' > "$work/game.out" 2>&1)
+exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)
 game_port=$(port_of "$work/game.out")
 exec 4> >(exec python3 -u devserver/webhub.py --game-port "$game_port" > "$work/hub.out" 2>&1)
 hub_port=$(port_of "$work/hub.out")

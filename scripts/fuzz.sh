@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (with ASan and UBSan) and runs each for a bounded
-# time on a copy of its seed corpus (fuzz/corpus/<name>).
+# time on a copy of its seed corpus (fuzz/corpus/<name>; the dispatch fuzzer's comes from the devserver).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-30}"
@@ -22,6 +22,8 @@ for target in "${targets[@]}"; do
   name=${target#fuzz_}
   mkdir -p "$work/$name"
   [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
+  # The session's dispatch starts from the game server's golden replies.
+  [ "$name" = service_dispatch ] && python3 devserver/seeds.py "$work/$name"
   echo "-- $target for ${seconds}s"
   "$dir/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work/$name" \
     > "$work/$name.log" 2>&1 || { tail -n 60 "$work/$name.log"; echo "$target failed"; exit 1; }

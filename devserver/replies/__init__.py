@@ -2,6 +2,7 @@
   MESSAGES     name -> function(fields of the PACKET) -> PACKET, the named messages towards the client
   HANDLERS     request opcode -> function(server, body) -> [PACKET], replies given without a script
 and may export
+  SEEDS        [PACKET], golden replies seeding the dispatch fuzzer (devserver/seeds.py)
   START_STATE  function(start) -> [PACKET], pushed after a login from the account's "start" fields
   PLACE        the service's place in the session's table, the order of the start-state pushes.
 A name or opcode given by two modules is an error at load."""
@@ -11,10 +12,11 @@ import pkgutil
 
 class Replies:
     def __init__(self, modules):
-        self.messages, self.handlers, self.start_states = {}, {}, []
+        self.messages, self.handlers, self.start_states, self.seeds = {}, {}, [], []
         for module in sorted(modules, key=lambda m: (getattr(m, "PLACE", 0), m.__name__)):
             merge(self.messages, module.MESSAGES, module.__name__)
             merge(self.handlers, module.HANDLERS, module.__name__)
+            self.seeds += getattr(module, "SEEDS", [])
             if hasattr(module, "START_STATE"):
                 self.start_states.append(module.START_STATE)
 

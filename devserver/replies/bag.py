@@ -20,6 +20,16 @@ MESSAGES = {
 
 HANDLERS = {}
 
+SEEDS = [
+    {"message": "bag_update", "items": [
+        {"tplid": 1002, "grid": 1, "uid": 1, "strength": 2, "attributes": [[2, 5]], "gems": [0, 2001, 4294967295]},
+        {"tplid": 1007, "grid": 9, "uid": 2, "expires_in": 60}, {"tplid": 1006, "grid": 22, "uid": 3},
+        {"tplid": 2001, "grid": 21, "uid": 4, "count": 5}], "clears": [20, 5]},
+    {"message": "bag_open_count", "count": 40},
+    {"message": "bag_show_result"},
+    {"message": "bag_show_item", "item": {"tplid": 1001, "uid": 9}},
+]
+
 
 def START_STATE(start):
     pushes = []

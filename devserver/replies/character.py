@@ -29,3 +29,7 @@ MESSAGES = {
 }
 
 HANDLERS = {}
+
+SEEDS = [{"message": "character", "level": 12, "guild_id": 5, "guild_name": "g"}, {"message": "level", "level": 30},
+         {"message": "wallet", "gold": 10}, {"message": "stamp", "stamp_level": 1, "stamp_experience": 2},
+         {"message": "kick"}]

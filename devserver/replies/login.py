@@ -40,3 +40,5 @@ def on_register(server, _body):
 
 
 HANDLERS = {1: on_login, 3: on_register}
+
+SEEDS = [{"message": "login_result"}, {"message": "register_result"}, {"message": "login_ready"}]

@@ -18,3 +18,6 @@ MESSAGES = {
 }
 
 HANDLERS = {}
+
+SEEDS = [{"message": "ping", "value": 7}, {"message": "notice", "text": "hello"},
+         {"message": "functions", "functions": [[1, 0, 3600]]}, {"message": "energy_left", "count": 2}]

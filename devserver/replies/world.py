@@ -32,3 +32,5 @@ MESSAGES = {
 }
 
 HANDLERS = {301: on_player_query}
+
+SEEDS = [{"message": "player_brief", "uid": 7}, {"message": "player_detail", "uid": 7}]

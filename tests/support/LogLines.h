@@ -24,4 +24,9 @@ inline bool loggedInOrder(const std::vector<std::string>& expected) {
 
 inline bool logged(const std::string& line) { return loggedInOrder({line}); }
 
+inline bool loggedStartingWith(const std::string& prefix) {
+    const std::vector<std::string> lines = engine::logcapture::lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+}
+
 }  // namespace support

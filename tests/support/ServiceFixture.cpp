@@ -36,7 +36,7 @@ void ServiceFixture::SetUp() {
                                          [](auto&) { return engine::JavaValue("com.example.game"); });
     session = dal::FrontServer::getInstance();
     ASSERT_NE(session, nullptr);
-    ASSERT_FALSE(logged("duplicate packet handler when register with code=")) << "a handler registered twice";
+    ASSERT_FALSE(loggedStartingWith("duplicate packet handler when register")) << "a handler registered twice";
     server.command(R"({"cmd": "account", "result": 0, "character": )" + character() +
                    R"(, "start": )" + startState() + "}");
     dal::AccountInstance* account = dal::AccountInstance::getInstance();
