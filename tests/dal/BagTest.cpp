@@ -6,6 +6,7 @@
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Novice.h"
+#include "engine/Clock.h"
 #include "entities/ItemInfo.h"
 #include "entities/TemplateLoader.h"
 #include "shared/function.h"
@@ -320,4 +321,25 @@ TEST_F(BagTest, ClearingTheStorehouseLeavesTheBag) {
     EXPECT_EQ(uidAt(255), 0u);
     EXPECT_EQ(uidAt(256), 83u);
     EXPECT_EQ(uidAt(21), 13u);
+}
+
+TEST_F(BagTest, TheServersItemRecordReadsBackWhole) {
+    update(R"({"tplid": 1001, "grid": 30, "uid": 4294967301, "bound": true, "strength": 3, "attributes": [[24, 7], [6, 90]],
+               "gems": [0, 4294967295, 2001]}, {"tplid": 1007, "grid": 31, "uid": 2, "expires_in": 600},
+              {"tplid": 2002, "grid": 32, "uid": 3, "count": 42})");
+    const entities::ItemEquipInfo* sword = bag->grids[30]->toItemEquipInfo();
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->uid, 4294967301u);
+    EXPECT_TRUE(sword->bound);
+    EXPECT_EQ(sword->strengthLevel, 3);
+    ASSERT_EQ(sword->attributes.size(), 2u);
+    EXPECT_EQ(sword->attributes[1].type, 6u);
+    EXPECT_EQ(sword->attributes[1].value, 90);
+    ASSERT_EQ(sword->gemSlots.size(), 3u);
+    EXPECT_TRUE(sword->gemSlots[0].open);
+    EXPECT_FALSE(sword->gemSlots[1].open);
+    EXPECT_EQ(sword->gemSlots[2].gem->tplid, 2001u);
+    const std::int64_t now = engine::Clock::nowSeconds();
+    EXPECT_NEAR(static_cast<double>(bag->grids[31]->toItemEquipInfo()->expireTime), static_cast<double>(now + 600), 2);
+    EXPECT_EQ(bag->grids[32]->toItemPropInfo()->count, 42);
 }

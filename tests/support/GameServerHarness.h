@@ -1,5 +1,8 @@
 #pragma once
 
+// The scripted game server. A service test reaches it as ServiceFixture's `server`: deliver() pushes
+// named replies and waits until the client handled them; command() scripts answers ({"cmd": "on"}).
+
 #include <cstdint>
 #include <deque>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Log assertions: a service test checks its one-line logs with logged("...") after the reply.
+
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The sample tables for tests. A service test gets them parsed from ServiceFixture (its `tables`);
+// a table test edits its own copy (write, writeFixture, remove) and parses it.
+
 #include <filesystem>
 #include <string>
 
