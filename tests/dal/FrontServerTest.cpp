@@ -12,6 +12,17 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Bag.h"
+#include "dal/Buff.h"
+#include "dal/Building.h"
+#include "dal/CDList.h"
+#include "dal/Character.h"
+#include "dal/Guild.h"
+#include "dal/Misc.h"
+#include "dal/Novice.h"
+#include "dal/Quest.h"
+#include "dal/Vip.h"
+#include "dal/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
@@ -244,4 +255,25 @@ TEST(FrontServerLifetime, DestroyStopsThePumpAndTheNextSessionIsFresh) {
         second->send(request);  // no connector yet: dropped
     }
     FrontServer::destroyInstance();
+}
+
+namespace {
+
+// The globals of the services built so far, in the order of their places in the table.
+std::vector<dal::ComponentBase*> servicesByPlace() {
+    return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBuilding,
+            dal::gBuff,      dal::gBag, dal::gCDList, dal::gQuest, dal::gGuild};
+}
+
+}  // namespace
+
+TEST(FrontServerServices, EachServiceTakesItsPlaceAndLeavesNoGlobalBehind) {
+    engine::testing::EngineFixture engine;
+    FrontServer* session = FrontServer::getInstance();
+    ASSERT_NE(session, nullptr);
+    std::vector<dal::ComponentBase*> created;
+    for (const auto& service : session->services()) created.push_back(service.get());
+    EXPECT_EQ(created, servicesByPlace());
+    FrontServer::destroyInstance();
+    EXPECT_EQ(servicesByPlace(), std::vector<dal::ComponentBase*>(created.size(), nullptr));
 }
