@@ -25,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/Scheduler.h"
+#include "shared/DepthGuard.h"
 
 namespace dal {
 
@@ -36,6 +37,7 @@ constexpr std::size_t MessageBoxTextMax = 255;
 }  // namespace
 
 FrontServer* FrontServer::instance_ = nullptr;
+FrontServer::ServiceFactory FrontServer::extraService_ = nullptr;
 
 FrontServer::FrontServer()
     : impl_(std::make_unique<FrontServerImpl>(*this)), standbyPool_(client::Connector::ChunkSize, 0) {}
@@ -91,6 +93,7 @@ void FrontServer::createServices() {
     add<CDList>();
     add<Quest>();
     add<Guild>();
+    if (extraService_) services_.push_back(extraService_());
 }
 
 bool FrontServer::init() {
@@ -117,7 +120,7 @@ void FrontServer::registerHandler(std::uint16_t opcode, const PacketHandler& han
 int FrontServer::ensureConnect(const char* address, int port, const shared::function<void(bool)>& callback) {
     if (connector_) {
         connector_->Close();
-        if (pumping_) {
+        if (connectorCalls_ > 0) {
             retired_.push_back(std::move(connector_));
         } else {
             connector_.reset();
@@ -127,6 +130,7 @@ int FrontServer::ensureConnect(const char* address, int port, const shared::func
     engine::log("FrontServer::ensureConnect ip=%s, port=%d", address, port);
     connectResultEvent.once(callback);
     connector_ = std::make_unique<client::Connector>(impl_.get());
+    shared::DepthGuard call(connectorCalls_);
     return connector_->Connect(address, port);
 }
 
@@ -143,9 +147,10 @@ void FrontServer::reportConnectResult(bool connected) {
 
 void FrontServer::performIO(float) {
     if (!connector_) return;
-    pumping_ = true;
-    connector_->PerformIO();
-    pumping_ = false;
+    {
+        shared::DepthGuard call(connectorCalls_);
+        connector_->PerformIO();
+    }
     retired_.clear();
 }
 
@@ -171,7 +176,9 @@ client::MemoryPool& FrontServer::getMemoryPool() {
 }
 
 void FrontServer::send(client::PacketOut& packet) {
-    if (connector_) connector_->Send(packet);
+    if (!connector_) return;
+    shared::DepthGuard call(connectorCalls_);
+    connector_->Send(packet);
 }
 
 }  // namespace dal
