@@ -6,10 +6,10 @@ PLACE = 3
 FLAG_BYTES = 15
 
 
-def guide_flags(spec):
-    count = spec.get("count", FLAG_BYTES)
+def guide_flags(m):
+    count = m.get("count", FLAG_BYTES)
     data = bytearray(count)
-    for flag in spec.get("flags", []):
+    for flag in m.get("flags", []):
         if flag // 8 < count:
             data[flag // 8] |= 1 << (flag % 8)
     return {"opcode": 1202, "body": [["u16", count], ["hex", data.hex()]]}
