@@ -37,3 +37,12 @@ def encode_packet(packet, messages):
     body = encode_body(packet.get("body", []))
     return HEAD.pack(packet.get("magic", MAGIC_TO_CLIENT), packet.get("length", HEAD.size + len(body)),
                      packet["opcode"], packet.get("reserved", 0), packet.get("extra", 0)) + body
+
+
+def counted(layout, entries):
+    """A u16 count, then each entry's fields in layout order (entries are dicts, missing names
+    take the layout's defaults)."""
+    body = [["u16", len(entries)]]
+    for entry in entries:
+        body += fields(layout, entry)
+    return body
