@@ -149,7 +149,8 @@ int ColorLabel::breakWord(const std::string& text, engine::Label* label, float w
         if (widthOf(label) > width) break;
     }
     label->setText(text.substr(0, end));
-    return static_cast<int>(end);
+    // A single character wider than the line is a line of its own.
+    return end < text.size() ? static_cast<int>(end) : -1;
 }
 
 }  // namespace ui

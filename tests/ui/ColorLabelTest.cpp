@@ -153,7 +153,7 @@ TEST_F(ColorLabelTest, ResetRemovesOnlyTheWrappedRuns) {
 TEST_F(ColorLabelTest, TallTextKeepsItsOffsetsPast16Bits) {
     ui::ColorLabel* label = ui::ColorLabel::create();
     std::string text;
-    for (int i = 0; i < 4000; ++i) text += "word ";
+    for (int i = 0; i < 4000; ++i) text += i ? " word" : "word";
     label->setString({{text, kWhite}}, 45, 20, kFont);
     EXPECT_EQ(label->getRunLabels().size(), 4000u);
     EXPECT_FLOAT_EQ(label->getLineOffset(), 80000);
