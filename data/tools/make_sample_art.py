@@ -35,11 +35,13 @@ def sheet_pixel(x, y):
     return (0, 0, 0, 0)
 
 
-SHEET_HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
+PLIST_HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
-    <key>frames</key>
+'''
+
+SHEET_HEAD = PLIST_HEAD + '''    <key>frames</key>
     <dict>
 '''
 
@@ -74,11 +76,7 @@ SHEET = sheet('sample_sheet.png', [
     ('sample_turned.png', '{{32,0},{8,12}}', '{1,-2}', 'true', '{12,20}'),
 ])
 
-ANIMATIONS = '''<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">
-<dict>
-    <key>animations</key>
+ANIMATIONS = PLIST_HEAD + '''    <key>animations</key>
     <dict>
         <key>sample_blink</key>
         <dict>
@@ -241,11 +239,7 @@ def write_chars():
         f.write(png(GLYPH[0] * 10, GLYPH[1], digit_pixel))
 
 
-ANIMATION_HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">
-<dict>
-    <key>animations</key>
+ANIMATION_HEAD = PLIST_HEAD + '''    <key>animations</key>
     <dict>
         <key>{0}</key>
         <dict>
