@@ -46,11 +46,19 @@ TEST_F(EffectPlayerTest, OverlappingPlayersKeepTheMusicPausedUntilTheLastEnds) {
 }
 
 TEST_F(EffectPlayerTest, WithoutMusicNothingIsPausedAndAResumeIsStillAsked) {
-    ui::EffectPlayer::play("sound/fanfare.mp3", 1);
-    TestClock::advance(1.1f);
-    EXPECT_TRUE(AudioRecord::callsOf("pauseMusic").empty());
-    EXPECT_EQ(AudioRecord::callsOf("resumeMusic").size(), 1u);
-    EXPECT_TRUE(scene->getChildren().empty());
+    for (bool musicEndedElsewhere : {false, true}) {
+        AudioRecord::reset();
+        if (musicEndedElsewhere) {
+            engine::Audio::getInstance()->playMusic("sound/city.mp3", false);
+            AudioRecord::setMusicPlaying(false);
+        }
+        ui::EffectPlayer::play("sound/fanfare.mp3", 1);
+        TestClock::advance(1.1f);
+        EXPECT_TRUE(AudioRecord::callsOf("pauseMusic").empty()) << musicEndedElsewhere;
+        EXPECT_EQ(AudioRecord::callsOf("resumeMusic").size(), 1u);
+        EXPECT_EQ(AudioRecord::callsOf("playEffect").size(), 1u);
+        EXPECT_TRUE(scene->getChildren().empty());
+    }
 }
 
 TEST_F(EffectPlayerTest, LeavingWithTheSceneCountsDown) {
