@@ -3,7 +3,7 @@
 #include "ui/Avatar.h"
 
 namespace entities {
-struct PlayerPublicInfo;
+class PlayerPublicInfo;
 }
 
 namespace ui {

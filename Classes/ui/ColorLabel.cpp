@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Label.h"
-#include "ui/TextCut.h"
+#include "engine/Utf8.h"
 
 namespace ui {
 
@@ -142,9 +142,9 @@ int ColorLabel::fitWords(const std::string& text, engine::Label* label, float wi
 
 int ColorLabel::breakWord(const std::string& text, engine::Label* label, float width) {
     // The longest head of whole characters that fits, and at least one character per line.
-    size_t end = TextCut::nextBoundary(text, 0);
+    size_t end = engine::utf8::nextBoundary(text, 0);
     for (size_t next = end; next < text.size(); end = next) {
-        next = TextCut::nextBoundary(text, end);
+        next = engine::utf8::nextBoundary(text, end);
         label->setText(text.substr(0, next));
         if (widthOf(label) > width) break;
     }

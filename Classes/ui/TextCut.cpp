@@ -12,18 +12,7 @@ size_t sequenceLength(unsigned char lead) {
     return 1;
 }
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
-
-size_t TextCut::nextBoundary(const std::string& text, size_t at) {
-    const size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
-    if (at + length > text.size()) return at + 1;
-    for (size_t i = 1; i < length; ++i) {
-        if (!isContinuation(static_cast<unsigned char>(text[at + i]))) return at + 1;
-    }
-    return at + length;
-}
 
 std::string TextCut::head(const std::string& text, size_t maxBytes) {
     size_t end = 0;

@@ -11,8 +11,6 @@ public:
     // The longest head of whole characters that fits in maxBytes. A sequence cut short by the
     // end of the text is never read past: it ends the head.
     static std::string head(const std::string& text, size_t maxBytes);
-    // The byte after the character that starts at `at`; a broken sequence counts one byte.
-    static size_t nextBoundary(const std::string& text, size_t at);
 };
 
 }  // namespace ui
