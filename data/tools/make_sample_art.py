@@ -35,6 +35,17 @@ def sheet_pixel(x, y):
     return (0, 0, 0, 0)
 
 
+# The tail of an animation list: the sheets its frames come from.
+ANIMATION_PROPERTIES = '''    <key>properties</key>
+    <dict>
+        <key>spritesheets</key>
+        <array><string>image/{0}</string></array>
+        <key>format</key><integer>2</integer>
+    </dict>
+</dict>
+</plist>
+'''
+
 PLIST_HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
@@ -99,15 +110,7 @@ ANIMATIONS = PLIST_HEAD + '''    <key>animations</key>
             <key>delayPerUnit</key><real>0.1</real>
         </dict>
     </dict>
-    <key>properties</key>
-    <dict>
-        <key>spritesheets</key>
-        <array><string>image/sample_sheet.plist</string></array>
-        <key>format</key><integer>2</integer>
-    </dict>
-</dict>
-</plist>
-'''
+''' + ANIMATION_PROPERTIES.format('sample_sheet.plist')
 
 
 WELCOME_WIDTH, WELCOME_HEIGHT = 64, 32
@@ -252,15 +255,7 @@ ANIMATION_TAIL = '''            </array>
             <key>delayPerUnit</key><real>0.1</real>
         </dict>
     </dict>
-    <key>properties</key>
-    <dict>
-        <key>spritesheets</key>
-        <array><string>image/{0}</string></array>
-        <key>format</key><integer>2</integer>
-    </dict>
-</dict>
-</plist>
-'''
+''' + ANIMATION_PROPERTIES
 
 # Figures: (folder, animation file stem, animation name, frame size, colour, shape). Two frames
 # each, the second a step lighter, so that the loop shows.
