@@ -10,7 +10,25 @@
 #include "SpriteFrameMgr.h"
 #include "testing/DrawHooks.h"
 #include "testing/TestClock.h"
+#include "engine/ColorLayer.h"
+#include "engine/EditBox.h"
+#include "engine/ScrollView.h"
+#include "entities/ArmyTpl.h"
+#include "entities/PlayerPublicInfo.h"
+#include "ui/ArmyAvatar.h"
 #include "ui/Button.h"
+#include "ui/CharacterAvatar.h"
+#include "ui/ColorLabel.h"
+#include "ui/HeroAvatar.h"
+#include "ui/InputBox.h"
+#include "ui/LoadingPointEffect.h"
+#include "ui/PageSwitch.h"
+#include "ui/PageView.h"
+#include "ui/Pagebar.h"
+#include "ui/ProgressBar.h"
+#include "ui/ScrollBar.h"
+#include "ui/ScrollLabel.h"
+#include "ui/TextBox.h"
 #include "ui/CheckBox.h"
 #include "ui/LayoutBox.h"
 #include "ui/MaskRectNode.h"
@@ -33,6 +51,32 @@ engine::Label* caption(const std::string& text, float size) {
 
 bool onTab(int) { return true; }
 
+// A page of the page view: a coloured panel with its number.
+engine::Node* pagePanel(const engine::Rgba& colour, int number) {
+    engine::ColorLayer* panel = engine::ColorLayer::create(colour, 300, 200);
+    panel->setIgnoreAnchorForPosition(false);
+    engine::Label* label = caption("Page " + std::to_string(number), 30);
+    label->setPosition(150, 100);
+    panel->addChild(label);
+    return panel;
+}
+
+// A vertical view of 200 x 300 over stripes 900 high, with a bar beside it.
+engine::ScrollView* stripedView(engine::Node* parent, const engine::Point& at) {
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(200, 300));
+    view->setDirection(engine::ScrollDirection::Vertical);
+    view->setContentSize(engine::Size(200, 900));
+    for (int i = 0; i < 9; ++i) {
+        const auto shade = static_cast<unsigned char>(60 + 20 * i);
+        engine::ColorLayer* stripe = engine::ColorLayer::create(engine::Rgba{shade, 90, 140, 255}, 200, 100);
+        stripe->setPosition(0, 100.0f * static_cast<float>(i));
+        view->getContainer()->addChild(stripe);
+    }
+    view->setPosition(at);
+    parent->addChild(view);
+    return view;
+}
+
 }  // namespace
 
 UiGallery::UiGallery(std::string outputFolder) : folder(std::move(outputFolder)) {}
@@ -42,7 +86,9 @@ bool UiGallery::writeAll() {
     engine::Director::getInstance()->runScene(scene);
     TestClock::runFrames(1);
     const bool ok = buttons() && textButtons() && messageBoxes() && toasts() && bubble() && blocker() &&
-                    checkBoxes() && tabs() && layoutGrid() && clippedNode();
+                    checkBoxes() && tabs() && layoutGrid() && clippedNode() && pageViewMidTurn() && pageDots() &&
+                    pager() && scrollBars() && numberWheel() && colourLabel() && progressBar() && loadingDots() &&
+                    textInput() && avatars();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }
@@ -175,7 +221,151 @@ bool UiGallery::clippedNode() {
     text->setPosition(100, 50);
     mask->addChild(text);
     scene->addChild(mask);
-    const bool ok = save("clipped_node", engine::testing::drawSubtree(scene, engine::Rect(330, 220, 300, 200)));
+    const bool ok = saveArea("clipped_node", engine::Rect(330, 220, 300, 200));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::pageViewMidTurn() {
+    engine::Node* window = engine::Sprite::createWithFrameName("ui/common/window.png");
+    window->setScale(0.8f);
+    window->setPosition(480, 320);
+    scene->addChild(window);
+    ui::PageView* view = ui::PageView::createWithPages(pagePanel(engine::Rgba{170, 70, 60, 255}, 1),
+                                                       pagePanel(engine::Rgba{60, 140, 80, 255}, 2), nullptr);
+    if (!view) return false;
+    view->setPosition(400, 250);
+    window->addChild(view);
+    view->turnToPage(1, true);
+    TestClock::advance(0.1f);
+    const bool ok = saveArea("page_view_mid_turn", engine::Rect(130, 100, 700, 440));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::pageDots() {
+    ui::Pagebar* dots = ui::Pagebar::createWithPageCount(5, 10);
+    if (!dots) return false;
+    dots->setCurrentPage(2);
+    dots->setPosition(480, 320);
+    scene->addChild(dots);
+    const bool ok = saveArea("page_dots", engine::Rect(400, 300, 160, 40));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::pager() {
+    ui::PageSwitch* pages = ui::PageSwitch::createWithMaxPage(5, ui::PageSwitch::PageHandler());
+    if (!pages) return false;
+    pages->setCurrentPage(2);
+    pages->setPosition(480, 320);
+    scene->addChild(pages);
+    const bool ok = saveArea("pager", engine::Rect(340, 280, 280, 80));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::scrollBars() {
+    engine::ScrollView* scrolled = stripedView(scene, engine::Point(200, 170));
+    scrolled->setContentOffset(engine::Point(0, -300));
+    engine::ScrollView* pulled = stripedView(scene, engine::Point(560, 170));
+    pulled->setContentOffset(engine::Point(0, pulled->minOffset().y - 120));
+    for (engine::ScrollView* view : {scrolled, pulled}) {
+        ui::ScrollBar* bar = ui::ScrollBar::createAssociative(view);
+        if (!bar) return false;
+        bar->setPosition(view->getPosition() + engine::Point(205, 0));
+        scene->addChild(bar);
+    }
+    const bool ok = saveArea("scroll_bars", engine::Rect(180, 150, 620, 340));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::numberWheel() {
+    ui::ScrollLabel* wheel = ui::ScrollLabel::create(ui::SCROLL_NUMBER_RANGE, 20);
+    if (!wheel) return false;
+    wheel->setPosition(480, 320);
+    scene->addChild(wheel);
+    wheel->setPublicNodePos(3);
+    const bool ok = saveArea("number_wheel", engine::Rect(190, 245, 580, 150));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::colourLabel() {
+    ui::ColorLabel* label = ui::ColorLabel::create();
+    label->setString({{"You found", engine::Rgb{255, 255, 255}},
+                      {"Blade of the Dusk", engine::Rgb{200, 90, 255}},
+                      {"and 250 gold in the old ruins by the river.", engine::Rgb{255, 220, 80}}},
+                     300, 20, "HelveticaNeue");
+    label->setPosition(330, 380);
+    scene->addChild(engine::ColorLayer::create(engine::Rgba{30, 30, 40, 255}, 960, 640));
+    scene->addChild(label);
+    const bool ok = saveArea("colour_label", engine::Rect(320, 300, 320, 90));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::progressBar() {
+    ui::ProgressBar* bar = ui::ProgressBar::create(engine::Sprite::createWithFrameName("ui/common/progress_bg.png"),
+                                                   engine::Sprite::createWithFrameName("ui/common/progress_fill.png"), 0);
+    if (!bar) return false;
+    bar->updateProgress(2, 3, true);
+    bar->setPosition(480, 320);
+    scene->addChild(bar);
+    const bool ok = saveArea("progress_bar", engine::Rect(320, 280, 320, 80));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::loadingDots() {
+    ui::LoadingPointEffect* dots = ui::LoadingPointEffect::create();
+    if (!dots) return false;
+    dots->setPosition(460, 320);
+    scene->addChild(dots);
+    dots->play();
+    TestClock::advance(0.95f);
+    const bool ok = saveArea("loading_dots", engine::Rect(440, 300, 80, 40));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::textInput() {
+    ui::InputBox* field =
+        ui::InputBox::createWithBackground(engine::Sprite::createWithFrameName("ui/common/textbox_input_bg.png"),
+                                           engine::Size(10, 5));
+    if (!field) return false;
+    field->editBox->setText("player_one");
+    field->setPosition(480, 320);
+    scene->addChild(field);
+    bool ok = saveArea("input_field", engine::Rect(270, 290, 420, 60));
+    clearScene();
+    ui::TextBox* dialog = ui::TextBox::create();
+    if (!dialog) return false;
+    dialog->editBox->setText("Meet at the gate at nine.");
+    TestClock::runFrames(1);
+    ok = ok && saveScreen("text_dialog");
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::avatars() {
+    entities::PlayerPublicInfo player;
+    entities::ArmyTpl soldier;
+    soldier.resKey = "bing";
+    ui::CharacterAvatar* portrait = ui::CharacterAvatar::createWithPublicInfo(player);
+    ui::HeroAvatar* hero = ui::HeroAvatar::createWithPublicInfo(player);
+    ui::ArmyAvatar* army = ui::ArmyAvatar::createWithArmyTpl(&soldier);
+    if (!portrait || !hero || !army) return false;
+    float x = 360;
+    for (engine::Node* avatar : {static_cast<engine::Node*>(portrait), static_cast<engine::Node*>(hero),
+                                 static_cast<engine::Node*>(army)}) {
+        avatar->setPosition(x, 320);
+        scene->addChild(avatar);
+        x += 120;
+    }
+    TestClock::runFrames(1);
+    const bool ok = saveArea("avatars", engine::Rect(280, 230, 400, 180));
     clearScene();
     return ok;
 }
@@ -183,6 +373,10 @@ bool UiGallery::clippedNode() {
 bool UiGallery::saveNode(const std::string& name, engine::Node* node) { return save(name, engine::testing::drawSubtree(node)); }
 
 bool UiGallery::saveScreen(const std::string& name) { return save(name, engine::testing::drawSubtree(scene, kScreen)); }
+
+bool UiGallery::saveArea(const std::string& name, const engine::Rect& area) {
+    return save(name, engine::testing::drawSubtree(scene, area));
+}
 
 bool UiGallery::save(const std::string& name, engine::Image* image) {
     if (!image) {

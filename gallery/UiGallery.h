@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Types.h"
+
 namespace engine {
 class Image;
 class Node;
@@ -28,12 +30,24 @@ private:
     bool tabs();
     bool layoutGrid();
     bool clippedNode();
+    bool pageViewMidTurn();
+    bool pageDots();
+    bool pager();
+    bool scrollBars();
+    bool numberWheel();
+    bool colourLabel();
+    bool progressBar();
+    bool loadingDots();
+    bool textInput();
+    bool avatars();
 
     // The widget alone, around its boxes.
     bool saveNode(const std::string& name, engine::Node* node);
     // The whole screen, for popups.
     bool saveScreen(const std::string& name);
     bool save(const std::string& name, engine::Image* image);
+    // A part of the screen.
+    bool saveArea(const std::string& name, const engine::Rect& area);
     // Takes every popup and widget off the scene before the next picture.
     void clearScene();
 

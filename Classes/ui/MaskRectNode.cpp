@@ -33,15 +33,19 @@ void MaskRectNode::visit() {
     afterDraw();
 }
 
-void MaskRectNode::beforeDraw() {
-    const engine::Point origin = convertToWorldSpace(engine::Point()) - getAnchorPointInPoints();
+engine::Rect MaskRectNode::screenRectOf(const engine::Node* node) {
+    const engine::Point origin = node->convertToWorldSpace(-node->getAnchorPointInPoints());
     float scaleX = 1, scaleY = 1;
-    for (const engine::Node* n = this; n != nullptr; n = n->getParent()) {
+    for (const engine::Node* n = node; n != nullptr; n = n->getParent()) {
         scaleX *= n->getScaleX();
         scaleY *= n->getScaleY();
     }
-    const engine::Size& size = getContentSize();
-    engine::Scissor::setRect(engine::Rect(origin, engine::Size(size.width * scaleX, size.height * scaleY)));
+    const engine::Size& size = node->getContentSize();
+    return engine::Rect(origin, engine::Size(size.width * scaleX, size.height * scaleY));
+}
+
+void MaskRectNode::beforeDraw() {
+    engine::Scissor::setRect(screenRectOf(this));
     engine::Scissor::setEnabled(true);
 }
 

@@ -14,6 +14,9 @@ public:
     using engine::Node::init;
     bool initWithRect(const engine::Rect& rect);
     void resetMastRect(const engine::Rect& rect);
+    // A node's rectangle on screen in points: its origin less its anchor in world space, its size
+    // scaled by its own and every ancestor's scale.
+    static engine::Rect screenRectOf(const engine::Node* node);
 
     void visit() override;
     virtual void beforeDraw();

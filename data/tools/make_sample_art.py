@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the sample sheet, its texture, an animation list, the welcome scene's sheet, the common UI
-sheets and the button skins under data/app/image/."""
+sheets, the button skins, the number wheel's character map and the avatars' animations under
+data/app/image/."""
 import os
 import struct
 import zlib
@@ -34,11 +35,24 @@ def sheet_pixel(x, y):
     return (0, 0, 0, 0)
 
 
-SHEET_HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
+# The tail of an animation list: the sheets its frames come from.
+ANIMATION_PROPERTIES = '''    <key>properties</key>
+    <dict>
+        <key>spritesheets</key>
+        <array><string>image/{0}</string></array>
+        <key>format</key><integer>2</integer>
+    </dict>
+</dict>
+</plist>
+'''
+
+PLIST_HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
-    <key>frames</key>
+'''
+
+SHEET_HEAD = PLIST_HEAD + '''    <key>frames</key>
     <dict>
 '''
 
@@ -73,11 +87,7 @@ SHEET = sheet('sample_sheet.png', [
     ('sample_turned.png', '{{32,0},{8,12}}', '{1,-2}', 'true', '{12,20}'),
 ])
 
-ANIMATIONS = '''<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">
-<dict>
-    <key>animations</key>
+ANIMATIONS = PLIST_HEAD + '''    <key>animations</key>
     <dict>
         <key>sample_blink</key>
         <dict>
@@ -100,15 +110,7 @@ ANIMATIONS = '''<?xml version="1.0" encoding="UTF-8"?>
             <key>delayPerUnit</key><real>0.1</real>
         </dict>
     </dict>
-    <key>properties</key>
-    <dict>
-        <key>spritesheets</key>
-        <array><string>image/sample_sheet.plist</string></array>
-        <key>format</key><integer>2</integer>
-    </dict>
-</dict>
-</plist>
-'''
+''' + ANIMATION_PROPERTIES.format('sample_sheet.plist')
 
 
 WELCOME_WIDTH, WELCOME_HEIGHT = 64, 32
@@ -143,6 +145,16 @@ COMMON_2 = [
     ('checkbox_selected_n', 40, 40, (60, 170, 60)), ('checkbox_selected_p', 40, 40, (40, 120, 40)),
     ('checkbox_unselected_n2', 50, 50, (120, 120, 160)), ('checkbox_unselected_p2', 50, 50, (90, 90, 130)),
     ('checkbox_selected_n2', 50, 50, (60, 170, 160)), ('checkbox_selected_p2', 50, 50, (40, 120, 110)),
+    ('pagebar_0', 16, 16, (90, 90, 90)), ('pagebar_1', 16, 16, (240, 200, 60)),
+    ('page_prev_n', 50, 50, (70, 120, 180)), ('page_prev_p', 50, 50, (50, 90, 140)),
+    ('page_next_n', 50, 50, (70, 120, 180)), ('page_next_p', 50, 50, (50, 90, 140)),
+    ('page_num_bg', 119, 35, (40, 40, 50)),
+    ('scroll_bar_bg', 12, 100, (50, 45, 40)), ('scroll_bar', 12, 100, (200, 170, 110)),
+    ('scroll_bar_h_bg', 100, 12, (50, 45, 40)), ('scroll_bar_h', 100, 12, (200, 170, 110)),
+    ('scrolllabel_bg', 560, 130, (45, 40, 35)), ('scrolllabel_select', 110, 110, (230, 190, 80)),
+    ('loading_point', 10, 10, (240, 240, 240)),
+    ('textbox_bg', 500, 300, (60, 55, 50)), ('textbox_input_bg', 400, 50, (25, 25, 30)),
+    ('progress_bg', 300, 24, (40, 35, 30)), ('progress_fill', 300, 24, (70, 160, 70)),
 ]
 # Image files read whole (the text buttons' skins): 45-point caps around a 10-point middle.
 SKINS = [
@@ -153,12 +165,19 @@ SKIN_SIZE = (100, 60)
 MARK = 6
 SHEET_WIDTH = 1024
 
-def shape_pixel(width, height, fill):
+# Frames drawn as a border only, so that what lies under them shows.
+HOLLOW = {'scrolllabel_select'}
+BORDER = 6
+
+
+def shape_pixel(width, height, fill, hollow=False):
     def pixel(x, y):
         if (x < MARK or x >= width - MARK) and (y < MARK or y >= height - MARK):
             return (255, 255, 255, 255)
         if x in (0, width - 1) or y in (0, height - 1):
             return (fill[0] // 2, fill[1] // 2, fill[2] // 2, 255)
+        if hollow and BORDER <= x < width - BORDER and BORDER <= y < height - BORDER:
+            return (0, 0, 0, 0)
         return fill + (255,)
     return pixel
 
@@ -177,8 +196,8 @@ def pack(frames):
 def write_sheet(folder, stem, frames):
     placed, height = pack(frames)
     rows = [[(0, 0, 0, 0)] * SHEET_WIDTH for _ in range(height)]
-    for _, x, y, w, h, fill in placed:
-        pixel = shape_pixel(w, h, fill)
+    for name, x, y, w, h, fill in placed:
+        pixel = shape_pixel(w, h, fill, name in HOLLOW)
         for j in range(h):
             for i in range(w):
                 rows[y + j][x + i] = pixel(i, j)
@@ -200,9 +219,94 @@ def write_ui():
             f.write(png(SKIN_SIZE[0], SKIN_SIZE[1], shape_pixel(SKIN_SIZE[0], SKIN_SIZE[1], fill)))
 
 
+# Seven-segment digits for the number wheel's character map: segments a to g of each digit.
+SEGMENTS = ['abcdef', 'bc', 'abged', 'abgcd', 'fgbc', 'afgcd', 'afgedc', 'abc', 'abcdefg', 'abcdfg']
+GLYPH = (31, 42)
+
+
+def digit_pixel(x, y):
+    digit, gx = divmod(x, GLYPH[0])
+    left, right, top, middle, bottom = 6 <= gx < 10, 21 <= gx < 25, 4 <= y < 8, 19 <= y < 23, 34 <= y < 38
+    across, upper, lower = 6 <= gx < 25, 4 <= y < 23, 19 <= y < 38
+    lit = {'a': top and across, 'b': right and upper, 'c': right and lower, 'd': bottom and across,
+           'e': left and lower, 'f': left and upper, 'g': middle and across}
+    if any(lit[segment] for segment in SEGMENTS[digit]):
+        return (255, 230, 120, 255)
+    return (0, 0, 0, 0)
+
+
+def write_chars():
+    folder = os.path.join(OUT, 'ui', 'chars')
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, 'scrolllabel_number.png'), 'wb') as f:
+        f.write(png(GLYPH[0] * 10, GLYPH[1], digit_pixel))
+
+
+ANIMATION_HEAD = PLIST_HEAD + '''    <key>animations</key>
+    <dict>
+        <key>{0}</key>
+        <dict>
+            <key>frames</key>
+            <array>
+'''
+ANIMATION_FRAME = '''                <dict><key>spriteframe</key><string>{0}</string><key>delayUnits</key><real>1</real></dict>
+'''
+ANIMATION_TAIL = '''            </array>
+            <key>delayPerUnit</key><real>0.1</real>
+        </dict>
+    </dict>
+''' + ANIMATION_PROPERTIES
+
+# Figures: (folder, animation file stem, animation name, frame size, colour, shape). Two frames
+# each, the second a step lighter, so that the loop shows.
+FIGURES = [
+    ('body/js/warrior_m', 'avatar', 'body/js/warrior_m/avatar', (80, 100), (170, 60, 50), 'figure'),
+    ('body/js/warrior_m', 'game', 'body/js/warrior_m/game/stand', (80, 100), (170, 60, 50), 'figure'),
+    ('weapon/warrior01/m', 'avatar', 'weapon/warrior01/m/avatar', (80, 100), (200, 200, 210), 'blade'),
+    ('weapon/warrior01/m', 'game', 'weapon/warrior01/m/game/stand', (80, 100), (200, 200, 210), 'blade'),
+    ('body/bing', 'game', 'body/bing/game/stand', (120, 140), (60, 110, 60), 'figure'),
+]
+
+
+def covers(shape, x, y, width, height):
+    """A head over a trunk, or a blade held at the figure's right side."""
+    cx = width // 2
+    if shape == 'blade':
+        return width * 3 // 4 <= x < width * 3 // 4 + 5 and height // 5 <= y < height * 4 // 5
+    head = (x - cx) ** 2 + (y - height // 5) ** 2 <= (width // 6) ** 2
+    return head or (abs(x - cx) <= width // 4 and height // 3 <= y < height - 4)
+
+
+def figure_pixel(width, height, colour, shape):
+    def pixel(x, y):
+        frame, fx = divmod(x, width)
+        shade = tuple(min(255, c + 40 * frame) for c in colour)
+        return shade + (255,) if covers(shape, fx, y, width, height) else (0, 0, 0, 0)
+    return pixel
+
+
+def write_figures():
+    for folder, stem, name, (w, h), colour, shape in FIGURES:
+        target = os.path.join(OUT, folder)
+        os.makedirs(target, exist_ok=True)
+        frames = ['%s/%d.png' % (name, i) for i in range(2)]
+        texture = stem + '.png'
+        with open(os.path.join(target, texture), 'wb') as f:
+            f.write(png(2 * w, h, figure_pixel(w, h, colour, shape)))
+        entries = [(frame, '{{%d,0},{%d,%d}}' % (i * w, w, h), '{0,0}', 'false', '{%d,%d}' % (w, h))
+                   for i, frame in enumerate(frames)]
+        with open(os.path.join(target, stem + '.plist'), 'w') as f:
+            f.write(sheet(texture, entries))
+        with open(os.path.join(target, stem + '.animate.plist'), 'w') as f:
+            f.write(ANIMATION_HEAD.format(name) + ''.join(ANIMATION_FRAME.format(frame) for frame in frames) +
+                    ANIMATION_TAIL.format(folder + '/' + stem + '.plist'))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_ui()
+    write_chars()
+    write_figures()
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:
         f.write(png(WIDTH, HEIGHT, sheet_pixel))
     with open(os.path.join(OUT, 'sample_sheet.plist'), 'w') as f:

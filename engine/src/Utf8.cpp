@@ -50,6 +50,12 @@ std::u32string decode(const std::string& text) {
     return out;
 }
 
+size_t nextBoundary(const std::string& text, size_t at) {
+    const int length = sequenceLength(static_cast<unsigned char>(text[at]));
+    char32_t cp = 0;
+    return length > 0 && decodeAt(text, at, length, cp) ? at + static_cast<size_t>(length) : at + 1;
+}
+
 std::string encode(const std::u32string& text) {
     std::string out;
     for (char32_t cp : text) {

@@ -28,7 +28,16 @@ void registerCommonUi() {
          frame("ui/common/checkbox_unselected_n.png", 40, 40), frame("ui/common/checkbox_unselected_p.png", 40, 40),
          frame("ui/common/checkbox_selected_n.png", 40, 40), frame("ui/common/checkbox_selected_p.png", 40, 40),
          frame("ui/common/checkbox_unselected_n2.png", 50, 50), frame("ui/common/checkbox_unselected_p2.png", 50, 50),
-         frame("ui/common/checkbox_selected_n2.png", 50, 50), frame("ui/common/checkbox_selected_p2.png", 50, 50)});
+         frame("ui/common/checkbox_selected_n2.png", 50, 50), frame("ui/common/checkbox_selected_p2.png", 50, 50),
+         frame("ui/common/pagebar_0.png", 16, 16), frame("ui/common/pagebar_1.png", 16, 16),
+         frame("ui/common/page_prev_n.png", 50, 50), frame("ui/common/page_prev_p.png", 50, 50),
+         frame("ui/common/page_next_n.png", 50, 50), frame("ui/common/page_next_p.png", 50, 50),
+         frame("ui/common/page_num_bg.png", 119, 35), frame("ui/common/scroll_bar_bg.png", 12, 100),
+         frame("ui/common/scroll_bar.png", 12, 100), frame("ui/common/scroll_bar_h_bg.png", 100, 12),
+         frame("ui/common/scroll_bar_h.png", 100, 12), frame("ui/common/scrolllabel_bg.png", 560, 130),
+         frame("ui/common/scrolllabel_select.png", 110, 110), frame("ui/common/loading_point.png", 10, 10),
+         frame("ui/common/textbox_bg.png", 500, 300), frame("ui/common/textbox_input_bg.png", 400, 50)});
+    engine::testing::registerImage("ui/chars/scrolllabel_number.png", 310, 42);
     for (const char* skin : {"ui/common/btn_normal_n.png", "ui/common/btn_normal_p.png", "ui/common/btn_normal_d.png",
                              "ui/common/btn_normal_blue_n.png", "ui/common/btn_normal_blue_p.png"}) {
         engine::testing::registerImage(skin, 100, 60);
