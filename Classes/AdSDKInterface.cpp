@@ -5,8 +5,6 @@
 #include "engine/Log.h"
 
 namespace {
-// The feature-guide flag that marks a character's first once-event.
-constexpr int kPurchasedFlag = 91;
 SDKAppsflyer* gAdSDK = nullptr;
 }  // namespace
 
@@ -16,8 +14,8 @@ bool AdSDKInterface::checkHasPurchased() {
         engine::log("analytics: no tutorial service, once-event dropped");
         return true;
     }
-    if (dal::gNovice->checkWeakNovice(kPurchasedFlag)) return true;
-    dal::gNovice->completeWeakNovice(kPurchasedFlag);
+    if (dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_PURCHASED)) return true;
+    dal::gNovice->completeWeakNovice(dal::WEAK_NOVICE_PURCHASED);
     return false;
 }
 

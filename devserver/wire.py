@@ -37,3 +37,12 @@ def encode_packet(spec, messages):
     body = encode_body(spec.get("body", []))
     return HEAD.pack(spec.get("magic", MAGIC_TO_CLIENT), spec.get("length", HEAD.size + len(body)),
                      spec["opcode"], spec.get("reserved", 0), spec.get("extra", 0)) + body
+
+
+def counted(layout, entries):
+    """A u16 count, then each entry's fields in layout order (entries are dicts, missing names
+    take the layout's defaults)."""
+    body = [["u16", len(entries)]]
+    for entry in entries:
+        body += fields(layout, entry)
+    return body

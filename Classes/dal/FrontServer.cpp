@@ -9,10 +9,15 @@
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
 #include "dal/Bag.h"
+#include "dal/Buff.h"
+#include "dal/Building.h"
+#include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Guild.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
+#include "dal/Quest.h"
 #include "dal/Vip.h"
 #include "dal/World.h"
 #include "dal/FrontServerImpl.h"
@@ -80,7 +85,12 @@ void FrontServer::createServices() {
     add<Novice>();
     add<Misc>();
     add<World>();
+    add<Building>();
+    add<Buff>();
     add<Bag>();
+    add<CDList>();
+    add<Quest>();
+    add<Guild>();
 }
 
 bool FrontServer::init() {

@@ -98,6 +98,15 @@ enum GenderType : uint32_t { GENDER_MALE = 1 };
 enum AttributeSectionType : uint32_t {};
 enum BuildingType : uint32_t {};
 enum TechnologyType : uint32_t {};
+enum BuildingResType : uint32_t {};
+// The forced tutorial's step; the tutorial is over at FORCE_NOVICE_DONE.
+enum ForceNoviceType : uint32_t { FORCE_NOVICE_DONE = 22 };
+// The city's cooldown lists, one entry per kind.
+enum CDListType : uint32_t {
+    CDLIST_TECHNOLOGY = 1, CDLIST_ARENA = 2, CDLIST_TAX = 3, CDLIST_BUILDING1 = 4, CDLIST_BUILDING2 = 5,
+    CDLIST_BOUNTY_ACCEPT = 7, CDLIST_BOUNTY_REFRESH = 8, CDLIST_BOUNTY_FREE_REFRESH = 9,
+    CDLIST_GOLD_BUY = 10, CDLIST_SOUL_BUY = 11, CDLIST_ENERGY_GIFT = 12, CDLIST_MYSTERY_SHOP_REFRESH = 14,
+};
 enum HoroscopeQualityType : uint32_t {};
 enum GuildUpgrade : uint32_t {};
 enum VipPrivilegeType : uint32_t {};
