@@ -61,7 +61,7 @@ TEST_F(NatureTest, TheTreeIsBuiltOnceFromTheProfessionsNatures) {
     EXPECT_EQ(nature->findNatureItem(4)->index, 2);
     EXPECT_EQ(nature->findNatureItem(4)->needLevel, 5);
     EXPECT_EQ(nature->findNatureItem(1), nullptr);
-    EXPECT_EQ(nature->findNatureItem(5), nullptr);
+    EXPECT_EQ(nature->findNatureItem(6), nullptr);
     EXPECT_EQ(nature->findNatureItem(0x10003), fury);  // the group id is used as 16 bits
 
     const dal::NatureItem* before = fury;
