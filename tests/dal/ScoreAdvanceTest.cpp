@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "dal/Building.h"
 #include "dal/Character.h"
 #include "dal/Guild.h"
+#include "dal/Horoscope.h"
 #include "shared/function.h"
 #include "support/ServiceFixture.h"
 
@@ -154,10 +156,11 @@ TEST_F(UnreadyScoreAdvanceTest, NothingRecomputesBeforeTheScoreIsKnown) {
 }
 
 TEST_F(ScoreAdvanceTest, ItsHandlersDoNothingOnceTheSessionIsGone) {
+    // Only the advice listens to these three.
     std::vector<shared::function<void()>> kept;
-    for (const auto& handler : dal::gCharacter->stampEvent.handlers()) kept.push_back(handler.func);
-    for (const auto& handler : dal::gCharacter->loginReadyEvent.handlers()) kept.push_back(handler.func);
-    ASSERT_FALSE(kept.empty());
+    for (auto* event : {&dal::gCharacter->stampEvent, &dal::gBuilding->technologyUpdateEvent, &dal::gHoroscope->bagUpdateEvent})
+        for (const auto& handler : event->handlers()) kept.push_back(handler.func);
+    ASSERT_EQ(kept.size(), 3u);
     raised.count = 0;
     dal::FrontServer::destroyInstance();
     for (auto& handler : kept) handler();
