@@ -58,9 +58,11 @@ protected:
     Raised raised;
 };
 
+// Without a guild, equipment or technologies.
 class NoGuildScoreAdvanceTest : public ScoreAdvanceTest {
 protected:
     std::string character() const override { return R"({"level": 30, "profession": 1, "stamp_level": 2})"; }
+    std::string startState() const override { return R"({"score": 1200})"; }
 };
 
 // The same character whose score was never reported.
@@ -141,10 +143,10 @@ TEST_F(ScoreAdvanceTest, EachWatchedChangeRecomputes) {
     EXPECT_EQ(percentages()[dal::ScoreAdvance::KIND_TECH], 100u);
 }
 
-TEST_F(NoGuildScoreAdvanceTest, NoGuildMeansNoGuildAdvice) {
-    stampChange();
-    EXPECT_EQ(percentages()[dal::ScoreAdvance::KIND_GUILD], 0u);
-    EXPECT_EQ(percentages()[dal::ScoreAdvance::KIND_GEM], 38u);
+TEST_F(NoGuildScoreAdvanceTest, NoGuildMeansNoGuildAdviceAndNothingMeetsNoTarget) {
+    wearStones();
+    // The guild spells would make 31; tech 0 against no target is 0.
+    EXPECT_EQ(percentages(), (Percentages{0, 0, 0, 0, 0, 100, 0, 0}));
 }
 
 TEST_F(UnreadyScoreAdvanceTest, NothingRecomputesBeforeTheScoreIsKnown) {
