@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameUtils.h"
+#include "dal/AssetsLoader.h"
 #include "dal/Bag.h"
 #include "dal/Character.h"
 #include "dal/ResourceLoader.h"
@@ -25,11 +26,21 @@ void DemoFlow::onAreaSelected() {
     dal::ResourceLoader* loader = dal::ResourceLoader::getInstance();
     loader->progressEvent.attach(shared::bind_observer(&DemoFlow::onTemplateProgress, this, observer_));
     loader->failEvent.once(shared::bind_observer(&DemoFlow::onTemplateFailed, this, observer_));
+    dal::AssetsLoader::getInstance()->checkProgressEvent.attach(
+        shared::bind_observer(&DemoFlow::onAssetsChecked, this, observer_));
     loader->updateTemplate();
 }
 
+void DemoFlow::onAssetsChecked(int reported, int total) {
+    if (reported < total) return;
+    int toFetch = 0;
+    for (const entities::AssetsSectionInfo& section : dal::AssetsLoader::getInstance()->getSections())
+        if (!section.isComplete()) ++toFetch;
+    engine::log("demo: %d asset files checked, %d of the sections to fetch", total, toFetch);
+}
+
 void DemoFlow::onTemplateProgress(int done, int total) {
-    engine::log("demo: tables %d/%d", done, total);
+    engine::logProgress("demo: tables %d/%d", done, total);
     if (done == total && !finished_) parseTablesAndLogIn();
 }
 

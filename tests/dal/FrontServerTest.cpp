@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,13 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Bag.h"
+#include "dal/Character.h"
+#include "dal/ComponentBase.h"
+#include "dal/Misc.h"
+#include "dal/Novice.h"
+#include "dal/Vip.h"
+#include "dal/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
@@ -243,5 +251,90 @@ TEST(FrontServerLifetime, DestroyStopsThePumpAndTheNextSessionIsFresh) {
         client::PacketOut request(1, 10, second->getMemoryPool());
         second->send(request);  // no connector yet: dropped
     }
+    FrontServer::destroyInstance();
+}
+
+namespace {
+
+// Reconnects as soon as the connection is lost, as a caller that retries at once would.
+class Reconnector {
+public:
+    explicit Reconnector(int port) : port_(port) {}
+    void onDisconnect() {
+        ++losses;
+        FrontServer::getInstance()->ensureConnect("127.0.0.1", port_, shared::bind(&Reconnector::onResult, this));
+    }
+    void onResult(bool ok) { results.push_back(ok); }
+
+    int losses = 0;
+    std::vector<bool> results;
+
+private:
+    int port_;
+};
+
+}  // namespace
+
+TEST_F(FrontServerTest, AWriteErrorInARequestMayReconnectFromTheDisconnectEvent) {
+    Reconnector reconnector(server.port());
+    session->disconnectEvent.attach(shared::bind(&Reconnector::onDisconnect, &reconnector));
+    connect();
+    ASSERT_TRUE(server.process().writeLine(R"({"cmd": "close"})"));
+    ASSERT_EQ(server.process().waitForLine("OK "), "close");
+    // Requests outside the pump, until one meets the write error of the closed connection; the
+    // listener replaces the connector under that request, whose packet still uses its pool.
+    for (int i = 0; i < 500 && reconnector.losses == 0; ++i) {
+        client::PacketOut request(23, 10, session->getMemoryPool());
+        session->send(request);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(reconnector.losses, 1);
+    ASSERT_TRUE(runFramesUntil([&] { return !reconnector.results.empty(); }));
+    EXPECT_EQ(reconnector.results, std::vector<bool>{true});
+    client::PacketOut request(24, 10, session->getMemoryPool());
+    session->send(request);
+    EXPECT_EQ(server.process().waitForLine("RECV "), "opcode=24 length=10 magic=DC6E reserved=0 extra=0 body=");
+}
+
+namespace {
+
+class FailingService : public dal::ComponentBase {
+public:
+    bool init() override { return false; }
+};
+
+std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_unique<FailingService>(); }
+
+// Every service global, in creation order.
+std::vector<const void*> serviceGlobals() {
+    return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBag};
+}
+
+bool allNull(const std::vector<const void*>& globals) {
+    return std::all_of(globals.begin(), globals.end(), [](const void* g) { return g == nullptr; });
+}
+
+}  // namespace
+
+TEST(FrontServerLifetime, EveryServiceGlobalIsSetWhileTheSessionLivesAndNullAfter) {
+    engine::testing::EngineFixture engine;
+    EXPECT_TRUE(allNull(serviceGlobals()));
+    ASSERT_NE(FrontServer::getInstance(), nullptr);
+    for (const void* global : serviceGlobals()) EXPECT_NE(global, nullptr);
+    FrontServer::destroyInstance();
+    EXPECT_TRUE(allNull(serviceGlobals()));
+}
+
+TEST(FrontServerLifetime, AServiceWhoseInitFailsLeavesNoSession) {
+    engine::testing::EngineFixture engine;
+    engine::logcapture::clear();
+    FrontServer::setExtraService(&makeFailingService);
+    EXPECT_EQ(FrontServer::getInstance(), nullptr);
+    FrontServer::setExtraService(nullptr);
+    EXPECT_TRUE(logged("init component fail!"));
+    EXPECT_TRUE(allNull(serviceGlobals()));
+    FrontServer* next = FrontServer::getInstance();  // the failed one left nothing behind
+    ASSERT_NE(next, nullptr);
+    for (const void* global : serviceGlobals()) EXPECT_NE(global, nullptr);
     FrontServer::destroyInstance();
 }
