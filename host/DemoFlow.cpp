@@ -5,7 +5,12 @@
 #include "GameUtils.h"
 #include "dal/AssetsLoader.h"
 #include "dal/Bag.h"
+#include "dal/Buff.h"
+#include "dal/Building.h"
+#include "dal/CDList.h"
 #include "dal/Character.h"
+#include "dal/Novice.h"
+#include "dal/Quest.h"
 #include "dal/ResourceLoader.h"
 #include "dal/ServerListLoader.h"
 #include "engine/Log.h"
@@ -95,6 +100,11 @@ void DemoFlow::logStartState() {
     const auto held = std::count_if(bag->grids.begin(), bag->grids.end(), [](auto* item) { return item; });
     engine::log("demo: start state: bag of %u open grids holding %d items, %zu worn",
                 static_cast<unsigned>(bag->openCount), static_cast<int>(held), bag->getEquipList().size());
+    engine::log("demo: start state: tutorial step %u with %zu guides done, %zu buildings, %zu technologies",
+                static_cast<unsigned>(dal::gNovice->step), dal::gNovice->flags.count(), dal::gBuilding->buildings.size(),
+                dal::gBuilding->technologies.size());
+    engine::log("demo: start state: %zu cooldowns, %zu buffs, %zu quests, %zu bounties", dal::gCDList->cdLists.size(),
+                dal::gBuff->buffs.size(), dal::gQuest->quests.size(), dal::gQuest->rewardQuests.size());
 }
 
 void DemoFlow::finish(const char* outcome) {

@@ -49,6 +49,8 @@ public:
     client::MemoryPool& getMemoryPool();
     void send(client::PacketOut& packet);
     client::Connector* getConnector() const { return connector_.get(); }
+    // The services in creation (and init) order.
+    const std::vector<std::unique_ptr<ComponentBase>>& services() const { return services_; }
 
     shared::Event<void()> disconnectEvent;
     // One-shot callbacks of the pending attempt (ensureConnect adds them); each is called once.

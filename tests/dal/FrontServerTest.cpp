@@ -14,10 +14,15 @@
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
 #include "dal/Bag.h"
+#include "dal/Buff.h"
+#include "dal/Building.h"
+#include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Guild.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
+#include "dal/Quest.h"
 #include "dal/Vip.h"
 #include "dal/World.h"
 #include "engine/Director.h"
@@ -305,22 +310,33 @@ public:
 
 std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_unique<FailingService>(); }
 
-// Every service global, in creation order.
-std::vector<const void*> serviceGlobals() {
-    return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBag};
+// Every service global built so far, in the order of the services' places in the table.
+std::vector<const dal::ComponentBase*> serviceGlobals() {
+    return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBuilding,
+            dal::gBuff,      dal::gBag, dal::gCDList, dal::gQuest, dal::gGuild};
 }
 
-bool allNull(const std::vector<const void*>& globals) {
-    return std::all_of(globals.begin(), globals.end(), [](const void* g) { return g == nullptr; });
+bool allNull(const std::vector<const dal::ComponentBase*>& globals) {
+    return std::all_of(globals.begin(), globals.end(), [](const dal::ComponentBase* g) { return g == nullptr; });
 }
 
 }  // namespace
+
+TEST(FrontServerServices, EachServiceTakesItsPlaceInCreationOrder) {
+    engine::testing::EngineFixture engine;
+    FrontServer* session = FrontServer::getInstance();
+    ASSERT_NE(session, nullptr);
+    std::vector<const dal::ComponentBase*> created;
+    for (const auto& service : session->services()) created.push_back(service.get());
+    EXPECT_EQ(created, serviceGlobals());
+    FrontServer::destroyInstance();
+}
 
 TEST(FrontServerLifetime, EveryServiceGlobalIsSetWhileTheSessionLivesAndNullAfter) {
     engine::testing::EngineFixture engine;
     EXPECT_TRUE(allNull(serviceGlobals()));
     ASSERT_NE(FrontServer::getInstance(), nullptr);
-    for (const void* global : serviceGlobals()) EXPECT_NE(global, nullptr);
+    for (const dal::ComponentBase* global : serviceGlobals()) EXPECT_NE(global, nullptr);
     FrontServer::destroyInstance();
     EXPECT_TRUE(allNull(serviceGlobals()));
 }
@@ -335,6 +351,6 @@ TEST(FrontServerLifetime, AServiceWhoseInitFailsLeavesNoSession) {
     EXPECT_TRUE(allNull(serviceGlobals()));
     FrontServer* next = FrontServer::getInstance();  // the failed one left nothing behind
     ASSERT_NE(next, nullptr);
-    for (const void* global : serviceGlobals()) EXPECT_NE(global, nullptr);
+    for (const dal::ComponentBase* global : serviceGlobals()) EXPECT_NE(global, nullptr);
     FrontServer::destroyInstance();
 }

@@ -19,6 +19,7 @@
 #include "SDKLoginFB.h"
 #include "dal/AccountInstance.h"
 #include "dal/Character.h"
+#include "dal/FrontServer.h"
 #include "dal/Novice.h"
 #include "dal/ServerListLoader.h"
 #include "engine/Director.h"
@@ -174,12 +175,13 @@ TEST_F(BridgeCallsTest, EveryBridgeMethodReachesItsJavaMethod) {
 }
 
 TEST_F(BridgeCallsTest, OnlyTheFirstOnceEventOfACharacterIsSent) {
-    dal::Novice novice;
+    ASSERT_NE(dal::FrontServer::getInstance(), nullptr);  // its tutorial service keeps the once marker
     for (int i = 0; i < 2; ++i) Java_com_orvik_kx_SDK_nativeRecharge(env, nullptr);
     EXPECT_TRUE(javaCalls().empty()) << "the recharge takes effect on the main thread";
     TestClock::runFrames(2);
     EXPECT_EQ(javaCalls(), std::vector<std::string>{"ga_eventLog Purchase users"});
-    EXPECT_TRUE(novice.checkWeakNovice(91));
+    EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_PURCHASED));
+    dal::FrontServer::destroyInstance();
 
     // An event that is not once is always sent.
     clearJavaCalls();
