@@ -1,5 +1,7 @@
 #include "dal/Story.h"
 
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
