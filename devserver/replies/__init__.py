@@ -24,6 +24,12 @@ class Replies:
         return [packet for pushes in self.start_states for packet in pushes(start)]
 
 
+def start_pushes(start, entries):
+    """The messages of a START_STATE: for each (key, message, field) whose key the start state
+    holds, the message with that field set to the key's value."""
+    return [{"message": message, field: start[key]} for key, message, field in entries if key in start]
+
+
 def merge(into, entries, owner):
     for key, value in entries.items():
         if key in into:

@@ -1,5 +1,6 @@
 """Buff replies: the whole list of active buffs (70). START_STATE reads "buffs" (list of
 {"type", "value", "seconds"})."""
+from replies import start_pushes
 from wire import counted
 
 PLACE = 7
@@ -14,4 +15,4 @@ SEEDS = [{"message": "buffs", "buffs": [{"type": 1, "value": -20, "seconds": 60}
 
 
 def START_STATE(start):
-    return [{"message": "buffs", "buffs": start["buffs"]}] if "buffs" in start else []
+    return start_pushes(start, [("buffs", "buffs", "buffs")])

@@ -1,5 +1,6 @@
 """City replies: building levels (100), the three resource-ready flags (103) and technology
 levels (105). START_STATE reads "buildings" and "technologies" (lists of {"type", "level"})."""
+from replies import start_pushes
 from wire import counted
 
 PLACE = 6
@@ -22,4 +23,5 @@ SEEDS = [
 
 
 def START_STATE(start):
-    return [{"message": name, name: start[name]} for name in ("buildings", "technologies") if name in start]
+    return start_pushes(start, [("buildings", "buildings", "buildings"),
+                                ("technologies", "technologies", "technologies")])

@@ -1,5 +1,6 @@
 """Cooldown replies: the entries that changed (110). START_STATE reads "cooldowns" (list of
 {"kind", "seconds", "count", "limit"})."""
+from replies import start_pushes
 from wire import counted
 
 PLACE = 9
@@ -15,4 +16,4 @@ SEEDS = [{"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 30}, {"ki
 
 
 def START_STATE(start):
-    return [{"message": "cooldowns", "cooldowns": start["cooldowns"]}] if "cooldowns" in start else []
+    return start_pushes(start, [("cooldowns", "cooldowns", "cooldowns")])

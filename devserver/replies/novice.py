@@ -1,15 +1,17 @@
 """Tutorial replies: the forced step (1200) and the feature-guide flags (1202). The flags are
 given as the numbers that are set; "count" overrides the 15 bytes they are sent in. START_STATE
 reads "step" and "flags"."""
+from replies import start_pushes
+
 PLACE = 3
 
 FLAG_BYTES = 15
 
 
-def guide_flags(spec):
-    count = spec.get("count", FLAG_BYTES)
+def guide_flags(m):
+    count = m.get("count", FLAG_BYTES)
     data = bytearray(count)
-    for flag in spec.get("flags", []):
+    for flag in m.get("flags", []):
         if flag // 8 < count:
             data[flag // 8] |= 1 << (flag % 8)
     return {"opcode": 1202, "body": [["u16", count], ["hex", data.hex()]]}
@@ -30,9 +32,4 @@ SEEDS = [
 
 
 def START_STATE(start):
-    pushes = []
-    if "step" in start:
-        pushes.append({"message": "guide_step", "step": start["step"]})
-    if "flags" in start:
-        pushes.append({"message": "guide_flags", "flags": start["flags"]})
-    return pushes
+    return start_pushes(start, [("step", "guide_step", "step"), ("flags", "guide_flags", "flags")])

@@ -2,6 +2,7 @@
 other byte, then the quality). START_STATE reads "quests" (list of {"id", "progress", "target",
 "closed"}) and "bounties" (list of {"id", "state", "quality"}); the bounty list request (902) is
 answered with the account's bounties."""
+from replies import start_pushes
 from wire import counted
 
 PLACE = 12
@@ -30,4 +31,4 @@ SEEDS = [
 
 
 def START_STATE(start):
-    return [{"message": name, name: start[name]} for name in ("quests", "bounties") if name in start]
+    return start_pushes(start, [("quests", "quests", "quests"), ("bounties", "bounties", "bounties")])
