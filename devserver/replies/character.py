@@ -1,5 +1,6 @@
 """The character's replies: the full update (20), the attribute block (23) and single-field
 updates. START_STATE reads "score" (pushed as 23 with that score)."""
+from replies import start_pushes
 from wire import fields
 
 PLACE = 1
@@ -41,4 +42,4 @@ SEEDS = [{"message": "character", "level": 12, "guild_id": 5, "guild_name": "g"}
 
 
 def START_STATE(start):
-    return [{"message": "property", "score": start["score"]}] if "score" in start else []
+    return start_pushes(start, [("score", "property", "score")])
