@@ -8,6 +8,7 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Army.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -15,9 +16,15 @@
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
 #include "dal/Guild.h"
+#include "dal/Horoscope.h"
+#include "dal/Maze.h"
 #include "dal/Misc.h"
+#include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "dal/ScoreAdvance.h"
+#include "dal/Spell.h"
+#include "dal/Story.h"
 #include "dal/Vip.h"
 #include "dal/World.h"
 #include "dal/FrontServerImpl.h"
@@ -91,8 +98,15 @@ void FrontServer::createServices() {
     add<Buff>();
     add<Bag>();
     add<CDList>();
+    add<Story>();
     add<Quest>();
+    add<Army>();
+    add<Spell>();
+    add<Maze>();
+    add<Horoscope>();
     add<Guild>();
+    add<Nature>();
+    add<ScoreAdvance>();
     if (extraService_) services_.push_back(extraService_());
 }
 

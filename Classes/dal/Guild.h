@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "dal/ComponentBase.h"
 #include "entities/GuildInfo.h"
 #include "shared/Event.h"
 
 namespace dal {
 
-// The player's guild. So far only the own guild record and the first-join guide the tutorial
-// service's flags reply asks for.
+// The player's guild. So far only the own guild record, the first-join guide the tutorial
+// service's flags reply asks for, and the player's guild spell levels.
 class Guild : public ComponentBase {
 public:
     Guild();
@@ -20,6 +23,8 @@ public:
     shared::Event<void()> guildFirstJoinEvent;
 
     entities::GuildInfo guildInfo;
+    // Guild spell kinds 6 to 11, in that order.
+    std::array<std::uint8_t, 6> spellLevels{};
 };
 
 extern Guild* gGuild;

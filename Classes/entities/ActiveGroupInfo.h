@@ -12,6 +12,7 @@ namespace entities {
 struct ActiveGroupInfo {
     // Takes the stage's minutes; the stage fills the slot of its mode (1 to 3).
     void AddToGroup(const ActiveInfo& stage);
+    int64_t minutes() const { return ActiveInfo{nullptr, minutesHigh, minutesLow, 0}.minutes(); }
 
     std::string name;
     int32_t minutesHigh = 0;

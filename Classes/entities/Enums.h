@@ -120,6 +120,9 @@ enum CDListType : uint32_t {
 enum HoroscopeQualityType : uint32_t {};
 enum GuildUpgrade : uint32_t {};
 enum VipPrivilegeType : uint32_t {};
+enum CurrencyType : uint32_t {};
+enum FormationType : uint32_t {};
+enum GameGridType : uint32_t {};
 enum StoryModeType : uint32_t { STORY_MODE_NORMAL = 1, STORY_MODE_HERO = 2, STORY_MODE_HELL = 3 };
 
 enum : uint32_t { ITEM_KIND_EQUIP = 1, ITEM_KIND_PROP = 2 };

@@ -13,6 +13,7 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Army.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -20,9 +21,15 @@
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
 #include "dal/Guild.h"
+#include "dal/Horoscope.h"
+#include "dal/Maze.h"
 #include "dal/Misc.h"
+#include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "dal/ScoreAdvance.h"
+#include "dal/Spell.h"
+#include "dal/Story.h"
 #include "dal/Vip.h"
 #include "dal/World.h"
 #include "engine/Director.h"
@@ -31,6 +38,8 @@
 #include "engine/Scheduler.h"
 #include "shared/function.h"
 #include "support/ChildProcess.h"
+#include "support/LogLines.h"
+#include "support/ServiceFixture.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestClock.h"
 
@@ -312,8 +321,9 @@ std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_uniq
 
 // Every service global built so far, in the order of the services' places in the table.
 std::vector<const dal::ComponentBase*> serviceGlobals() {
-    return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBuilding,
-            dal::gBuff,      dal::gBag, dal::gCDList, dal::gQuest, dal::gGuild};
+    return {dal::gCharacter, dal::gVip,  dal::gNovice, dal::gMisc,      dal::gWorld, dal::gBuilding,
+            dal::gBuff,      dal::gBag,  dal::gCDList, dal::gStory,     dal::gQuest, dal::gArmy,
+            dal::gSpell,     dal::gMaze, dal::gHoroscope, dal::gGuild,  dal::gNature, dal::gScoreAdvance};
 }
 
 bool allNull(const std::vector<const dal::ComponentBase*>& globals) {
@@ -353,4 +363,22 @@ TEST(FrontServerLifetime, AServiceWhoseInitFailsLeavesNoSession) {
     ASSERT_NE(next, nullptr);
     for (const dal::ComponentBase* global : serviceGlobals()) EXPECT_NE(global, nullptr);
     FrontServer::destroyInstance();
+}
+
+namespace {
+
+using FrontServerReplyTable = support::ServiceFixture;
+
+// The replies of the story, army, skill, maze, horoscope and talent services.
+constexpr std::uint16_t ProgressReplies[] = {35,   36,   43,   200,  201,  210,  700,  702,  703,  704,  711,  1500,
+                                             1501, 1506, 1508, 1520, 1600, 1602, 1621, 1636, 1641, 1801, 1802, 2100};
+
+}  // namespace
+
+// The fixture fails any test in which a reply handler was registered twice.
+TEST_F(FrontServerReplyTable, TheProgressServicesHandleTheirReplies) {
+    for (std::uint16_t opcode : ProgressReplies) {
+        deliver(R"({"opcode": )" + std::to_string(opcode) + "}");
+        EXPECT_FALSE(support::loggedStartingWith("unhandled packet received")) << opcode;
+    }
 }

@@ -1,0 +1,142 @@
+#include "dal/Horoscope.h"
+
+#include <algorithm>
+
+#include "client/PacketIn.h"
+#include "dal/FrontServer.h"
+#include "dal/Request.h"
+#include "entities/HoroscopeTpl.h"
+#include "entities/TemplateLoader.h"
+
+namespace dal {
+
+Horoscope* gHoroscope = nullptr;
+
+namespace {
+
+enum Opcode : std::uint16_t {
+    SC_PROP_UPDATE = 1500,
+    SC_BAG_UPDATE = 1501,
+    CS_BUY = 1502,
+    CS_DO = 1503,
+    CS_FUSION = 1504,
+    CS_PICK = 1505,
+    SC_PICK = 1506,
+    CS_SELL = 1507,
+    SC_SELL = 1508,
+    CS_MOVE = 1509,
+    CS_ONE_KEY_DO = 1510,
+    CS_ONE_KEY_FUSION = 1511,
+    CS_ONE_KEY_PICK = 1512,
+    CS_ONE_KEY_SELL = 1513,
+    CS_SET_LOCK = 1515,
+    SC_POOL_UPDATE = 1520,
+};
+
+constexpr std::uint16_t SumPositions = 9;  // 0 to 8
+
+}  // namespace
+
+Horoscope::Horoscope() { gHoroscope = this; }
+
+Horoscope::~Horoscope() { gHoroscope = nullptr; }
+
+bool Horoscope::init() {
+    integral = 0;
+    freeTimes = 0;
+    stage = 0;
+    freeBagSlots = BagSlots;
+    FrontServer* session = FrontServer::getInstance();
+    session->registerHandler(SC_PROP_UPDATE, shared::bind(&Horoscope::handerHoroscopePropUpdate, this));
+    session->registerHandler(SC_BAG_UPDATE, shared::bind(&Horoscope::handerHoroscopeBagUpdate, this));
+    session->registerHandler(SC_POOL_UPDATE, shared::bind(&Horoscope::handerHoroscopeListUpdate, this));
+    session->registerHandler(SC_PICK, shared::bind(&Horoscope::handerHoroscopePickResponse, this));
+    session->registerHandler(SC_SELL, shared::bind(&Horoscope::handerHoroscopeSellRespone, this));
+    return true;
+}
+
+void Horoscope::horoscopeBuy(std::uint16_t tplid) { sendRequest(CS_BUY, tplid); }
+
+void Horoscope::horoscopeDo() { sendRequest(CS_DO); }
+
+void Horoscope::horoscopeFusion(std::uint16_t a, std::uint16_t b) { sendRequest(CS_FUSION, a, b); }
+
+void Horoscope::horoscopePick(std::uint16_t key) { sendRequest(CS_PICK, key); }
+
+void Horoscope::horoscopeSell(std::uint16_t key) { sendRequest(CS_SELL, key); }
+
+void Horoscope::HoroscopeMove(std::uint16_t from, std::uint16_t to) { sendRequest(CS_MOVE, from, to); }
+
+void Horoscope::horoscopeOneKeyDo() { sendRequest(CS_ONE_KEY_DO); }
+
+void Horoscope::horoscopeOneKeyFusion(std::uint8_t where) { sendRequest(CS_ONE_KEY_FUSION, where); }
+
+void Horoscope::horoscopeOneKeyPick() { sendRequest(CS_ONE_KEY_PICK); }
+
+void Horoscope::horoscopeOneKeySell() { sendRequest(CS_ONE_KEY_SELL); }
+
+void Horoscope::horoscopeSetLock(std::uint16_t position, bool locked) {
+    sendRequest(CS_SET_LOCK, position, static_cast<std::uint8_t>(locked ? 1 : 0));
+}
+
+std::uint32_t Horoscope::getSum() const {
+    std::uint32_t sum = 0;
+    for (const auto& [position, stone] : bag) {
+        if (position >= SumPositions) break;
+        if (stone->tpl) sum += static_cast<std::uint32_t>(stone->tpl->quality * stone->tpl->quality) * stone->level;
+    }
+    return sum;
+}
+
+void Horoscope::handerHoroscopePropUpdate(client::PacketIn& packet) {
+    integral = packet.ReadUInt();
+    stage = packet.ReadByte();
+    freeTimes = packet.ReadByte();
+    propUpdateEarlyEvent.trigger();
+    propUpdateEvent.trigger();
+}
+
+void Horoscope::handerHoroscopeBagUpdate(client::PacketIn& packet) {
+    const std::uint16_t count = packet.ReadUShort();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        auto stone = std::make_unique<BagStone>();
+        stone->position = packet.ReadUShort();
+        stone->tpl = entities::gTemplate->findHoroscopeTpl(packet.ReadUShort());
+        stone->level = packet.ReadByte();
+        stone->experience = packet.ReadUInt();
+        stone->locked = packet.ReadByte() == 1;
+        bag[stone->position] = std::move(stone);
+    }
+    const std::uint16_t removed = packet.ReadUShort();
+    for (std::uint16_t i = 0; i < removed; ++i) bag.erase(packet.ReadUShort());
+    const auto inBag = std::count_if(bag.begin(), bag.end(), [](const auto& held) { return held.first > LastWornPosition; });
+    freeBagSlots = static_cast<std::uint8_t>(BagSlots - inBag);
+    bagUpdateEvent.trigger();
+}
+
+void Horoscope::handerHoroscopeListUpdate(client::PacketIn& packet) {
+    pool.clear();
+    const std::uint16_t count = packet.ReadUShort();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        auto stone = std::make_unique<PoolStone>();
+        stone->key = packet.ReadUShort();
+        stone->tpl = entities::gTemplate->findHoroscopeTpl(packet.ReadUShort());
+        stone->level = packet.ReadByte();
+        stone->value = packet.ReadUInt();
+        pool[stone->key] = std::move(stone);
+    }
+    poolUpdateEvent.trigger();
+}
+
+std::uint8_t Horoscope::readPoolResult(client::PacketIn& packet) {
+    const std::uint8_t result = packet.ReadByte();
+    const std::uint16_t key = packet.ReadUShort();
+    if (result == 0) pool.erase(key);
+    return result;
+}
+
+void Horoscope::handerHoroscopePickResponse(client::PacketIn& packet) { pickResultEvent.trigger(readPoolResult(packet)); }
+
+void Horoscope::handerHoroscopeSellRespone(client::PacketIn& packet) { sellResultEvent.trigger(readPoolResult(packet)); }
+
+}  // namespace dal
