@@ -11,9 +11,12 @@
 #include "dal/Bag.h"
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Daily.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
+#include "dal/Sign.h"
 #include "dal/Vip.h"
+#include "dal/Workshop.h"
 #include "dal/World.h"
 #include "dal/FrontServerImpl.h"
 #include "engine/Director.h"
@@ -83,6 +86,9 @@ void FrontServer::createServices() {
     add<Misc>();
     add<World>();
     add<Bag>();
+    add<Workshop>();
+    add<Sign>();
+    add<Daily>();
     if (extraService_) services_.push_back(extraService_());
 }
 
