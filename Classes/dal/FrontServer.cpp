@@ -12,7 +12,9 @@
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
 #include "dal/Daily.h"
+#include "dal/Market.h"
 #include "dal/Misc.h"
+#include "dal/MysteryShop.h"
 #include "dal/Novice.h"
 #include "dal/Sign.h"
 #include "dal/Vip.h"
@@ -86,9 +88,11 @@ void FrontServer::createServices() {
     add<Misc>();
     add<World>();
     add<Bag>();
+    add<Market>();
     add<Workshop>();
     add<Sign>();
     add<Daily>();
+    add<MysteryShop>();
     if (extraService_) services_.push_back(extraService_());
 }
 
