@@ -4,6 +4,7 @@
 #include "client/PacketOut.h"
 #include "dal/FrontServer.h"
 #include "dal/Request.h"
+#include "engine/Log.h"
 #include "entities/TemplateLoader.h"
 
 namespace dal {
@@ -70,12 +71,16 @@ void Market::handleMarketUpdate(client::PacketIn& packet) {
         const std::uint16_t count = packet.ReadUShort();
         for (std::uint16_t i = 0; i < count; ++i) {
             entities::MarketGoodsInfo goods;
-            goods.item = entities::gTemplate->findItemTpl(packet.ReadUInt());
+            const std::uint32_t tplid = packet.ReadUInt();
+            goods.item = entities::gTemplate->findItemTpl(tplid);
             goods.flags = packet.ReadByte();
             goods.buyLimit = packet.ReadUShort();
             goods.price = packet.ReadUInt();
             goods.tab = static_cast<std::uint16_t>(t - 1);
-            if (!goods.item) continue;
+            if (!goods.item) {
+                engine::log("market: goods %u without an item template, skipped", tplid);
+                continue;
+            }
             received[t].push_back(goods);
             if (goods.flags & entities::MarketGoodsInfo::FLAG_FEATURED) received[0].push_back(goods);
         }

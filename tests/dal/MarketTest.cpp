@@ -7,6 +7,7 @@
 #include "entities/ItemTpl.h"
 #include "shared/function.h"
 #include "support/GoldenRequests.h"
+#include "support/LogLines.h"
 #include "support/ServiceFixture.h"
 
 namespace {
@@ -70,6 +71,7 @@ TEST_F(MarketTest, FeaturedGoodsAppearInTheirTabAndInTabZero) {
     EXPECT_EQ(tab(0), (Lines{"2001@0", "2301@1"})) << "flags 4 and 6";
     EXPECT_EQ(tab(1), (Lines{"2001@0", "2101@0"}));
     EXPECT_EQ(tab(2), Lines{"2301@1"}) << "goods without a template are left out";
+    EXPECT_TRUE(support::logged("market: goods 9999 without an item template, skipped"));
     EXPECT_EQ(market->getPageData(3), nullptr);
     const entities::MarketGoodsInfo& card = market->tabs[2][0];
     EXPECT_EQ(card.flags, 6);
