@@ -15,17 +15,22 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Daily.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
+#include "dal/Market.h"
 #include "dal/Maze.h"
 #include "dal/Misc.h"
+#include "dal/MysteryShop.h"
 #include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
 #include "dal/ScoreAdvance.h"
+#include "dal/Sign.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
 #include "dal/Vip.h"
+#include "dal/Workshop.h"
 #include "dal/World.h"
 #include "dal/FrontServerImpl.h"
 #include "engine/Director.h"
@@ -98,15 +103,20 @@ void FrontServer::createServices() {
     add<Buff>();
     add<Bag>();
     add<CDList>();
+    add<Market>();
     add<Story>();
     add<Quest>();
     add<Army>();
     add<Spell>();
+    add<Workshop>();
     add<Maze>();
     add<Horoscope>();
+    add<Sign>();
     add<Guild>();
+    add<Daily>();
     add<Nature>();
     add<ScoreAdvance>();
+    add<MysteryShop>();
     if (extraService_) services_.push_back(extraService_());
 }
 

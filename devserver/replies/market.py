@@ -1,0 +1,33 @@
+"""The market: the goods (1301: "stamp" and "tabs", one list per server page of [tplid, flags,
+buy limit, price]) and a purchase result (1401: "result", 0 bought). A fetch (1300) answers with
+SAMPLE_TABS under SAMPLE_STAMP whatever stamp it carries; a purchase as bought; the gold and soul
+purchases (1402, 1403) with the wallet (22) of SAMPLE_WALLET."""
+PLACE = 10
+
+SAMPLE_STAMP = 3
+SAMPLE_TABS = [[[2001, 4, 10, 20], [2101, 1, 0, 5]], [[2301, 6, 3, 8], [9999, 4, 1, 1]]]
+SAMPLE_WALLET = {"gold": 5000, "soul": 300, "diamonds": 80}
+
+
+def goods(m):
+    tabs = m.get("tabs", [])
+    body = [["u16", m.get("stamp", 0)], ["u16", len(tabs)]]
+    for tab in tabs:
+        body.append(["u16", len(tab)])
+        for tplid, flags, limit, price in tab:
+            body += [["u32", tplid], ["u8", flags], ["u16", limit], ["u32", price]]
+    return {"opcode": 1301, "body": body}
+
+
+def wallet(_server, _body):
+    return [dict(SAMPLE_WALLET, message="wallet")]
+
+
+MESSAGES = {"market_goods": goods,
+            "market_buy_result": lambda m: {"opcode": 1401, "body": [["u8", m.get("result", 0)]]}}
+
+HANDLERS = {1300: lambda _server, _body: [{"message": "market_goods", "stamp": SAMPLE_STAMP, "tabs": SAMPLE_TABS}],
+            1400: lambda _server, _body: [{"message": "market_buy_result"}], 1402: wallet, 1403: wallet}
+
+SEEDS = [{"message": "market_goods", "stamp": SAMPLE_STAMP, "tabs": SAMPLE_TABS},
+         {"message": "market_buy_result", "result": 3}]

@@ -1,0 +1,119 @@
+#include "dal/Market.h"
+
+#include <string>
+#include <vector>
+
+#include "dal/Character.h"
+#include "entities/ItemTpl.h"
+#include "shared/function.h"
+#include "support/GoldenRequests.h"
+#include "support/LogLines.h"
+#include "support/ServiceFixture.h"
+
+namespace {
+
+struct Results {
+    void onCallback(dal::Market::RC_buy result) { callbacks.push_back(result); }
+    void onAnswer(dal::Market::RC_buy result) { answers.push_back(result); }
+    void onUpdate() { ++updates; }
+    std::vector<dal::Market::RC_buy> callbacks, answers;
+    int updates = 0;
+};
+
+using Codes = std::vector<dal::Market::RC_buy>;
+
+class MarketTest : public support::ServiceFixture {
+protected:
+    void SetUp() override {
+        support::ServiceFixture::SetUp();
+        market = dal::gMarket;
+        ASSERT_NE(market, nullptr);
+        market->marketUpdateEvent.attach(shared::bind(&Results::onUpdate, &results));
+    }
+    dal::Market::BuyCallback callback() { return shared::bind(&Results::onCallback, &results); }
+    // "<tplid>@<tab>" of each goods line of a tab.
+    std::vector<std::string> tab(std::size_t index) const {
+        std::vector<std::string> lines;
+        for (const entities::MarketGoodsInfo& goods : *market->getPageData(index))
+            lines.push_back(std::to_string(goods.item->tplid) + "@" + std::to_string(goods.tab));
+        return lines;
+    }
+    void fetch() {
+        const int before = results.updates;
+        market->tryFetch();
+        ASSERT_TRUE(server.runUntil([&] { return results.updates > before; }));
+    }
+
+    dal::Market* market = nullptr;
+    Results results;
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(MarketTest, EveryRequestMatchesItsBytes) {
+    support::expectGoldenRequests(server, {
+        {"tryFetch before any list", [&] { market->tryFetch(); }, 1300, "0000"},
+        {"buy of one goods", [&] { market->buy(2001, 3, callback()); }, 1400, "0100 D1070000 03000000"},
+        {"buy of three goods", [&] { market->buy({{2001, 1}, {2301, 10}, {0xA1B2C3D4, 0x10000}}, callback()); }, 1400,
+         "0300 D1070000 01000000 FD080000 0A000000 D4C3B2A1 00000100"},
+        {"buyGold", [&] { market->buyGold(); }, 1402, ""},
+        {"buySoul", [&] { market->buySoul(); }, 1403, ""},
+    });
+}
+
+TEST_F(MarketTest, FeaturedGoodsAppearInTheirTabAndInTabZero) {
+    EXPECT_EQ(market->getPageData(0), nullptr) << "nothing before the first list";
+    fetch();
+    EXPECT_EQ(market->stamp, 3);
+    ASSERT_EQ(market->tabs.size(), 3u);
+    EXPECT_EQ(tab(0), (Lines{"2001@0", "2301@1"})) << "flags 4 and 6";
+    EXPECT_EQ(tab(1), (Lines{"2001@0", "2101@0"}));
+    EXPECT_EQ(tab(2), Lines{"2301@1"}) << "goods without a template are left out";
+    EXPECT_TRUE(support::logged("market: goods 9999 without an item template, skipped"));
+    EXPECT_EQ(market->getPageData(3), nullptr);
+    const entities::MarketGoodsInfo& card = market->tabs[2][0];
+    EXPECT_EQ(card.flags, 6);
+    EXPECT_EQ(card.buyLimit, 3);
+    EXPECT_EQ(card.price, 8u);
+    support::expectGoldenRequests(server, {{"tryFetch with the stamp held", [&] { market->tryFetch(); }, 1300, "0300"}});
+}
+
+TEST_F(MarketTest, EachListReplacesTheGoodsAndTheStampWhole) {
+    fetch();
+    deliver(R"({"message": "market_goods", "stamp": 1, "tabs": [[[2101, 0, 0, 1]]]})");
+    EXPECT_EQ(market->stamp, 1) << "an older stamp is taken as it is";
+    ASSERT_EQ(market->tabs.size(), 2u);
+    EXPECT_TRUE(tab(0).empty());
+    EXPECT_EQ(tab(1), Lines{"2101@0"});
+    deliver(R"({"message": "market_goods", "stamp": 9})");
+    EXPECT_EQ(market->tabs.size(), 1u);
+    EXPECT_EQ(results.updates, 3);
+}
+
+TEST_F(MarketTest, ACutListKeepsTheGoodsHeld) {
+    fetch();
+    deliver(R"({"opcode": 1301, "body": [["u16", 8], ["u16", 1], ["u16", 2], ["u32", 2001], ["u8", 0], ["u16", 0],
+               ["u32", 1]]})");
+    EXPECT_EQ(market->stamp, 3);
+    EXPECT_EQ(tab(1), (Lines{"2001@0", "2101@0"}));
+    EXPECT_EQ(results.updates, 1);
+}
+
+TEST_F(MarketTest, TwoPurchasesBeforeTheFirstAnswerBothGetIt) {
+    market->buyEvent.attach(shared::bind(&Results::onAnswer, &results));
+    server.command(R"({"cmd": "on", "opcode": 1400, "packets": [{"message": "market_buy_result", "result": 1}]})");
+    market->buy(2001, 1, callback());
+    market->buy(2101, 1, callback());
+    ASSERT_TRUE(server.runUntil([&] { return results.answers.size() == 2; }));
+    EXPECT_EQ(results.answers, (Codes{dal::Market::RC_BUY_OVER_LIMIT, dal::Market::RC_BUY_OK}));
+    EXPECT_EQ(results.callbacks, (Codes{dal::Market::RC_BUY_OVER_LIMIT, dal::Market::RC_BUY_OVER_LIMIT}))
+        << "the second answer reaches no callback";
+}
+
+TEST_F(MarketTest, GoldAndSoulPurchasesAreAnsweredWithTheWallet) {
+    market->buyGold();
+    ASSERT_TRUE(server.runUntil([] { return dal::gCharacter->wallet.gold == 5000; }));
+    EXPECT_EQ(dal::gCharacter->wallet.soul, 300u);
+}
