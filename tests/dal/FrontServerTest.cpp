@@ -20,17 +20,22 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Daily.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
+#include "dal/Market.h"
 #include "dal/Maze.h"
 #include "dal/Misc.h"
+#include "dal/MysteryShop.h"
 #include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
 #include "dal/ScoreAdvance.h"
+#include "dal/Sign.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
 #include "dal/Vip.h"
+#include "dal/Workshop.h"
 #include "dal/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -321,9 +326,10 @@ std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_uniq
 
 // Every service global built so far, in the order of the services' places in the table.
 std::vector<const dal::ComponentBase*> serviceGlobals() {
-    return {dal::gCharacter, dal::gVip,  dal::gNovice, dal::gMisc,      dal::gWorld, dal::gBuilding,
-            dal::gBuff,      dal::gBag,  dal::gCDList, dal::gStory,     dal::gQuest, dal::gArmy,
-            dal::gSpell,     dal::gMaze, dal::gHoroscope, dal::gGuild,  dal::gNature, dal::gScoreAdvance};
+    return {dal::gCharacter, dal::gVip,      dal::gNovice,   dal::gMisc,  dal::gWorld,     dal::gBuilding,
+            dal::gBuff,      dal::gBag,      dal::gCDList,   dal::gMarket, dal::gStory,    dal::gQuest,
+            dal::gArmy,      dal::gSpell,    dal::gWorkshop, dal::gMaze,  dal::gHoroscope, dal::gSign,
+            dal::gGuild,     dal::gDaily,    dal::gNature,   dal::gScoreAdvance, dal::gMysteryShop};
 }
 
 bool allNull(const std::vector<const dal::ComponentBase*>& globals) {
