@@ -8,6 +8,7 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Arena.h"
 #include "dal/Army.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
@@ -15,13 +16,16 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Game.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
+#include "dal/Map.h"
 #include "dal/Maze.h"
 #include "dal/Misc.h"
 #include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "dal/Rivalry.h"
 #include "dal/ScoreAdvance.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
@@ -98,12 +102,16 @@ void FrontServer::createServices() {
     add<CDList>();
     add<Story>();
     add<Quest>();
+    add<Map>();
+    add<Game>();
     add<Army>();
     add<Spell>();
+    add<Arena>();
     add<Maze>();
     add<Horoscope>();
     add<Guild>();
     add<Nature>();
+    add<Rivalry>();
     add<ScoreAdvance>();
 }
 
