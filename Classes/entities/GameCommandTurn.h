@@ -17,7 +17,8 @@ public:
     GameCommandTurn(uint16_t turnNumber, TeamType actingTeam)
         : GameCommandBase(TURN), number(turnNumber), team(actingTeam) {}
 
-    using GameCommandBase::isFinish;
+    // Both forms agree, whichever one a caller reaches.
+    bool isFinish() override { return spellsToPlay == 0; }
     virtual bool isFinish() const { return spellsToPlay == 0; }
 
     // One spell of the turn has played; stops at 0 (logged), so a late or loose spell end
