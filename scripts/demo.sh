@@ -21,10 +21,13 @@ port_of() {
   return 1
 }
 
-# The account registers its character on the first login; the start state fills the services.
+# The account registers its character on the first login; the start state fills the services and
+# enters the forest story map, where the demo fights the wolf.
 account='{"result": 1, "character": {"uid": 1001, "nickname": "Demo", "level": 12},
  "start": {"open_count": 40, "bag": [{"tplid": 1002, "grid": 1, "uid": 11}, {"tplid": 1001, "grid": 4, "uid": 12},
-  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5}]}}'
+  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5}],
+ "map": {"map_id": 1, "story": 1, "first": true, "units": [{"id": 21, "type": 3, "tplid": 2}, {"id": 22, "type": 9},
+  {"id": 23, "type": 10, "uid": 1001}]}}}'
 
 # The servers stop when their standard input (fd 3 and 4 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)
