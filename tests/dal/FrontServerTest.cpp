@@ -18,6 +18,11 @@
 #include "engine/Scheduler.h"
 #include "shared/function.h"
 #include "support/ChildProcess.h"
+#include "support/LogLines.h"
+#include "dal/Arena.h"
+#include "dal/Game.h"
+#include "dal/Map.h"
+#include "dal/Rivalry.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestClock.h"
 
@@ -244,4 +249,19 @@ TEST(FrontServerLifetime, DestroyStopsThePumpAndTheNextSessionIsFresh) {
         second->send(request);  // no connector yet: dropped
     }
     FrontServer::destroyInstance();
+}
+
+TEST(FrontServerLifetime, TheBattleMapArenaAndLongWarServicesLiveWithTheSession) {
+    engine::testing::EngineFixture engine;
+    ASSERT_NE(FrontServer::getInstance(), nullptr);
+    EXPECT_FALSE(support::loggedStartingWith("duplicate packet handler")) << "a handler registered twice";
+    EXPECT_NE(dal::gMap, nullptr);
+    EXPECT_NE(dal::gGame, nullptr);
+    EXPECT_NE(dal::gArena, nullptr);
+    EXPECT_NE(dal::gRivalry, nullptr);
+    FrontServer::destroyInstance();
+    EXPECT_EQ(dal::gMap, nullptr);
+    EXPECT_EQ(dal::gGame, nullptr);
+    EXPECT_EQ(dal::gArena, nullptr);
+    EXPECT_EQ(dal::gRivalry, nullptr);
 }
