@@ -2,6 +2,7 @@
 
 #include "Device.h"
 #include "GameUtils.h"
+#include "JavaThreadValues.h"
 #include "MainThreadCalls.h"
 #include "SDKInterface.h"
 #include "SpriteFrameMgr.h"
@@ -88,6 +89,7 @@ bool AppDelegate::didFinishLaunching() {
     applyFirstRunSettings();
     applyVolumes();
     MainThreadCalls::install();
+    JavaThreadValues::install();
     engine::Director::getInstance()->runScene(scene::WelcomeScene::scene());
     Device::getInstance()->keepScreenOn();
     return true;
@@ -128,4 +130,5 @@ AppDelegate::~AppDelegate() {
     dal::UpdateChecker::destroyInstance();
     ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
     MainThreadCalls::uninstall();
+    JavaThreadValues::uninstall();
 }

@@ -2,7 +2,7 @@
 
 #include "CheckInvite.h"
 #include "SDKFB.h"
-#include "dal/AccountInstance.h"
+#include "dal/Character.h"
 #include "dal/ServerListLoader.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
@@ -69,8 +69,8 @@ void FBInterface::checkInvite() {
     pendingCheck = new CheckInvite(requestId, fromId, type);
 
     engine::HttpRequest* request = engine::HttpRequest::create();
-    request->setUrl(checkInviteUrl(area->resUrl, *pendingCheck, dal::AccountInstance::getInstance()->userName,
-                                   fbUserName, area->id));
+    const std::string uid = dal::gCharacter ? dal::gCharacter->loginUserName : "";
+    request->setUrl(checkInviteUrl(area->resUrl, *pendingCheck, uid, fbUserName, area->id));
     // The query carries personal identifiers: only the address without it is logged.
     engine::log("path:%s%s", area->resUrl.c_str(), kCheckPath);
     request->setTag(fromId);

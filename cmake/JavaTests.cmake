@@ -26,4 +26,15 @@ if(JAVA_CLASSES AND NOT GAME_SANITIZE AND NOT GAME_TSAN)
                    com.orvik.kx.test.MissingMethodTest $<TARGET_FILE:game>
            WORKING_DIRECTORY ${JVM_TEST_DIR})
   set_tests_properties(jvm_missing_method PROPERTIES LABELS java)
+
+  # The bridges' calls into the real Java classes: a GoogleTest program that starts a JVM itself.
+  file(GLOB_RECURSE JVM_TEST_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/java/*.cpp)
+  add_executable(java_tests ${JVM_TEST_SOURCES})
+  target_link_libraries(java_tests PRIVATE test_support game_objects engine_testing engine GTest::gtest GTest::gtest_main
+                        ${JAVA_JVM_LIBRARY})
+  target_compile_definitions(java_tests PRIVATE GAME_JAVA_CLASSES="${JAVA_CLASSES}")
+  add_dependencies(java_tests java_classes)
+  game_source_paths(java_tests)
+  game_warnings(java_tests)
+  gtest_discover_tests(java_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS java)
 endif()

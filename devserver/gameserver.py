@@ -12,6 +12,8 @@ Commands, one JSON object per line on standard input; the server stops when it c
   {"cmd": "send", "packets": [PACKET, ...], "chunks": CHUNKS}   send packets now
   {"cmd": "raw", "hex": "DC 6E ...", "chunks": CHUNKS}           send raw bytes now
   {"cmd": "on", "opcode": n, "packets": [PACKET, ...]}           reply to the next request n
+  {"cmd": "stream", "opcode": n, "count": n}                     send count packets of that opcode
+      without a pause, each body the packet's u32 number from 0; blocks until the client took all
   {"cmd": "close"}                                               close the client connection
   {"cmd": "account", ACCOUNT fields}                             answer logins and registrations
   {"cmd": "player", PLAYER fields}                               answer queries (301) for a player
@@ -28,11 +30,13 @@ import json
 import os
 import select
 import socket
+import struct
 import sys
 import time
 
 import replies
-from wire import HEAD, encode_packet
+from wire import HEAD, MAGIC_TO_CLIENT, encode_packet
+
 
 def split(data, chunks):
     if chunks in (None, "whole"):
@@ -109,6 +113,10 @@ class GameServer:
 
     def cmd_raw(self, request):
         self.write(bytes.fromhex(request["hex"]), request.get("chunks"))
+
+    def cmd_stream(self, request):
+        head = HEAD.pack(MAGIC_TO_CLIENT, HEAD.size + 4, request["opcode"], 0, 0)
+        self.write(b"".join(head + struct.pack("<I", i) for i in range(request["count"])), None)
 
     def cmd_on(self, request):
         self.scripted.setdefault(request["opcode"], []).append(request["packets"])

@@ -30,13 +30,13 @@ def encode_body(body):
     return b"".join(encode_field(kind, value) for kind, value in body)
 
 
-def encode_packet(spec, messages):
+def encode_packet(packet, messages):
     """The bytes of a PACKET; one that names a message is built by messages[name] first."""
-    if "message" in spec:
-        spec = messages[spec["message"]](spec)
-    body = encode_body(spec.get("body", []))
-    return HEAD.pack(spec.get("magic", MAGIC_TO_CLIENT), spec.get("length", HEAD.size + len(body)),
-                     spec["opcode"], spec.get("reserved", 0), spec.get("extra", 0)) + body
+    if "message" in packet:
+        packet = messages[packet["message"]](packet)
+    body = encode_body(packet.get("body", []))
+    return HEAD.pack(packet.get("magic", MAGIC_TO_CLIENT), packet.get("length", HEAD.size + len(body)),
+                     packet["opcode"], packet.get("reserved", 0), packet.get("extra", 0)) + body
 
 
 def counted(layout, entries):

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "GameUtils.h"
+#include "dal/AssetsLoader.h"
 #include "dal/Bag.h"
+#include "dal/Buff.h"
+#include "dal/Building.h"
+#include "dal/CDList.h"
 #include "dal/Character.h"
+#include "dal/Novice.h"
+#include "dal/Quest.h"
 #include "dal/ResourceLoader.h"
 #include "dal/ServerListLoader.h"
 #include "engine/Log.h"
@@ -25,11 +31,21 @@ void DemoFlow::onAreaSelected() {
     dal::ResourceLoader* loader = dal::ResourceLoader::getInstance();
     loader->progressEvent.attach(shared::bind_observer(&DemoFlow::onTemplateProgress, this, observer_));
     loader->failEvent.once(shared::bind_observer(&DemoFlow::onTemplateFailed, this, observer_));
+    dal::AssetsLoader::getInstance()->checkProgressEvent.attach(
+        shared::bind_observer(&DemoFlow::onAssetsChecked, this, observer_));
     loader->updateTemplate();
 }
 
+void DemoFlow::onAssetsChecked(int reported, int total) {
+    if (reported < total) return;
+    int toFetch = 0;
+    for (const entities::AssetsSectionInfo& section : dal::AssetsLoader::getInstance()->getSections())
+        if (!section.isComplete()) ++toFetch;
+    engine::log("demo: %d asset files checked, %d of the sections to fetch", total, toFetch);
+}
+
 void DemoFlow::onTemplateProgress(int done, int total) {
-    engine::log("demo: tables %d/%d", done, total);
+    engine::logProgress("demo: tables %d/%d", done, total);
     if (done == total && !finished_) parseTablesAndLogIn();
 }
 
@@ -84,6 +100,11 @@ void DemoFlow::logStartState() {
     const auto held = std::count_if(bag->grids.begin(), bag->grids.end(), [](auto* item) { return item; });
     engine::log("demo: start state: bag of %u open grids holding %d items, %zu worn",
                 static_cast<unsigned>(bag->openCount), static_cast<int>(held), bag->getEquipList().size());
+    engine::log("demo: start state: tutorial step %u with %zu guides done, %zu buildings, %zu technologies",
+                static_cast<unsigned>(dal::gNovice->step), dal::gNovice->flags.count(), dal::gBuilding->buildings.size(),
+                dal::gBuilding->technologies.size());
+    engine::log("demo: start state: %zu cooldowns, %zu buffs, %zu quests, %zu bounties", dal::gCDList->cdLists.size(),
+                dal::gBuff->buffs.size(), dal::gQuest->quests.size(), dal::gQuest->rewardQuests.size());
 }
 
 void DemoFlow::finish(const char* outcome) {

@@ -15,6 +15,7 @@ public:
 private:
     void onAreaSelected();
     void onTemplateProgress(int done, int total);
+    void onAssetsChecked(int reported, int total);
     void onTemplateFailed(int code);
     void parseTablesAndLogIn();
     void onLogin(dal::AccountInstance::RC_Login result);

@@ -1,14 +1,59 @@
 #include "HostJavaSide.h"
 
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "dal/AssetsLoader.h"
 #include "engine/JavaBridge.h"
+#include "shared/Sha1.h"
+#include "shared/StringUtils.h"
 
 namespace {
 
 constexpr const char* kDevice = "com/orvik/kx/Device";
+constexpr const char* kChecker = "com/orvik/kx/AssetsChecker";
 constexpr const char* kText = "()Ljava/lang/String;";
+constexpr const char* kAppendFile = "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Z)V";
 
 void answerText(const char* method, const std::string& text) {
     engine::JavaBridge::setHandler(kDevice, method, kText, [text](const auto&) { return engine::JavaValue(text); });
+}
+
+// One file the asset check listed.
+struct ListedAsset {
+    std::string mod;
+    std::string path;
+    std::string hash;
+    int size = 0;
+    bool gz = false;
+};
+
+// A present file has the listed hash; a missing one is not read at all.
+bool isPresent(const std::string& folder, const ListedAsset& file) {
+    std::string hash;
+    const std::string path = folder + file.path;
+    return std::filesystem::exists(path) && shared::sha1HexOfFile(path, hash) && hash == shared::toLowerAscii(file.hash);
+}
+
+// The app's asset checker: hashes the listed files when the check starts and reports each once.
+void installAssetChecker(std::string folder) {
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
+    auto listed = std::make_shared<std::vector<ListedAsset>>();
+    engine::JavaBridge::setHandler(kChecker, "appendFile", kAppendFile, [listed](const auto& args) {
+        listed->push_back({args[0].asString(), args[1].asString(), args[3].asString(), args[2].asInt(), args[4].asBool()});
+        return engine::JavaValue(true);
+    });
+    engine::JavaBridge::setHandler(kChecker, "doCheck", "()V", [listed, folder](const auto&) {
+        std::vector<ListedAsset> files;
+        files.swap(*listed);
+        const int total = static_cast<int>(files.size());
+        for (int i = 0; i < total; ++i) {
+            const ListedAsset& file = files[i];
+            dal::nativeReportResult(file.mod, file.path, file.gz, !isPresent(folder, file), file.size, i + 1, total);
+        }
+        return engine::JavaValue(true);
+    });
 }
 
 }  // namespace
@@ -19,4 +64,5 @@ void installHostJavaSide(const std::string& saveFolder) {
     answerText("getPackageName", "com.velmoran.duskreach");
     answerText("getDeviceName", "desktop host");
     engine::JavaBridge::setHandler(kDevice, "keepScreenOn", "()V", [](const auto&) { return engine::JavaValue(true); });
+    installAssetChecker(saveFolder);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (with ASan and UBSan) and runs each for a bounded
-# time on a copy of its seed corpus (fuzz/corpus/<name>; the dispatch fuzzer's comes from the devserver).
+# time on a copy of its seed corpus (fuzz/corpus/<name>; the dispatch fuzzer's comes from the devserver),
+# all targets at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-30}"
@@ -18,15 +19,27 @@ cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Side by side: the total stays one target's time whatever their number.
+pids=()
 for target in "${targets[@]}"; do
   name=${target#fuzz_}
   mkdir -p "$work/$name"
   [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
   # The session's dispatch starts from the game server's golden replies.
   [ "$name" = service_dispatch ] && python3 devserver/seeds.py "$work/$name"
-  echo "-- $target for ${seconds}s"
   "$dir/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work/$name" \
-    > "$work/$name.log" 2>&1 || { tail -n 60 "$work/$name.log"; echo "$target failed"; exit 1; }
-  grep -E '^(#[0-9]+ *DONE|Done)' "$work/$name.log" | tail -n 1 || true
+    > "$work/$name.log" 2>&1 &
+  pids+=("$!")
 done
+failed=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  name=${target#fuzz_}
+  if wait "${pids[$i]}"; then
+    echo "-- $target for ${seconds}s: $(grep -E '^(#[0-9]+ *DONE|Done)' "$work/$name.log" | tail -n 1)"
+  else
+    tail -n 60 "$work/$name.log"; echo "$target failed"; failed=1
+  fi
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "fuzz targets run: ${#targets[@]}, no crash"

@@ -31,6 +31,18 @@ void setTimeouts(int fd) {
 // Nothing to do now; the next pump tries again.
 bool tryLater(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
 
+// Shortens the scatter vector to at most budget bytes; returns its new entry count.
+int limitRead(iovec* scatter, int count, std::size_t budget) {
+    for (int i = 0; i < count; ++i) {
+        if (scatter[i].iov_len >= budget) {
+            scatter[i].iov_len = budget;
+            return i + 1;
+        }
+        budget -= scatter[i].iov_len;
+    }
+    return count;
+}
+
 }  // namespace
 
 Connector::Connector(ConnectorEventHandler* handler)
@@ -145,14 +157,16 @@ void Connector::dropWritten(std::size_t n) {
 }
 
 void Connector::InvokeReceive() {
-    while (connected_) {
-        int count = received_.prepareRead(scatter_);
+    std::size_t budget = ReadBytesPerPump;
+    while (connected_ && budget > 0) {
+        int count = limitRead(scatter_, received_.prepareRead(scatter_), budget);
         ssize_t n = readv(socket_, scatter_, count);
         if (n < 0 && tryLater(errno)) return;
         if (n <= 0) {
             OnClose();
             return;
         }
+        budget -= static_cast<std::size_t>(n);
         received_.commitRead(static_cast<std::size_t>(n));
         deliverPackets();
     }

@@ -15,8 +15,8 @@ class ConnectorEventHandler;
 class PacketOut;
 
 // The one TCP connection to the front server: a non-blocking IPv4 socket pumped from the
-// engine's scheduler. Never blocks, has no thread; every callback runs inside Connect or PerformIO.
-// One connector serves one connection.
+// engine's scheduler. Never blocks, has no thread; every callback runs inside Connect, Send
+// or PerformIO. One connector serves one connection.
 class Connector {
 public:
     // Codes of Connect.
@@ -30,6 +30,9 @@ public:
     static constexpr std::size_t ChunkSize = 64;
     static constexpr std::size_t FreeChunksKept = 1024;
     static constexpr std::size_t WriteChunks = 50;
+    // Bytes one pump reads at most: the rest waits in the socket for the next pump, so that a
+    // peer which never pauses cannot hold the main thread.
+    static constexpr std::size_t ReadBytesPerPump = 64 * 1024;
 
     explicit Connector(ConnectorEventHandler* handler);
     virtual ~Connector();

@@ -94,32 +94,39 @@ bool AssetsDownloadWorker::shouldGoOn() const {
 void AssetsDownloadWorker::runPass(unsigned char* buffer) {
     auto remembered = std::chrono::system_clock::now();
     int failures = 0;
-    bool restart = true;
-    while (restart) {
-        restart = false;
-        for (const auto& entry : mod.files) {
-            entities::AssetsMod::FileInfo& file = *entry.second;
-            if (stop.load()) return;
-            if (file.done.load()) continue;
-            if (!downloadOne(file, buffer, failures)) {
-                restart = true;
-                break;
-            }
-            postProgressWhenDue(remembered);
-            if (mod.section->state.load() == entities::AssetsSectionInfo::STATE_PAUSED) return;
-        }
+    while (!walkFiles(buffer, failures, remembered)) {
     }
+}
+
+bool AssetsDownloadWorker::walkFiles(unsigned char* buffer, int& failures,
+                                     std::chrono::system_clock::time_point& remembered) {
+    for (const auto& entry : mod.files) {
+        entities::AssetsMod::FileInfo& file = *entry.second;
+        if (file.done.load()) continue;
+        if (!isFetching()) return true;
+        if (!downloadOne(file, buffer, failures)) return !isFetching();
+        postProgressWhenDue(remembered);
+    }
+    return true;
+}
+
+bool AssetsDownloadWorker::isFetching() const {
+    return !stop.load() && mod.section->state.load() != entities::AssetsSectionInfo::STATE_PAUSED;
 }
 
 bool AssetsDownloadWorker::downloadOne(entities::AssetsMod::FileInfo& file, unsigned char* buffer,
                                        int& failures) {
-    int code = DownloadFile(file, buffer, kBufferSize, stop).execute(setup.saveDir, setup.base);
+    DownloadFile download(file, buffer, kBufferSize, stop);
+    download.setSection(mod.section);
+    download.setStallTime(setup.stallTime.count());
+    int code = download.execute(setup.saveDir, setup.base);
     if (code == DownloadFile::ERROR_NONE) {
         mod.addDownloaded(static_cast<uint32_t>(file.size));
         file.done.store(true);
         return true;
     }
-    if (stop.load()) return false;
+    // A stop or a pause ended the transfer: not a failure of the file.
+    if (!isFetching()) return false;
     sleepUnlessStopped(setup.retryDelay);
     engine::log("download network fail, retry=%d", ++failures);
     if (failures > kFailuresBeforeNotice) {

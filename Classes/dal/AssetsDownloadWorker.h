@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "dal/DownloadFile.h"
 #include "entities/AssetsMod.h"
 
 namespace dal {
@@ -23,6 +24,7 @@ public:
         std::string base;
         AssetsLoaderMessageQueue* queue = nullptr;
         std::chrono::milliseconds retryDelay{1000};
+        std::chrono::seconds stallTime{DownloadFile::kStallSeconds};
     };
 
     AssetsDownloadWorker(entities::AssetsMod& mod, const std::atomic<bool>& stop);
@@ -41,6 +43,10 @@ private:
     static void* threadMain(void* self);
     void run();
     void runPass(unsigned char* buffer);
+    // One walk over the files not yet done; false when a file failed and the walk starts again.
+    bool walkFiles(unsigned char* buffer, int& failures, std::chrono::system_clock::time_point& remembered);
+    // Neither stopped nor paused.
+    bool isFetching() const;
     bool downloadOne(entities::AssetsMod::FileInfo& file, unsigned char* buffer, int& failures);
     void postProgressWhenDue(std::chrono::system_clock::time_point& remembered);
     bool shouldGoOn() const;

@@ -1,10 +1,9 @@
 #include "dal/AssetsLoader.h"
 
-#include "dal/Character.h"
-
 #include <curl/curl.h>
 
 #include <memory>
+#include <mutex>
 
 #include "Device.h"
 #include "dal/AssetsDownloadWorker.h"
@@ -23,6 +22,10 @@ namespace dal {
 namespace {
 
 AssetsLoader* gInstance = nullptr;
+// The queue of the check in progress, for the Java side's reports: the main thread sets and clears
+// it, the Java thread posts to it, both under the lock, so a report never reaches a freed queue.
+std::mutex gReportLock;
+AssetsLoaderMessageQueue* gReportQueue = nullptr;
 const char* kAssetsReadyKey = "kx_assets.v30";
 const char* kManifestPath = "/tpl/assets.xml";
 const char* kCheckerClass = "com/orvik/kx/AssetsChecker";
@@ -186,13 +189,14 @@ int AssetsLoader::listModFiles(entities::AssetsMod& mod, const AssetsManifest::M
 }
 
 void AssetsLoader::postCheckReport(AssetsLoaderMessageQueue::Report report, int reported, int total) {
-    if (!messageQueue) {
+    std::lock_guard<std::mutex> lock(gReportLock);
+    if (!gReportQueue) {
         engine::log("asset report for %s without a check, dropped", report.path.c_str());
         return;
     }
     bool progressDue = reported == total || reported % kCheckProgressStep == 0;
-    messageQueue->sendCheckReportMessage(std::move(report), reported, total);
-    if (progressDue) messageQueue->sendCheckProgressChangeMessage(reported, total);
+    gReportQueue->sendCheckReportMessage(std::move(report), reported, total);
+    if (progressDue) gReportQueue->sendCheckProgressChangeMessage(reported, total);
 }
 
 void AssetsLoader::applyCheckReport(const AssetsLoaderMessageQueue::Report& report, int reported, int total) {
@@ -206,11 +210,18 @@ void AssetsLoader::applyCheckReport(const AssetsLoaderMessageQueue::Report& repo
 }
 
 void AssetsLoader::ensureMessageQueue() {
-    if (!messageQueue) messageQueue = AssetsLoaderMessageQueue::create(this);
+    if (messageQueue) return;
+    messageQueue = AssetsLoaderMessageQueue::create(this);
+    std::lock_guard<std::mutex> lock(gReportLock);
+    gReportQueue = messageQueue;
 }
 
 void AssetsLoader::destroyMessageQueue() {
     if (!messageQueue) return;
+    {
+        std::lock_guard<std::mutex> lock(gReportLock);
+        gReportQueue = nullptr;
+    }
     messageQueue->detach();
     messageQueue->release();
     messageQueue = nullptr;
@@ -252,6 +263,7 @@ void AssetsLoader::startDownload(const std::string& modName) {
     ensureMessageQueue();
     setup.queue = messageQueue;
     setup.retryDelay = retryDelay;
+    setup.stallTime = stallTime;
     std::unique_ptr<AssetsDownloadWorker>& worker = workers[modName];
     if (!worker) worker = std::make_unique<AssetsDownloadWorker>(*mod, stopRequested);
     worker->start(setup);
@@ -289,7 +301,7 @@ void AssetsLoader::onAllAssetsReady() {
 
 void nativeReportResult(const std::string& modName, const std::string& path, bool gz, bool needDownload, int size,
                         int reported, int total) {
-    AssetsLoader::getInstance()->postCheckReport({modName, path, gz, needDownload, size}, reported, total);
+    AssetsLoader::postCheckReport({modName, path, gz, needDownload, size}, reported, total);
 }
 
 }  // namespace dal

@@ -10,6 +10,7 @@
 
 #include "dal/AssetsLoaderMessageQueue.h"
 #include "dal/AssetsManifest.h"
+#include "dal/DownloadFile.h"
 #include "entities/AssetsMod.h"
 #include "entities/AssetsSectionInfo.h"
 #include "shared/Event.h"
@@ -59,12 +60,15 @@ public:
     void destroyMessageQueue();
 
     // Called on any thread with one hash report; it takes effect on the main thread, in order.
-    void postCheckReport(AssetsLoaderMessageQueue::Report report, int reported, int total);
+    // It touches no loader: a report without a check in progress is dropped.
+    static void postCheckReport(AssetsLoaderMessageQueue::Report report, int reported, int total);
     // Main thread: one hash report.
     void applyCheckReport(const AssetsLoaderMessageQueue::Report& report, int reported, int total);
 
     // The wait between failed attempts (1 s).
     void setRetryDelay(std::chrono::milliseconds delay) { retryDelay = delay; }
+    // How long a transfer may stay below the low-speed limit before it fails.
+    void setStallTime(std::chrono::seconds time) { stallTime = time; }
 
     shared::Event<void (int, int)> checkProgressEvent;
     shared::Event<void (const entities::AssetsSectionInfo*)> downloadProgressEvent;
@@ -87,6 +91,7 @@ private:
     std::map<std::string, std::unique_ptr<AssetsDownloadWorker>> workers;
     std::atomic<bool> stopRequested{false};
     std::chrono::milliseconds retryDelay{1000};
+    std::chrono::seconds stallTime{DownloadFile::kStallSeconds};
 };
 
 // One hash report of the Java side's asset check.

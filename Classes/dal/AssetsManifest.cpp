@@ -11,6 +11,7 @@ namespace dal {
 namespace {
 
 const std::string kCompressed = ".gz";
+const std::string kTemplateFolder = "/tpl/";
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -25,6 +26,11 @@ bool readFile(const tinyxml2::XMLElement* element, AssetsManifest::File& file) {
     file.path = file.gz ? listed.substr(0, listed.size() - kCompressed.size()) : listed;
     if (!AssetsManifest::isSafePath(file.path)) {
         engine::log("refused asset path in manifest: %s", listed.c_str());
+        return false;
+    }
+    // The tables belong to the template update, which checks them against its own list.
+    if (file.path.compare(0, kTemplateFolder.size(), kTemplateFolder) == 0) {
+        engine::log("refused table path in asset manifest: %s", listed.c_str());
         return false;
     }
     unsigned size = element->UnsignedAttribute("s", 0);

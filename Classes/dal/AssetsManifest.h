@@ -8,7 +8,7 @@
 namespace dal {
 
 // The asset manifest ("/tpl/assets.xml"): sections, and mods with their files. Paths that could
-// leave the asset folder are refused with a log line and left out.
+// leave the asset folder, and paths of the tables ("/tpl/"), are refused with a log line and left out.
 class AssetsManifest {
 public:
     struct Section {

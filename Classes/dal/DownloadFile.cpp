@@ -1,21 +1,14 @@
 #include "dal/DownloadFile.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "dal/FileSaver.h"
 #include "engine/Log.h"
+#include "shared/StringUtils.h"
 
 namespace dal {
 
 namespace {
 
 const char* kTemporarySuffix = ".download~";
-
-std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 }  // namespace
 
@@ -61,11 +54,14 @@ int DownloadFile::transfer(const std::string& url) {
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DownloadFile::onWrite);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    // The transfer-info callback draws no meter; it only lets a stop request end the transfer.
+    // The transfer-info callback draws no meter; it only lets a stop or a pause end the transfer.
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &DownloadFile::onTransferInfo);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stallSeconds);
     // An error page is not the file.
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     CURLcode code = curl_easy_perform(curl);
@@ -79,7 +75,7 @@ int DownloadFile::commit(const std::string& target) {
     int closed = std::fclose(output);
     output = nullptr;
     if (closed != 0) return ERROR_WRITE;
-    if ((file.gz && !inflater.finished()) || shared::Sha1::toHex(digest.finish()) != lowerCase(file.hash)) {
+    if ((file.gz && !inflater.finished()) || shared::Sha1::toHex(digest.finish()) != shared::toLowerAscii(file.hash)) {
         engine::log("asset %s is cut off or does not match its hash, not saved", file.path.c_str());
         return ERROR_MISMATCH;
     }
@@ -111,7 +107,11 @@ size_t DownloadFile::onWrite(char* data, size_t size, size_t count, void* self) 
 }
 
 int DownloadFile::onTransferInfo(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<DownloadFile*>(self)->stop.load() ? 1 : 0;
+    return static_cast<DownloadFile*>(self)->shouldAbort() ? 1 : 0;
+}
+
+bool DownloadFile::shouldAbort() const {
+    return stop.load() || (section && section->state.load() == entities::AssetsSectionInfo::STATE_PAUSED);
 }
 
 }  // namespace dal

@@ -28,9 +28,18 @@ public:
         ERROR_MISMATCH = 6,  // cut off, or not the listed content
     };
 
+    // A connection not made within this time fails the file.
+    static constexpr long kConnectTimeoutSeconds = 15;
+    // A transfer slower than this for the stall time has stalled and fails the file.
+    static constexpr long kLowSpeedBytesPerSecond = 64;
+    static constexpr long kStallSeconds = 30;
+
     // The buffer is the worker's, shared by its downloads; stop aborts a transfer in progress.
     DownloadFile(const entities::AssetsMod::FileInfo& file, unsigned char* buffer, size_t bufferSize,
                  const std::atomic<bool>& stop);
+    // A pause of this section also aborts the transfer; libcurl looks at least once a second.
+    void setSection(const entities::AssetsSectionInfo* pausable) { section = pausable; }
+    void setStallTime(long seconds) { stallSeconds = seconds; }
     ~DownloadFile();
     DownloadFile(const DownloadFile&) = delete;
     DownloadFile& operator=(const DownloadFile&) = delete;
@@ -40,6 +49,7 @@ public:
 private:
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
     static int onTransferInfo(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    bool shouldAbort() const;
     int open(const std::string& saveDir);
     int transfer(const std::string& url);
     int commit(const std::string& target);
@@ -53,6 +63,8 @@ private:
     StreamInflater inflater;
     shared::Sha1 digest;
     const std::atomic<bool>& stop;
+    const entities::AssetsSectionInfo* section = nullptr;
+    long stallSeconds = kStallSeconds;
 };
 
 }  // namespace dal

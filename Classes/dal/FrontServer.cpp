@@ -36,6 +36,7 @@
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/Scheduler.h"
+#include "shared/DepthGuard.h"
 
 namespace dal {
 
@@ -47,6 +48,7 @@ constexpr std::size_t MessageBoxTextMax = 255;
 }  // namespace
 
 FrontServer* FrontServer::instance_ = nullptr;
+FrontServer::ServiceFactory FrontServer::extraService_ = nullptr;
 
 FrontServer::FrontServer()
     : impl_(std::make_unique<FrontServerImpl>(*this)), standbyPool_(client::Connector::ChunkSize, 0) {}
@@ -113,6 +115,7 @@ void FrontServer::createServices() {
     add<Nature>();
     add<Rivalry>();
     add<ScoreAdvance>();
+    if (extraService_) services_.push_back(extraService_());
 }
 
 bool FrontServer::init() {
@@ -139,7 +142,7 @@ void FrontServer::registerHandler(std::uint16_t opcode, const PacketHandler& han
 int FrontServer::ensureConnect(const char* address, int port, const shared::function<void(bool)>& callback) {
     if (connector_) {
         connector_->Close();
-        if (pumping_) {
+        if (connectorCalls_ > 0) {
             retired_.push_back(std::move(connector_));
         } else {
             connector_.reset();
@@ -149,6 +152,7 @@ int FrontServer::ensureConnect(const char* address, int port, const shared::func
     engine::log("FrontServer::ensureConnect ip=%s, port=%d", address, port);
     connectResultEvent.once(callback);
     connector_ = std::make_unique<client::Connector>(impl_.get());
+    shared::DepthGuard call(connectorCalls_);
     return connector_->Connect(address, port);
 }
 
@@ -165,9 +169,10 @@ void FrontServer::reportConnectResult(bool connected) {
 
 void FrontServer::performIO(float) {
     if (!connector_) return;
-    pumping_ = true;
-    connector_->PerformIO();
-    pumping_ = false;
+    {
+        shared::DepthGuard call(connectorCalls_);
+        connector_->PerformIO();
+    }
     retired_.clear();
 }
 
@@ -193,7 +198,9 @@ client::MemoryPool& FrontServer::getMemoryPool() {
 }
 
 void FrontServer::send(client::PacketOut& packet) {
-    if (connector_) connector_->Send(packet);
+    if (!connector_) return;
+    shared::DepthGuard call(connectorCalls_);
+    connector_->Send(packet);
 }
 
 }  // namespace dal

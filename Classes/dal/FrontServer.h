@@ -26,10 +26,14 @@ class FrontServerImpl;
 class FrontServer : public engine::Object {
 public:
     using PacketHandler = shared::function<void(client::PacketIn&)>;
+    using ServiceFactory = std::unique_ptr<ComponentBase> (*)();
 
     // Null when a service fails to initialise.
     static FrontServer* getInstance();
     static void destroyInstance();
+    // Test seam: one more service that sessions build after the fixed ones (none in the game),
+    // so that a service whose init fails can be shown.
+    static void setExtraService(ServiceFactory factory) { extraService_ = factory; }
 
     // The first handler of an opcode stays; a second registration is reported.
     void registerHandler(std::uint16_t opcode, const PacketHandler& handler);
@@ -45,6 +49,8 @@ public:
     client::MemoryPool& getMemoryPool();
     void send(client::PacketOut& packet);
     client::Connector* getConnector() const { return connector_.get(); }
+    // The services in creation (and init) order.
+    const std::vector<std::unique_ptr<ComponentBase>>& services() const { return services_; }
 
     shared::Event<void()> disconnectEvent;
     // One-shot callbacks of the pending attempt (ensureConnect adds them); each is called once.
@@ -67,14 +73,17 @@ private:
     std::map<std::uint16_t, PacketHandler> handlers_;
     std::unique_ptr<FrontServerImpl> impl_;
     std::unique_ptr<client::Connector> connector_;
-    // Connectors replaced from inside their own pump live until that pump has returned.
+    // A connector replaced while a call into it is under way (a listener reconnecting from inside
+    // the pump, a Send or a Connect) lives until the end of the next pump, after that call and the
+    // packets built on its pool are gone.
     std::vector<std::unique_ptr<client::Connector>> retired_;
-    bool pumping_ = false;
+    int connectorCalls_ = 0;
     std::vector<std::unique_ptr<ComponentBase>> services_;
     // Backs requests built while no connector exists; they are dropped at send.
     client::MemoryPool standbyPool_;
 
     static FrontServer* instance_;
+    static ServiceFactory extraService_;
 };
 
 }  // namespace dal

@@ -7,7 +7,6 @@
 #include "dal/FrontServer.h"
 #include "dal/Request.h"
 #include "dal/SweepRuns.h"
-#include "engine/Clock.h"
 
 namespace dal {
 
@@ -130,10 +129,7 @@ void Maze::handleMazeSweepResultUpdate(client::PacketIn& packet) {
     sweepResult->value1 = packet.ReadUShort();
     sweepResult->value2 = packet.ReadUShort();
     sweepResult->value8 = packet.ReadByte();
-    // All 32 bits: sweeps may run longer than 18 hours.
-    sweepResult->secondsLeft = packet.ReadUInt();
-    sweepResult->endTime = engine::Clock::nowSeconds() + sweepResult->secondsLeft;
-    readSweepRuns(packet, sweepResult->floors, &entities::MazeSweepItemInfo::floor);
+    readSweepRest(packet, *sweepResult, sweepResult->floors, &entities::MazeSweepItemInfo::floor);
     mazeSweepEvent.trigger();
 }
 

@@ -42,7 +42,7 @@ const entities::QuestInfo* listedQuest(std::uint32_t questId) {
     return gQuest ? gQuest->findQuestById(questId) : nullptr;
 }
 
-bool inStepMask(std::uint32_t mask, entities::ForceNoviceType step) { return (mask >> step) & 1u; }
+bool inStepMask(std::uint32_t mask, std::uint32_t step) { return (mask >> step) & 1u; }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void Novice::completeWeakNovice(WeakNoviceType n) {
 }
 
 void Novice::completeCurrentStep(bool send, bool notify) {
-    if (step < entities::FORCE_NOVICE_DONE) step = entities::ForceNoviceType(step + 1);
+    if (step < entities::FORCE_NOVICE_DONE) ++step;
     if (send) sendRequest<std::uint16_t>(CS_GUIDE_STEP_COMPLETE, static_cast<std::uint16_t>(step));
     if (step == entities::FORCE_NOVICE_DONE) {
         weakNoviceEvent.trigger(WEAK_NOVICE_QUEST_ICON);
@@ -109,7 +109,7 @@ void Novice::checkComplete(bool notify) {
 void Novice::checkNoviceTaskComplete() {
     if (!questListHeld()) return;
     std::uint32_t questId = 0;
-    switch (static_cast<std::uint32_t>(step)) {
+    switch (step) {
         case 12: questId = 1003; break;
         case 15: questId = 1004; break;
         case 17: questId = characterLevel() > QuestStepMinLevel ? 1005 : 0; break;
@@ -121,13 +121,13 @@ void Novice::checkNoviceTaskComplete() {
 
 void Novice::ajustForceNovice() {
     adjustPending = false;
-    switch (static_cast<std::uint32_t>(step)) {
+    switch (step) {
         case 5: adjustToQuest(1002); break;
         case 15: adjustToQuest(1004); break;
         case 17: adjustToQuest(1005); break;
         case 20: adjustToQuest(1006); break;
         case 18:
-            if (listedQuest(1005) && characterLevel() <= QuestStepMinLevel) step = entities::ForceNoviceType(step - 1);
+            if (listedQuest(1005) && characterLevel() <= QuestStepMinLevel) --step;
             break;
         default: break;
     }
@@ -138,14 +138,14 @@ void Novice::adjustToQuest(std::uint32_t questId) {
     if (!quest) {
         completeCurrentStep(true, true);
     } else if (!quest->reachedTarget()) {
-        step = entities::ForceNoviceType(step - 1);
+        --step;
     }
 }
 
 void Novice::handleGuideStepUpdate(client::PacketIn& packet) {
-    step = entities::ForceNoviceType(packet.ReadUShort());
+    step = packet.ReadUShort();
     if (characterLevel() > TutorialSkipLevel) step = entities::FORCE_NOVICE_DONE;
-    engine::log("handleGuideStepUpdate:%u", static_cast<unsigned>(step));
+    engine::log("handleGuideStepUpdate:%u", step);
 }
 
 void Novice::handleGuideFlagUpdate(client::PacketIn& packet) {

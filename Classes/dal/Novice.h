@@ -51,7 +51,7 @@ public:
     // Tip target: the item and skill tips report the button a guide should point at.
     shared::Event<void(engine::Node*)> tipNoviceEvent;
 
-    entities::ForceNoviceType step = entities::ForceNoviceType(0);
+    std::uint32_t step = 0;  // an entities::ForceNoviceType; FORCE_NOVICE_DONE when over
     bool adjustPending = false;
     std::bitset<FlagCount> flags;
     WeakNoviceType runningWeakNovice = WEAK_NOVICE_NONE;

@@ -160,7 +160,8 @@ bool ResourceLoader::readVersionList(const char* data, size_t size, shared::Vers
     for (auto* f = root->FirstChildElement("f"); f; f = f->NextSiblingElement("f")) {
         const char* name = f->Attribute("n");
         const char* hash = f->Attribute("h");
-        files.push_back({name ? name : "", hash ? hash : "", f->UnsignedAttribute("s", 0)});
+        // Sites write the hash in either case; ours is lower-case.
+        files.push_back({name ? name : "", shared::toLowerAscii(hash ? hash : ""), f->UnsignedAttribute("s", 0)});
     }
     return true;
 }

@@ -19,8 +19,6 @@ namespace dal {
 namespace {
 
 ServerListLoader* gInstance = nullptr;
-// Failed list requests over the life of the process; drives the hub switching and the toast.
-int retryTime = 0;
 constexpr int kMaxRetriedFailures = 4;
 constexpr int kToastAfterFailures = 3;
 constexpr size_t kMaxRecentAreas = 2;
@@ -67,6 +65,8 @@ ServerListLoader* ServerListLoader::getInstance() {
     return gInstance;
 }
 
+ServerListLoader* ServerListLoader::instanceIfExists() { return gInstance; }
+
 void ServerListLoader::destroyInstance() {
     delete gInstance;
     gInstance = nullptr;
@@ -81,6 +81,11 @@ ServerListLoader::~ServerListLoader() {
 
 void ServerListLoader::load() {
     if (loading) return;
+    failures = 0;
+    request();
+}
+
+void ServerListLoader::request() {
     loading = true;
     HttpGet::send(areaListUrl(), "arealist", impl, &ServerListLoaderImpl::onServerListResponse);
 }
@@ -110,11 +115,11 @@ void ServerListLoader::onReply(engine::HttpResponse* response) {
 
 void ServerListLoader::onLoadFailed(int code) {
     engine::log("loading server list fail: %d", code);
-    ++retryTime;
-    GameUtils::sharedGameUtils()->useBackupHubsite(retryTime % 2 == 0);
-    if (retryTime > kToastAfterFailures)
+    ++failures;
+    GameUtils::sharedGameUtils()->useBackupHubsite(failures % 2 == 0);
+    if (failures > kToastAfterFailures)
         ui::TipText::show(GameUtils::formatLocalized("loading.server_list", "d", code), 30, 1.8f, 0.6f);
-    if (retryTime <= kMaxRetriedFailures) load();
+    if (failures <= kMaxRetriedFailures) request();
 }
 
 bool ServerListLoader::readAreaList(const char* data, size_t size, const shared::VersionInfo& appVersion,

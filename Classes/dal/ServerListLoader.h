@@ -21,8 +21,10 @@ class ServerListLoaderImpl;
 class ServerListLoader {
 public:
     static ServerListLoader* getInstance();
+    static ServerListLoader* instanceIfExists();
     static void destroyInstance();
 
+    // Up to five attempts, alternating the hubs after failures; a later load starts afresh.
     void load();
     const entities::AreaInfo* findAreaInfoByUqid(unsigned int uqid) const;
     const entities::AreaInfo* getSelectedAreaInfo() const;
@@ -48,12 +50,15 @@ private:
     ServerListLoader();
     ~ServerListLoader();
     void onReply(engine::HttpResponse* response);
+    void request();
     void onLoadFailed(int code);
 
     ServerListLoaderImpl* impl;
     std::vector<entities::AreaInfo> areas;
     uint32_t selectedUqid = 0;
     bool loading = false;
+    // Failed attempts of the current load; drives the hub switching and the toast.
+    int failures = 0;
 };
 
 }  // namespace dal

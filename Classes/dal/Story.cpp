@@ -206,10 +206,7 @@ void Story::handleStorySweepResultUpdate(client::PacketIn& packet) {
     if (!sweepResult) sweepResult = new entities::StorySweepResultInfo();
     sweepResult->storyId = packet.ReadUShort();
     sweepResult->count = packet.ReadUShort();
-    // All 32 bits: sweeps may run longer than 18 hours.
-    sweepResult->secondsLeft = packet.ReadUInt();
-    sweepResult->endTime = engine::Clock::nowSeconds() + sweepResult->secondsLeft;
-    readSweepRuns(packet, sweepResult->runs, &entities::StorySweepItemInfo::run);
+    readSweepRest(packet, *sweepResult, sweepResult->runs, &entities::StorySweepItemInfo::run);
     sweepResultEvent.trigger();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/PacketIn.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "entities/DropItem.h"
 #include "entities/TemplateLoader.h"
@@ -42,6 +43,15 @@ void readSweepRuns(client::PacketIn& packet, std::vector<Run>& runs, std::uint16
             if (run && drop.tpl) run->drops.push_back(drop);
         }
     }
+}
+
+// The rest of a sweep reply after its head: the seconds left, all 32 bits (sweeps may run longer
+// than 18 hours), which set the end time from now, then the runs.
+template <class Result, class Run>
+void readSweepRest(client::PacketIn& packet, Result& result, std::vector<Run>& runs, std::uint16_t Run::*number) {
+    result.secondsLeft = packet.ReadUInt();
+    result.endTime = engine::Clock::nowSeconds() + result.secondsLeft;
+    readSweepRuns(packet, runs, number);
 }
 
 }  // namespace dal

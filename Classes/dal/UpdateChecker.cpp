@@ -1,6 +1,7 @@
 #include "dal/UpdateChecker.h"
 
 #include <string>
+#include <tuple>
 #include <tinyxml2.h>
 
 #include "Device.h"
@@ -23,10 +24,8 @@ std::string textAttribute(const tinyxml2::XMLElement* element, const char* name)
     return value ? value : "";
 }
 
-bool isZero(const shared::VersionInfo& v) { return v.major == 0 && v.minor == 0 && v.patch == 0 && v.build == 0; }
-
-bool sameVersion(const shared::VersionInfo& a, const shared::VersionInfo& b) {
-    return a.major == b.major && a.minor == b.minor && a.patch == b.patch && a.build == b.build;
+bool isNewer(const shared::VersionInfo& a, const shared::VersionInfo& b) {
+    return std::tie(a.major, a.minor, a.patch, a.build) > std::tie(b.major, b.minor, b.patch, b.build);
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ void UpdateChecker::readReply(const char* data, size_t size) {
 }
 
 bool UpdateChecker::shouldUpgrade(const shared::VersionInfo& appVersion) const {
-    return done && !isZero(latestVersion) && !downloadUrl.empty() && !sameVersion(latestVersion, appVersion);
+    return done && !downloadUrl.empty() && isNewer(latestVersion, appVersion);
 }
 
 }  // namespace dal

@@ -33,8 +33,8 @@ public:
     // Reads an update-information document into this checker, then marks it done and raises
     // checkDoneEvent; a document that is not XML shows a message box and reads nothing.
     void readReply(const char* data, size_t size);
-    // True when a handled reply names a usable newer client: a version other than the app's
-    // (a missing one reads 0.0.0.0 and counts as none) and a download address.
+    // True when a handled reply names a usable newer client: a version above the app's (a
+    // missing one reads 0.0.0.0) and a download address. An older hub version never prompts.
     bool shouldUpgrade(const shared::VersionInfo& appVersion) const;
 
     bool isDone() const { return done; }

@@ -9,7 +9,8 @@ void AssetsMod::appendFile(bool needDownload, const std::string& path, int32_t s
     if (needDownload) {
         if (files.count(path)) return;
         files.emplace(path, std::make_unique<FileInfo>(path, size, gz, listed[path]));
-        section->moveState(AssetsSectionInfo::STATE_COMPLETE, AssetsSectionInfo::STATE_TO_FETCH);
+        filesToFetch.fetch_add(1);
+        section->addFileToFetch();
     } else {
         bytesDownloaded.fetch_add(bytes);
         section->bytesDownloaded.fetch_add(bytes);
@@ -20,6 +21,7 @@ void AssetsMod::appendFile(bool needDownload, const std::string& path, int32_t s
 
 void AssetsMod::addDownloaded(uint32_t bytes) {
     bytesDownloaded.fetch_add(bytes);
+    filesToFetch.fetch_sub(1);
     section->addDownloaded(bytes);
 }
 

@@ -42,12 +42,14 @@ public:
     // A fetched file counts for the mod and its section.
     void addDownloaded(uint32_t bytes);
 
-    bool isComplete() const { return bytesDownloaded.load() == bytesTotal.load(); }
+    // Every file present: a file listed without a size counts like any other.
+    bool isComplete() const { return filesToFetch.load() == 0; }
 
     std::map<std::string, std::unique_ptr<FileInfo>> files;
     const std::string name;
     std::atomic<uint32_t> bytesDownloaded{0};
     std::atomic<uint32_t> bytesTotal{0};
+    std::atomic<uint32_t> filesToFetch{0};
     AssetsSectionInfo* const section;
 
 private:

@@ -6,8 +6,8 @@
 
 namespace entities {
 
-// One section of the asset manifest. Download workers add to the byte counter and move the state
-// while the main thread reads them, so both are atomic.
+// One section of the asset manifest. Download workers add to the counters and move the state
+// while the main thread reads them, so all are atomic.
 class AssetsSectionInfo {
 public:
     // The manifest's section number; 0 is the section needed to play.
@@ -18,13 +18,19 @@ public:
     AssetsSectionInfo(const AssetsSectionInfo&) = delete;
     AssetsSectionInfo& operator=(const AssetsSectionInfo&) = delete;
 
-    bool isComplete() const { return bytesDownloaded.load() == bytesTotal.load(); }
+    // Counted by files, not bytes: a file listed without a size adds nothing to the byte total.
+    bool isComplete() const { return filesToFetch.load() == 0; }
 
-    // Adds bytes that arrived; the thread whose addition reaches the total marks the section
-    // complete, so concurrent workers neither lose an addition nor miss the completion.
+    // A file of this section must be fetched.
+    void addFileToFetch() {
+        filesToFetch.fetch_add(1);
+        moveState(STATE_COMPLETE, STATE_TO_FETCH);
+    }
+    // A fetched file with its bytes; the thread whose file was the last marks the section complete,
+    // so concurrent workers neither lose an addition nor miss the completion.
     void addDownloaded(uint32_t bytes) {
-        uint32_t reached = bytesDownloaded.fetch_add(bytes) + bytes;
-        if (reached == bytesTotal.load()) state.store(STATE_COMPLETE);
+        bytesDownloaded.fetch_add(bytes);
+        if (filesToFetch.fetch_sub(1) == 1) state.store(STATE_COMPLETE);
     }
 
     // From one state to another only when the section is still in the first; false otherwise.
@@ -34,6 +40,7 @@ public:
     std::string name;
     std::atomic<uint32_t> bytesDownloaded{0};
     std::atomic<uint32_t> bytesTotal{0};
+    std::atomic<uint32_t> filesToFetch{0};
     std::atomic<int32_t> state{STATE_COMPLETE};
     // Set when the record is made; the download window hides complete sections that have it.
     bool isNew = true;

@@ -54,7 +54,7 @@ void ChatInfo::convertItemLink(const std::string& link, size_t open, size_t clos
         return;
     }
     linkedItemTplid = static_cast<uint32_t>(std::strtoul(link.substr(0, bar).c_str(), nullptr, 10));
-    const ItemTpl* tpl = TemplateLoader::getInstance()->findItemTpl(linkedItemTplid);
+    const ItemTpl* tpl = gTemplate == nullptr ? nullptr : gTemplate->findItemTpl(linkedItemTplid);
     if (tpl == nullptr) {
         return;
     }

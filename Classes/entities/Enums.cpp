@@ -109,6 +109,16 @@ constexpr std::array<KeyRow, 3> kActiveModeKeys{{
     {1, "ACTIVE_MODE_NORMAL"}, {2, "ACTIVE_MODE_HERO"}, {3, "ACTIVE_MODE_HELL"},
 }};
 
+constexpr std::array<KeyRow, 4> kGuildDutyKeys{{
+    {0, "GUILD_DUTY_CHAIR_MAN"}, {1, "GUILD_DUTY_VICE_CHAIR_MAN"}, {2, "GUILD_DUTY_OFFICER"},
+    {3, "GUILD_DUTY_MEMBER"},
+}};
+
+constexpr std::array<KeyRow, 5> kGuildEventKeys{{
+    {1, "GUILD_EVENT_JOIN"}, {2, "GUILD_EVENT_FIRE"}, {3, "GUILD_EVENT_MAINTENANCE"},
+    {4, "GUILD_EVENT_CHANGE"}, {5, "GUILD_EVENT_UPGRADE"},
+}};
+
 }  // namespace
 
 const char* getNameFromEnum(ChatType value) { return localizedName(kChatKeys, value); }
@@ -122,5 +132,7 @@ const char* getNameFromEnum(ArmyType value) { return localizedName(kArmyKeys, va
 const char* getNameFromEnum(ArmyNatureType value) { return localizedName(kArmyNatureKeys, value); }
 const char* getNameFromEnum(SpellAttackType value) { return localizedName(kSpellAttackKeys, value); }
 const char* getNameFromEnum(ActiveModeType value) { return localizedName(kActiveModeKeys, value); }
+const char* getNameFromEnum(GuildDuty value) { return localizedName(kGuildDutyKeys, value); }
+const char* getNameFromEnum(GuildEvent value) { return localizedName(kGuildEventKeys, value); }
 
 }  // namespace entities

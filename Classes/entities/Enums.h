@@ -92,6 +92,16 @@ enum SpellAttackType : uint32_t {
 
 enum ActiveModeType : uint32_t { ACTIVE_MODE_NORMAL = 1, ACTIVE_MODE_HERO = 2, ACTIVE_MODE_HELL = 3 };
 
+enum GuildDuty : uint32_t {
+    GUILD_DUTY_CHAIR_MAN = 0, GUILD_DUTY_VICE_CHAIR_MAN = 1, GUILD_DUTY_OFFICER = 2, GUILD_DUTY_MEMBER = 3,
+};
+
+// The kind of a guild chronicle entry.
+enum GuildEvent : uint32_t {
+    GUILD_EVENT_JOIN = 1, GUILD_EVENT_FIRE = 2, GUILD_EVENT_MAINTENANCE = 3, GUILD_EVENT_CHANGE = 4,
+    GUILD_EVENT_UPGRADE = 5,
+};
+
 // Enumerations without a name table.
 enum ItemQualityType : uint32_t {};
 enum GenderType : uint32_t { GENDER_MALE = 1 };
@@ -129,5 +139,7 @@ const char* getNameFromEnum(ArmyType value);
 const char* getNameFromEnum(ArmyNatureType value);
 const char* getNameFromEnum(SpellAttackType value);
 const char* getNameFromEnum(ActiveModeType value);
+const char* getNameFromEnum(GuildDuty value);
+const char* getNameFromEnum(GuildEvent value);
 
 }  // namespace entities

@@ -9,7 +9,7 @@ bool GameCommandCastSpell::readFromPacket(client::PacketIn& packet) {
     const uint16_t spellId = packet.ReadUShort();
     casterMask = packet.ReadUShort();
     targetMask = packet.ReadUShort();
-    spell = TemplateLoader::getInstance()->findSpell(spellId);
+    spell = gTemplate == nullptr ? nullptr : gTemplate->findSpell(spellId);
     if (spell != nullptr && spell->passive) {
         spell = nullptr;
     }

@@ -18,7 +18,7 @@ SpellbarItmeInfo readBarEntry(client::PacketIn& packet, uint16_t spellId) {
     }
     const uint16_t first = packet.ReadUShort();
     const uint16_t second = packet.ReadUShort();
-    const SpellTpl* spell = TemplateLoader::getInstance()->findSpell(spellId);
+    const SpellTpl* spell = gTemplate == nullptr ? nullptr : gTemplate->findSpell(spellId);
     if (spell != nullptr && !spell->passive) {
         entry = {spell, second, first};
     }
@@ -52,16 +52,19 @@ bool GameCommandCreatureUpdate::readFromPacket(client::PacketIn& packet) {
 }
 
 GameCreatureInfo* GameCommandCreatureUpdate::readCreature(uint8_t type, client::PacketIn& packet) {
-    const TemplateLoader& templates = *TemplateLoader::getInstance();
     if (type == CREATURE_SOLDIER) {
         const uint8_t armyType = packet.ReadByte();
         const uint16_t level = packet.ReadUShort();
-        const ArmyTpl* army = templates.findArmy(ArmyType(armyType));
+        const ArmyTpl* army = gTemplate == nullptr ? nullptr : gTemplate->findArmy(ArmyType(armyType));
         return army == nullptr ? nullptr : new GameCreatureSoldierInfo(*army, level);
     }
     if (type == CREATURE_MONSTER) {
-        auto found = templates.monsters().find(packet.ReadUInt());
-        return found == templates.monsters().end() ? nullptr : new GameCreatureMonsterInfo(*found->second);
+        const uint32_t monsterId = packet.ReadUInt();
+        if (gTemplate == nullptr) {
+            return nullptr;
+        }
+        auto found = gTemplate->monsters().find(monsterId);
+        return found == gTemplate->monsters().end() ? nullptr : new GameCreatureMonsterInfo(*found->second);
     }
     return nullptr;
 }

@@ -34,7 +34,7 @@ bool GameCommandInvokeSpell::readFromPacket(client::PacketIn& packet) {
     const uint16_t caster = packet.ReadUShort();
     const uint16_t target = packet.ReadUShort();
     const uint16_t spellId = packet.ReadUShort();
-    const SpellBaseTpl* tpl = TemplateLoader::getInstance()->findSpellBase(spellId);
+    const SpellBaseTpl* tpl = gTemplate == nullptr ? nullptr : gTemplate->findSpellBase(spellId);
     if (tpl == nullptr) {
         return false;
     }

@@ -11,7 +11,7 @@ bool GameCommandStop::readFromPacket(client::PacketIn& packet) {
     for (uint16_t i = 0; i < count; ++i) {
         const uint32_t tplid = packet.ReadUInt();
         const uint32_t itemCount = packet.ReadUInt();
-        if (const ItemTpl* tpl = TemplateLoader::getInstance()->findItemTpl(tplid)) {
+        if (const ItemTpl* tpl = gTemplate == nullptr ? nullptr : gTemplate->findItemTpl(tplid)) {
             drops.push_back({tpl, itemCount, 7});
         }
     }

@@ -1,6 +1,7 @@
 // The native methods of the Java class "com/orvik/kx/SDK". Java calls them on its own threads:
 // every callback that changes game, engine or UI state hands its data to the main thread, where
-// it takes effect in arrival order; the getters answer on the calling thread.
+// it takes effect in arrival order; the getters answer on the calling thread from the copies the
+// main thread keeps (JavaThreadValues).
 #include <jni.h>
 
 #include <optional>
@@ -9,14 +10,14 @@
 #include "AdSDKInterface.h"
 #include "FBInterface.h"
 #include "GameUtils.h"
+#include "JavaThreadValues.h"
 #include "MainThreadCalls.h"
 #include "PaymentInterface.h"
 #include "SDKGAB.h"
 #include "SDKInterface.h"
-#include "dal/AccountInstance.h"
-#include "dal/ServerListLoader.h"
+#include "dal/Character.h"
 #include "engine/JavaBridge.h"
-#include "entities/AreaInfo.h"
+#include "engine/Log.h"
 #include "ui/TipText.h"
 
 namespace {
@@ -82,8 +83,7 @@ JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeSetLogout(JNIEnv*, jclass) {
 }
 
 JNIEXPORT jstring JNICALL Java_com_orvik_kx_SDK_nativeGetSDKType(JNIEnv* env, jclass) {
-    SDKInterface* sdk = sdkInstance();
-    return toJava(env, sdk ? sdk->sdkName : "");
+    return toJava(env, JavaThreadValues::current().sdkType);
 }
 
 JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeAlert(JNIEnv*, jclass, jstring text) {
@@ -91,7 +91,7 @@ JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeAlert(JNIEnv*, jclass, jstrin
 }
 
 JNIEXPORT jstring JNICALL Java_com_orvik_kx_SDK_nativeGetHubSite(JNIEnv* env, jclass) {
-    return toJava(env, GameUtils::sharedGameUtils()->getHubSite());
+    return toJava(env, JavaThreadValues::current().hubSite);
 }
 
 JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeFbCallbackFriends(JNIEnv*, jclass, jstring list) {
@@ -99,17 +99,21 @@ JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeFbCallbackFriends(JNIEnv*, jc
 }
 
 JNIEXPORT jint JNICALL Java_com_orvik_kx_SDK_nativeGetServerId(JNIEnv*, jclass) {
-    const entities::AreaInfo* area = dal::ServerListLoader::getInstance()->getSelectedAreaInfo();
-    return area ? area->id : 0;
+    return JavaThreadValues::current().serverId;
 }
 
 JNIEXPORT jstring JNICALL Java_com_orvik_kx_SDK_nativeGetUsername(JNIEnv* env, jclass) {
-    return toJava(env, dal::AccountInstance::getInstance()->userName);
+    return toJava(env, JavaThreadValues::current().userName);
 }
 
-JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeBindFbCallback(JNIEnv*, jclass, jint result, jstring) {
-    MainThreadCalls::post([result] {
+JNIEXPORT void JNICALL Java_com_orvik_kx_SDK_nativeBindFbCallback(JNIEnv*, jclass, jint result, jstring facebookId) {
+    MainThreadCalls::post([result, facebookId = textOrEmpty(facebookId)] {
         toast(GameUtils::getLocalizedString(result != 0 ? "facebook_bind_failed" : "facebook_bind_success"));
+        if (result != 0) return;
+        if (dal::gCharacter)
+            dal::gCharacter->onFbAccountBind(facebookId.c_str());
+        else
+            engine::log("facebook binding without a session, not stored");
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "shared/DepthGuard.h"
 #include "shared/function.h"
 
 namespace shared {
@@ -53,13 +54,6 @@ public:
     size_t size() const { return handlers_.size(); }
 
 private:
-    // Restores the depth also when a handler throws.
-    struct DepthGuard {
-        explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
-        ~DepthGuard() { --depth_; }
-        int& depth_;
-    };
-
     std::vector<handler_t> handlers_;
     int depth_ = 0;
 };

@@ -149,6 +149,12 @@ std::string UrlDecode(const std::string& text) {
     return decoded;
 }
 
+std::string toLowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 bool isFileChange(const std::string& path, const std::string& expectedSha1, uint64_t expectedSize) {
     uint64_t size = 0;
     if (!fileSize(path, size) || size != expectedSize) return true;

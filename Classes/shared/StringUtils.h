@@ -31,6 +31,8 @@ char ToHex(unsigned char value);
 unsigned char FromHex(char digit);
 std::string UrlEncode(const std::string& text);
 std::string UrlDecode(const std::string& text);
+// ASCII letters in lower case; other bytes unchanged.
+std::string toLowerAscii(std::string text);
 
 // True when the file cannot be read, has another size, or another SHA-1 (40 lower-case hex digits).
 bool isFileChange(const std::string& path, const std::string& expectedSha1, uint64_t expectedSize);

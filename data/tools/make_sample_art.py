@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the sample sheet, its texture and an animation list under data/app/image/."""
+"""Writes the sample sheet, its texture, an animation list and the welcome scene's sheet under
+data/app/image/."""
 import os
 import struct
 import zlib
@@ -33,42 +34,44 @@ def sheet_pixel(x, y):
     return (0, 0, 0, 0)
 
 
-SHEET = '''<?xml version="1.0" encoding="UTF-8"?>
+SHEET_HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 <dict>
     <key>frames</key>
     <dict>
-        <key>sample_red.png</key>
+'''
+
+SHEET_FRAME = '''        <key>{0}</key>
         <dict>
-            <key>frame</key><string>{{0,0},{16,16}}</string>
-            <key>offset</key><string>{0,0}</string>
-            <key>rotated</key><false/>
-            <key>sourceSize</key><string>{16,16}</string>
+            <key>frame</key><string>{1}</string>
+            <key>offset</key><string>{2}</string>
+            <key>rotated</key><{3}/>
+            <key>sourceSize</key><string>{4}</string>
         </dict>
-        <key>sample_green.png</key>
-        <dict>
-            <key>frame</key><string>{{16,0},{16,16}}</string>
-            <key>offset</key><string>{0,0}</string>
-            <key>rotated</key><false/>
-            <key>sourceSize</key><string>{16,16}</string>
-        </dict>
-        <key>sample_turned.png</key>
-        <dict>
-            <key>frame</key><string>{{32,0},{8,12}}</string>
-            <key>offset</key><string>{1,-2}</string>
-            <key>rotated</key><true/>
-            <key>sourceSize</key><string>{12,20}</string>
-        </dict>
-    </dict>
+'''
+
+SHEET_TAIL = '''    </dict>
     <key>metadata</key>
     <dict>
         <key>format</key><integer>2</integer>
-        <key>textureFileName</key><string>sample_sheet.png</string>
+        <key>textureFileName</key><string>{0}</string>
     </dict>
 </dict>
 </plist>
 '''
+
+
+def sheet(texture, frames):
+    """A sheet plist of (name, frame, offset, rotated, source size) entries."""
+    return SHEET_HEAD + ''.join(SHEET_FRAME.format(*frame) for frame in frames) + SHEET_TAIL.format(texture)
+
+
+SHEET = sheet('sample_sheet.png', [
+    ('sample_red.png', '{{0,0},{16,16}}', '{0,0}', 'false', '{16,16}'),
+    ('sample_green.png', '{{16,0},{16,16}}', '{0,0}', 'false', '{16,16}'),
+    ('sample_turned.png', '{{32,0},{8,12}}', '{1,-2}', 'true', '{12,20}'),
+])
 
 ANIMATIONS = '''<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
@@ -108,6 +111,22 @@ ANIMATIONS = '''<?xml version="1.0" encoding="UTF-8"?>
 '''
 
 
+WELCOME_WIDTH, WELCOME_HEIGHT = 64, 32
+
+
+def welcome_pixel(x, y):
+    # Frame "welcome_bg" (0..31), a dusk gradient; "welcome_logo" (32..63), a gold bar.
+    if x < 32:
+        return (40 + y * 4, 30, 90 - y * 2, 255)
+    return (230, 180, 60, 255) if 8 <= y < 24 else (0, 0, 0, 0)
+
+
+WELCOME_SHEET = sheet('welcome.1.png', [
+    ('welcome_bg.png', '{{0,0},{32,32}}', '{0,0}', 'false', '{32,32}'),
+    ('welcome_logo.png', '{{32,0},{32,32}}', '{0,0}', 'false', '{32,32}'),
+])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:
@@ -116,6 +135,12 @@ def main():
         f.write(SHEET)
     with open(os.path.join(OUT, 'sample.animate.plist'), 'w') as f:
         f.write(ANIMATIONS)
+    scene = os.path.join(OUT, 'scene')
+    os.makedirs(scene, exist_ok=True)
+    with open(os.path.join(scene, 'welcome.1.png'), 'wb') as f:
+        f.write(png(WELCOME_WIDTH, WELCOME_HEIGHT, welcome_pixel))
+    with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
+        f.write(WELCOME_SHEET)
 
 
 if __name__ == '__main__':

@@ -10,6 +10,8 @@ MESSAGES = {"buffs": lambda m: {"opcode": 70, "body": counted(BUFF, m.get("buffs
 
 HANDLERS = {}
 
+SEEDS = [{"message": "buffs", "buffs": [{"type": 1, "value": -20, "seconds": 60}, {"type": 10, "value": 15}]}]
+
 
 def START_STATE(start):
     return [{"message": "buffs", "buffs": start["buffs"]}] if "buffs" in start else []

@@ -14,6 +14,12 @@ MESSAGES = {
 
 HANDLERS = {}
 
+SEEDS = [
+    {"message": "buildings", "buildings": [{"type": 0, "level": 2}, {"type": 2, "level": 2}, {"type": 9, "level": 1}]},
+    {"message": "res_flags", "flags": [1, 0, 1]},
+    {"message": "technologies", "technologies": [{"type": 1, "level": 2}, {"type": 2, "level": 3}]},
+]
+
 
 def START_STATE(start):
     return [{"message": name, name: start[name]} for name in ("buildings", "technologies") if name in start]

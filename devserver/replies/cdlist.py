@@ -10,6 +10,9 @@ MESSAGES = {"cooldowns": lambda m: {"opcode": 110, "body": counted(COOLDOWN, m.g
 
 HANDLERS = {}
 
+SEEDS = [{"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 30}, {"kind": 3, "count": 2, "limit": 5},
+                                              {"kind": 14, "seconds": 3600}]}]
+
 
 def START_STATE(start):
     return [{"message": "cooldowns", "cooldowns": start["cooldowns"]}] if "cooldowns" in start else []

@@ -1,4 +1,5 @@
-"""The character's replies: the full update (20) and its single-field updates."""
+"""The character's replies: the full update (20), the attribute block (23) and single-field
+updates. START_STATE reads "score" (pushed as 23 with that score)."""
 from wire import fields
 
 PLACE = 1
@@ -9,6 +10,9 @@ CHARACTER = [("uid", "u32", 1001), ("profession", "u8", 1), ("gender", "u8", 1),
              ("vip_seconds", "i64", 0), ("rank_level", "u16", 1), ("rank_experience", "u32", 0),
              ("guild_id", "u32", 0), ("guild_name", "str", ""), ("energy", "u16", 100),
              ("stamp_level", "u16", 0), ("stamp_experience", "u32", 0)]
+# The attribute block (23): fourteen values, the last the score.
+PROPERTY = [("value%d" % n, kind, 0) for n, kind in enumerate(["u16"] * 5 + ["u32"] * 4 + ["u16"] * 2, 1)] + \
+    [("blood", "u32", 0), ("value13", "u16", 0), ("score", "u32", 0)]
 WALLET = [("gold", "u32", 0), ("soul", "u32", 0), ("crystal", "u32", 0), ("diamonds", "u32", 0),
           ("bound_diamonds", "u32", 0)]
 
@@ -18,6 +22,7 @@ MESSAGES = {
     "check_nickname_result": lambda m: {"opcode": 14, "body": [["u8", m.get("result", 0)]]},
     "character": lambda m: {"opcode": 20, "body": fields(CHARACTER, m) + fields(WALLET, m)},
     "level": lambda m: {"opcode": 21, "body": [["u16", m["level"]]]},
+    "property": lambda m: {"opcode": 23, "body": fields(PROPERTY, m)},
     "wallet": lambda m: {"opcode": 22, "body": fields(WALLET, m)},
     "energy": lambda m: {"opcode": 24, "body": [["u16", m["energy"]]]},
     "experience": lambda m: {"opcode": 25, "body": [["u32", m["experience"]]]},
@@ -32,4 +37,8 @@ HANDLERS = {}
 
 SEEDS = [{"message": "character", "level": 12, "guild_id": 5, "guild_name": "g"}, {"message": "level", "level": 30},
          {"message": "wallet", "gold": 10}, {"message": "stamp", "stamp_level": 1, "stamp_experience": 2},
-         {"message": "kick"}]
+         {"message": "kick"}, {"message": "property", "blood": 300, "score": 1200}]
+
+
+def START_STATE(start):
+    return [{"message": "property", "score": start["score"]}] if "score" in start else []

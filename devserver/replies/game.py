@@ -6,7 +6,7 @@ creature (502: "team", "grid", "max_hp", "hp", "kind" 1 monster "monster_id", 2 
 [[slot, spell, first, second], ...]), creature_pos (535), wave (503), spell (510: "caster",
 "target", "spell", "actions" [ACTION, ...]), damage_rate (512), buff (513), remove_buff (514),
 guild_team (540: "members" [MEMBER, ...]), game_stop (530: "winner", "drops" [[tplid, count]]),
-turn_begin (520), turn_end (521), cast_spell (506), auto_fight (508), spell_bar (509: "entries"
+turn_begin (520), turn_end (521), cast_spell (506), auto_fight (508), game_spell_bar (509: "entries"
 [[slot, spell, first, second], ...], the values left out for spell 0), game_exit (537).
 ACTION: "target", "type" (1 "cure" "hp" "shown"; 2 "sections" [[damage, lost, shown]]; 3 "buff"
 "turns"; 4 "buff"; 5 and 6 "mana"; other types nothing more).
@@ -122,7 +122,7 @@ MESSAGES = {
     "cast_spell": lambda m: {"opcode": 506, "body": [["u16", m.get("spell", 11)], ["u16", m.get("caster", 1)],
                                                      ["u16", m.get("target", 2)]]},
     "auto_fight": lambda m: {"opcode": 508, "body": [["u8", m.get("on", 1)]]},
-    "spell_bar": lambda m: {"opcode": 509, "body": bar_entries(m.get("entries", []))},
+    "game_spell_bar": lambda m: {"opcode": 509, "body": bar_entries(m.get("entries", []))},
     "game_exit": lambda m: {"opcode": 537, "body": []},
 }
 
@@ -211,6 +211,6 @@ SEEDS = [
     {"message": "guild_team", "members": [{"index": 2, "uid": 1001, "state": 3, "score": 5}, {"index": 0, "uid": 9}]},
     {"message": "turn_end", "turn": 1},
     {"message": "cast_spell"}, {"message": "cast_spell", "spell": 900},
-    {"message": "auto_fight"}, {"message": "spell_bar", "entries": [[1, 12, 1, 2], [0, 0]]},
+    {"message": "auto_fight"}, {"message": "game_spell_bar", "entries": [[1, 12, 1, 2], [0, 0]]},
     {"message": "game_stop", "drops": DROPS}, {"message": "game_exit"},
 ]

@@ -2,9 +2,9 @@
 PLACE = 4
 
 
-def function_windows(spec):
-    body = [["u16", len(spec["functions"])]]
-    for function_id, open_offset, close_offset in spec["functions"]:
+def function_windows(m):
+    body = [["u16", len(m["functions"])]]
+    for function_id, open_offset, close_offset in m["functions"]:
         body += [["u8", function_id], ["u64", open_offset], ["u64", close_offset]]
     return {"opcode": 150, "body": body}
 

@@ -22,6 +22,12 @@ MESSAGES = {
 
 HANDLERS = {}
 
+SEEDS = [
+    {"message": "guide_step", "step": 5},
+    {"message": "guide_flags", "flags": [0, 19, 26, 81, 82, 90, 119]},
+    {"message": "guide_flags", "count": 16, "flags": [1, 127]},
+]
+
 
 def START_STATE(start):
     pushes = []

@@ -22,6 +22,12 @@ def on_bounty_list(server, _body):
 
 HANDLERS = {902: on_bounty_list}
 
+SEEDS = [
+    {"message": "quests", "quests": [{"id": 1002, "progress": 1, "target": 1}, {"id": 1016}, {"id": 4242},
+                                     {"id": 1004, "closed": 1}]},
+    {"message": "bounties", "bounties": [{"id": 3, "state": 1, "quality": 4}, {"id": 4242}]},
+]
+
 
 def START_STATE(start):
     return [{"message": name, name: start[name]} for name in ("quests", "bounties") if name in start]

@@ -14,9 +14,9 @@ PLAYER_PROPERTY = [("p%d" % (i + 1), kind, 0) for i, kind in enumerate(
     ["u16", "u16", "u16", "u16", "u16", "u32", "u32", "u32", "u32", "u16", "u16", "u32", "u16", "u32"])]
 
 
-def player_detail(spec):
-    return {"opcode": 302, "body": [["u32", spec["uid"]], ["u16", spec.get("area", 0)]] + fields(PLAYER_BASE, spec)
-            + fields(PLAYER_PROPERTY, spec) + [["u16", 0], ["u16", 0]]}
+def player_detail(m):
+    return {"opcode": 302, "body": [["u32", m["uid"]], ["u16", m.get("area", 0)]] + fields(PLAYER_BASE, m)
+            + fields(PLAYER_PROPERTY, m) + [["u16", 0], ["u16", 0]]}
 
 
 def on_player_query(server, body):

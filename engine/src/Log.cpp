@@ -1,5 +1,7 @@
 #include "engine/Log.h"
 
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -14,7 +16,10 @@ struct LogState {
     std::mutex mutex;
     std::vector<std::string> lines;
     std::vector<std::string> assertions;
-    bool echo = false;
+    FILE* echo = nullptr;
+    bool terminal = false;
+    // A progress line is on the terminal without its line end.
+    bool progressOpen = false;
 };
 
 LogState& state() {
@@ -27,16 +32,28 @@ void append(std::vector<std::string>& to, const std::string& line) {
     to.push_back(line);
 }
 
-void record(std::string line, bool isAssertion) {
+void echo(LogState& s, const std::string& line, bool progress) {
+    if (!s.echo) return;
+    if (progress && s.terminal) {
+        // Back to the line's start, the text, then clear what a longer line before left.
+        std::fprintf(s.echo, "\r%s\033[K", line.c_str());
+        s.progressOpen = true;
+    } else {
+        std::fprintf(s.echo, "%s%s\n", s.progressOpen ? "\n" : "", line.c_str());
+        s.progressOpen = false;
+    }
+    std::fflush(s.echo);
+}
+
+enum class Kind { Line, Progress, Assertion };
+
+void record(std::string line, Kind kind) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     append(s.lines, line);
-    if (isAssertion) append(s.assertions, line);
-    if (s.echo) {
-        std::fprintf(stdout, "%s\n", line.c_str());
-        std::fflush(stdout);
-    }
+    if (kind == Kind::Assertion) append(s.assertions, line);
+    echo(s, line, kind == Kind::Progress);
 }
 
 }  // namespace
@@ -57,20 +74,30 @@ std::string formatv(const char* format, va_list args) {
 void log(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::string line = formatv(format, args);
+    record(formatv(format, args), Kind::Line);
     va_end(args);
-    record(std::move(line), false);
+}
+
+void logProgress(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    record(formatv(format, args), Kind::Progress);
+    va_end(args);
 }
 
 void assertion(bool condition, const char* message, const char* file, const char* function, int line) {
     if (condition) return;
     record(std::string("[assert] ") + file + ":" + std::to_string(line) + " " + function + ": " + (message ? message : ""),
-           true);
+           Kind::Assertion);
 }
 
-void setLogEcho(bool toStdout) {
+void setLogEcho(bool toStdout) { setLogEcho(toStdout ? stdout : nullptr, toStdout && isatty(fileno(stdout))); }
+
+void setLogEcho(FILE* stream, bool terminal) {
     std::lock_guard<std::mutex> lock(state().mutex);
-    state().echo = toStdout;
+    state().echo = stream;
+    state().terminal = terminal;
+    state().progressOpen = false;
 }
 
 namespace logcapture {

@@ -2,6 +2,7 @@
 
 #include "FBInterface.h"
 #include "dal/AccountInstance.h"
+#include "dal/Character.h"
 #include "dal/HubFixture.h"
 #include "dal/ServerListLoader.h"
 #include "engine/Settings.h"
@@ -21,11 +22,15 @@ protected:
         ASSERT_NE(loader->getSelectedAreaInfo(), nullptr);
         areaId = loader->getSelectedAreaInfo()->id;
         command(R"({"cmd":"clear"})");
-        dal::AccountInstance::getInstance()->userName = "player 1";
+        // The uid is the character's login name, not the account's.
+        dal::AccountInstance::getInstance()->userName = "account name";
+        character = std::make_unique<dal::Character>();
+        character->loginUserName = "player 1";
         FBInstance()->setFbUserName("Ann");
     }
     void TearDown() override {
         FBInstance()->onCheckInviteBack(false);
+        character.reset();
         dal::AccountInstance::destroyInstance();
         dal::ServerListLoader::destroyInstance();
         HubFixture::TearDown();
@@ -46,6 +51,7 @@ protected:
     static std::string storedRequestId() { return engine::Settings::getInstance()->getString("kx_requestId"); }
 
     unsigned areaId = 0;
+    std::unique_ptr<dal::Character> character;
 };
 
 TEST_F(CheckInviteHubTest, AnAcceptedInvitationIsSentOnceAndForgotten) {
@@ -78,7 +84,7 @@ TEST_F(CheckInviteHubTest, ARefusedOrFailedCheckKeepsTheInvitationForTheNextLogi
     for (const Case& c : cases) {
         engine::logcapture::clear();
         storeInvitation("req9", "fb77", "invite");
-        dal::AccountInstance::getInstance()->userName = c.userName;
+        character->loginUserName = c.userName;
         if (!c.script.empty()) command(c.script);
         checkAndWait();
         EXPECT_TRUE(hubtest::logHas(c.log)) << c.name;

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -195,6 +196,59 @@ TEST_F(ConnectorTest, ALongRequestNeedsSeveralGatherWrites) {
     connector.Send(packet);  // 79 chunks: more than one gather write takes
     pumpAWhile(connector);
     EXPECT_EQ(server.waitFor("RECV "), "opcode=3 length=5010 magic=DC6E reserved=0 extra=0 body=" + body);
+}
+
+namespace {
+
+// Checks a stream of numbered packets and notes the bytes each pump delivered.
+class StreamReader : public client::ConnectorEventHandler {
+public:
+    void OnConnect(Connector*) override { connected = true; }
+    void OnConnectFail(Connector*, const char*) override {}
+    void OnClose(Connector*) override { closed = true; }
+    void OnReceivePacket(Connector*, client::PacketIn& packet) override {
+        if (packet.ReadUInt() != next) ++outOfOrder;
+        ++next;
+        pumpBytes += PacketSize;
+    }
+
+    static constexpr std::size_t PacketSize = 14;
+    bool connected = false;
+    bool closed = false;
+    std::uint32_t next = 0;
+    int outOfOrder = 0;
+    std::size_t pumpBytes = 0;
+};
+
+}  // namespace
+
+TEST(ConnectorReceive, APeerThatNeverPausesIsReadABoundedAmountPerPump) {
+    constexpr std::uint32_t Count = 200000;  // 2.8 MB, far more than one pump may read
+    ScriptedServer server;
+    StreamReader reader;
+    Connector connector(&reader);
+    ASSERT_EQ(connector.Connect("127.0.0.1", server.port()), Connector::CONNECT_OK);
+    ASSERT_TRUE(pumpUntil(connector, [&] { return reader.connected; }));
+    ASSERT_EQ(server.waitFor("CLIENT "), "connected");
+    ASSERT_TRUE(server.start(R"({"cmd": "stream", "opcode": 70, "count": )" + std::to_string(Count) + "}"));
+
+    std::size_t mostInOnePump = 0;
+    int pumps = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (reader.next < Count && !reader.closed && std::chrono::steady_clock::now() < deadline) {
+        reader.pumpBytes = 0;
+        connector.PerformIO();
+        mostInOnePump = std::max(mostInOnePump, reader.pumpBytes);
+        if (reader.pumpBytes > 0) ++pumps;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(reader.next, Count);
+    EXPECT_EQ(reader.outOfOrder, 0);
+    EXPECT_FALSE(reader.closed);
+    // A pump may finish a packet begun in the pump before.
+    EXPECT_LE(mostInOnePump, Connector::ReadBytesPerPump + StreamReader::PacketSize);
+    EXPECT_GE(pumps, static_cast<int>(Count * StreamReader::PacketSize / Connector::ReadBytesPerPump));
+    EXPECT_EQ(server.waitFor("OK "), "stream");
 }
 
 TEST(ConnectorSend, RequestsBeforeTheConnectionIsUpAreDropped) {

@@ -55,6 +55,7 @@ struct PackFile {
     std::string path;  // as saved, without ".gz"
     std::string content;
     bool gz = false;
+    bool sizeListed = true;
 };
 
 // A manifest listing the sections and the files, each file under its mod in list order.
@@ -63,9 +64,9 @@ inline std::string manifestOf(const std::vector<std::pair<int, std::string>>& se
     std::string xml = "<assets>";
     for (const auto& [no, name] : sections) xml += "<section no='" + std::to_string(no) + "' name='" + name + "'/>";
     for (const PackFile& file : files)
-        xml += "<mod name='" + file.mod + "' section='" + std::to_string(file.section) + "'><f s='" +
-               std::to_string(file.content.size()) + "' h='" + shared::sha1Hex(file.content) + "'>" + file.path +
-               (file.gz ? ".gz" : "") + "</f></mod>";
+        xml += "<mod name='" + file.mod + "' section='" + std::to_string(file.section) + "'><f" +
+               (file.sizeListed ? " s='" + std::to_string(file.content.size()) + "'" : "") + " h='" +
+               shared::sha1Hex(file.content) + "'>" + file.path + (file.gz ? ".gz" : "") + "</f></mod>";
     return xml + "</assets>";
 }
 

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <thread>
+
 #include "AssetSite.h"
 #include "dal/Character.h"
 #include "dal/ServerListLoader.h"
@@ -143,19 +146,25 @@ TEST_F(AssetsLoaderTest, HostileManifestPathsAreRefused) {
                           "<assets><section no='0'/><mod name='m' section='0'>"
                           "<f h='1'>/../escape.png</f><f h='2'>/image/../../x.png.gz</f><f h='3'>//etc/passwd</f>"
                           "<f h='4'>/image\\win.png</f><f h='5'>image/rel.png</f><f h='6'>/image/ok.png</f>"
+                          "<f h='7'>/tpl/item.xml</f><f h='8'>/tpl/map/m.xml.gz</f><f h='9'>/tplx/ok.png</f>"
                           "</mod></assets>");
     loader->checkAssets();
     std::vector<assettest::JavaChecker::Listed> listed = checker->files();
-    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].path, "/image/ok.png");
+    EXPECT_EQ(listed[1].path, "/tplx/ok.png");
     EXPECT_EQ(hubtest::logCount("refused asset path in manifest"), 5);
+    // The tables belong to the template update.
+    EXPECT_TRUE(hubtest::logHas("refused table path in asset manifest: /tpl/item.xml"));
+    EXPECT_TRUE(hubtest::logHas("refused table path in asset manifest: /tpl/map/m.xml.gz"));
 
     // A report of a path the manifest did not list changes nothing.
     dal::nativeReportResult("m", "/../escape.png", false, true, 10, 1, 2);
-    dal::nativeReportResult("m", "/image/ok.png", false, true, 10, 2, 2);
+    dal::nativeReportResult("m", "/image/ok.png", false, true, 10, 2, 3);
+    dal::nativeReportResult("m", "/tplx/ok.png", false, false, 5, 3, 3);
     ASSERT_TRUE(hubtest::runUntil([&] { return !loader->isChecking(); }));
     EXPECT_EQ(loader->findDownloadMod("m")->files.size(), 1u);
-    EXPECT_EQ(loader->findSectionInfo(0)->bytesTotal.load(), 10u);
+    EXPECT_EQ(loader->findSectionInfo(0)->bytesTotal.load(), 15u);
 }
 
 TEST_F(AssetsLoaderTest, ASectionDownloadsWithOneWorkerPerModAndEndsByteIdentical) {
@@ -198,7 +207,7 @@ TEST_F(AssetsLoaderTest, ASectionDownloadsWithOneWorkerPerModAndEndsByteIdentica
                                                   "/image/guild/g.png", "/image/guild/h.png.gz"}));
 }
 
-TEST_F(AssetsLoaderTest, PauseLetsTheFileInProgressFinishAndStops) {
+TEST_F(AssetsLoaderTest, APauseEndsTheTransferInProgressAndAResumeFetchesItAgain) {
     std::vector<PackFile> files = {{"maze", 4, "/m/1.png", patternBytes(20000, 4)},
                                    {"maze", 4, "/m/2.png", patternBytes(20000, 5)},
                                    {"maze", 4, "/m/3.png", patternBytes(20000, 6)}};
@@ -207,23 +216,68 @@ TEST_F(AssetsLoaderTest, PauseLetsTheFileInProgressFinishAndStops) {
     script("/m/1.png", R"("hold":true)");
     loader->startDownload(4);
     waitForRequests("/m/1.png", 1);
+    engine::logcapture::clear();
     loader->pauseDownload(4);
     EXPECT_EQ(loader->findSectionInfo(4)->state.load(), AssetsSectionInfo::STATE_PAUSED);
+
+    // The site still holds the answer: only the pause can end the worker, with its final message.
+    ASSERT_TRUE(hubtest::runUntil([&] { return downloadProgress.size() == 2; }, 5));
+    EXPECT_FALSE(fs::exists(save + "/m/1.png"));
+    EXPECT_FALSE(fs::exists(save + "/m/1.png.download~"));
+    EXPECT_EQ(loader->findSectionInfo(4)->bytesDownloaded.load(), 0u);
+    EXPECT_EQ(loader->findSectionInfo(4)->state.load(), AssetsSectionInfo::STATE_PAUSED);
+    EXPECT_FALSE(hubtest::logHas("download network fail"));
+    EXPECT_FALSE(loader->isModAssetsReady("maze"));
     siteCommand(R"({"cmd":"release"})");
 
-    // The worker's last message: the file that was in progress is counted.
-    ASSERT_TRUE(hubtest::runUntil([&] { return loader->findSectionInfo(4)->bytesDownloaded.load() == 20000u; }));
-    hubtest::runUntil([] { return false; }, 0.5);
-    EXPECT_EQ(readBytes(save + "/m/1.png"), files[0].content);
-    EXPECT_FALSE(fs::exists(save + "/m/2.png"));
-    EXPECT_EQ(siteLog(), std::vector<std::string>{"/m/1.png"});
-    EXPECT_EQ(loader->findSectionInfo(4)->state.load(), AssetsSectionInfo::STATE_PAUSED);
-    EXPECT_FALSE(loader->isModAssetsReady("maze"));
-
-    // Resuming after the worker ended starts a new one for the rest.
+    // Resuming starts a new worker, which fetches the interrupted file again and the rest.
     loader->startDownload(4);
     ASSERT_TRUE(runUntilSectionState(4, AssetsSectionInfo::STATE_COMPLETE));
     EXPECT_EQ(loader->findSectionInfo(4)->bytesDownloaded.load(), 60000u);
+    for (const PackFile& file : files) EXPECT_EQ(readBytes(save + file.path), file.content) << file.path;
+    EXPECT_EQ(siteLog(), (std::vector<std::string>{"/m/1.png", "/m/1.png", "/m/2.png", "/m/3.png"}));
+}
+
+TEST_F(AssetsLoaderTest, AStalledTransferFailsAfterTheStallTimeAndTheWorkerGoesOn) {
+    std::vector<PackFile> files = {{"guild", 11, "/g/1.png", patternBytes(20000, 11)},
+                                   {"guild", 11, "/g/2.png", patternBytes(20000, 12)}};
+    publish(files, {{11, "guild"}});
+    check();
+    loader->setStallTime(std::chrono::seconds(1));
+    // The site sends the head and a first block, then nothing more.
+    script("/g/1.png", R"("hold":true)");
+    loader->startDownload(11);
+    ASSERT_TRUE(runUntilSectionState(11, AssetsSectionInfo::STATE_COMPLETE));
+    EXPECT_TRUE(hubtest::logHas("download network fail, retry=1"));
+    for (const PackFile& file : files) EXPECT_EQ(readBytes(save + file.path), file.content) << file.path;
+    EXPECT_EQ(loader->findSectionInfo(11)->bytesDownloaded.load(), 40000u);
+    siteCommand(R"({"cmd":"release"})");
+}
+
+// A file is done only once it is present with its listed hash, whether or not the list gives its size.
+TEST_F(AssetsLoaderTest, AFileListedWithoutASizeIsFetchedBeforeTheGateAnswersReady) {
+    PackFile file{"arena", 12, "/a/nosize.png", patternBytes(5000, 13)};
+    file.sizeListed = false;
+    publish({file}, {{12, "arena"}});
+    writeBytes(save + file.path, "an outdated copy");
+    check();
+    EXPECT_EQ(loader->findSectionInfo(12)->state.load(), AssetsSectionInfo::STATE_TO_FETCH);
+    EXPECT_FALSE(loader->isAllAssetsReady());
+    EXPECT_FALSE(loader->isModAssetsReady("arena"));
+    EXPECT_FALSE(engine::Settings::getInstance()->getBool("kx_assets.v30"));
+
+    loader->startDownload(12);
+    ASSERT_TRUE(runUntilSectionState(12, AssetsSectionInfo::STATE_COMPLETE));
+    ASSERT_TRUE(hubtest::runUntil([&] { return engine::Settings::getInstance()->getBool("kx_assets.v30"); }));
+    EXPECT_EQ(readBytes(save + file.path), file.content);
+    EXPECT_TRUE(loader->isAllAssetsReady());
+    EXPECT_TRUE(loader->isModAssetsReady("arena"));
+
+    // Present with its hash: ready without a download.
+    engine::Settings::getInstance()->setBool("kx_assets.v30", false);
+    check();
+    EXPECT_TRUE(loader->isAllAssetsReady());
+    EXPECT_EQ(siteLog(), std::vector<std::string>{"/a/nosize.png"});
 }
 
 TEST_F(AssetsLoaderTest, ResumeBeforeTheFileEndsGoesOnInTheSameWorkerAndCountsNothingTwice) {
@@ -359,6 +413,37 @@ TEST_F(AssetsLoaderTest, ReadinessQueriesByCharacterLevel) {
         EXPECT_EQ(loader->isRewardQuestSourceReady(), row.rewardQuest);
         EXPECT_EQ(loader->isSkillSourceReady(), row.skill);
     }
+}
+
+TEST(AssetsReportTest, AReportWithoutALoaderCreatesNoneAndIsDropped) {
+    dal::AssetsLoader::destroyInstance();
+    engine::logcapture::clear();
+    std::thread java([] { dal::nativeReportResult("arena", "/a.png", false, true, 5, 1, 1); });
+    java.join();
+    EXPECT_EQ(dal::AssetsLoader::instanceIfExists(), nullptr);
+    EXPECT_TRUE(hubtest::logHas("asset report for /a.png without a check, dropped"));
+}
+
+// Run under ThreadSanitizer: the Java thread's reports meet a loader that is made and destroyed.
+TEST_F(AssetsLoaderTest, ReportsRacingNewChecksAndDestroyedLoadersReachNoStaleQueue) {
+    publish({{"arena", 13, "/r/1.png", "one"}}, {{13, "arena"}});
+    checker->autoReport = false;
+    std::atomic<bool> done{false};
+    std::thread java([&] {
+        for (int i = 1; !done.load(); ++i) {
+            dal::nativeReportResult("arena", "/r/1.png", false, true, 3, i, 1000000);
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        dal::AssetsLoader::destroyInstance();
+        loader = dal::AssetsLoader::getInstance();
+        loader->checkAssets();
+        EXPECT_TRUE(loader->isChecking());
+        hubtest::runUntil([] { return false; }, 0.01);
+    }
+    done.store(true);
+    java.join();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         support::ServiceFixture::SetUp();
         bag = dal::gBag;
         ASSERT_NE(bag, nullptr);
-        dal::gNovice->step = entities::FORCE_NOVICE_DONE;
+        dal::gNovice->step = 22;
         watch();
     }
     void watch() {
@@ -174,9 +174,9 @@ TEST_F(BagTest, NoTipOutsideTheBeginnersWindow) {
     update(sword);
     EXPECT_EQ(bag->checkEquipTip(bag->grids[30]), 4);
     EXPECT_EQ(bag->checkEquipTip(bag->grids[1]), 0) << "worn already";
-    dal::gNovice->step = entities::ForceNoviceType(21);
+    dal::gNovice->step = 21;
     EXPECT_EQ(bag->checkEquipTip(bag->grids[30]), 0) << "forced tutorial running";
-    dal::gNovice->step = entities::FORCE_NOVICE_DONE;
+    dal::gNovice->step = 22;
     deliver(R"({"message": "level", "level": 30})");
     EXPECT_EQ(bag->checkEquipTip(bag->grids[30]), 0) << "level 30";
     raised.names.clear();

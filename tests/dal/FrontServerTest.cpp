@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +13,29 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Arena.h"
+#include "dal/Army.h"
+#include "dal/Bag.h"
+#include "dal/Buff.h"
+#include "dal/Building.h"
+#include "dal/CDList.h"
+#include "dal/Character.h"
+#include "dal/ComponentBase.h"
+#include "dal/Game.h"
+#include "dal/Guild.h"
+#include "dal/Horoscope.h"
+#include "dal/Map.h"
+#include "dal/Maze.h"
+#include "dal/Misc.h"
+#include "dal/Nature.h"
+#include "dal/Novice.h"
+#include "dal/Quest.h"
+#include "dal/Rivalry.h"
+#include "dal/ScoreAdvance.h"
+#include "dal/Spell.h"
+#include "dal/Story.h"
+#include "dal/Vip.h"
+#include "dal/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
@@ -19,10 +43,7 @@
 #include "shared/function.h"
 #include "support/ChildProcess.h"
 #include "support/LogLines.h"
-#include "dal/Arena.h"
-#include "dal/Game.h"
-#include "dal/Map.h"
-#include "dal/Rivalry.h"
+#include "support/ServiceFixture.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestClock.h"
 
@@ -251,17 +272,130 @@ TEST(FrontServerLifetime, DestroyStopsThePumpAndTheNextSessionIsFresh) {
     FrontServer::destroyInstance();
 }
 
-TEST(FrontServerLifetime, TheBattleMapArenaAndLongWarServicesLiveWithTheSession) {
+namespace {
+
+// Reconnects as soon as the connection is lost, as a caller that retries at once would.
+class Reconnector {
+public:
+    explicit Reconnector(int port) : port_(port) {}
+    void onDisconnect() {
+        ++losses;
+        FrontServer::getInstance()->ensureConnect("127.0.0.1", port_, shared::bind(&Reconnector::onResult, this));
+    }
+    void onResult(bool ok) { results.push_back(ok); }
+
+    int losses = 0;
+    std::vector<bool> results;
+
+private:
+    int port_;
+};
+
+}  // namespace
+
+TEST_F(FrontServerTest, AWriteErrorInARequestMayReconnectFromTheDisconnectEvent) {
+    Reconnector reconnector(server.port());
+    session->disconnectEvent.attach(shared::bind(&Reconnector::onDisconnect, &reconnector));
+    connect();
+    ASSERT_TRUE(server.process().writeLine(R"({"cmd": "close"})"));
+    ASSERT_EQ(server.process().waitForLine("OK "), "close");
+    // Requests outside the pump, until one meets the write error of the closed connection; the
+    // listener replaces the connector under that request, whose packet still uses its pool.
+    for (int i = 0; i < 500 && reconnector.losses == 0; ++i) {
+        client::PacketOut request(23, 10, session->getMemoryPool());
+        session->send(request);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(reconnector.losses, 1);
+    ASSERT_TRUE(runFramesUntil([&] { return !reconnector.results.empty(); }));
+    EXPECT_EQ(reconnector.results, std::vector<bool>{true});
+    client::PacketOut request(24, 10, session->getMemoryPool());
+    session->send(request);
+    EXPECT_EQ(server.process().waitForLine("RECV "), "opcode=24 length=10 magic=DC6E reserved=0 extra=0 body=");
+}
+
+namespace {
+
+class FailingService : public dal::ComponentBase {
+public:
+    bool init() override { return false; }
+};
+
+std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_unique<FailingService>(); }
+
+// Every service global built so far, in the order of the services' places in the table.
+std::vector<const dal::ComponentBase*> serviceGlobals() {
+    return {dal::gCharacter, dal::gVip,       dal::gNovice, dal::gMisc,   dal::gWorld,   dal::gBuilding,
+            dal::gBuff,      dal::gBag,       dal::gCDList, dal::gStory,  dal::gQuest,   dal::gMap,
+            dal::gGame,      dal::gArmy,      dal::gSpell,  dal::gArena,  dal::gMaze,    dal::gHoroscope,
+            dal::gGuild,     dal::gNature,    dal::gRivalry, dal::gScoreAdvance};
+}
+
+bool allNull(const std::vector<const dal::ComponentBase*>& globals) {
+    return std::all_of(globals.begin(), globals.end(), [](const dal::ComponentBase* g) { return g == nullptr; });
+}
+
+}  // namespace
+
+TEST(FrontServerServices, EachServiceTakesItsPlaceInCreationOrder) {
     engine::testing::EngineFixture engine;
-    ASSERT_NE(FrontServer::getInstance(), nullptr);
-    EXPECT_FALSE(support::loggedStartingWith("duplicate packet handler")) << "a handler registered twice";
-    EXPECT_NE(dal::gMap, nullptr);
-    EXPECT_NE(dal::gGame, nullptr);
-    EXPECT_NE(dal::gArena, nullptr);
-    EXPECT_NE(dal::gRivalry, nullptr);
+    FrontServer* session = FrontServer::getInstance();
+    ASSERT_NE(session, nullptr);
+    std::vector<const dal::ComponentBase*> created;
+    for (const auto& service : session->services()) created.push_back(service.get());
+    EXPECT_EQ(created, serviceGlobals());
     FrontServer::destroyInstance();
-    EXPECT_EQ(dal::gMap, nullptr);
-    EXPECT_EQ(dal::gGame, nullptr);
-    EXPECT_EQ(dal::gArena, nullptr);
-    EXPECT_EQ(dal::gRivalry, nullptr);
+}
+
+TEST(FrontServerLifetime, EveryServiceGlobalIsSetWhileTheSessionLivesAndNullAfter) {
+    engine::testing::EngineFixture engine;
+    EXPECT_TRUE(allNull(serviceGlobals()));
+    ASSERT_NE(FrontServer::getInstance(), nullptr);
+    for (const dal::ComponentBase* global : serviceGlobals()) EXPECT_NE(global, nullptr);
+    FrontServer::destroyInstance();
+    EXPECT_TRUE(allNull(serviceGlobals()));
+}
+
+TEST(FrontServerLifetime, AServiceWhoseInitFailsLeavesNoSession) {
+    engine::testing::EngineFixture engine;
+    engine::logcapture::clear();
+    FrontServer::setExtraService(&makeFailingService);
+    EXPECT_EQ(FrontServer::getInstance(), nullptr);
+    FrontServer::setExtraService(nullptr);
+    EXPECT_TRUE(logged("init component fail!"));
+    EXPECT_TRUE(allNull(serviceGlobals()));
+    FrontServer* next = FrontServer::getInstance();  // the failed one left nothing behind
+    ASSERT_NE(next, nullptr);
+    for (const dal::ComponentBase* global : serviceGlobals()) EXPECT_NE(global, nullptr);
+    FrontServer::destroyInstance();
+}
+
+namespace {
+
+using FrontServerReplyTable = support::ServiceFixture;
+
+// The replies of the story, army, skill, maze, horoscope and talent services.
+constexpr std::uint16_t ProgressReplies[] = {35,   36,   43,   200,  201,  210,  700,  702,  703,  704,  711,  1500,
+                                             1501, 1506, 1508, 1520, 1600, 1602, 1621, 1636, 1641, 1801, 1802, 2100};
+
+// The replies of the battle, map, arena and long-war services.
+constexpr std::uint16_t BattleReplies[] = {501, 502, 503, 504, 506, 508, 509, 510, 512, 513, 514, 520, 521,
+                                           530, 535, 537, 540, 600, 602, 603, 604, 605, 606, 607, 611, 612,
+                                           613, 621, 802, 804, 806, 809, 811, 831, 1851, 1853, 1862};
+
+}  // namespace
+
+// The fixture fails any test in which a reply handler was registered twice.
+TEST_F(FrontServerReplyTable, TheProgressServicesHandleTheirReplies) {
+    for (std::uint16_t opcode : ProgressReplies) {
+        deliver(R"({"opcode": )" + std::to_string(opcode) + "}");
+        EXPECT_FALSE(support::loggedStartingWith("unhandled packet received")) << opcode;
+    }
+}
+
+TEST_F(FrontServerReplyTable, TheBattleMapArenaAndLongWarServicesHandleTheirReplies) {
+    for (std::uint16_t opcode : BattleReplies) {
+        deliver(R"({"opcode": )" + std::to_string(opcode) + "}");
+        EXPECT_FALSE(support::loggedStartingWith("unhandled packet received")) << opcode;
+    }
 }

@@ -278,7 +278,7 @@ TEST_F(GameTest, ACastRaisesOnlyForAPlayerSpell) {
 }
 
 TEST_F(GameTest, TheSpellBarWaitsForTheOwnCreature) {
-    const std::string bar = R"({"message": "spell_bar", "entries": [[3, 11, 2000, 10], [1, 0], [0, 4242, 1, 1]]})";
+    const std::string bar = R"({"message": "game_spell_bar", "entries": [[3, 11, 2000, 10], [1, 0], [0, 4242, 1, 1]]})";
     deliver(bar);
     start();
     deliver(bar);

@@ -48,7 +48,7 @@ protected:
         for (const auto& call : javaCalls()) methods.push_back(call.method);
         return methods;
     }
-    void atStep(int step) { novice->step = entities::ForceNoviceType(step); }
+    void atStep(int step) { novice->step = static_cast<std::uint32_t>(step); }
     std::vector<std::string> receiveQuestList(const std::string& quests = "") {
         return deliver(R"({"message": "quests", "quests": [)" + quests + "]}");
     }

@@ -71,7 +71,7 @@ TEST_F(QuestTest, RequestsMatchTheirGoldenBytes) {
 }
 
 TEST_F(QuestTest, TheFirstListRaisesUpdateThenAdjustsTheTutorialThenListReadyOnce) {
-    dal::gNovice->step = entities::ForceNoviceType(5);
+    dal::gNovice->step = 5;
     receiveQuests(R"({"id": 1003, "progress": 2, "target": 2}, {"id": 1004, "closed": 1},
         {"id": 4242, "progress": 1, "target": 1})");
     // quest 1002 is absent, so step 5 is completed by the adjustment
@@ -85,7 +85,7 @@ TEST_F(QuestTest, TheFirstListRaisesUpdateThenAdjustsTheTutorialThenListReadyOnc
     for (int i = 0; i < 2; ++i) {
         events.order.clear();
         dal::gNovice->waitingQuestUpdate = true;
-        dal::gNovice->step = entities::ForceNoviceType(5);
+        dal::gNovice->step = 5;
         receiveQuests(R"({"id": 1003, "progress": 2, "target": 2})");
         EXPECT_EQ(events.order, (std::vector<std::string>{"done 1003", "update"}));
         EXPECT_FALSE(dal::gNovice->waitingQuestUpdate);
@@ -146,7 +146,7 @@ TEST_F(QuestTest, CheckWeakNoviceMapsQuestsToTheirGuides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.questId);
-        dal::gNovice->step = entities::ForceNoviceType(c.step);
+        dal::gNovice->step = c.step;
         dal::gNovice->flags.reset();
         for (unsigned n : c.flags) dal::gNovice->flags.set(n);
         events.guides.clear();

@@ -49,7 +49,11 @@ struct SiteTemplates {
 
 class ResourceLoaderTest : public HubFixture {
 protected:
-    ResourceLoaderTest() { hubArgs_ = {"--sites", "2", "--tpl-root", site.root.path(), "--app-vsn", "1.0.9"}; }
+    // The site's own server data stays out: its tables are only the scratch ones.
+    ResourceLoaderTest() {
+        hubArgs_ = {"--sites", "2", "--tpl-root", site.root.path(), "--server-data", serverData.path(),
+                    "--app-vsn", "1.0.9"};
+    }
 
     void SetUp() override {
         HubFixture::SetUp();
@@ -111,6 +115,7 @@ protected:
     void serveVersionList(const std::string& xml) { reply("/tpl/vsn.xml.gz", 200, xml, R"(,"gzip":true)"); }
 
     SiteTemplates site;
+    TempDir serverData;
     TempDir save_;
     std::string save;
     dal::ResourceLoader* loader = nullptr;
@@ -289,6 +294,24 @@ TEST_F(ResourceLoaderTest, AListWithoutSizesCompletesOnlyWhenEveryFileArrived) {
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(hubtest::logCount(kAssetCheck), 1);
     EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(ResourceLoaderTest, AnUpperCaseHashMatchesAndAMatchingCopyIsNotFetchedAgain) {
+    const std::string item = readText(site.root.path() + "/item.xml");
+    std::string hash = shared::sha1Hex(item);
+    std::transform(hash.begin(), hash.end(), hash.begin(), [](unsigned char c) { return std::toupper(c); });
+    const std::string list = "<vsn app_vsn='1.0.0'><f n='/tpl/item.xml' h='" + hash + "' s='" +
+                             std::to_string(item.size()) + "'/></vsn>";
+    serveVersionList(list);
+    update();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(readText(save + "/tpl/item.xml"), item);
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 1}}));
+
+    serveVersionList(list);
+    update();
+    EXPECT_EQ(fetched(), std::vector<std::string>{"/tpl/vsn.xml.gz"});
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{100, 100}}));
 }
 
 TEST_F(ResourceLoaderTest, ANewAssetListIsMarkedForACheck) {

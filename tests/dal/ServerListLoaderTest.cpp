@@ -40,7 +40,6 @@ protected:
 };
 
 TEST_F(ServerListLoaderTest, RetriesAlternateHubsAndGiveUpAfterTheFifthFailure) {
-    // Kept first in this file: the failure counter lives as long as the process.
     command(R"({"cmd":"reply","path":"/arealist.php","drop":true,"site":0})");
     command(R"({"cmd":"reply","path":"/arealist.php","status":500,"times":-1})");
     loader->load();
@@ -54,6 +53,21 @@ TEST_F(ServerListLoaderTest, RetriesAlternateHubsAndGiveUpAfterTheFifthFailure) 
     EXPECT_EQ(hubtest::logCount("loading server list fail: 500"), 4);
     EXPECT_EQ(hubtest::logCount("toast: The area list could not be loaded (500), trying again."), 2);
     EXPECT_EQ(loaded, 0);
+}
+
+TEST_F(ServerListLoaderTest, ALaterLoadAfterFiveFailuresMakesItsOwnAttempts) {
+    // No network at first start: five failures; then the player asks again.
+    command(R"({"cmd":"reply","path":"/arealist.php","status":503,"times":7})");
+    loader->load();
+    ASSERT_TRUE(hubtest::runUntil([&] { return hubLog().size() == 5 && hubtest::httpIdle(); }, 20));
+    ASSERT_EQ(loaded, 0);
+    command(R"({"cmd":"clear"})");
+    engine::logcapture::clear();
+    loadAndWait();
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(hubLog().size(), 3u);  // two more failures, then the list
+    EXPECT_EQ(hubtest::logCount("toast: "), 0);  // the toast waits for this load's fourth failure
+    EXPECT_EQ(idsOf(loader->getAreas()), (std::vector<unsigned>{9, 5, 3}));
 }
 
 TEST_F(ServerListLoaderTest, SendsTheExactQueryAndKeepsAreasOfTheAppVersionSortedById) {

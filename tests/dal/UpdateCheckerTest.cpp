@@ -75,7 +75,12 @@ TEST_F(UpdateCheckerTest, OnlyAUsableNewerClientPromptsAnUpgrade) {
         {"<u url='http://x/c.apk' force='true'/>", false},  // no version: 0.0.0.0
         {"<u latest='1.4.0' url=''/>", false},
         {"<u latest='1.4.0'/>", false},
-        {"<u latest='1.0.3' url='http://x/c.apk'/>", false},
+        {"<u latest='1.0.3' url='http://x/c.apk'/>", false},  // the app's own
+        {"<u latest='1.0.3.1' url='http://x/c.apk'/>", true},
+        {"<u latest='1.0.2' url='http://x/c.apk'/>", false},  // older: a hub behind the app
+        {"<u latest='0.9.9' url='http://x/c.apk'/>", false},
+        {"<u latest='1.0.10' url='http://x/c.apk'/>", true},   // parts compare as numbers
+        {"<u latest='2.0' url='http://x/c.apk'/>", true},
         {"<<<", false},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <functional>
 
@@ -139,6 +141,34 @@ TEST(LogTest, OneLinePerCallFromAnyThreadAndAssertionsContinue) {
 }
 
 // Each case leaves state behind in one facility; a fixture reset must find it fresh.
+TEST(LogTest, ProgressLinesUpdateInPlaceOnlyOnATerminal) {
+    struct Case {
+        bool terminal;
+        const char* echoed;
+    };
+    const Case cases[] = {
+        {true, "\rtables 1/3\033[K\rtables 3/3\033[K\nnext\n"},
+        {false, "tables 1/3\ntables 3/3\nnext\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.terminal);
+        engine::logcapture::clear();
+        FILE* stream = std::tmpfile();
+        ASSERT_NE(stream, nullptr);
+        engine::setLogEcho(stream, c.terminal);
+        engine::logProgress("tables %d/%d", 1, 3);
+        engine::logProgress("tables %d/%d", 3, 3);
+        engine::log("next");
+        engine::setLogEcho(nullptr, false);
+        std::rewind(stream);
+        char echoed[256] = {};
+        size_t length = std::fread(echoed, 1, sizeof echoed - 1, stream);
+        std::fclose(stream);
+        EXPECT_EQ(std::string(echoed, length), c.echoed);
+        EXPECT_EQ(engine::logcapture::lines(), (std::vector<std::string>{"tables 1/3", "tables 3/3", "next"}));
+    }
+}
+
 TEST(EngineFixtureTest, ResetLeavesNoStateOfAnEarlierTest) {
     struct Case {
         const char* facility;

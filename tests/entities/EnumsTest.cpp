@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 using namespace entities;
@@ -28,4 +29,18 @@ TEST(EnumNames, KnownValuesAskForTheirKeyOthersAreEmpty) {
     EXPECT_STREQ(getNameFromEnum(ChatType(0)), "");
     EXPECT_STREQ(getNameFromEnum(ProfessionType(3)), "");
     EXPECT_STREQ(getNameFromEnum(ArmyType(9)), "");
+}
+
+TEST(EnumNames, GuildDutiesAndChronicleEvents) {
+    const char* duties[] = {"GUILD_DUTY_CHAIR_MAN", "GUILD_DUTY_VICE_CHAIR_MAN", "GUILD_DUTY_OFFICER",
+                            "GUILD_DUTY_MEMBER", ""};
+    for (uint32_t value = 0; value < std::size(duties); ++value)
+        EXPECT_STREQ(getNameFromEnum(GuildDuty(value)), duties[value]) << value;
+    EXPECT_EQ(GUILD_DUTY_OFFICER, 2u);
+
+    const char* events[] = {"", "GUILD_EVENT_JOIN", "GUILD_EVENT_FIRE", "GUILD_EVENT_MAINTENANCE",
+                            "GUILD_EVENT_CHANGE", "GUILD_EVENT_UPGRADE", ""};
+    for (uint32_t value = 0; value < std::size(events); ++value)
+        EXPECT_STREQ(getNameFromEnum(GuildEvent(value)), events[value]) << value;
+    EXPECT_EQ(GUILD_EVENT_UPGRADE, 5u);
 }

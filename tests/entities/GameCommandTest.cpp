@@ -1,6 +1,9 @@
 // Battle commands decoded from hand-written payloads, and the buff bookkeeping of a creature.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "LogLines.h"
 #include "PacketBytes.h"
 #include "support/TableSet.h"
@@ -239,8 +242,11 @@ TEST_F(GameCommandTest, CreatureUpdateFailsForUnknownArmyMonsterOrKind) {
     }
 }
 
+// The public record of player 42 in area 5, "Ann".
+const std::string kPlayerBase = "2A000000 0500 02 01 0300 416E6E 0700 0000 00 00000000 0000 0000 00000000 00000000";
+
 TEST_F(GameCommandTest, CreatureUpdateReadsPlayerAndSpellBar) {
-    const std::string base = "2A000000 0500 02 01 0300 416E6E 0700 0000 00 00000000 0000 0000 00000000 00000000";
+    const std::string& base = kPlayerBase;
     // slot 5: spell 11 with values 1 and 2; slot 1: empty; slot 2: passive spell 31, left empty
     Body body(std::string(kHead) + "03 2A000000 0500 0900 " + base + " 0300 05 0B00 0100 0200  01 0000  02 1F00 0300 0400");
     GameCommandCreatureUpdate c;
@@ -270,6 +276,43 @@ TEST_F(GameCommandTest, ShortPlayerPacketThrowsWithoutLeaking) {
     GameCommandCreatureUpdate c;
     EXPECT_THROW(c.readFromPacket(body.in()), std::out_of_range);
     EXPECT_EQ(c.creature, nullptr);
+}
+
+// Commands read while no tables are loaded find no template, and none creates an empty store.
+TEST(GameCommandsWithoutTemplates, FindNothingAndCreateNoStore) {
+    engine::testing::EngineFixture engine;
+    TemplateLoader::destroyInstance();
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::function<bool(client::PacketIn&)> read;
+        bool ok;
+        size_t left;
+    } cases[] = {
+        {"stop keeps no drop", "01 0100 D1070000 03000000",
+         [](client::PacketIn& in) { GameCommandStop c; return c.readFromPacket(in) && c.drops.empty(); }, true, 0},
+        {"cast spell", "0B00 0100 0200", [](client::PacketIn& in) { return GameCommandCastSpell().readFromPacket(in); },
+         false, 0},
+        {"invoke spell", "0100 0200 0B00 0000",
+         [](client::PacketIn& in) { return GameCommandInvokeSpell().readFromPacket(in); }, false, 2},
+        {"soldier", std::string(kHead) + "02 01 0300",
+         [](client::PacketIn& in) { return GameCommandCreatureUpdate().readFromPacket(in); }, false, 0},
+        {"monster", std::string(kHead) + "01 65000000",
+         [](client::PacketIn& in) { return GameCommandCreatureUpdate().readFromPacket(in); }, false, 0},
+        {"player with an empty bar entry", std::string(kHead) + "03 2A000000 0500 0900 " + kPlayerBase + " 0100 05 0B00 0100 0200",
+         [](client::PacketIn& in) {
+             GameCommandCreatureUpdate c;
+             return c.readFromPacket(in) && c.creature->toPlayer()->spellBar.at(5).spell == nullptr;
+         },
+         true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body body(c.bytes);
+        EXPECT_EQ(c.read(body.in()), c.ok);
+        EXPECT_EQ(body.remaining(), c.left);
+        EXPECT_EQ(gTemplate, nullptr);
+    }
 }
 
 TEST(GameCreatureInfo, SpellQueueHandsOutAutoreleased) {

@@ -60,6 +60,17 @@ TEST(ChatInfo, ConvertContent) {
     }
 }
 
+TEST(ChatInfo, AnItemLinkWithoutLoadedTablesStaysAsItIsAndCreatesNoStore) {
+    TemplateLoader::destroyInstance();
+    ChatInfo line;
+    line.message = "look {zs:2001|123} here";
+    line.convertContent();
+    EXPECT_EQ(line.message, "look {zs:2001|123} here");
+    EXPECT_EQ(line.linkedItemTplid, 2001u);
+    EXPECT_EQ(line.linkedItemUid, 0u);
+    EXPECT_EQ(gTemplate, nullptr);
+}
+
 TEST(BulletinInfo, Segments) {
     BulletinInfo two(BulletinType(1), "title",
                      "<b><s><size>20</size><color_r>255</color_r><color_g>0</color_g><color_b>9</color_b>"

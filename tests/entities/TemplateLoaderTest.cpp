@@ -100,12 +100,12 @@ TEST(TemplateLoader, SampleSetParsesWithoutFailures) {
     EXPECT_NE(t.findMysteryShopItemTpl(2003), nullptr);
     EXPECT_NE(t.findFbShare(15), nullptr);
     EXPECT_EQ(t.miscValues().size(), 3u);
-    EXPECT_EQ(t.actives().size(), 2u);
+    EXPECT_EQ(t.actives().size(), 4u);
     EXPECT_EQ(t.signDrops().size(), 7u);
     EXPECT_EQ(t.signDropsSecond().size(), 7u);
     EXPECT_EQ(t.levelGifts().size(), 6u);
     EXPECT_EQ(t.dailyActives().size(), 2u);
-    EXPECT_EQ(t.scoreAdvances().size(), 2u);
+    EXPECT_EQ(t.scoreAdvances().size(), 4u);
 }
 
 // The table file either missing or replaced by one that is not XML.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,15 @@ void assertion(bool condition, const char* message, const char* file, const char
 // printf formatting into a string; the arguments are not consumed (the list is copied).
 std::string formatv(const char* format, va_list args);
 
-// Where log lines go besides the capture buffer; the host sets standard output.
+// A progress line, printf-formatted: on a terminal echo it replaces the progress line before it
+// in place; everywhere else (and in the capture buffer) it is an ordinary line.
+void logProgress(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Where log lines go besides the capture buffer; the host sets standard output, which counts as a
+// terminal when it is one.
 void setLogEcho(bool toStdout);
+// The same with a stream of one's own; null echoes nothing.
+void setLogEcho(FILE* stream, bool terminal);
 
 namespace logcapture {
 std::vector<std::string> lines();

@@ -17,6 +17,11 @@ public final class CallLog {
         return new ArrayList<>(calls);
     }
 
+    /** The calls so far, one per line: what a native caller reads in one call. */
+    public static synchronized String joined() {
+        return String.join("\n", calls);
+    }
+
     public static synchronized void clear() {
         calls.clear();
     }

@@ -1,0 +1,55 @@
+"""Story replies: progress (700), today's runs (702), picked chapters (703), a chapter reward
+(704), a sweep result (711, runs with gaps), the event-stage list (1801) and one stage's runs
+(1802). The stage list request (1800) is answered with a 1801 from the account's start fields
+"active_server_time" (seconds, fixed by the test) and "active_records" (list of {"id", "mode",
+"used"})."""
+from drops import sweep_runs
+from wire import counted
+
+PLACE = 11
+
+PROGRESS = [("id", "u16", 0), ("grade", "u8", 1)]
+LIMIT = [("id", "u16", 0), ("used", "u16", 0), ("bought", "u16", 0)]
+CHAPTER = [("id", "u16", 0), ("value", "u8", 1)]
+RECORD = [("id", "u16", 0), ("mode", "u8", 1), ("used", "u8", 0)]
+
+
+def sweep(m):
+    head = [["u16", m.get("story", 1)], ["u16", m.get("count", 1)], ["u32", m.get("seconds", 60)]]
+    return {"opcode": 711, "body": head + sweep_runs(m.get("runs", []), "run")}
+
+
+def active_list(m):
+    return {"opcode": 1801, "body": [["i64", m.get("server_time", 0)]] + counted(RECORD, m.get("records", []))}
+
+
+MESSAGES = {
+    "story_progress": lambda m: {"opcode": 700, "body": counted(PROGRESS, m.get("stories", []))},
+    "story_limits": lambda m: {"opcode": 702, "body": counted(LIMIT, m.get("limits", []))},
+    "story_chapters": lambda m: {"opcode": 703, "body": counted(CHAPTER, m.get("chapters", []))},
+    "story_chapter_reward": lambda m: {"opcode": 704, "body": [["u16", m.get("chapter", 1)], ["u8", m.get("mode", 1)]]},
+    "story_sweep": sweep,
+    "active_list": active_list,
+    "active_record": lambda m: {"opcode": 1802, "body": [[kind, m.get(name, default)] for name, kind, default in RECORD]},
+}
+
+
+def on_active_fetch(server, _body):
+    start = (server.account or {}).get("start", {})
+    return [{"message": "active_list", "server_time": start.get("active_server_time", 0),
+             "records": start.get("active_records", [])}]
+
+
+HANDLERS = {1800: on_active_fetch}
+
+SEEDS = [
+    {"message": "story_progress", "stories": [{"id": 1, "grade": 3}, {"id": 99}]},
+    {"message": "story_limits", "limits": [{"id": 2, "used": 1, "bought": 1}, {"id": 99}]},
+    {"message": "story_chapters", "chapters": [{"id": 1}, {"id": 2, "value": 0}]},
+    {"message": "story_chapter_reward", "chapter": 1, "mode": 3},
+    {"message": "story_sweep", "story": 2, "count": 5, "seconds": 70000, "runs": [
+        {"run": 2, "value": 10, "drops": [{"tplid": 2001, "count": 2}, {"tplid": 9999}]},
+        {"run": 5, "value": 20}, {"run": 0, "drops": [{"tplid": 2001}]}]},
+    {"message": "active_list", "server_time": 1767263400, "records": [{"id": 1, "mode": 1, "used": 2}]},
+    {"message": "active_record", "id": 2, "mode": 2, "used": 1},
+]
