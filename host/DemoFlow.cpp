@@ -92,7 +92,7 @@ void DemoFlow::onLoginReady() {
     engine::log("demo: logged in as \"%s\" (uid %u, level %u)", self.nickname.c_str(), self.uid,
                 static_cast<unsigned>(self.level));
     logStartState();
-    finish("logged in");
+    battleWalk_.start(shared::bind_observer(&DemoFlow::finish, this, observer_));
 }
 
 void DemoFlow::logStartState() {

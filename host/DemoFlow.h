@@ -1,11 +1,12 @@
 #pragma once
 
+#include "BattleWalk.h"
 #include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
 
 // Until the welcome and loading scenes exist, the host walks the start-up itself: the area list
 // from the hub, the template update from the area's site, the table parse, then the login on the
-// area's front server (registering a character on the first login).
+// area's front server (registering a character on the first login), then a battle on the map.
 class DemoFlow {
 public:
     void start();
@@ -24,6 +25,7 @@ private:
     void logStartState();
     void finish(const char* outcome);
 
+    BattleWalk battleWalk_;
     shared::AutoObserver observer_;
     bool finished_ = false;
 };

@@ -8,6 +8,7 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Arena.h"
 #include "dal/Army.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
@@ -16,8 +17,10 @@
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
 #include "dal/Daily.h"
+#include "dal/Game.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
+#include "dal/Map.h"
 #include "dal/Market.h"
 #include "dal/Maze.h"
 #include "dal/Misc.h"
@@ -25,6 +28,7 @@
 #include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "dal/Rivalry.h"
 #include "dal/ScoreAdvance.h"
 #include "dal/Sign.h"
 #include "dal/Spell.h"
@@ -106,15 +110,19 @@ void FrontServer::createServices() {
     add<Market>();
     add<Story>();
     add<Quest>();
+    add<Map>();
+    add<Game>();
     add<Army>();
     add<Spell>();
     add<Workshop>();
+    add<Arena>();
     add<Maze>();
     add<Horoscope>();
     add<Sign>();
     add<Guild>();
     add<Daily>();
     add<Nature>();
+    add<Rivalry>();
     add<ScoreAdvance>();
     add<MysteryShop>();
     if (extraService_) services_.push_back(extraService_());

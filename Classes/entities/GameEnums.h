@@ -17,7 +17,13 @@ enum MapUnitType : uint32_t {
     MAP_UNIT_BIG_PRIZE_BOX = 9, MAP_UNIT_PLAYER = 10, MAP_UNIT_PROP = 12,
 };
 
-enum GameType : uint32_t { GAME_STORY = 1, GAME_NOVICE = 4, GAME_GUILD = 11 };
+enum GameType : uint32_t { GAME_STORY = 1, GAME_NOVICE = 4, GAME_RIVALRY = 10, GAME_GUILD = 11 };
+
+// The two sides of a battle.
+enum TeamType : uint32_t { TEAM_NONE = 0, TEAM_1 = 1, TEAM_2 = 2 };
+
+// Long-war inspires the player buys.
+enum InspireType : uint32_t {};
 
 // Server-defined kinds; 7, 9 and 14 stack up to five times.
 enum GameBuffType : uint32_t {};

@@ -13,6 +13,7 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
+#include "dal/Arena.h"
 #include "dal/Army.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
@@ -21,8 +22,10 @@
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
 #include "dal/Daily.h"
+#include "dal/Game.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
+#include "dal/Map.h"
 #include "dal/Market.h"
 #include "dal/Maze.h"
 #include "dal/Misc.h"
@@ -30,6 +33,7 @@
 #include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "dal/Rivalry.h"
 #include "dal/ScoreAdvance.h"
 #include "dal/Sign.h"
 #include "dal/Spell.h"
@@ -326,10 +330,11 @@ std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_uniq
 
 // Every service global built so far, in the order of the services' places in the table.
 std::vector<const dal::ComponentBase*> serviceGlobals() {
-    return {dal::gCharacter, dal::gVip,      dal::gNovice,   dal::gMisc,  dal::gWorld,     dal::gBuilding,
-            dal::gBuff,      dal::gBag,      dal::gCDList,   dal::gMarket, dal::gStory,    dal::gQuest,
-            dal::gArmy,      dal::gSpell,    dal::gWorkshop, dal::gMaze,  dal::gHoroscope, dal::gSign,
-            dal::gGuild,     dal::gDaily,    dal::gNature,   dal::gScoreAdvance, dal::gMysteryShop};
+    return {dal::gCharacter, dal::gVip,       dal::gNovice,    dal::gMisc,   dal::gWorld,   dal::gBuilding,
+            dal::gBuff,      dal::gBag,       dal::gCDList,    dal::gMarket, dal::gStory,   dal::gQuest,
+            dal::gMap,       dal::gGame,      dal::gArmy,      dal::gSpell,  dal::gWorkshop, dal::gArena,
+            dal::gMaze,      dal::gHoroscope, dal::gSign,      dal::gGuild,  dal::gDaily,   dal::gNature,
+            dal::gRivalry,   dal::gScoreAdvance, dal::gMysteryShop};
 }
 
 bool allNull(const std::vector<const dal::ComponentBase*>& globals) {
@@ -379,11 +384,23 @@ using FrontServerReplyTable = support::ServiceFixture;
 constexpr std::uint16_t ProgressReplies[] = {35,   36,   43,   200,  201,  210,  700,  702,  703,  704,  711,  1500,
                                              1501, 1506, 1508, 1520, 1600, 1602, 1621, 1636, 1641, 1801, 1802, 2100};
 
+// The replies of the battle, map, arena and long-war services.
+constexpr std::uint16_t BattleReplies[] = {501, 502, 503, 504, 506, 508, 509, 510, 512, 513, 514, 520, 521,
+                                           530, 535, 537, 540, 600, 602, 603, 604, 605, 606, 607, 611, 612,
+                                           613, 621, 802, 804, 806, 809, 811, 831, 1851, 1853, 1862};
+
 }  // namespace
 
 // The fixture fails any test in which a reply handler was registered twice.
 TEST_F(FrontServerReplyTable, TheProgressServicesHandleTheirReplies) {
     for (std::uint16_t opcode : ProgressReplies) {
+        deliver(R"({"opcode": )" + std::to_string(opcode) + "}");
+        EXPECT_FALSE(support::loggedStartingWith("unhandled packet received")) << opcode;
+    }
+}
+
+TEST_F(FrontServerReplyTable, TheBattleMapArenaAndLongWarServicesHandleTheirReplies) {
+    for (std::uint16_t opcode : BattleReplies) {
         deliver(R"({"opcode": )" + std::to_string(opcode) + "}");
         EXPECT_FALSE(support::loggedStartingWith("unhandled packet received")) << opcode;
     }

@@ -22,6 +22,7 @@
 #include "entities/GameCommandInvokeSpell.h"
 #include "entities/GameCommandRemoveBuff.h"
 #include "entities/GameCommandStop.h"
+#include "entities/GameCommandTurn.h"
 #include "entities/GameCommandUpdateGlobalDamageRate.h"
 #include "entities/GameCommandWaveUpdate.h"
 #include "entities/GameCreatureMonsterInfo.h"
@@ -409,3 +410,18 @@ TEST(GuildGameInfo, TopRankSortsByScore) {
 }
 
 }  // namespace
+
+TEST(GameCommandTurnTest, BothFinishFormsFollowTheSpellsLeftWhichStopAtZero) {
+    entities::GameCommandTurn turn(3, entities::TEAM_2);
+    entities::GameCommandBase& command = turn;
+    const entities::GameCommandTurn& readOnly = turn;
+    turn.spellsToPlay = 1;
+    EXPECT_FALSE(command.isFinish());
+    EXPECT_FALSE(readOnly.isFinish());
+    turn.spellPlayed();
+    EXPECT_TRUE(command.isFinish());
+    EXPECT_TRUE(readOnly.isFinish());
+    turn.spellPlayed();
+    EXPECT_EQ(turn.spellsToPlay, 0) << "no wrap below 0";
+    EXPECT_EQ(turn.state, entities::GameCommandTurn::OPEN);
+}
