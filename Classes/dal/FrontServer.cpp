@@ -10,7 +10,9 @@
 #include "client/PacketOut.h"
 #include "dal/Bag.h"
 #include "dal/Character.h"
+#include "dal/CombatReport.h"
 #include "dal/ComponentBase.h"
+#include "dal/Facebook.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
 #include "dal/Vip.h"
@@ -83,6 +85,8 @@ void FrontServer::createServices() {
     add<Misc>();
     add<World>();
     add<Bag>();
+    add<CombatReport>();
+    add<Facebook>();
     if (extraService_) services_.push_back(extraService_());
 }
 
