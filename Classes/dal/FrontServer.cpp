@@ -15,6 +15,7 @@
 #include "dal/Facebook.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
+#include "dal/UpdateResource.h"
 #include "dal/Vip.h"
 #include "dal/World.h"
 #include "dal/FrontServerImpl.h"
@@ -86,6 +87,7 @@ void FrontServer::createServices() {
     add<World>();
     add<Bag>();
     add<CombatReport>();
+    add<UpdateResource>();
     add<Facebook>();
     if (extraService_) services_.push_back(extraService_());
 }
