@@ -13,6 +13,7 @@
 #include "dal/CombatReport.h"
 #include "dal/ComponentBase.h"
 #include "dal/Facebook.h"
+#include "dal/MagicalEgg.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
 #include "dal/UpdateResource.h"
@@ -88,6 +89,7 @@ void FrontServer::createServices() {
     add<Bag>();
     add<CombatReport>();
     add<UpdateResource>();
+    add<MagicalEgg>();
     add<Facebook>();
     if (extraService_) services_.push_back(extraService_());
 }
