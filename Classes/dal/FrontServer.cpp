@@ -14,6 +14,7 @@
 #include "dal/ComponentBase.h"
 #include "dal/Facebook.h"
 #include "dal/MagicalEgg.h"
+#include "dal/Mail.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
 #include "dal/UpdateResource.h"
@@ -87,6 +88,7 @@ void FrontServer::createServices() {
     add<Misc>();
     add<World>();
     add<Bag>();
+    add<Mail>();
     add<CombatReport>();
     add<UpdateResource>();
     add<MagicalEgg>();
