@@ -17,6 +17,7 @@
 #include "dal/Mail.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
+#include "dal/Subject.h"
 #include "dal/UpdateResource.h"
 #include "dal/Vip.h"
 #include "dal/World.h"
@@ -89,6 +90,7 @@ void FrontServer::createServices() {
     add<World>();
     add<Bag>();
     add<Mail>();
+    add<Subject>();
     add<CombatReport>();
     add<UpdateResource>();
     add<MagicalEgg>();
