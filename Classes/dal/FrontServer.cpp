@@ -13,10 +13,12 @@
 #include "dal/CombatReport.h"
 #include "dal/ComponentBase.h"
 #include "dal/Facebook.h"
+#include "dal/Guild.h"
 #include "dal/MagicalEgg.h"
 #include "dal/Mail.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
+#include "dal/Range.h"
 #include "dal/Subject.h"
 #include "dal/UpdateResource.h"
 #include "dal/Vip.h"
@@ -90,7 +92,9 @@ void FrontServer::createServices() {
     add<World>();
     add<Bag>();
     add<Mail>();
+    add<Guild>();
     add<Subject>();
+    add<Range>();
     add<CombatReport>();
     add<UpdateResource>();
     add<MagicalEgg>();
