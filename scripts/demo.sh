@@ -24,7 +24,10 @@ port_of() {
 # The account registers its character on the first login; the start state fills the services.
 account='{"result": 1, "character": {"uid": 1001, "nickname": "Demo", "level": 12},
  "start": {"open_count": 40, "bag": [{"tplid": 1002, "grid": 1, "uid": 11}, {"tplid": 1001, "grid": 4, "uid": 12},
-  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5}]}}'
+  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5}],
+  "level_gift": 10, "first_charge": 1, "bulletins": [{"type": 1, "first": "Welcome", "body": "<b/>"}],
+  "mails": [{"id": 1, "title": "Welcome", "time": 1767261600, "text": "Have fun"},
+            {"id": 2, "title": "Gift", "time": 1767265200, "attachment": 1, "drops": [[2001, 2]]}]}}'
 
 # The servers stop when their standard input (fd 3 and 4 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)
