@@ -27,27 +27,29 @@ bool isListType(std::uint32_t type) { return type >= entities::RANGE_LEVEL && ty
 
 bool isInvited(std::uint32_t guildId) { return gGuild && gGuild->isInvited(guildId); }
 
-std::unique_ptr<entities::RangeItem> levelRow(const tinyxml2::XMLElement& row) {
+// The attributes both player rankings carry.
+std::unique_ptr<entities::RangeItem> playerRow(const tinyxml2::XMLElement& row) {
     namespace xml = entities::xml;
     auto item = std::make_unique<entities::RangeItem>();
     item->uid = xml::u32(row, "uid");
     item->nickname = xml::optionalText(row, "nickname");
     item->profession = xml::i32(row, "profession");
-    item->level = xml::u16(row, "level");
     item->vip = xml::flag(row, "is_vip");
-    item->vipLevel = xml::u16(row, "vip_level");
     return item;
 }
 
+std::unique_ptr<entities::RangeItem> levelRow(const tinyxml2::XMLElement& row) {
+    auto item = playerRow(row);
+    item->level = entities::xml::u16(row, "level");
+    item->vipLevel = entities::xml::u16(row, "vip_level");
+    return item;
+}
+
+// This list keeps only whether the player has a VIP level.
 std::unique_ptr<entities::RangeItem> scoreRow(const tinyxml2::XMLElement& row) {
-    namespace xml = entities::xml;
-    auto item = std::make_unique<entities::RangeItem>();
-    item->nickname = xml::optionalText(row, "nickname");
-    item->profession = xml::i32(row, "profession");
-    item->uid = xml::u32(row, "uid");
-    item->score = xml::u32(row, "score");
-    item->vip = xml::flag(row, "is_vip");
-    item->vipLevel = xml::flag(row, "vip_level") ? 1 : 0;
+    auto item = playerRow(row);
+    item->score = entities::xml::u32(row, "score");
+    item->vipLevel = entities::xml::flag(row, "vip_level") ? 1 : 0;
     return item;
 }
 
