@@ -3,6 +3,7 @@
 #include "CheckInvite.h"
 #include "SDKFB.h"
 #include "dal/Character.h"
+#include "dal/Facebook.h"
 #include "dal/ServerListLoader.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
@@ -53,6 +54,8 @@ std::string FBInterface::checkInviteUrl(const std::string& site, const CheckInvi
            "&username=" + UrlEncode(fbName) + "&fromid=" + UrlEncode(check.fromId) + "&type=" +
            UrlEncode(check.type) + "&serverId=" + std::to_string(areaId);
 }
+
+void FBInterface::sendGiftToServer(const char* ids) { dal::gFacebook->sendGift(fbUserName, ids ? ids : ""); }
 
 void FBInterface::checkInvite() {
     engine::Settings* settings = engine::Settings::getInstance();

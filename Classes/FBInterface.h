@@ -26,6 +26,8 @@ public:
     virtual void activeEvent() = 0;
     virtual void sendGift() {}
     virtual void sendGiftBack(const char*) {}
+    // ids: the friends' ids separated by ",", sent with the Facebook user name.
+    virtual void sendGiftToServer(const char* ids);
     virtual std::string getFbUserName() { return fbUserName; }
 
     void setFbUserName(const std::string& name) { fbUserName = name; }

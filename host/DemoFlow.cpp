@@ -9,10 +9,12 @@
 #include "dal/Building.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
+#include "dal/Mail.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
 #include "dal/ResourceLoader.h"
 #include "dal/ServerListLoader.h"
+#include "dal/Subject.h"
 #include "engine/Log.h"
 #include "entities/TemplateLoader.h"
 #include "shared/function.h"
@@ -69,9 +71,11 @@ void DemoFlow::onLogin(dal::AccountInstance::RC_Login result) {
         case dal::AccountInstance::RC_LOGIN_SUCCESS:
             // the start state comes between the login result and login ready
             dal::gCharacter->loginReadyEvent.once(shared::bind_observer(&DemoFlow::onLoginReady, this, observer_));
+            watchPushes();
             return;
         case dal::AccountInstance::RC_LOGIN_NEED_REGISTER:
             engine::log("demo: first login, registering a character");
+            watchPushes();
             dal::gCharacter->loginReadyEvent.once(shared::bind_observer(&DemoFlow::onLoginReady, this, observer_));
             dal::gCharacter->registerCharacter(entities::PROFESSION_WARRIOR, entities::GENDER_MALE,
                                                GameUtils::sharedGameUtils()->getChannelCode(),
@@ -106,6 +110,27 @@ void DemoFlow::logStartState() {
     engine::log("demo: start state: %zu cooldowns, %zu buffs, %zu quests, %zu bounties", dal::gCDList->cdLists.size(),
                 dal::gBuff->buffs.size(), dal::gQuest->quests.size(), dal::gQuest->rewardQuests.size());
 }
+
+void DemoFlow::watchPushes() {
+    dal::gSubject->levelGiftEvent.once(shared::bind_observer(&DemoFlow::onLevelGift, this, observer_));
+    dal::gSubject->firstChargeEvent.once(shared::bind_observer(&DemoFlow::onFirstCharge, this, observer_));
+    dal::gSubject->bulletinEvent.once(shared::bind_observer(&DemoFlow::onBulletins, this, observer_));
+    dal::gMail->mailListEvent.once(shared::bind_observer(&DemoFlow::onMails, this, observer_));
+}
+
+void DemoFlow::onLevelGift() {
+    engine::log("demo: pushed: level gift of level %u due", static_cast<unsigned>(dal::gSubject->levelGift));
+}
+
+void DemoFlow::onFirstCharge() {
+    engine::log("demo: pushed: first-charge offer %s", dal::gSubject->firstCharge ? "open" : "taken");
+}
+
+void DemoFlow::onBulletins() {
+    engine::log("demo: pushed: %zu bulletins", dal::gSubject->bulletins.size());
+}
+
+void DemoFlow::onMails() { engine::log("demo: pushed: %zu mails", dal::gMail->mails.size()); }
 
 void DemoFlow::finish(const char* outcome) {
     if (finished_) return;

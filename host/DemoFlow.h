@@ -23,6 +23,12 @@ private:
     void onLoginReady();
     // What the server sent the services after the login.
     void logStartState();
+    // The pushes that follow the login-ready notice, logged as they are handled.
+    void watchPushes();
+    void onLevelGift();
+    void onFirstCharge();
+    void onBulletins();
+    void onMails();
     void finish(const char* outcome);
 
     BattleWalk battleWalk_;

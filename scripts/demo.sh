@@ -33,7 +33,10 @@ account='{"result": 1, "character": {"uid": 1001, "nickname": "Demo", "level": 1
   "bounties": [{"id": 3, "quality": 2}],
   "sign": {"days": 2}, "vip": {"kind": 1, "seconds": 86400}, "daily": {"entries": [[1, 2]], "scores": []},
   "map": {"map_id": 1, "story": 1, "first": true, "units": [{"id": 21, "type": 3, "tplid": 2}, {"id": 22, "type": 9},
-   {"id": 23, "type": 10, "uid": 1001}]}}}'
+   {"id": 23, "type": 10, "uid": 1001}]},
+  "level_gift": 10, "first_charge": 1, "bulletins": [{"type": 1, "first": "Welcome", "body": "<b/>"}],
+  "mails": [{"id": 1, "title": "Welcome", "time": 1767261600, "text": "Have fun"},
+            {"id": 2, "title": "Gift", "time": 1767265200, "attachment": 1, "drops": [[2001, 2]]}]}}'
 
 # The servers stop when their standard input (fd 3 and 4 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)

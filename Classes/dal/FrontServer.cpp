@@ -15,11 +15,15 @@
 #include "dal/Building.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
+#include "dal/CombatReport.h"
 #include "dal/ComponentBase.h"
 #include "dal/Daily.h"
+#include "dal/Facebook.h"
 #include "dal/Game.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
+#include "dal/MagicalEgg.h"
+#include "dal/Mail.h"
 #include "dal/Map.h"
 #include "dal/Market.h"
 #include "dal/Maze.h"
@@ -28,11 +32,14 @@
 #include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "dal/Range.h"
 #include "dal/Rivalry.h"
 #include "dal/ScoreAdvance.h"
 #include "dal/Sign.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
+#include "dal/Subject.h"
+#include "dal/UpdateResource.h"
 #include "dal/Vip.h"
 #include "dal/Workshop.h"
 #include "dal/World.h"
@@ -114,17 +121,24 @@ void FrontServer::createServices() {
     add<Game>();
     add<Army>();
     add<Spell>();
+    add<Mail>();
     add<Workshop>();
     add<Arena>();
     add<Maze>();
     add<Horoscope>();
     add<Sign>();
     add<Guild>();
+    add<Subject>();
+    add<Range>();
     add<Daily>();
     add<Nature>();
     add<Rivalry>();
+    add<CombatReport>();
     add<ScoreAdvance>();
+    add<UpdateResource>();
+    add<MagicalEgg>();
     add<MysteryShop>();
+    add<Facebook>();
     if (extraService_) services_.push_back(extraService_());
 }
 

@@ -1,5 +1,7 @@
 #include "dal/Guild.h"
 
+#include <algorithm>
+
 #include "dal/Novice.h"
 
 namespace dal {
@@ -14,6 +16,10 @@ void Guild::checkIsFirstJoinGuild() {
     if (guildInfo.guildId == 0 || !gNovice || gNovice->checkWeakNovice(WEAK_NOVICE_GUILD_FIRST_JOIN)) return;
     gNovice->completeWeakNovice(WEAK_NOVICE_GUILD_FIRST_JOIN);
     guildFirstJoinEvent.trigger();
+}
+
+bool Guild::isInvited(std::uint32_t guildId) const {
+    return std::any_of(invitations.begin(), invitations.end(), [&](const auto& guild) { return guild->guildId == guildId; });
 }
 
 }  // namespace dal

@@ -44,6 +44,8 @@ public:
     std::atomic<int32_t> state{STATE_COMPLETE};
     // Set when the record is made; the download window hides complete sections that have it.
     bool isNew = true;
+    // The server's reward for downloading the section was taken; main thread only.
+    bool rewardDrawn = false;
 };
 
 }  // namespace entities

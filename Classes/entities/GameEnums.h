@@ -30,4 +30,11 @@ enum GameBuffType : uint32_t {};
 enum CureType : uint32_t {};
 enum BulletinType : uint32_t {};
 
+// Capture-mode events, the player's role in them and the interactions, as the server numbers them.
+enum SlaveEventType : uint32_t {};
+enum SlaveType : uint32_t {};
+enum SlaveInteractiveType : uint32_t {};
+
+enum RangeType : uint32_t { RANGE_LEVEL = 1, RANGE_SCORE = 2, RANGE_GUILD = 3 };
+
 }  // namespace entities

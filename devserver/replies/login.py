@@ -2,8 +2,8 @@
 character yet, other: refused; default 0), "register_result" (default 0), "character" (fields of
 the full update), "start" (the start state, read by each service's START_STATE), "silent" (true:
 logins get no answer at all). After a login or registration with result 0 the server pushes the
-full update (20), the start state and the login-ready notice (12); a successful registration
-makes later logins succeed. The services' ready state follows the notice."""
+full update (20), the start state, the login-ready notice (12) and the pushes that follow it (the
+READY_STATE of the reply modules); a successful registration makes later logins succeed."""
 PLACE = 0
 
 MESSAGES = {

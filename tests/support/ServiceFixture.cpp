@@ -1,5 +1,6 @@
 #include "support/ServiceFixture.h"
 
+#include "GameUtils.h"
 #include "dal/AccountInstance.h"
 #include "dal/Character.h"
 #include "engine/JavaBridge.h"
@@ -29,6 +30,7 @@ struct LoginWatch {
 
 void ServiceFixture::SetUp() {
     ASSERT_TRUE(tables.parse());
+    GameUtils::purgeGameUtils();  // the texts are read again from the copy
     resetClock();
     engine::testing::registerJavaHandler(Device, "getVersion", TextResult,
                                          [](auto&) { return engine::JavaValue("1.0.2"); });

@@ -19,6 +19,8 @@ TableSet::TableSet() {
     for (const char* folder : {"tpl", "config"}) {
         fs::copy(sampleDir() + folder, root_ / folder, fs::copy_options::recursive);
     }
+    // The texts the services show and format.
+    fs::copy_file(sampleDir() + "localized.txt", root_ / "localized.txt");
 }
 
 TableSet::~TableSet() {
