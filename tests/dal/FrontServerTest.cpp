@@ -20,11 +20,15 @@
 #include "dal/Building.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
+#include "dal/CombatReport.h"
 #include "dal/ComponentBase.h"
 #include "dal/Daily.h"
+#include "dal/Facebook.h"
 #include "dal/Game.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
+#include "dal/MagicalEgg.h"
+#include "dal/Mail.h"
 #include "dal/Map.h"
 #include "dal/Market.h"
 #include "dal/Maze.h"
@@ -33,11 +37,14 @@
 #include "dal/Nature.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "dal/Range.h"
 #include "dal/Rivalry.h"
 #include "dal/ScoreAdvance.h"
 #include "dal/Sign.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
+#include "dal/Subject.h"
+#include "dal/UpdateResource.h"
 #include "dal/Vip.h"
 #include "dal/Workshop.h"
 #include "dal/World.h"
@@ -330,11 +337,12 @@ std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_uniq
 
 // Every service global built so far, in the order of the services' places in the table.
 std::vector<const dal::ComponentBase*> serviceGlobals() {
-    return {dal::gCharacter, dal::gVip,       dal::gNovice,    dal::gMisc,   dal::gWorld,   dal::gBuilding,
-            dal::gBuff,      dal::gBag,       dal::gCDList,    dal::gMarket, dal::gStory,   dal::gQuest,
-            dal::gMap,       dal::gGame,      dal::gArmy,      dal::gSpell,  dal::gWorkshop, dal::gArena,
-            dal::gMaze,      dal::gHoroscope, dal::gSign,      dal::gGuild,  dal::gDaily,   dal::gNature,
-            dal::gRivalry,   dal::gScoreAdvance, dal::gMysteryShop};
+    return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBuilding,
+            dal::gBuff, dal::gBag, dal::gCDList, dal::gMarket, dal::gStory, dal::gQuest,
+            dal::gMap, dal::gGame, dal::gArmy, dal::gSpell, dal::gMail, dal::gWorkshop,
+            dal::gArena, dal::gMaze, dal::gHoroscope, dal::gSign, dal::gGuild, dal::gSubject,
+            dal::gRange, dal::gDaily, dal::gNature, dal::gRivalry, dal::gCombatReport, dal::gScoreAdvance,
+            dal::gUpdateResource, dal::gMagicalEgg, dal::gMysteryShop, dal::gFacebook};
 }
 
 bool allNull(const std::vector<const dal::ComponentBase*>& globals) {
