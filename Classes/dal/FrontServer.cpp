@@ -14,6 +14,7 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Friends.h"
 #include "dal/Guild.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
@@ -92,6 +93,7 @@ void FrontServer::createServices() {
     add<Bag>();
     add<CDList>();
     add<Quest>();
+    add<Friends>();
     add<Guild>();
     if (extraService_) services_.push_back(extraService_());
 }

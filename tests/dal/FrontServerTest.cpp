@@ -19,6 +19,7 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/ComponentBase.h"
+#include "dal/Friends.h"
 #include "dal/Guild.h"
 #include "dal/Misc.h"
 #include "dal/Novice.h"
@@ -313,7 +314,7 @@ std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_uniq
 // Every service global built so far, in the order of the services' places in the table.
 std::vector<const dal::ComponentBase*> serviceGlobals() {
     return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBuilding,
-            dal::gBuff,      dal::gBag, dal::gCDList, dal::gQuest, dal::gGuild};
+            dal::gBuff,      dal::gBag, dal::gCDList, dal::gQuest, dal::gFriends, dal::gGuild};
 }
 
 bool allNull(const std::vector<const dal::ComponentBase*>& globals) {
