@@ -42,6 +42,12 @@ void showFrame(engine::Sprite* sprite, const std::string& name) {
     if (engine::SpriteFrame* frame = engine::FrameCache::getInstance()->frameByName(name)) sprite->setFrame(frame);
 }
 
+// A sprite of the frame, or a blank one when the sheet lacks it (the cache logs the miss).
+engine::Sprite* frameSprite(const std::string& name) {
+    engine::Sprite* sprite = engine::Sprite::createWithFrameName(name);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
 std::string iconPath(const entities::ItemTpl& tpl) { return "items/" + tpl.icon; }
 
 // A missing glow is logged once per animation, not on every slot that asks for it.
@@ -52,15 +58,7 @@ void logMissingGlow(const std::string& name) {
 
 }  // namespace
 
-ItemSlot* ItemSlot::create() {
-    auto* slot = new ItemSlot();
-    if (!slot->init()) {
-        delete slot;
-        return nullptr;
-    }
-    slot->autorelease();
-    return slot;
-}
+ItemSlot* ItemSlot::create() { return engine::createAutoreleased<ItemSlot>(); }
 
 ItemSlot::~ItemSlot() = default;
 
@@ -75,19 +73,16 @@ bool ItemSlot::init() {
     lockedFrameName = "ui/bag/slot_locked.png";
     emptyFrameName = "ui/bag/slot_empty.png";
 
-    background = engine::Sprite::createWithFrameName(emptyFrameName);
-    if (!background) background = engine::Sprite::create();
+    background = frameSprite(emptyFrameName);
     setContentSize(background->getContentSize());
     setAnchorPoint(engine::Point(0.5f, 0.5f));
     addChild(background);
 
-    qualityFrame = engine::Sprite::createWithFrameName(emptyFrameName);
-    if (!qualityFrame) qualityFrame = engine::Sprite::create();
+    qualityFrame = frameSprite(emptyFrameName);
     qualityFrame->setVisible(false);
     addChild(qualityFrame);
 
-    engine::Sprite* normal = engine::Sprite::createWithFrameName(emptyFrameName);
-    icon = Button::create(normal ? normal : engine::Sprite::create(), nullptr, nullptr);
+    icon = Button::create(frameSprite(emptyFrameName), nullptr, nullptr);
     icon->setVisible(false);
     icon->setTouchPriority(0);
     icon->setClickHandler(Handler(shared::bind(&ItemSlot::onClick, this)));
@@ -102,8 +97,7 @@ bool ItemSlot::init() {
     glow->setVisible(false);
     addChild(glow);
 
-    sellingBadge = engine::Sprite::createWithFrameName("ui/bag/money.png");
-    if (!sellingBadge) sellingBadge = engine::Sprite::create();
+    sellingBadge = frameSprite("ui/bag/money.png");
     sellingBadge->setPosition(engine::Point(-22, 18));
     sellingBadge->setVisible(false);
     sellingBadge->runAction(engine::RepeatForever::create(

@@ -15,15 +15,7 @@ const engine::Point FirstSlot(-109.5f, 143);
 
 }  // namespace
 
-ItemSlotCollection* ItemSlotCollection::create() {
-    auto* page = new ItemSlotCollection();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+ItemSlotCollection* ItemSlotCollection::create() { return engine::createAutoreleased<ItemSlotCollection>(); }
 
 bool ItemSlotCollection::init() {
     if (!engine::Node::init()) return false;

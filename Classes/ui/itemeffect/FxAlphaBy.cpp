@@ -1,15 +1,13 @@
 #include "ui/itemeffect/FxAlphaBy.h"
 
 #include "engine/Node.h"
+#include "ui/itemeffect/EffectMath.h"
 #include "engine/Tintable.h"
 
 namespace ui::itemeffect {
 
 FxAlphaBy* FxAlphaBy::create(float duration, uint8_t change, engine::Node* faded) {
-    auto* action = new FxAlphaBy();
-    action->initWithDuration(duration, change, faded);
-    action->autorelease();
-    return action;
+    return madeWithDuration<FxAlphaBy>(duration, change, faded);
 }
 
 bool FxAlphaBy::initWithDuration(float duration, uint8_t by, engine::Node* node) {

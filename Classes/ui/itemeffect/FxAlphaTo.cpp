@@ -1,12 +1,11 @@
 #include "ui/itemeffect/FxAlphaTo.h"
 
+#include "ui/itemeffect/EffectMath.h"
+
 namespace ui::itemeffect {
 
 FxAlphaTo* FxAlphaTo::create(float duration, uint8_t finalOpacity, engine::Node* faded) {
-    auto* action = new FxAlphaTo();
-    action->initWithDuration(duration, finalOpacity, faded);
-    action->autorelease();
-    return action;
+    return madeWithDuration<FxAlphaTo>(duration, finalOpacity, faded);
 }
 
 bool FxAlphaTo::initWithDuration(float duration, uint8_t to, engine::Node* node) {

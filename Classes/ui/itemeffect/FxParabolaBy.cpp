@@ -3,14 +3,12 @@
 #include <cstdint>
 
 #include "engine/Node.h"
+#include "ui/itemeffect/EffectMath.h"
 
 namespace ui::itemeffect {
 
 FxParabolaBy* FxParabolaBy::create(float duration, const engine::Point& offset, float height, bool flag) {
-    auto* action = new FxParabolaBy();
-    action->initWithDuration(duration, offset, height, flag);
-    action->autorelease();
-    return action;
+    return madeWithDuration<FxParabolaBy>(duration, offset, height, flag);
 }
 
 bool FxParabolaBy::initWithDuration(float duration, const engine::Point& by, float rise, bool withFlag) {

@@ -1,14 +1,12 @@
 #include "ui/itemeffect/FxParabolaTo.h"
 
 #include "engine/Node.h"
+#include "ui/itemeffect/EffectMath.h"
 
 namespace ui::itemeffect {
 
 FxParabolaTo* create(float duration, const engine::Point& end, float height, bool flag) {
-    auto* action = new FxParabolaTo();
-    action->initWithDuration(duration, end, height, flag);
-    action->autorelease();
-    return action;
+    return madeWithDuration<FxParabolaTo>(duration, end, height, flag);
 }
 
 bool FxParabolaTo::initWithDuration(float duration, const engine::Point& end, float rise, bool withFlag) {

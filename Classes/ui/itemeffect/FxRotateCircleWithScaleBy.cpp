@@ -1,15 +1,13 @@
 #include "ui/itemeffect/FxRotateCircleWithScaleBy.h"
 
 #include "engine/Node.h"
+#include "ui/itemeffect/EffectMath.h"
 
 namespace ui::itemeffect {
 
 FxRotateCircleWithScaleBy* FxRotateCircleWithScaleBy::create(float duration, float angle, float scaleX, float scaleY,
                                                              engine::Node* sprite) {
-    auto* action = new FxRotateCircleWithScaleBy();
-    action->initWithDuration(duration, angle, scaleX, scaleY, sprite);
-    action->autorelease();
-    return action;
+    return madeWithDuration<FxRotateCircleWithScaleBy>(duration, angle, scaleX, scaleY, sprite);
 }
 
 bool FxRotateCircleWithScaleBy::initWithDuration(float duration, float degrees, float x, float y,

@@ -20,15 +20,7 @@ ItemEffectLayer::~ItemEffectLayer() {
     if (s_layer == this) s_layer = nullptr;
 }
 
-ItemEffectLayer* ItemEffectLayer::create() {
-    auto* layer = new ItemEffectLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+ItemEffectLayer* ItemEffectLayer::create() { return engine::createAutoreleased<ItemEffectLayer>(); }
 
 void ItemEffectLayer::addEffectItem(const entities::ItemTpl* tpl) {
     if (!tpl) return;

@@ -1,14 +1,12 @@
 #include "ui/itemeffect/MoveByOneDirection.h"
 
 #include "engine/Node.h"
+#include "ui/itemeffect/EffectMath.h"
 
 namespace ui::itemeffect {
 
 MoveByOneDirection* MoveByOneDirection::create(float duration, float distance, bool alongX, float acceleration) {
-    auto* action = new MoveByOneDirection();
-    action->initWithDuration(duration, distance, alongX, acceleration);
-    action->autorelease();
-    return action;
+    return madeWithDuration<MoveByOneDirection>(duration, distance, alongX, acceleration);
 }
 
 bool MoveByOneDirection::initWithDuration(float duration, float by, bool onX, float accel) {

@@ -1,12 +1,11 @@
 #include "ui/itemeffect/MoveToOneDirection.h"
 
+#include "ui/itemeffect/EffectMath.h"
+
 namespace ui::itemeffect {
 
 MoveToOneDirection* MoveToOneDirection::create(float duration, float finalCoordinate, bool alongX, float acceleration) {
-    auto* action = new MoveToOneDirection();
-    action->initWithDuration(duration, finalCoordinate, alongX, acceleration);
-    action->autorelease();
-    return action;
+    return madeWithDuration<MoveToOneDirection>(duration, finalCoordinate, alongX, acceleration);
 }
 
 bool MoveToOneDirection::initWithDuration(float duration, float to, bool onX, float accel) {

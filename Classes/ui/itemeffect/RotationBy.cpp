@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "engine/Node.h"
+#include "ui/itemeffect/EffectMath.h"
 
 namespace ui::itemeffect {
 
 RotationBy* RotationBy::create(float duration, const engine::Point& centre, float change, bool flag) {
-    auto* action = new RotationBy();
-    action->initWithDuration(duration, centre, change, flag);
-    action->autorelease();
-    return action;
+    return madeWithDuration<RotationBy>(duration, centre, change, flag);
 }
 
 bool RotationBy::initWithDuration(float duration, const engine::Point& around, float by, bool withFlag) {

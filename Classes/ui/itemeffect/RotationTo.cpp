@@ -1,14 +1,11 @@
 #include "ui/itemeffect/RotationTo.h"
 
-#include "ui/itemeffect/Radians.h"
+#include "ui/itemeffect/EffectMath.h"
 
 namespace ui::itemeffect {
 
 RotationTo* RotationTo::create(float duration, const engine::Point& centre, float finalDegrees, bool flag) {
-    auto* action = new RotationTo();
-    action->initWithDuration(duration, centre, finalDegrees, flag);
-    action->autorelease();
-    return action;
+    return madeWithDuration<RotationTo>(duration, centre, finalDegrees, flag);
 }
 
 bool RotationTo::initWithDuration(float duration, const engine::Point& around, float finalDegrees, bool withFlag) {

@@ -12,10 +12,7 @@ constexpr float StillAmplitude = 3;
 }  // namespace
 
 Shake* Shake::create(float duration, float amplitude, float damping) {
-    auto* action = new Shake();
-    action->init(duration, amplitude, damping);
-    action->autorelease();
-    return action;
+    return engine::createAutoreleased<Shake>(duration, amplitude, damping);
 }
 
 bool Shake::init(float duration, float startAmplitude, float withDamping) {

@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "engine/Node.h"
-#include "ui/itemeffect/Radians.h"
+#include "ui/itemeffect/EffectMath.h"
 
 namespace ui::itemeffect {
 
 TuoyuanBy* TuoyuanBy::create(float duration, const engine::Point& centre, float semiAxisX, float semiAxisY,
                              float startDegrees, float changeDegrees, bool flag) {
-    auto* action = new TuoyuanBy();
-    action->initWithDuration(duration, centre, semiAxisX, semiAxisY, startDegrees, changeDegrees, flag);
-    action->autorelease();
-    return action;
+    return madeWithDuration<TuoyuanBy>(duration, centre, semiAxisX, semiAxisY, startDegrees, changeDegrees, flag);
 }
 
 bool TuoyuanBy::initWithDuration(float duration, const engine::Point& around, float axisX, float axisY,

@@ -1,6 +1,6 @@
 #include "ui/itemeffect/TuoyuanTo.h"
 
-#include "ui/itemeffect/Radians.h"
+#include "ui/itemeffect/EffectMath.h"
 
 namespace ui::itemeffect {
 
@@ -10,10 +10,7 @@ constexpr float FullTurn = 6.283185f;
 
 TuoyuanTo* TuoyuanTo::create(float duration, const engine::Point& centre, float semiAxisX, float semiAxisY,
                              float startDegrees, float endDegrees, bool clockwise) {
-    auto* action = new TuoyuanTo();
-    action->initWithDuration(duration, centre, semiAxisX, semiAxisY, startDegrees, endDegrees, clockwise);
-    action->autorelease();
-    return action;
+    return madeWithDuration<TuoyuanTo>(duration, centre, semiAxisX, semiAxisY, startDegrees, endDegrees, clockwise);
 }
 
 bool TuoyuanTo::initWithDuration(float duration, const engine::Point& around, float axisX, float axisY,
