@@ -15,7 +15,14 @@
 #include "engine/ScrollView.h"
 #include "entities/ArmyTpl.h"
 #include "entities/PlayerPublicInfo.h"
+#include "dal/Character.h"
+#include "dal/Friends.h"
+#include "entities/ItemInfo.h"
 #include "ui/ArmyAvatar.h"
+#include "ui/bag/ItemSlot.h"
+#include "ui/bag/ItemSlotCollection.h"
+#include "ui/bag/ItemTip.h"
+#include "ui/rollingsubtitle/RollingSubtitleView.h"
 #include "ui/Button.h"
 #include "ui/CharacterAvatar.h"
 #include "ui/ColorLabel.h"
@@ -88,7 +95,7 @@ bool UiGallery::writeAll() {
     const bool ok = buttons() && textButtons() && messageBoxes() && toasts() && bubble() && blocker() &&
                     checkBoxes() && tabs() && layoutGrid() && clippedNode() && pageViewMidTurn() && pageDots() &&
                     pager() && scrollBars() && numberWheel() && colourLabel() && progressBar() && loadingDots() &&
-                    textInput() && avatars();
+                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }
@@ -366,6 +373,119 @@ bool UiGallery::avatars() {
     }
     TestClock::runFrames(1);
     const bool ok = saveArea("avatars", engine::Rect(280, 230, 400, 180));
+    clearScene();
+    return ok;
+}
+
+namespace {
+
+entities::ItemEquipTpl sampleEquip(const char* name, const char* icon, int quality, int equipType) {
+    entities::ItemEquipTpl tpl;
+    tpl.tplid = 1001;
+    tpl.kind = 1;
+    tpl.name = name;
+    tpl.icon = icon;
+    tpl.quality = quality;
+    tpl.equipType = equipType;
+    tpl.needLevel = 12;
+    tpl.needProfession = 1;
+    tpl.maxStrength = 10;
+    tpl.recyclePrice = 120;
+    tpl.attributes = {{24, 40}, {7, 5}, {9, 2}};
+    return tpl;
+}
+
+}  // namespace
+
+bool UiGallery::itemSlots() {
+    dal::Character character;
+    character.selfInfo.level = 10;
+    character.selfInfo.profession = 1;
+    const entities::ItemEquipTpl sword = sampleEquip("Iron sword", "sword01.png", 4, 4);
+    entities::ItemEquipTpl staff = sampleEquip("Oak staff", "staff01.png", 2, 4);
+    staff.needProfession = 2;
+    entities::ItemPropTpl gem;
+    gem.kind = 2;
+    gem.icon = "gem_ruby1.png";
+    gem.quality = 2;
+    entities::ItemEquipInfo strong;
+    strong.tpl = &sword;
+    strong.strengthLevel = 10;
+    entities::ItemEquipInfo unusable;
+    unusable.tpl = &staff;
+    entities::ItemPropInfo stack;
+    stack.tpl = &gem;
+    stack.count = 150;
+    std::vector<ui::bag::ItemSlot*> slots;
+    for (int i = 0; i < 7; ++i) {
+        ui::bag::ItemSlot* slot = ui::bag::ItemSlot::create();
+        if (!slot) return false;
+        slot->setPosition(120 + 110 * i, 320);
+        scene->addChild(slot);
+        slots.push_back(slot);
+    }
+    slots[0]->displayEmpty();
+    slots[1]->displayLocked();
+    slots[2]->displayItem(stack, false);
+    slots[3]->displayItem(strong, false);
+    slots[4]->displayItem(sword);
+    slots[4]->setSelling(true);
+    slots[5]->displayItem(sword);
+    slots[5]->setGray(true);
+    slots[6]->displayItem(unusable, true);
+    TestClock::runFrames(2);
+    const bool ok = saveArea("item_slots", engine::Rect(60, 200, 800, 240));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::bagPage() {
+    ui::bag::ItemSlotCollection* page = ui::bag::ItemSlotCollection::create();
+    if (!page) return false;
+    const entities::ItemEquipTpl sword = sampleEquip("Iron sword", "sword01.png", 3, 4);
+    for (unsigned i = 0; i < 5; ++i) page->findSlot(i)->displayItem(sword);
+    page->findSlot(5)->displayEmpty();
+    page->setPosition(440, 300);
+    scene->addChild(page);
+    const bool ok = saveArea("bag_page", engine::Rect(250, 100, 500, 400));
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::itemTips() {
+    dal::Character character;
+    character.selfInfo.level = 10;
+    character.selfInfo.profession = 1;
+    const entities::ItemEquipTpl sword = sampleEquip("Iron sword", "sword01.png", 3, 4);
+    entities::ItemEquipTpl medal = sampleEquip("Arena medal", "medal01.png", 4, 7);
+    medal.param2 = 30;
+    entities::ItemPropBoxTpl box;
+    box.kind = 2;
+    box.name = "Supply box";
+    box.quality = 2;
+    box.needLevel = 5;
+    box.description = "Holds food and a little gold for the road.";
+    bool ok = true;
+    const std::pair<const char*, const entities::ItemTpl*> tips[] = {
+        {"item_tip_equipment", &sword}, {"item_tip_medal", &medal}, {"item_tip_prop", &box}};
+    for (const auto& [name, tpl] : tips) {
+        ui::bag::ItemTip* tip = ui::bag::ItemTip::create(*tpl);
+        if (!tip) return false;
+        tip->setPosition(480, 320);
+        scene->addChild(tip);
+        ok = ok && saveNode(name, tip);
+        clearScene();
+    }
+    return ok;
+}
+
+bool UiGallery::banner() {
+    dal::Friends friends;
+    friends.noticeEvent.trigger("The castle gates open at noon: every lord is summoned to the great hall for the "
+                                "harvest feast, and the winner of the joust takes the golden spur home.");
+    TestClock::advance(0.2f + 2.5f + 0.5f);
+    const bool ok = saveArea("rolling_banner", engine::Rect(0, 460, 960, 100));
+    ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
     clearScene();
     return ok;
 }

@@ -40,6 +40,10 @@ private:
     bool loadingDots();
     bool textInput();
     bool avatars();
+    bool itemSlots();
+    bool bagPage();
+    bool itemTips();
+    bool banner();
 
     // The widget alone, around its boxes.
     bool saveNode(const std::string& name, engine::Node* node);

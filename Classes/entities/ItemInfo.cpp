@@ -144,7 +144,9 @@ ItemInfo* ItemInfo::createFromPacket(client::PacketIn& packet) {
 
 void ItemEquipInfo::readFromPacket(client::PacketIn& packet) {
     if (equipTpl().equipType == EQUIP_MEDAL) {
-        expireTime = engine::Clock::nowSeconds() + packet.ReadUInt();
+        const uint32_t seconds = packet.ReadUInt();
+        // A permanent medal keeps its marker instead of becoming a date far ahead.
+        expireTime = seconds == kPermanentMedal ? kPermanentMedal : engine::Clock::nowSeconds() + seconds;
         return;
     }
     strengthLevel = packet.ReadByte();

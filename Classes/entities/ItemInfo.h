@@ -60,6 +60,7 @@ public:
     uint8_t strengthLevel = 0;
     std::vector<GemSlotInfo> gemSlots;
     int64_t expireTime = 0;  // a medal's expiry, seconds since the epoch; 0 otherwise
+    static constexpr int64_t kPermanentMedal = 0xFFFFFFFF;  // expiry of a medal that never expires
 
     const ItemEquipTpl& equipTpl() const { return *tpl->toItemEquipTpl(); }
 

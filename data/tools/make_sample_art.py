@@ -156,6 +156,23 @@ COMMON_2 = [
     ('textbox_bg', 500, 300, (60, 55, 50)), ('textbox_input_bg', 400, 50, (25, 25, 30)),
     ('progress_bg', 300, 24, (40, 35, 30)), ('progress_fill', 300, 24, (70, 160, 70)),
 ]
+# The bag sheet: slots, the money badge, gem holes and gems, and the quality frames of item cells.
+BAG_1 = [
+    ('bag/slot_empty', 90, 90, (60, 50, 40)), ('bag/slot_locked', 90, 90, (35, 30, 30)),
+    ('bag/money', 30, 30, (240, 200, 40)), ('bag/gemslot', 24, 24, (70, 70, 80)),
+] + [('bag/gem%d' % kind, 20, 20, (35 * kind, 200 - 20 * kind, 120)) for kind in range(1, 8)] + [
+    ('common/quality_%d' % quality, 90, 90, colour)
+    for quality, colour in ((2, (90, 255, 0)), (3, (0, 222, 255)), (4, (204, 48, 255)), (5, (255, 150, 0)))]
+HOLLOW_QUALITY = {'common/quality_%d' % quality for quality in range(2, 6)}
+# Item icons of the sample templates, and the one shown for a missing icon.
+ITEM_ICONS = [
+    ('default', (128, 128, 128)), ('sword01', (190, 190, 200)), ('helmet01', (150, 120, 80)),
+    ('staff01', (120, 80, 40)), ('medal01', (230, 190, 60)), ('necklace01', (220, 220, 200)),
+    ('cloth01', (140, 100, 60)), ('ring01', (200, 120, 60)), ('ring02', (210, 210, 220)),
+    ('jewelry01', (230, 230, 210)), ('gem_ruby1', (220, 30, 40)), ('gem_jade1', (40, 200, 90)),
+    ('contribution', (200, 160, 60)),
+]
+
 # Image files read whole (the text buttons' skins): 45-point caps around a 10-point middle.
 SKINS = [
     ('btn_normal_n', (180, 120, 40)), ('btn_normal_p', (140, 90, 30)), ('btn_normal_d', (110, 110, 110)),
@@ -166,7 +183,7 @@ MARK = 6
 SHEET_WIDTH = 1024
 
 # Frames drawn as a border only, so that what lies under them shows.
-HOLLOW = {'scrolllabel_select'}
+HOLLOW = {'scrolllabel_select'} | HOLLOW_QUALITY
 BORDER = 6
 
 
@@ -193,7 +210,7 @@ def pack(frames):
     return placed, y + shelf
 
 
-def write_sheet(folder, stem, frames):
+def write_sheet(folder, stem, frames, names='ui/common/%s.png'):
     placed, height = pack(frames)
     rows = [[(0, 0, 0, 0)] * SHEET_WIDTH for _ in range(height)]
     for name, x, y, w, h, fill in placed:
@@ -203,7 +220,7 @@ def write_sheet(folder, stem, frames):
                 rows[y + j][x + i] = pixel(i, j)
     with open(os.path.join(folder, stem + '.png'), 'wb') as f:
         f.write(png(SHEET_WIDTH, height, lambda i, j: rows[j][i]))
-    frames = [('ui/common/%s.png' % name, '{{%d,%d},{%d,%d}}' % (x, y, w, h), '{0,0}', 'false', '{%d,%d}' % (w, h))
+    frames = [(names % name, '{{%d,%d},{%d,%d}}' % (x, y, w, h), '{0,0}', 'false', '{%d,%d}' % (w, h))
               for name, x, y, w, h, _ in placed]
     with open(os.path.join(folder, stem + '.plist'), 'w') as f:
         f.write(sheet(stem + '.png', frames))
@@ -214,9 +231,25 @@ def write_ui():
     os.makedirs(os.path.join(folder, 'common'), exist_ok=True)
     write_sheet(folder, 'common.1', COMMON_1)
     write_sheet(folder, 'common.2', COMMON_2)
+    write_sheet(folder, 'bag.1', BAG_1, 'ui/%s.png')
     for name, fill in SKINS:
         with open(os.path.join(folder, 'common', name + '.png'), 'wb') as f:
             f.write(png(SKIN_SIZE[0], SKIN_SIZE[1], shape_pixel(SKIN_SIZE[0], SKIN_SIZE[1], fill)))
+    write_image(os.path.join(folder, 'common', 'line.png'), 8, 2, (200, 180, 120))
+    os.makedirs(os.path.join(folder, 'rollingsubtitle'), exist_ok=True)
+    write_image(os.path.join(folder, 'rollingsubtitle', 'bg.png'), 960, 60, (20, 20, 30))
+
+
+def write_image(path, width, height, fill):
+    with open(path, 'wb') as f:
+        f.write(png(width, height, shape_pixel(width, height, fill)))
+
+
+def write_items():
+    folder = os.path.join(OUT, 'items')
+    os.makedirs(folder, exist_ok=True)
+    for name, fill in ITEM_ICONS:
+        write_image(os.path.join(folder, name + '.png'), 64, 64, fill)
 
 
 # Seven-segment digits for the number wheel's character map: segments a to g of each digit.
@@ -265,12 +298,15 @@ FIGURES = [
     ('weapon/warrior01/m', 'avatar', 'weapon/warrior01/m/avatar', (80, 100), (200, 200, 210), 'blade'),
     ('weapon/warrior01/m', 'game', 'weapon/warrior01/m/game/stand', (80, 100), (200, 200, 210), 'blade'),
     ('body/bing', 'game', 'body/bing/game/stand', (120, 140), (60, 110, 60), 'figure'),
-]
+] + [('effect/ui', 'zbhr_%d' % q, 'effect/ui/zbhr_%d' % q, (90, 90), colour, 'ring')
+     for q, colour in ((2, (90, 255, 0)), (3, (0, 222, 255)), (4, (204, 48, 255)), (5, (255, 150, 0)))]
 
 
 def covers(shape, x, y, width, height):
     """A head over a trunk, or a blade held at the figure's right side."""
     cx = width // 2
+    if shape == 'ring':
+        return (width // 2 - 8) ** 2 <= (x - cx) ** 2 + (y - height // 2) ** 2 <= (width // 2) ** 2
     if shape == 'blade':
         return width * 3 // 4 <= x < width * 3 // 4 + 5 and height // 5 <= y < height * 4 // 5
     head = (x - cx) ** 2 + (y - height // 5) ** 2 <= (width // 6) ** 2
@@ -305,6 +341,7 @@ def write_figures():
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_ui()
+    write_items()
     write_chars()
     write_figures()
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:

@@ -183,7 +183,7 @@ TEST_F(LaunchedApp, TeardownRaisesEventThreeThenDestroysSingletonsInOrder) {
     onEvent(dal::ServerListLoader::getInstance()->listLoadedEvent, "area-list loader");
     onEvent(createSDK(false)->initSuccessEvent, "account provider");
     onEvent(dal::UpdateChecker::getInstance()->checkDoneEvent, "update checker");
-    adopt(ui::rollingsubtitle::RollingSubtitleView::getInstance(), "rolling banner");
+    adopt(ui::rollingsubtitle::RollingSubtitleView::instance(), "rolling banner");
 
     delete app;
     EXPECT_EQ(teardown.order, (std::vector<std::string>{"event 3", "mask layer", "popup queue", "monitor", "session",

@@ -105,6 +105,13 @@ TEST_F(ItemInfoTest, MedalReadsOnlyItsExpiryThenTheNextItemFollows) {
     EXPECT_FALSE(prop->bound);
 }
 
+TEST_F(ItemInfoTest, PermanentMedalKeepsItsMarker) {
+    Body body("00 00  01 00 00 00 00 00 00 00  EF 03 00 00  00  01  FF FF FF FF");
+    auto medal = read(body);
+    ASSERT_NE(medal, nullptr);
+    EXPECT_EQ(medal->toItemEquipInfo()->expireTime, ItemEquipInfo::kPermanentMedal);
+}
+
 TEST_F(ItemInfoTest, UnknownTemplateOrDisagreeingKindGivesNull) {
     struct Case {
         const char* bytes;

@@ -37,6 +37,11 @@ void registerCommonUi() {
          frame("ui/common/scroll_bar_h.png", 100, 12), frame("ui/common/scrolllabel_bg.png", 560, 130),
          frame("ui/common/scrolllabel_select.png", 110, 110), frame("ui/common/loading_point.png", 10, 10),
          frame("ui/common/textbox_bg.png", 500, 300), frame("ui/common/textbox_input_bg.png", 400, 50)});
+    engine::testing::registerSheet(
+        "ui/bag.1.plist", {frame("ui/bag/slot_empty.png", 90, 90), frame("ui/bag/slot_locked.png", 90, 90),
+                           frame("ui/bag/money.png", 30, 30), frame("ui/bag/gemslot.png", 24, 24),
+                           frame("ui/bag/gem1.png", 20, 20), frame("ui/common/quality_2.png", 90, 90),
+                           frame("ui/common/quality_3.png", 90, 90), frame("ui/common/quality_4.png", 90, 90)});
     engine::testing::registerImage("ui/chars/scrolllabel_number.png", 310, 42);
     for (const char* skin : {"ui/common/btn_normal_n.png", "ui/common/btn_normal_p.png", "ui/common/btn_normal_d.png",
                              "ui/common/btn_normal_blue_n.png", "ui/common/btn_normal_blue_p.png"}) {
