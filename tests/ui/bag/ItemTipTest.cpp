@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameUtils.h"
 #include "dal/Bag.h"
 #include "dal/Character.h"
 #include "dal/World.h"
@@ -83,6 +84,9 @@ class ItemTipTest : public support::UiSceneTest {
 protected:
     ItemTipTest() {
         engine::testing::registerImage("ui/common/line.png", 8, 2);
+        // Without texts every key stands for itself, so each line is checked by the key it shows.
+        tables.remove("localized.txt");
+        GameUtils::purgeGameUtils();
         tables.parse();
         character.selfInfo.level = 10;
         character.selfInfo.profession = 1;
