@@ -36,6 +36,7 @@
 #include "dal/Rivalry.h"
 #include "dal/ScoreAdvance.h"
 #include "dal/Sign.h"
+#include "dal/Slave.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
 #include "dal/Subject.h"
@@ -130,6 +131,7 @@ void FrontServer::createServices() {
     add<Guild>();
     add<Subject>();
     add<Range>();
+    add<Slave>();
     add<Daily>();
     add<Nature>();
     add<Rivalry>();
