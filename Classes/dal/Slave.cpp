@@ -205,10 +205,8 @@ void Slave::handleCageUpdate(client::PacketIn& packet) {
     const std::uint16_t count = packet.ReadUShort();
     for (std::uint16_t i = 0; i < count; ++i) {
         const std::uint8_t index = packet.ReadByte();
-        if (index >= cages.size()) {
-            cages.push_back(std::make_unique<entities::CageItem>());
-        }
-        entities::CageItem& cage = index < cages.size() ? *cages[index] : *cages.back();
+        entities::CageItem& cage =
+            index < cages.size() ? *cages[index] : *cages.emplace_back(std::make_unique<entities::CageItem>());
         cage.cageIndex = index;
         cage.state = packet.ReadByte();
         if (cage.state != CageOccupied) continue;
