@@ -37,6 +37,7 @@
 #include "dal/Rivalry.h"
 #include "dal/ScoreAdvance.h"
 #include "dal/Sign.h"
+#include "dal/Slave.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
 #include "dal/Subject.h"
@@ -132,6 +133,7 @@ void FrontServer::createServices() {
     add<Guild>();
     add<Subject>();
     add<Range>();
+    add<Slave>();
     add<Daily>();
     add<Nature>();
     add<Rivalry>();

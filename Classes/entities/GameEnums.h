@@ -34,6 +34,7 @@ enum BulletinType : uint32_t {};
 enum SlaveEventType : uint32_t {};
 enum SlaveType : uint32_t {};
 enum SlaveInteractiveType : uint32_t {};
+enum SlaveExpCollectType : uint32_t { SLAVE_EXP_TAKE = 1, SLAVE_EXP_WORK = 2, SLAVE_EXP_CLEAN = 3 };
 
 enum RangeType : uint32_t { RANGE_LEVEL = 1, RANGE_SCORE = 2, RANGE_GUILD = 3 };
 

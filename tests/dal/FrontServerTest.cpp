@@ -42,6 +42,7 @@
 #include "dal/Rivalry.h"
 #include "dal/ScoreAdvance.h"
 #include "dal/Sign.h"
+#include "dal/Slave.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
 #include "dal/Subject.h"
@@ -342,7 +343,7 @@ std::vector<const dal::ComponentBase*> serviceGlobals() {
             dal::gBuff, dal::gBag, dal::gCDList, dal::gMarket, dal::gStory, dal::gQuest,
             dal::gMap, dal::gGame, dal::gArmy, dal::gSpell, dal::gMail, dal::gWorkshop,
             dal::gFriends, dal::gArena, dal::gMaze, dal::gHoroscope, dal::gSign, dal::gGuild, dal::gSubject,
-            dal::gRange, dal::gDaily, dal::gNature, dal::gRivalry, dal::gCombatReport, dal::gScoreAdvance,
+            dal::gRange, dal::gSlave, dal::gDaily, dal::gNature, dal::gRivalry, dal::gCombatReport, dal::gScoreAdvance,
             dal::gUpdateResource, dal::gMagicalEgg, dal::gMysteryShop, dal::gFacebook};
 }
 

@@ -1,0 +1,139 @@
+"""Capture mode's replies. PLAYER rows: "uid", "nickname", "profession", "gender", "level", and
+"guild" (the guild name) where the row carries it.
+  slave_info (2200): "identity" (default 1), "catches", "bought", "interactions", "resists",
+      "value16", "value32", "experience"; for identity 3 also "master" (PLAYER with guild),
+      "servitude", "cooldown".
+  slave_cages (2201): "cages" [{"index", "state", and for state 2 the PLAYER fields with
+      guild, "servitude", "cooldown", "value16", "experience"}].
+  slave_rescue_list (2203): "stamp" (default 1), "rescues" [{"captive": PLAYER, "master":
+      PLAYER with guild}]; slave_loser_list (2220), slave_enemy_list (2222): "stamp",
+      "players" [PLAYER with guild and "value"]. "short": true sends only the stamp.
+  slave_catch (2216): "uid", "result", for result 4 "other_uid", "other_name", "other_value".
+  slave_interactive (2207): "result", for 0 "currency", "amount"; slave_collect_exp (2218):
+      "result", for 0 "experience".
+  slave_records (2227): "records" [{"event", "uid1", "name1", "role", "uid2", "name2", "uid3",
+      "name3", "interaction", "value", "time"}].
+  One result byte ("result", default 0): slave_rescue (2205), slave_release (2209), slave_resist
+      (2211), slave_ransom (2212), slave_cage (2214), slave_buy_catch (2226), slave_seize
+      (2229), slave_buy_resist (2231).
+Each request n is answered by its reply n+1 with the defaults; the ransom (2212) by 2212, a
+cage update (2232) by an empty slave_cages."""
+from wire import fields
+
+PLACE = 27
+
+PLAYER = [("uid", "u32", 0), ("nickname", "str", ""), ("profession", "u8", 0), ("gender", "u8", 0),
+          ("level", "u16", 0)]
+GUILD_PLAYER = PLAYER + [("guild", "str", "")]
+LISTED = GUILD_PLAYER + [("value", "u8", 0)]
+STATE = [("identity", "u8", 1), ("catches", "u8", 0), ("bought", "u16", 0), ("interactions", "u8", 0),
+         ("resists", "u8", 0), ("value16", "u16", 0), ("value32", "u32", 0), ("experience", "u32", 0)]
+CAGE_TAIL = [("servitude", "u32", 0), ("cooldown", "u32", 0), ("value16", "u16", 0), ("experience", "u32", 0)]
+RECORD = [("event", "u8", 0), ("uid1", "u32", 0), ("name1", "str", ""), ("role", "u8", 0), ("uid2", "u32", 0),
+          ("name2", "str", ""), ("uid3", "u32", 0), ("name3", "str", ""), ("interaction", "u8", 0),
+          ("value", "u32", 0), ("time", "u64", 0)]
+OCCUPIED = 2
+CAPTIVE = 3
+CONTESTED = 4
+
+RESULTS = {"slave_rescue": 2205, "slave_release": 2209, "slave_resist": 2211, "slave_ransom": 2212,
+           "slave_cage": 2214, "slave_buy_catch": 2226, "slave_seize": 2229, "slave_buy_resist": 2231}
+
+
+def result(opcode):
+    return lambda m: {"opcode": opcode, "body": [["u8", m.get("result", 0)]]}
+
+
+def slave_info(m):
+    body = fields(STATE, m)
+    if m.get("identity", 1) == CAPTIVE:
+        body += fields(GUILD_PLAYER, m.get("master", {})) + [["u32", m.get("servitude", 0)], ["u32", m.get("cooldown", 0)]]
+    return {"opcode": 2200, "body": body}
+
+
+def slave_cages(m):
+    cages = m.get("cages", [])
+    body = [["u16", len(cages)]]
+    for cage in cages:
+        body += [["u8", cage.get("index", 0)], ["u8", cage.get("state", 0)]]
+        if cage.get("state", 0) == OCCUPIED:
+            body += fields(GUILD_PLAYER + CAGE_TAIL, cage)
+    return {"opcode": 2201, "body": body}
+
+
+def stamped(opcode, key, row):
+    def build(m):
+        body = [["u32", m.get("stamp", 1)]]
+        if not m.get("short"):
+            entries = m.get(key, [])
+            body += [["u16", len(entries)]] + [field for entry in entries for field in row(entry)]
+        return {"opcode": opcode, "body": body}
+    return build
+
+
+def rescue_row(entry):
+    return fields(PLAYER, entry.get("captive", {})) + fields(GUILD_PLAYER, entry.get("master", {}))
+
+
+def slave_catch(m):
+    body = [["u32", m.get("uid", 0)], ["u8", m.get("result", 0)]]
+    if m.get("result", 0) == CONTESTED:
+        body += [["u32", m.get("other_uid", 0)], ["str", m.get("other_name", "")], ["u16", m.get("other_value", 0)]]
+    return {"opcode": 2216, "body": body}
+
+
+def slave_interactive(m):
+    body = [["u8", m.get("result", 0)]]
+    if m.get("result", 0) == 0:
+        body += [["u8", m.get("currency", 0)], ["u32", m.get("amount", 0)]]
+    return {"opcode": 2207, "body": body}
+
+
+def slave_collect_exp(m):
+    body = [["u8", m.get("result", 0)]]
+    if m.get("result", 0) == 0:
+        body += [["u32", m.get("experience", 0)]]
+    return {"opcode": 2218, "body": body}
+
+
+def slave_records(m):
+    records = m.get("records", [])
+    return {"opcode": 2227, "body": [["u16", len(records)]] + [f for record in records for f in fields(RECORD, record)]}
+
+
+MESSAGES = dict({name: result(opcode) for name, opcode in RESULTS.items()},
+                slave_info=slave_info, slave_cages=slave_cages,
+                slave_rescue_list=stamped(2203, "rescues", rescue_row),
+                slave_loser_list=stamped(2220, "players", lambda entry: fields(LISTED, entry)),
+                slave_enemy_list=stamped(2222, "players", lambda entry: fields(LISTED, entry)),
+                slave_catch=slave_catch, slave_interactive=slave_interactive,
+                slave_collect_exp=slave_collect_exp, slave_records=slave_records)
+
+
+def answer(name):
+    return lambda _server, _body: [{"message": name}]
+
+
+HANDLERS = {2202: answer("slave_rescue_list"), 2204: answer("slave_rescue"), 2206: answer("slave_interactive"),
+            2208: answer("slave_release"), 2210: answer("slave_resist"), 2212: answer("slave_ransom"),
+            2213: answer("slave_cage"), 2215: answer("slave_catch"), 2217: answer("slave_collect_exp"),
+            2219: answer("slave_loser_list"), 2221: answer("slave_enemy_list"), 2225: answer("slave_buy_catch"),
+            2228: answer("slave_seize"), 2230: answer("slave_buy_resist"), 2232: answer("slave_cages")}
+
+SEEDS = [{"message": name, "result": 1} for name in RESULTS] + [
+    {"message": "slave_info", "identity": 2, "catches": 3, "bought": 1, "experience": 500},
+    {"message": "slave_info", "identity": 3, "master": {"uid": 7, "nickname": "ann", "level": 30, "guild": "g"},
+     "servitude": 3600, "cooldown": 60},
+    {"message": "slave_cages", "cages": [{"index": 0, "state": 1}, {"index": 5, "state": 2, "uid": 9,
+                                                                     "nickname": "bob", "experience": 40}]},
+    {"message": "slave_rescue_list", "stamp": 3, "rescues": [{"captive": {"uid": 1}, "master": {"uid": 2, "guild": "g"}}]},
+    {"message": "slave_rescue_list", "stamp": 3, "short": True},
+    {"message": "slave_loser_list", "stamp": 2, "players": [{"uid": 4, "nickname": "cid", "value": 1}, {"uid": 5}]},
+    {"message": "slave_enemy_list", "stamp": 2, "players": [{"uid": 6}]},
+    {"message": "slave_catch", "uid": 9, "result": 4, "other_uid": 8, "other_name": "dan", "other_value": 2},
+    {"message": "slave_catch", "uid": 9, "result": 3},
+    {"message": "slave_interactive", "currency": 2, "amount": 50}, {"message": "slave_interactive", "result": 2},
+    {"message": "slave_collect_exp", "experience": 70}, {"message": "slave_collect_exp", "result": 1},
+    {"message": "slave_records", "records": [{"event": 1, "uid1": 1, "name1": "a", "time": 1 << 40},
+                                             {"event": 9, "interaction": 1, "value": 5, "time": 1393639509}]},
+]
