@@ -19,6 +19,7 @@
 #include "dal/ComponentBase.h"
 #include "dal/Daily.h"
 #include "dal/Facebook.h"
+#include "dal/Friends.h"
 #include "dal/Game.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
@@ -123,6 +124,7 @@ void FrontServer::createServices() {
     add<Spell>();
     add<Mail>();
     add<Workshop>();
+    add<Friends>();
     add<Arena>();
     add<Maze>();
     add<Horoscope>();

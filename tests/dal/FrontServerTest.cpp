@@ -24,6 +24,7 @@
 #include "dal/ComponentBase.h"
 #include "dal/Daily.h"
 #include "dal/Facebook.h"
+#include "dal/Friends.h"
 #include "dal/Game.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
@@ -340,7 +341,7 @@ std::vector<const dal::ComponentBase*> serviceGlobals() {
     return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBuilding,
             dal::gBuff, dal::gBag, dal::gCDList, dal::gMarket, dal::gStory, dal::gQuest,
             dal::gMap, dal::gGame, dal::gArmy, dal::gSpell, dal::gMail, dal::gWorkshop,
-            dal::gArena, dal::gMaze, dal::gHoroscope, dal::gSign, dal::gGuild, dal::gSubject,
+            dal::gFriends, dal::gArena, dal::gMaze, dal::gHoroscope, dal::gSign, dal::gGuild, dal::gSubject,
             dal::gRange, dal::gDaily, dal::gNature, dal::gRivalry, dal::gCombatReport, dal::gScoreAdvance,
             dal::gUpdateResource, dal::gMagicalEgg, dal::gMysteryShop, dal::gFacebook};
 }
