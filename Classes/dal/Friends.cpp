@@ -89,6 +89,16 @@ void copyPublic(const entities::PlayerPublicInfo& from, entities::PlayerPublicIn
     to.vipActive = from.vipActive;
 }
 
+// The line's sender as the player lists keep it.
+void copySender(const entities::ChatInfo& line, entities::PlayerPublicInfo& to) {
+    to.uid = line.senderUid;
+    to.nickname = line.senderNickname;
+    to.profession = line.senderProfession;
+    to.gender = line.senderGender;
+    to.level = line.senderLevel;
+    to.vipActive = line.senderVip;
+}
+
 template <class T>
 void deleteAll(std::vector<T*>& list) {
     for (T* one : list) delete one;
@@ -574,13 +584,8 @@ entities::FriendInfo* Friends::takeWorldSlot(std::uint32_t uid) {
 
 void Friends::updateWorldPlayers(const entities::ChatInfo& line) {
     entities::PlayerPublicInfo& info = takeWorldSlot(line.senderUid)->publicInfo;
-    info.uid = line.senderUid;
-    info.profession = line.senderProfession;
-    info.gender = line.senderGender;
-    info.nickname = line.senderNickname;
-    info.level = line.senderLevel;
+    copySender(line, info);
     info.vipLevel = line.senderVipLevel;
-    info.vipActive = line.senderVip;
     info.guildId = line.senderGuildId;
     info.guildName = line.senderGuildName;
     worldPlayerUpdateEvent.trigger();
@@ -615,13 +620,7 @@ void Friends::updateRecentChatPlayer(std::uint32_t uid) {
 
 void Friends::updateRecentChatPlayer(const entities::ChatInfo& line) {
     auto* record = new entities::FriendInfo;
-    entities::PlayerPublicInfo& info = record->publicInfo;
-    info.uid = line.senderUid;
-    info.nickname = line.senderNickname;
-    info.profession = line.senderProfession;
-    info.gender = line.senderGender;
-    info.level = line.senderLevel;
-    info.vipActive = line.senderVip;
+    copySender(line, record->publicInfo);
     record->state = Online;
     updateRecentChatPlayer(record);
 }
