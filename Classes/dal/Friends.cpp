@@ -176,7 +176,6 @@ bool Friends::init() {
     for (std::size_t i = 0; i < SlotCount; ++i) {
         recommends.push_back(new entities::PlayerPublicInfo);
         auto* slot = new entities::FriendInfo;
-        slot->publicInfo.uid = 0;
         slot->state = Online;
         worldPlayers.push_back(slot);
     }

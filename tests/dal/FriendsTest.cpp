@@ -422,3 +422,17 @@ TEST_F(FriendsTest, DeleteAndHistoryAnswers) {
     EXPECT_EQ(friends->lastChats[0]->message, "Welcome");
     EXPECT_TRUE(friends->worldChats.empty()) << "a system line lives on only in its last-chat copy";
 }
+
+TEST_F(FriendsTest, RecentPartnersKeepTheNewestTwentyWithTheirFriendsStates) {
+    deliver(repeated(21, [](int i) { return chatLine(3, 299 + i, "hi"); }) + ", " + chatLine(3, 9, "hi"));
+    ASSERT_EQ(friends->recentChatPlayers.size(), 22u);
+    friends->updateRecentChatPlayerState();
+    Uids recent;
+    for (const auto* one : friends->recentChatPlayers) recent.push_back(one->publicInfo.uid);
+    Uids expected{9};
+    for (std::uint32_t uid = 320; uid >= 302; --uid) expected.push_back(uid);
+    EXPECT_EQ(recent, expected);
+    EXPECT_EQ(friends->recentChatPlayers[0]->state, 0) << "cy is an offline friend";
+    EXPECT_EQ(friends->recentChatPlayers[1]->state, 1);
+    EXPECT_EQ(friends->getFriendMsgCount(false), 20u) << "the unread lines of the partners kept";
+}
