@@ -319,3 +319,117 @@ TEST_F(GuildTest, BlessingsKeepTheirRewards) {
     EXPECT_EQ(guild->blessingTpl, nullptr);
     EXPECT_EQ(raised.names, (Names{"blessing:0", "blessing:4", "blessing:0", "blessing:1"}));
 }
+
+TEST_F(GuildTest, TheRankFetchSendsTheStampOfItsType) {
+    deliver(R"({"message": "guild_story_rank", "type": 1, "stamp": 11},
+               {"message": "guild_story_rank", "type": 2, "stamp": 12},
+               {"message": "guild_story_rank", "type": 3, "stamp": 13},
+               {"message": "guild_story_rank", "type": 4, "stamp": 14})");
+    support::expectGoldenRequests(server, {
+        {"guildStorySignup", [&] { guild->guildStorySignup(); }, 1757, ""},
+        {"guildStoryInspire", [&] { guild->guildStoryInspire(); }, 1759, ""},
+        {"guildStoryRankFetch of the guilds", [&] { guild->guildStoryRankFetch(entities::GUILD_STORY_RANK_GUILD); }, 1761, "0B000000 01"},
+        {"guildStoryRankFetch of the own guild", [&] { guild->guildStoryRankFetch(entities::GUILD_STORY_RANK_PERSONAL); }, 1761, "0C000000 02"},
+        {"guildStoryRankFetch of all players", [&] { guild->guildStoryRankFetch(entities::GUILD_STORY_RANK_ALL); }, 1761, "0D000000 03"},
+        {"guildStoryRankFetch of the history", [&] { guild->guildStoryRankFetch(entities::GUILD_STORY_RANK_HISTORY); }, 1761, "00000000 04"},
+        {"guildStoryRankFetch of an unknown list", [&] { guild->guildStoryRankFetch(entities::GuildStoryRankType{9}); }, 1761, "00000000 09"},
+        {"guildStoryEnter", [&] { guild->guildStoryEnter(); }, 1763, ""},
+        {"guildStoryExit", [&] { guild->guildStoryExit(); }, 1765, ""},
+    });
+}
+
+TEST_F(GuildTest, TheCachedListShowsAtOnceWhenFetched) {
+    guild->guildStoryRankFetch(entities::GUILD_STORY_RANK_HISTORY);
+    EXPECT_EQ(raised.names, Names{"history"}) << "before any reply";
+    guild->guildStoryRankFetch(entities::GUILD_STORY_RANK_PERSONAL);
+    EXPECT_EQ(raised.names, (Names{"history", "rank:2"}));
+    deliver("");
+}
+
+TEST_F(GuildTest, ARankListWithStampZeroKeepsTheCachedStamp) {
+    deliver(R"({"message": "guild_story_rank", "type": 2, "stamp": 12, "rows": [{"uid": 1}]})");
+    raised.names.clear();
+    deliver(R"({"message": "guild_story_rank", "type": 2, "stamp": 0, "rows": [
+        {"uid": 5, "nickname": "Ann", "profession": 2, "vip_level": 3, "kills": 70000},
+        {"uid": 1001, "nickname": "hero"}]})");
+    EXPECT_EQ(guild->playerRankStamp, 12u);
+    ASSERT_EQ(guild->playerRanks.size(), 2u);
+    EXPECT_EQ(guild->playerRanks[0]->nickname, "Ann");
+    EXPECT_EQ(guild->playerRanks[0]->profession, 2);
+    EXPECT_EQ(guild->getStoryGuildIdx(entities::GUILD_STORY_RANK_PERSONAL), 2);
+    const entities::GuildStoryRankInfo* second = guild->getRankItem(entities::GUILD_STORY_RANK_PERSONAL, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->toGuildStoryPersonalRankItem()->uid, 1001u);
+    EXPECT_EQ(guild->getRankItem(entities::GUILD_STORY_RANK_PERSONAL, 2), nullptr);
+    EXPECT_EQ(guild->getRankItem(entities::GuildStoryRankType{5}, 0), nullptr);
+    EXPECT_EQ(raised.names, Names{"rank:2"});
+    support::expectGoldenRequests(server, {
+        {"the next fetch sends the old stamp", [&] { guild->guildStoryRankFetch(entities::GUILD_STORY_RANK_PERSONAL); }, 1761, "0C000000 02"},
+    });
+}
+
+TEST_F(GuildTest, EveryRankListReadsItsRows) {
+    deliver(R"({"message": "guild_story_rank", "type": 1, "stamp": 3, "rows": [
+                   {"guild_id": 8, "guild_name": "Elk"}, {"guild_id": 6}, {"guild_id": 7, "guild_level": 2, "guild_build": 500}]},
+               {"message": "guild_story_rank", "type": 3, "stamp": 4, "rows": [{"uid": 1001, "guild_id": 7, "guild_name": "Owls"}]},
+               {"message": "guild_story_rank", "type": 4, "rows": [{"win": "true", "fight_guild": 8, "fight_uid": 9}, {"uid": 3}]})");
+    EXPECT_EQ(guild->getStoryGuildIdx(entities::GUILD_STORY_RANK_GUILD), 3) << "the own guild as the third row";
+    EXPECT_EQ(guild->guildRanks[2]->guildBuild, 500u);
+    EXPECT_EQ(guild->guildRanks[0]->guildName, "Elk");
+    EXPECT_EQ(guild->getStoryGuildIdx(entities::GUILD_STORY_RANK_ALL), 1);
+    EXPECT_EQ(guild->getStoryGuildIdx(entities::GUILD_STORY_RANK_HISTORY), 0);
+    ASSERT_EQ(guild->historyItems.size(), 2u);
+    EXPECT_TRUE(guild->historyItems[0]->win);
+    EXPECT_FALSE(guild->historyItems[1]->win);
+    EXPECT_EQ(guild->historyItems[0]->fightUid, 9u);
+    EXPECT_EQ(guild->guildRankStamp, 3u);
+    EXPECT_EQ(guild->allRankStamp, 4u);
+    EXPECT_EQ(raised.names, (Names{"rank:1", "rank:3", "history"}));
+
+    guild->cleanStoryItems(entities::GUILD_STORY_RANK_GUILD, false);
+    EXPECT_EQ(guild->guildRanks.size(), 3u);
+    guild->clearLeaveGuild();
+    EXPECT_TRUE(guild->guildRanks.empty());
+    EXPECT_EQ(guild->guildRankStamp, 3u) << "leaving keeps the stamps";
+}
+
+TEST_F(GuildTest, ARankListThatIsNoXmlLeavesItsListEmpty) {
+    deliver(R"({"message": "guild_story_rank", "type": 1, "rows": [{"guild_id": 8}]},
+               {"message": "guild_story_rank", "type": 1, "xml": "<rank><row guild_id='8'/></rank"},
+               {"message": "guild_story_rank", "type": 6, "stamp": 2, "rows": [{"guild_id": 8}]})");
+    EXPECT_TRUE(guild->guildRanks.empty());
+    EXPECT_TRUE(support::logged("guild battle list 1: the rows are no XML, the list stays empty"));
+    EXPECT_EQ(raised.names, (Names{"rank:1", "rank:1", "rank:6"}));
+}
+
+TEST_F(GuildTest, TheBattleStateFollowsTheServer) {
+    struct Case {
+        const char* message;
+        bool signedUp, started;
+        std::uint16_t inspires;
+        Names raised;
+    } cases[] = {
+        {R"({"message": "guild_story_inspire", "count": 3})", false, false, 3, {}},
+        {R"({"message": "guild_story_state", "state": 2, "flag": 1})", true, false, 0, {"storyState"}},
+        {R"({"message": "guild_story_signup_result", "result": 2})", true, false, 0, {"signup:2"}},
+        {R"({"message": "guild_story_state", "state": 4, "flag": 1})", true, true, 0, {"storyState"}},
+        {R"({"message": "guild_story_game_over", "value": 5})", false, false, 0, {"gameOver:5"}},
+        {R"({"message": "guild_story_signup_result", "result": 1})", true, false, 0, {"signup:1"}},
+        {R"({"message": "guild_story_state", "state": 3, "flag": 0})", false, false, 0, {"storyState"}},
+        {R"({"message": "guild_story_signup_result", "result": 0})", false, false, 0, {"signup:0"}},
+        {R"({"message": "guild_story_state", "state": 4, "flag": 1},
+            {"message": "guild_story_signup_result", "result": 1},
+            {"message": "guild_story_state", "state": 7})", false, false, 0, {"storyState", "signup:1", "storyState"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        raised.names.clear();
+        deliver(c.message);
+        EXPECT_EQ(guild->signedUp, c.signedUp);
+        EXPECT_EQ(guild->m_isStart, c.started);
+        EXPECT_EQ(guild->inspireCount, c.inspires);
+        EXPECT_EQ(raised.names, c.raised);
+    }
+    EXPECT_EQ(guild->m_storyState, 7);
+    EXPECT_TRUE(support::logged("================================================m_storyState=7,m_isStart= 0"));
+}
