@@ -433,3 +433,22 @@ TEST_F(GuildTest, TheBattleStateFollowsTheServer) {
     EXPECT_EQ(guild->m_storyState, 7);
     EXPECT_TRUE(support::logged("================================================m_storyState=7,m_isStart= 0"));
 }
+
+TEST_F(GuildTest, TheDevserverAnswersTheRequestsWithoutAScript) {
+    guild->guildUpgradeBuilding(entities::GuildUpgrade{2});
+    guild->guildSearch(std::string("ow"));
+    guild->guildStoryRankFetch(entities::GUILD_STORY_RANK_PERSONAL);
+    guild->guildLearnSpell(entities::GuildUpgrade{6});
+    guild->guildQuit(0);
+    ASSERT_TRUE(server.runUntil([&] {
+        return dal::gCharacter->guildQuitMark && !guild->searchResults.empty() && !guild->playerRanks.empty() &&
+               guild->guildInfo.guildId == 7;
+    }));
+    EXPECT_EQ(guild->guildInfo.name, "Owls");
+    EXPECT_EQ(guild->guildInfo.shopLevel, 2);
+    ASSERT_EQ(guild->searchResults.size(), 1u);
+    EXPECT_EQ(guild->searchResults[0]->guildId, 7u);
+    ASSERT_EQ(guild->playerRanks.size(), 1u);
+    EXPECT_EQ(guild->playerRankStamp, 5u);
+        EXPECT_TRUE(support::logged("guidename:Owls"));
+}
