@@ -1,0 +1,217 @@
+"""The guild and its battle. Named messages (fields default to 0 or empty):
+results "guild_*_result" with "result" (and "id" for the invite and cancel answers);
+"guild_search_result" (1705, "guilds" [ROW]), "guild_search_by_id" (1718, one ROW),
+"guild_invite_list" (1706, "guilds" [ROW with "flag"]), "guild_info" (1711, INFO),
+"guild_members" (1712, "members" [MEMBER], "removed" [uid]), "guild_self_info" (1745, "blessings",
+"spells" [six levels], "reward_tplid", "reward_count", "seconds"), "guild_story" (1734, "stories"
+[{"id", "kind", "text1", "text2", "value8", "value32", "time"}]), "guild_verify_list" (1731,
+"applications" [{"uid", "nickname", "level", "value", "time"}], "removed" [uid]),
+"guild_blessing_result" (1748, "result", "detail", "tplid", "count"),
+"guild_one_key_blessing_result" (1751, "result", "rewards" [[tplid, count]]), "guild_dismiss" (1752),
+"guild_member_state" (1753, "uid", "online"), "guild_reset_today_donate" (1754),
+"guild_gain_donate" (1728, "amount"), and of the battle "guild_story_state" (1756, "state", "flag"),
+"guild_story_rank" (1762, "type", "stamp", "rows" [{attribute: value}] or "xml"),
+"guild_story_inspire" (1760, "count"), "guild_story_game_over" (1766, "value").
+ROW: "id", "name", "leader", "level", "member_count", "build", "notice". MEMBER: "uid", "nickname",
+"vip", "value", "duty", "profession", "gender" (default 1), "level", "contribution", "today",
+"total", "value2", "state_time" (0: online). Every request is answered from SAMPLE with result 0;
+scripted answers (cmd "on") take precedence."""
+import struct
+
+from .range import rows_xml
+
+PLACE = 24
+
+SAMPLE_GUILD = {"id": 7, "name": "Owls", "leader": "Ann", "level": 2, "member_count": 9, "build": 500,
+                "notice": "hi"}
+SAMPLE_INFO = dict(SAMPLE_GUILD, value=3, funds=9000, value2=0, shop=2, storehouse=1, altar=1, spell_hall=3,
+                   time1=0, time2=0, owed=0)
+SAMPLE_RANKS = {1: (4, [{"guild_id": 7, "guild_name": "Owls", "guild_level": 2, "guild_build": 500}]),
+                2: (5, [{"uid": 7, "nickname": "Ann", "profession": 1, "vip_level": 3, "kills": 12}]),
+                3: (6, [{"guild_id": 7, "guild_name": "Owls", "nickname": "Ann", "uid": 7, "kills": 12}]),
+                4: (0, [{"win": "true", "uid": 7, "nickname": "Ann", "fight_guild": 8, "fight_guildname": "Elk",
+                         "fight_nickname": "Bob", "fight_uid": 9}])}
+
+
+def search_row(row):
+    return guild_row(row) + [["str", row.get("notice", "")]]
+
+
+def guild_row(row):
+    return [["u32", row.get("id", 0)], ["str", row.get("name", "")], ["str", row.get("leader", "")],
+            ["u8", row.get("level", 1)], ["u8", row.get("member_count", 0)], ["u32", row.get("build", 0)]]
+
+
+def listed(opcode, key, fields):
+    def message(m):
+        rows = m.get(key, [])
+        return {"opcode": opcode, "body": [["u16", len(rows)]] + [f for row in rows for f in fields(row)]}
+    return message
+
+
+def with_removed(opcode, key, fields):
+    def message(m):
+        removed = m.get("removed", [])
+        body = listed(opcode, key, fields)(m)["body"] + [["u16", len(removed)]] + [["u32", uid] for uid in removed]
+        return {"opcode": opcode, "body": body}
+    return message
+
+
+def invite_row(row):
+    return [["u8", row.get("flag", 0)]] + guild_row(row)
+
+
+def guild_info(m):
+    body = [["u32", m.get("id", 0)], ["str", m.get("name", "")], ["u32", m.get("value", 0)],
+            ["str", m.get("leader", "")], ["str", m.get("notice", "")], ["u32", m.get("funds", 0)],
+            ["u32", m.get("value2", 0)]]
+    body += [["u8", m.get(key, 1)] for key in ("level", "shop", "storehouse", "altar", "spell_hall")]
+    body += [["i64", m.get("time1", 0)], ["i64", m.get("time2", 0)], ["u32", m.get("owed", 0)]]
+    return {"opcode": 1711, "body": body}
+
+
+def member_row(m):
+    return [["u32", m["uid"]], ["str", m.get("nickname", "")], ["u8", m.get("vip", 0)], ["u16", m.get("value", 0)],
+            ["u8", m.get("duty", 3)], ["u8", m.get("profession", 1)], ["u8", m.get("gender", 1)],
+            ["u16", m.get("level", 1)], ["u32", m.get("contribution", 0)], ["u32", m.get("today", 0)],
+            ["u32", m.get("total", 0)], ["u32", m.get("value2", 0)], ["u64", m.get("state_time", 0)]]
+
+
+def story_row(s):
+    return [["u32", s["id"]], ["u8", s.get("kind", 1)], ["str", s.get("text1", "")], ["str", s.get("text2", "")],
+            ["u8", s.get("value8", 0)], ["u32", s.get("value32", 0)], ["u64", s.get("time", 0)]]
+
+
+def application_row(a):
+    return [["u32", a["uid"]], ["str", a.get("nickname", "")], ["u16", a.get("level", 1)], ["u32", a.get("value", 0)],
+            ["u64", a.get("time", 0)]]
+
+
+def self_info(m):
+    spells = (m.get("spells", []) + [0] * 6)[:6]
+    return {"opcode": 1745, "body": [["u8", m.get("blessings", 0)]] + [["u8", level] for level in spells]
+            + [["u32", m.get("reward_tplid", 0)], ["u32", m.get("reward_count", 0)], ["u32", m.get("seconds", 0)]]}
+
+
+def blessing(m):
+    body = [["u8", m.get("result", 0)]]
+    if m.get("result", 0) == 0:
+        body += [["u8", m.get("detail", 0)], ["u32", m.get("tplid", 0)], ["u32", m.get("count", 0)]]
+    return {"opcode": 1748, "body": body}
+
+
+def one_key_blessing(m):
+    body = [["u8", m.get("result", 0)]]
+    if m.get("result", 0) == 0:
+        rewards = m.get("rewards", [])
+        body += [["u16", len(rewards)]] + [f for tplid, count in rewards for f in (["u32", tplid], ["u32", count])]
+    return {"opcode": 1751, "body": body}
+
+
+def story_state(m):
+    state = m.get("state", 0)
+    return {"opcode": 1756, "body": [["u8", state]] + ([["u8", m.get("flag", 0)]] if state in (2, 3, 4) else [])}
+
+
+def story_rank(m):
+    text = m["xml"] if "xml" in m else rows_xml(m.get("rows", []))
+    return {"opcode": 1762, "body": [["u8", m.get("type", 1)], ["u32", m.get("stamp", 0)], ["str", text]]}
+
+
+def one_field(opcode, kind, key):
+    return lambda m: {"opcode": opcode, "body": [[kind, m.get(key, 0)]]}
+
+
+def id_result(opcode):
+    return lambda m: {"opcode": opcode, "body": [["u32", m.get("id", 0)], ["u8", m.get("result", 0)]]}
+
+
+RESULTS = {"guild_apply_result": 1701, "guild_create_result": 1703, "guild_placard_result": 1714,
+           "guild_quit_result": 1716, "guild_fire_result": 1744, "guild_donate_result": 1724,
+           "guild_buy_result": 1727, "guild_rename_result": 1738, "guild_verify_result": 1733,
+           "guild_transfer_result": 1736, "guild_mail_result": 1740, "guild_duty_result": 1742,
+           "guild_story_signup_result": 1758, "guild_story_enter_result": 1764}
+
+MESSAGES = {name: one_field(opcode, "u8", "result") for name, opcode in RESULTS.items()}
+MESSAGES.update({
+    "guild_search_result": listed(1705, "guilds", search_row),
+    "guild_search_by_id": lambda m: {"opcode": 1718, "body": search_row(m)},
+    "guild_invite_list": listed(1706, "guilds", invite_row),
+    "guild_invite_result": id_result(1708),
+    "guild_cancel_apply_result": id_result(1710),
+    "guild_info": guild_info,
+    "guild_members": with_removed(1712, "members", member_row),
+    "guild_self_info": self_info,
+    "guild_story": listed(1734, "stories", story_row),
+    "guild_verify_list": with_removed(1731, "applications", application_row),
+    "guild_blessing_result": blessing,
+    "guild_one_key_blessing_result": one_key_blessing,
+    "guild_dismiss": lambda m: {"opcode": 1752, "body": []},
+    "guild_member_state": lambda m: {"opcode": 1753, "body": [["u32", m.get("uid", 0)], ["u8", m.get("online", 0)]]},
+    "guild_reset_today_donate": lambda m: {"opcode": 1754, "body": []},
+    "guild_gain_donate": one_field(1728, "u32", "amount"),
+    "guild_story_state": story_state,
+    "guild_story_rank": story_rank,
+    "guild_story_inspire": one_field(1760, "u16", "count"),
+    "guild_story_game_over": one_field(1766, "u16", "value"),
+})
+
+
+def answer(message):
+    return lambda _server, _body: [{"message": message}]
+
+
+def answer_id(message):
+    return lambda _server, body: [{"message": message, "id": struct.unpack_from("<I", body)[0]}]
+
+
+def on_rank_fetch(_server, body):
+    _stamp, rank_type = struct.unpack_from("<IB", body)
+    stamp, rows = SAMPLE_RANKS.get(rank_type, (0, []))
+    return [{"message": "guild_story_rank", "type": rank_type, "stamp": stamp, "rows": rows}]
+
+
+HANDLERS = {request: answer(name) for request, name in (
+    (1700, "guild_apply_result"), (1702, "guild_create_result"), (1713, "guild_placard_result"),
+    (1715, "guild_quit_result"), (1723, "guild_donate_result"), (1726, "guild_buy_result"),
+    (1732, "guild_verify_result"), (1735, "guild_transfer_result"), (1737, "guild_rename_result"),
+    (1739, "guild_mail_result"), (1741, "guild_duty_result"), (1743, "guild_fire_result"),
+    (1747, "guild_blessing_result"), (1750, "guild_one_key_blessing_result"),
+    (1757, "guild_story_signup_result"), (1763, "guild_story_enter_result"))}
+HANDLERS.update({
+    1704: lambda _server, _body: [{"message": "guild_search_result", "guilds": [SAMPLE_GUILD]}],
+    1717: lambda _server, _body: [dict(SAMPLE_GUILD, message="guild_search_by_id")],
+    1707: answer_id("guild_invite_result"),
+    1709: answer_id("guild_cancel_apply_result"),
+    1725: lambda _server, _body: [dict(SAMPLE_INFO, message="guild_info")],
+    1730: answer("guild_self_info"),
+    1749: answer("guild_self_info"),
+    1746: lambda _server, _body: [{"message": "bag_update"}],
+    1759: lambda _server, _body: [{"message": "guild_story_inspire", "count": 1}],
+    1761: on_rank_fetch,
+})
+
+SEEDS = [
+    {"message": "guild_search_result", "guilds": [SAMPLE_GUILD, {"id": 8, "name": "Elk"}]},
+    dict(SAMPLE_GUILD, message="guild_search_by_id"),
+    {"message": "guild_invite_list", "guilds": [dict(SAMPLE_GUILD, flag=1)]},
+    dict(SAMPLE_INFO, message="guild_info"),
+    {"message": "guild_members", "members": [{"uid": 7, "nickname": "Ann", "duty": 0, "state_time": 1767200000},
+                                             {"uid": 9, "today": 5, "total": 40}], "removed": [3]},
+    {"message": "guild_self_info", "blessings": 3, "spells": [10, 1], "reward_tplid": 2001, "reward_count": 2,
+     "seconds": 60},
+    {"message": "guild_story", "stories": [{"id": 1, "kind": 3, "text1": "fee", "time": 1767261600},
+                                           {"id": 2, "kind": 1, "time": 1 << 40}]},
+    {"message": "guild_verify_list", "applications": [{"uid": 5, "nickname": "Cid", "time": 9}], "removed": [4]},
+    {"message": "guild_blessing_result", "detail": 1, "tplid": 2001, "count": 2},
+    {"message": "guild_one_key_blessing_result", "rewards": [[2001, 2], [77, 1]]},
+    {"message": "guild_dismiss"}, {"message": "guild_member_state", "uid": 7, "online": 1},
+    {"message": "guild_reset_today_donate"}, {"message": "guild_gain_donate", "amount": 30},
+    {"message": "guild_invite_result", "id": 7, "result": 1},
+    {"message": "guild_story_state", "state": 2, "flag": 1}, {"message": "guild_story_state", "state": 9},
+    {"message": "guild_story_inspire", "count": 3}, {"message": "guild_story_game_over", "value": 2},
+]
+SEEDS += [{"message": name, "result": 1} for name in RESULTS]
+SEEDS += [{"message": "guild_story_rank", "type": t, "stamp": stamp, "rows": rows}
+          for t, (stamp, rows) in SAMPLE_RANKS.items()]
+SEEDS += [{"message": "guild_story_rank", "type": 2, "stamp": 0, "xml": "<rank><row uid='x'/></rank"}]
