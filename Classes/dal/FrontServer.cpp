@@ -158,6 +158,13 @@ bool FrontServer::init() {
     return true;
 }
 
+std::vector<std::uint16_t> FrontServer::registeredOpcodes() const {
+    std::vector<std::uint16_t> opcodes;
+    opcodes.reserve(handlers_.size());
+    for (const auto& [opcode, handler] : handlers_) opcodes.push_back(opcode);
+    return opcodes;
+}
+
 void FrontServer::registerHandler(std::uint16_t opcode, const PacketHandler& handler) {
     if (handlers_.count(opcode)) {
         engine::log("duplicate packet handler when register with code=%u", opcode);

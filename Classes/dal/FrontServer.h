@@ -49,6 +49,8 @@ public:
     client::MemoryPool& getMemoryPool();
     void send(client::PacketOut& packet);
     client::Connector* getConnector() const { return connector_.get(); }
+    // The opcodes that have a handler, in ascending order.
+    std::vector<std::uint16_t> registeredOpcodes() const;
     // The services in creation (and init) order.
     const std::vector<std::unique_ptr<ComponentBase>>& services() const { return services_; }
 

@@ -415,3 +415,14 @@ TEST_F(FrontServerReplyTable, TheBattleMapArenaAndLongWarServicesHandleTheirRepl
         EXPECT_FALSE(support::loggedStartingWith("unhandled packet received")) << opcode;
     }
 }
+
+TEST(FrontServerServices, EveryReplyOfTheProtocolHasOneHandler) {
+    engine::testing::EngineFixture engine;
+    engine::logcapture::clear();
+    FrontServer* session = FrontServer::getInstance();
+    ASSERT_NE(session, nullptr);
+    // 24 replies of the login, character, misc and world services and 175 of the game services.
+    EXPECT_EQ(session->registeredOpcodes().size(), 199u);
+    EXPECT_FALSE(support::loggedStartingWith("duplicate packet handler when register"));
+    FrontServer::destroyInstance();
+}
