@@ -67,13 +67,22 @@ std::vector<std::string> Label::getLines() const {
 }
 
 void Label::draw() {
-    const std::vector<std::string> lines = getLines();
+    const std::vector<Rect>& dots = glyphDots();
+    if (dots.empty()) return;
+    const Rgb colour = getDisplayedColor();
+    Painter::fillCells(this, Rect(Point(), getContentSize()), dots,
+                       Rgba{colour.r, colour.g, colour.b, getDisplayedOpacity()}, BlendFunc::solid());
+}
+
+const std::vector<Rect>& Label::glyphDots() {
     const Size box = getContentSize();
+    if (dotsValid_ && box == dotsBox_) return dots_;
+    const std::vector<std::string> lines = getLines();
     const float block = fontSize_ * static_cast<float>(lines.size());
     float top = box.height;
     if (vAlign_ == TextVAlignment::Center) top = box.height - (box.height - block) / 2;
     if (vAlign_ == TextVAlignment::Bottom) top = block;
-    std::vector<Rect> dots;
+    dots_.clear();
     for (const std::string& line : lines) {
         const float width = TextMetric::lineWidth(line, fontSize_);
         float x = 0;
@@ -84,17 +93,19 @@ void Label::draw() {
             const float advance = TextMetric::advance(c, fontSize_);
             if (c != U' ') {
                 std::vector<Rect> glyph = GlyphSet::cells(c, Rect(x, top, advance, fontSize_));
-                dots.insert(dots.end(), glyph.begin(), glyph.end());
+                dots_.insert(dots_.end(), glyph.begin(), glyph.end());
             }
             x += advance;
         }
     }
-    if (dots.empty()) return;
-    const Rgb colour = getDisplayedColor();
-    Painter::fillCells(this, Rect(Point(), box), dots, Rgba{colour.r, colour.g, colour.b, getDisplayedOpacity()},
-                       BlendFunc::solid());
+    dotsBox_ = box;
+    dotsValid_ = true;
+    return dots_;
 }
 
-void Label::relayout() { setContentSize(TextMetric::measure(text_, fontName_, fontSize_, dimensions_)); }
+void Label::relayout() {
+    setContentSize(TextMetric::measure(text_, fontName_, fontSize_, dimensions_));
+    dotsValid_ = false;
+}
 
 }  // namespace engine

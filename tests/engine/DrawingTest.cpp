@@ -81,6 +81,21 @@ TEST_F(DrawingTest, LabelsDrawDotsInTheirColourInsideTheirAlignedLines) {
     EXPECT_EQ(at(image, 81, 10)[0], 0);
 }
 
+TEST_F(DrawingTest, ALabelDrawnAgainShowsItsNewTextAndAlignment) {
+    Label* label = Label::create("Hi", "HelveticaNeue", 20, Size(100, 40), TextHAlignment::Right, TextVAlignment::Bottom);
+    label->setAnchorPoint(Point(0, 0));
+    label->retain();
+    render(label, 100, 40);
+    label->setHorizontalAlignment(TextHAlignment::Left);
+    EXPECT_EQ(painted(render(label, 100, 40), Rect(0, 0, 20, 20))[1], 0) << "moved to the left";
+    label->setText("Hi Hi");
+    EXPECT_GT(painted(render(label, 100, 40), Rect(30, 0, 20, 20))[0], 20) << "the second word drawn";
+    label->setContentSize(Size(100, 80));
+    label->setVerticalAlignment(TextVAlignment::Top);
+    EXPECT_EQ(painted(render(label, 100, 80), Rect(0, 60, 100, 20))[1], 0) << "on the top line of the new box";
+    label->release();
+}
+
 TEST_F(DrawingTest, CharactersBeyondAsciiDrawAFilledCell) {
     Label* label = Label::create("\xE6\x98\x9F", "HelveticaNeue", 16);
     label->setAnchorPoint(Point(0, 0));

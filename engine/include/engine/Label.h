@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/Types.h"
@@ -33,9 +34,15 @@ public:
     void setDimensions(const Size& dimensions);
     const Size& getDimensions() const { return dimensions_; }
 
-    void setHorizontalAlignment(TextHAlignment a) { hAlign_ = a; }
+    void setHorizontalAlignment(TextHAlignment a) {
+        hAlign_ = a;
+        dotsValid_ = false;
+    }
     TextHAlignment getHorizontalAlignment() const { return hAlign_; }
-    void setVerticalAlignment(TextVAlignment a) { vAlign_ = a; }
+    void setVerticalAlignment(TextVAlignment a) {
+        vAlign_ = a;
+        dotsValid_ = false;
+    }
     TextVAlignment getVerticalAlignment() const { return vAlign_; }
 
     void setShadow(const Size& offset, float opacity, float blur);
@@ -52,6 +59,9 @@ public:
 
 private:
     void relayout();
+    // The glyph dots in the label's space, laid out again only when the text, its font, box or
+    // alignment changed: most frames draw an unchanged label.
+    const std::vector<Rect>& glyphDots();
 
     std::string text_;
     std::string fontName_;
@@ -63,6 +73,9 @@ private:
     Size shadowOffset_;
     float shadowOpacity_ = 0;
     float shadowBlur_ = 0;
+    std::vector<Rect> dots_;
+    Size dotsBox_;
+    bool dotsValid_ = false;
 };
 
 }  // namespace engine
