@@ -72,6 +72,18 @@ ui::PageView* pagesOf(const std::vector<engine::Node*>& pages) {
     return ui::PageView::createWithPages(array);
 }
 
+// Shows the pages in a page view on the bench's scene and turns through them once per iteration.
+void turnPages(benchmark::State& state, Bench& bench, const std::vector<engine::Node*>& pages) {
+    ui::PageView* view = pagesOf(pages);
+    view->setPosition(480, 320);
+    bench.scene->addChild(view);
+    for (auto _ : state) {
+        view->turnToPage(0, false);
+        bench.turnAllPages();
+        benchmark::DoNotOptimize(view->getCurrentPage());
+    }
+}
+
 void BM_PageThroughItemSlots(benchmark::State& state) {
     Bench bench;
     std::vector<engine::Node*> pages;
@@ -82,14 +94,7 @@ void BM_PageThroughItemSlots(benchmark::State& state) {
         }
         pages.push_back(collection);
     }
-    ui::PageView* view = pagesOf(pages);
-    view->setPosition(480, 320);
-    bench.scene->addChild(view);
-    for (auto _ : state) {
-        view->turnToPage(0, false);
-        bench.turnAllPages();
-        benchmark::DoNotOptimize(view->getCurrentPage());
-    }
+    turnPages(state, bench, pages);
 }
 BENCHMARK(BM_PageThroughItemSlots)->Unit(benchmark::kMillisecond);
 
@@ -106,14 +111,7 @@ void BM_PageThroughPlainSprites(benchmark::State& state) {
         }
         pages.push_back(node);
     }
-    ui::PageView* view = pagesOf(pages);
-    view->setPosition(480, 320);
-    bench.scene->addChild(view);
-    for (auto _ : state) {
-        view->turnToPage(0, false);
-        bench.turnAllPages();
-        benchmark::DoNotOptimize(view->getCurrentPage());
-    }
+    turnPages(state, bench, pages);
 }
 BENCHMARK(BM_PageThroughPlainSprites)->Unit(benchmark::kMillisecond);
 
