@@ -27,8 +27,8 @@ constexpr int PropKind = 2;
 constexpr int MedalEquipType = 7;
 constexpr int FirstFramedQuality = 2;
 constexpr unsigned TenThousand = 10000;
-const engine::Rgb White(255, 255, 255);
-const engine::Rgb Red(255, 0, 0);
+const engine::Rgb White{255, 255, 255};
+const engine::Rgb Red{255, 0, 0};
 const char* const DefaultIcon = "items/default.png";
 
 std::string formatted(const char* format, unsigned value) {

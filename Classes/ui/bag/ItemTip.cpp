@@ -36,17 +36,17 @@ constexpr int64_t SecondsPerDay = 86400;
 constexpr int64_t SecondsPerHour = 3600;
 const char* const Font = "HelveticaNeue";
 
-const engine::Rgb RequirementGrey(240, 240, 240);
-const engine::Rgb UnmetRed(255, 0, 0);
-const engine::Rgb AttributeGreen(71, 229, 116);
-const engine::Rgb MaxStrengthGrey(201, 201, 201);
-const engine::Rgb GemYellow(235, 255, 0);
-const engine::Rgb InactiveGrey(125, 125, 125);
-const engine::Rgb DescriptionGreen(109, 222, 116);
-const engine::Rgb ScoreCyan(110, 249, 251);
-const engine::Rgb PriceWhite(250, 250, 250);
-const engine::Rgb White(255, 255, 255);
-const engine::Rgb ComposeYellow(234, 239, 95);
+const engine::Rgb RequirementGrey{240, 240, 240};
+const engine::Rgb UnmetRed{255, 0, 0};
+const engine::Rgb AttributeGreen{71, 229, 116};
+const engine::Rgb MaxStrengthGrey{201, 201, 201};
+const engine::Rgb GemYellow{235, 255, 0};
+const engine::Rgb InactiveGrey{125, 125, 125};
+const engine::Rgb DescriptionGreen{109, 222, 116};
+const engine::Rgb ScoreCyan{110, 249, 251};
+const engine::Rgb PriceWhite{250, 250, 250};
+const engine::Rgb White{255, 255, 255};
+const engine::Rgb ComposeYellow{234, 239, 95};
 
 std::string printed(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string printed(const char* format, ...) {

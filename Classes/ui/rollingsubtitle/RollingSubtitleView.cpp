@@ -65,7 +65,7 @@ bool RollingSubtitleView::init() {
     clip->setPosition(background->getPosition() + engine::Point(60 - size.width / 2, -size.height / 2));
     addChild(clip);
     label = engine::Label::create("", "HelveticaNeue", 22);
-    label->setColor(engine::Rgb(255, 221, 0));
+    label->setColor(engine::Rgb{255, 221, 0});
     label->setAnchorPoint(engine::Point(0, 0.5f));
     clip->addChild(label);
     if (dal::gFriends) {

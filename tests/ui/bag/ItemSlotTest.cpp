@@ -141,14 +141,14 @@ TEST_F(ItemSlotTest, RedTintWhenTheCharacterCannotUseIt) {
         tpl.equipType = c.equipType;
         tpl.param1 = c.rank;
         slot->displayItem(equip(tpl, 0), true);
-        EXPECT_EQ(tint(), c.red ? engine::Rgb(255, 0, 0) : engine::Rgb(255, 255, 255));
+        EXPECT_EQ(tint(), (c.red ? engine::Rgb{255, 0, 0} : engine::Rgb{255, 255, 255}));
         EXPECT_EQ(slot->uid, 77u);
         EXPECT_EQ(slot->grid, 25u);
     }
     entities::ItemEquipTpl high = equipTpl("sword.png", 1);
     high.needLevel = 50;
     slot->displayItem(equip(high, 0), false);
-    EXPECT_EQ(tint(), engine::Rgb(255, 255, 255));
+    EXPECT_EQ(tint(), (engine::Rgb{255, 255, 255}));
 }
 
 TEST_F(ItemSlotTest, PropShowsCountAndTintsByLevel) {
@@ -162,7 +162,7 @@ TEST_F(ItemSlotTest, PropShowsCountAndTintsByLevel) {
     prop.count = 12;
     slot->displayItem(prop, true);
     EXPECT_EQ(slot->amountLabel->getText(), "12");
-    EXPECT_EQ(tint(), engine::Rgb(255, 0, 0));
+    EXPECT_EQ(tint(), (engine::Rgb{255, 0, 0}));
 }
 
 TEST_F(ItemSlotTest, GlowsOnlyAtMaxStrength) {

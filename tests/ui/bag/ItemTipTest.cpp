@@ -27,12 +27,12 @@ using entities::ItemEquipInfo;
 using entities::ItemEquipTpl;
 using ui::bag::ItemTip;
 
-const engine::Rgb Grey(240, 240, 240);
-const engine::Rgb Red(255, 0, 0);
-const engine::Rgb Green(71, 229, 116);
-const engine::Rgb White(255, 255, 255);
-const engine::Rgb Yellow(235, 255, 0);
-const engine::Rgb Inactive(125, 125, 125);
+const engine::Rgb Grey{240, 240, 240};
+const engine::Rgb Red{255, 0, 0};
+const engine::Rgb Green{71, 229, 116};
+const engine::Rgb White{255, 255, 255};
+const engine::Rgb Yellow{235, 255, 0};
+const engine::Rgb Inactive{125, 125, 125};
 
 // One label of the tip, with the alignment of the content line it belongs to ('L' left, 'C' centred).
 struct Line {
@@ -141,8 +141,8 @@ TEST_F(ItemTipTest, TemplateLinesInOrder) {
     ItemTip* tip = ItemTip::create(sword);
     const std::vector<Line> lines = linesOf(tip);
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (Line{"Sword", engine::Rgb(90, 255, 0), 'C'}));
-    EXPECT_EQ(lines[1], (Line{"tip.max_strength", engine::Rgb(201, 201, 201), 'C'}));
+    EXPECT_EQ(lines[0], (Line{"Sword", engine::Rgb{90, 255, 0}, 'C'}));
+    EXPECT_EQ(lines[1], (Line{"tip.max_strength", engine::Rgb{201, 201, 201}, 'C'}));
     EXPECT_EQ(lines[2].text, "---");
     EXPECT_TRUE(has(lines, {" 12", Red, 'L'}));
     EXPECT_TRUE(has(lines, {attributeName(24) + " +40", White, 'L'}));
@@ -165,7 +165,7 @@ TEST_F(ItemTipTest, StrengthAddsTheBonusAndNamesTheLevel) {
     EXPECT_TRUE(has(lines, {"+27", Green, 'L'}));  // trunc(3 x (0.1 x 40 + 5))
     EXPECT_TRUE(has(lines, {"+16", Green, 'L'}));  // trunc(3 x (0.1 x 5 + 5))
     EXPECT_TRUE(has(lines, {"tip.bind_false", Grey, 'L'}));
-    EXPECT_TRUE(has(lines, {"tip.price", engine::Rgb(250, 250, 250), 'L'}));
+    EXPECT_TRUE(has(lines, {"tip.price", engine::Rgb{250, 250, 250}, 'L'}));
 }
 
 TEST_F(ItemTipTest, RandomLinesByQuality) {
@@ -262,7 +262,7 @@ TEST_F(ItemTipTest, PropPricesAndBoundFlag) {
     const std::vector<Line> lines = linesOf(ItemTip::create(prop, nullptr));
     EXPECT_TRUE(has(lines, {"tip.no_price", Red, 'L'}));
     EXPECT_TRUE(has(lines, {"tip.bind_true", Red, 'L'}));
-    EXPECT_TRUE(has(lines, {"tip.compose", engine::Rgb(234, 239, 95), 'L'}));
+    EXPECT_TRUE(has(lines, {"tip.compose", engine::Rgb{234, 239, 95}, 'L'}));
     ItemTip* templateTip = ItemTip::create(token);
     EXPECT_FALSE(hasText(templateTip, "tip.no_price"));
     EXPECT_FALSE(hasText(templateTip, "tip.bind_true"));
