@@ -42,10 +42,6 @@ enum Opcode : std::uint16_t {
 constexpr std::uint16_t TipLevelMax = 29;
 constexpr std::uint32_t TipStepMin = 22;
 
-constexpr int ToastSize = 30;
-constexpr float ToastHold = 1.8f;
-constexpr float ToastFade = 0.6f;
-
 // The stack of a prop, 1 for anything else.
 std::uint32_t stackCount(const entities::ItemInfo& item) {
     const entities::ItemPropInfo* prop = item.toItemPropInfo();
@@ -174,7 +170,7 @@ void Bag::handleBagUpdateOpenCount(client::PacketIn& packet) {
 
 void Bag::handleBagShowItem(client::PacketIn& packet) {
     if (packet.ReadByte() != 0) return;
-    ui::TipText::show(GameUtils::getLocalizedString("friend_show_item"), ToastSize, ToastHold, ToastFade);
+    ui::TipText::showStandard(GameUtils::getLocalizedString("friend_show_item"));
 }
 
 void Bag::handleBagFetchShowItem(client::PacketIn& packet) {

@@ -25,9 +25,6 @@ enum Opcode : std::uint16_t {
 };
 
 constexpr std::size_t GiftSizeHint = 256;
-constexpr int ToastSize = 30;
-constexpr float ToastHold = 1.8f;
-constexpr float ToastFade = 0.6f;
 
 const char* resultText(std::uint8_t result) {
     switch (result) {
@@ -67,7 +64,7 @@ void Facebook::sendGift(const std::string& name, const std::string& ids) {
 
 void Facebook::handleSendGiftResponse(client::PacketIn& packet) {
     const char* key = resultText(packet.ReadByte());
-    if (key) ui::TipText::show(GameUtils::getLocalizedString(key), ToastSize, ToastHold, ToastFade);
+    if (key) ui::TipText::showStandard(GameUtils::getLocalizedString(key));
 }
 
 }  // namespace dal

@@ -58,11 +58,7 @@ constexpr std::size_t EnergyTextBytes = 63;
 constexpr std::size_t ChatSizeHint = 64;
 constexpr std::int32_t Online = 1;
 
-constexpr int ToastSize = 30;
-constexpr float ToastHold = 1.8f;
-constexpr float ToastFade = 0.6f;
-
-void toast(const std::string& text) { ui::TipText::show(text, ToastSize, ToastHold, ToastFade); }
+void toast(const std::string& text) { ui::TipText::showStandard(text); }
 
 void toastKey(const char* key) { toast(GameUtils::getLocalizedString(key)); }
 

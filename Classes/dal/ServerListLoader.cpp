@@ -118,7 +118,7 @@ void ServerListLoader::onLoadFailed(int code) {
     ++failures;
     GameUtils::sharedGameUtils()->useBackupHubsite(failures % 2 == 0);
     if (failures > kToastAfterFailures)
-        ui::TipText::show(GameUtils::formatLocalized("loading.server_list", "d", code), 30, 1.8f, 0.6f);
+        ui::TipText::showStandard(GameUtils::formatLocalized("loading.server_list", "d", code));
     if (failures <= kMaxRetriedFailures) request();
 }
 

@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr int kToastSize = 30;
-constexpr float kToastHold = 1.8f;
-constexpr float kToastFade = 0.6f;
-
 std::optional<std::string> textOf(jstring text) {
     if (!text) return std::nullopt;
     return engine::JavaBridge::toUtf8(text);
@@ -43,7 +39,7 @@ void withProvider(Operation operation) {
     });
 }
 
-void toast(const std::string& text) { ui::TipText::show(text, kToastSize, kToastHold, kToastFade); }
+void toast(const std::string& text) { ui::TipText::showStandard(text); }
 
 }  // namespace
 

@@ -58,6 +58,8 @@ void TipText::show(engine::Node* node, float holdSeconds, float fadeSeconds) {
     toast->showNode(holdSeconds, fadeSeconds);
 }
 
+void TipText::showStandard(const std::string& text) { show(text, 30, 1.8f, 0.6f); }
+
 const std::vector<TipText::Shown>& TipText::shownRecord() { return record(); }
 
 void TipText::clearShownRecord() { record().clear(); }

@@ -26,8 +26,10 @@ public:
         float fadeSeconds;
     };
 
-    // Nothing for more than three lines; callers pass 30, 1.8 and 0.6 for ordinary notices.
+    // Nothing for more than three lines.
     static void show(const std::string& text, int fontSize, float holdSeconds, float fadeSeconds);
+    // The ordinary notice: size 30, held 1.8 s, then faded over 0.6 s.
+    static void showStandard(const std::string& text);
     static void show(engine::Node* node, float holdSeconds, float fadeSeconds);
 
     // Every text toast accepted since the last clear, oldest first.
