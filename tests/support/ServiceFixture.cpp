@@ -36,9 +36,14 @@ void ServiceFixture::SetUp() {
                                          [](auto&) { return engine::JavaValue("1.0.2"); });
     engine::testing::registerJavaHandler(Device, "getPackageName", TextResult,
                                          [](auto&) { return engine::JavaValue("com.example.game"); });
+    logIn();
+}
+
+void ServiceFixture::logIn() {
     session = dal::FrontServer::getInstance();
     ASSERT_NE(session, nullptr);
     ASSERT_FALSE(loggedStartingWith("duplicate packet handler when register")) << "a handler registered twice";
+    beforeLogin();
     server.command(R"({"cmd": "account", "result": 0, "character": )" + character() +
                    R"(, "start": )" + startState() + "}");
     dal::AccountInstance* account = dal::AccountInstance::getInstance();
