@@ -1,8 +1,9 @@
 // Arbitrary bodies under any opcode through the session's dispatch, with every service present
 // and the sample tables parsed. Input: records of a u16 opcode, a u16 body length and the body
 // (little-endian; the last record takes what is left), handled in order by one fresh session
-// that is destroyed afterwards. Seeds: the devserver's golden replies (devserver/seeds.py); a new
-// service adds its replies to the SEEDS of its module in devserver/replies/ and is fuzzed from then on.
+// that is destroyed afterwards. Seeds (devserver/seeds.py): the devserver's golden replies and the
+// replies of a first session's login; a new service adds its replies to the SEEDS of its module in
+// devserver/replies/ and is fuzzed from then on.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
