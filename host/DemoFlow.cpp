@@ -96,8 +96,11 @@ void DemoFlow::onLoginReady() {
     engine::log("demo: logged in as \"%s\" (uid %u, level %u)", self.nickname.c_str(), self.uid,
                 static_cast<unsigned>(self.level));
     logStartState();
-    battleWalk_.start(shared::bind_observer(&DemoFlow::finish, this, observer_));
+    // the pushes after the login-ready notice are still coming: the battle waits for them
+    sessionPushes_.whenDrained(shared::bind_observer(&DemoFlow::startBattle, this, observer_));
 }
+
+void DemoFlow::startBattle() { battleWalk_.start(shared::bind_observer(&DemoFlow::finish, this, observer_)); }
 
 void DemoFlow::logStartState() {
     const dal::Bag* bag = dal::gBag;
@@ -112,6 +115,7 @@ void DemoFlow::logStartState() {
 }
 
 void DemoFlow::watchPushes() {
+    sessionPushes_.watch();
     dal::gSubject->levelGiftEvent.once(shared::bind_observer(&DemoFlow::onLevelGift, this, observer_));
     dal::gSubject->firstChargeEvent.once(shared::bind_observer(&DemoFlow::onFirstCharge, this, observer_));
     dal::gSubject->bulletinEvent.once(shared::bind_observer(&DemoFlow::onBulletins, this, observer_));

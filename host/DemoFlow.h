@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BattleWalk.h"
+#include "SessionPushes.h"
 #include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
 
@@ -29,9 +30,11 @@ private:
     void onFirstCharge();
     void onBulletins();
     void onMails();
+    void startBattle();
     void finish(const char* outcome);
 
     BattleWalk battleWalk_;
+    SessionPushes sessionPushes_;
     shared::AutoObserver observer_;
     bool finished_ = false;
 };
