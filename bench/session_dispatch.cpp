@@ -88,6 +88,7 @@ void BM_FirstSessionFramed(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(bytes);
     state.SetItemsProcessed(state.iterations() * packetsIn(stream));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
 }
 
 // Each pass replays the whole session into the same services, as a reconnecting server would.
@@ -117,6 +118,7 @@ void BM_FirstSessionDispatched(benchmark::State& state) {
     dal::FrontServer::destroyInstance();
     dal::AssetsLoader::destroyInstance();
     state.SetItemsProcessed(state.iterations() * packetsIn(stream));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
 }
 
 }  // namespace
