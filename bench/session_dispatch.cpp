@@ -16,7 +16,6 @@
 #include "client/PacketIn.h"
 #include "dal/AssetsLoader.h"
 #include "dal/FrontServer.h"
-#include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "entities/TemplateLoader.h"
@@ -94,7 +93,8 @@ void BM_FirstSessionFramed(benchmark::State& state) {
 // Each pass replays the whole session into the same services, as a reconnecting server would.
 void BM_FirstSessionDispatched(benchmark::State& state) {
     const std::vector<std::uint8_t>& stream = firstSession();
-    engine::testing::EngineFixture engine;
+    engine::testing::EngineFixture engine;  // torn down with the benchmark
+    engine::setLogEcho(false);
     engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
     if (!entities::TemplateLoader::getInstance()->parse()) fail("the sample tables do not parse");
     dal::FrontServer* session = dal::FrontServer::getInstance();
@@ -126,11 +126,4 @@ void BM_FirstSessionDispatched(benchmark::State& state) {
 BENCHMARK(BM_FirstSessionFramed);
 BENCHMARK(BM_FirstSessionDispatched);
 
-int main(int argc, char** argv) {
-    engine::setLogEcho(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    engine::Director::destroyInstance();
-    return 0;
-}
+BENCHMARK_MAIN();
