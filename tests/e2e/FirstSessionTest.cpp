@@ -28,6 +28,7 @@
 #include "dal/Subject.h"
 #include "dal/UpdateResource.h"
 #include "dal/Vip.h"
+#include "engine/Label.h"
 #include "entities/AssetsSectionInfo.h"
 #include "entities/QuestTpl.h"
 #include "entities/MapInfo.h"
@@ -38,6 +39,7 @@
 #include "support/FirstSession.h"
 #include "support/ServiceFixture.h"
 #include "support/ServiceGlobals.h"
+#include "ui/rollingsubtitle/RollingSubtitleView.h"
 
 namespace {
 
@@ -191,4 +193,7 @@ TEST_F(FirstSessionTest, EveryServiceGetsItsStartStateABattleEndsAndTheSessionIs
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(tally->counts, StartEvents) << "the fresh services get the start state again";
     expectStartState();
+    deliver(R"({"message": "notice", "type": 7, "text": "again"})");
+    EXPECT_EQ(ui::rollingsubtitle::RollingSubtitleView::instance()->getLabel()->getText(), "again")
+        << "the banner listens to the new friends service";
 }
