@@ -71,12 +71,14 @@ private:
 // The events the start-state pushes raise, by service: the map's units are three, the character's
 // info comes with the full update and the attributes; the tutorial's step raises nothing.
 const std::map<std::string, int> StartEvents = {
-    {"bag: bag", 1},          {"bag: open count", 1},   {"buff: buffs", 1},         {"building: buildings", 1},
-    {"building: technologies", 1}, {"character: info", 2}, {"cooldowns", 1},  {"daily: drawn", 1},
-    {"daily: progress", 1},   {"friends: applies", 1},  {"friends: friends", 1},    {"mail: list", 1},
-    {"map: entered", 1},      {"map: units", 3},        {"quest: bounties", 1},     {"quest: quests", 1},
-    {"sign: week", 1},        {"subject: bulletins", 1}, {"subject: first charge", 1}, {"subject: level gift", 1},
-    {"tutorial: flags", 1},   {"update rewards", 1},    {"vip", 1},
+    {"character: info", 2},     {"vip", 1},
+    {"tutorial: flags", 1},     {"building: buildings", 1}, {"building: technologies", 1},
+    {"buff: buffs", 1},         {"bag: open count", 1},     {"bag: bag", 1},
+    {"cooldowns", 1},           {"quest: quests", 1},       {"quest: bounties", 1},
+    {"map: entered", 1},        {"map: units", 3},          {"mail: list", 1},
+    {"friends: friends", 1},    {"friends: applies", 1},    {"sign: week", 1},
+    {"subject: level gift", 1}, {"subject: first charge", 1}, {"subject: bulletins", 1},
+    {"daily: progress", 1},     {"daily: drawn", 1},        {"update rewards", 1},
 };
 
 std::size_t heldItems() {
