@@ -216,29 +216,29 @@ void Monitor::ensureStart() {
 
 // Rows 1 to 9 of the attachments, in their order.
 void Monitor::attachSessionHandlers() {
-    dal::FrontServer::getInstance()->disconnectEvent.attach(shared::bind(&Monitor::onDisconnect));
-    dal::gCharacter->kickEvent.attach(shared::bind(&Monitor::onKick));
+    dal::FrontServer::getInstance()->disconnectEvent.attach(shared::bind_observer(&Monitor::onDisconnect, this, observer));
+    dal::gCharacter->kickEvent.attach(shared::bind_observer(&Monitor::onKick, this, observer));
     dal::gCharacter->levelUpEvent.attach(shared::bind_observer(&Monitor::onLevelUp, this, observer));
     dal::gCharacter->loginReadyEvent.attach(shared::bind_observer(&Monitor::onLoginReady, this, observer));
-    dal::gMap->mapEnterEvent.attach(shared::bind(&Monitor::onMapEnter));
-    dal::gMisc->serverNoticeEvent.attach(shared::bind(&Monitor::onNotice));
-    dal::gGame->gameStartEvent.attach(shared::bind(&Monitor::onGameStart));
-    dal::gGame->gameFailEvent.attach(shared::bind(&Monitor::onGameFail));
-    dal::gQuest->questDoneEvent.attach(shared::bind(&Monitor::onQuestDone));
+    dal::gMap->mapEnterEvent.attach(shared::bind_observer(&Monitor::onMapEnter, this, observer));
+    dal::gMisc->serverNoticeEvent.attach(shared::bind_observer(&Monitor::onNotice, this, observer));
+    dal::gGame->gameStartEvent.attach(shared::bind_observer(&Monitor::onGameStart, this, observer));
+    dal::gGame->gameFailEvent.attach(shared::bind_observer(&Monitor::onGameFail, this, observer));
+    dal::gQuest->questDoneEvent.attach(shared::bind_observer(&Monitor::onQuestDone, this, observer));
 }
 
 // Rows 10 to 19.
 void Monitor::attachGuildHandlers() {
-    dal::gGuild->guildInviteEvent.attach(shared::bind(&Monitor::onGuildJoinResult));
-    dal::gGuild->guildDissolveEvent.attach(shared::bind(&Monitor::onGuildDissolve));
-    dal::gGuild->guildQuitEvent.attach(shared::bind(&Monitor::onGuildQuit));
+    dal::gGuild->guildInviteEvent.attach(shared::bind_observer(&Monitor::onGuildJoinResult, this, observer));
+    dal::gGuild->guildDissolveEvent.attach(shared::bind_observer(&Monitor::onGuildDissolve, this, observer));
+    dal::gGuild->guildQuitEvent.attach(shared::bind_observer(&Monitor::onGuildQuit, this, observer));
     dal::gGuild->guildStoryStateEvent.attach(shared::bind_observer(&Monitor::onGuildStoryStart, this, observer));
-    dal::gCharacter->guildJoinEvent.attach(shared::bind(&Monitor::onGuildJoinResult));
-    dal::gCharacter->guildLeaveEvent.attach(shared::bind(&Monitor::onGuildExpelled));
+    dal::gCharacter->guildJoinEvent.attach(shared::bind_observer(&Monitor::onGuildJoinResult, this, observer));
+    dal::gCharacter->guildLeaveEvent.attach(shared::bind_observer(&Monitor::onGuildExpelled, this, observer));
     dal::gStory->chapterRewardEvent.attach(shared::bind_observer(&Monitor::onStoryChapterReward, this, observer));
-    dal::gBag->equipTipEvent.attach(shared::bind(&Monitor::onEquipTip));
+    dal::gBag->equipTipEvent.attach(shared::bind_observer(&Monitor::onEquipTip, this, observer));
     dal::gNovice->weakNoviceEvent.attach(shared::bind_observer(&Monitor::onWeakNovice, this, observer));
-    dal::gSubject->bulletinEvent.attach(shared::bind(&Monitor::onSubjectUpdate));
+    dal::gSubject->bulletinEvent.attach(shared::bind_observer(&Monitor::onSubjectUpdate, this, observer));
 }
 
 // Rows 20 to 28.
@@ -249,9 +249,9 @@ void Monitor::attachGainHandlers() {
     dal::gGuild->guildFirstJoinEvent.attach(shared::bind_observer(&Monitor::onGuildFirstJoin, this, observer));
     dal::gRivalry->longWarShareEvent.attach(shared::bind_observer(&Monitor::onRivalryShare, this, observer));
     dal::gArena->firstChallengeEvent.attach(shared::bind_observer(&Monitor::onFristChallenge, this, observer));
-    dal::gGuild->guildStoryGameOverEvent.attach(shared::bind(&Monitor::onGuildStoryGameOver));
-    dal::gBag->bagUpdateEvent.attach(shared::bind(&Monitor::onVipItemCheck));
-    dal::gVip->vipUpdateEvent.attach(shared::bind(&Monitor::onVipWeeklyUpdate));
+    dal::gGuild->guildStoryGameOverEvent.attach(shared::bind_observer(&Monitor::onGuildStoryGameOver, this, observer));
+    dal::gBag->bagUpdateEvent.attach(shared::bind_observer(&Monitor::onVipItemCheck, this, observer));
+    dal::gVip->vipUpdateEvent.attach(shared::bind_observer(&Monitor::onVipWeeklyUpdate, this, observer));
 }
 
 void Monitor::onDisconnect() { alertLocalized("monitor.disconnect", true, true, &toWelcome); }

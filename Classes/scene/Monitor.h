@@ -48,7 +48,8 @@ public:
     // Every window: (true, kind, window) when it opens, (false, kind, null) when it dies.
     shared::Event<void(bool, ui::WindowsType, ui::BaseWindow*)> windowEvent;
 
-    // Attaches to the services of the session once, after the login succeeded.
+    // Attaches to the services of the session once, after the login succeeded. Every handler is
+    // bound to the monitor's liveness, so a destroyed monitor reacts to nothing.
     void ensureStart();
     bool isStarted() const { return started; }
 
@@ -82,22 +83,22 @@ public:
     void onLoginReady();
     void onStoryChapterReward(std::uint16_t chapter, entities::StoryModeType mode);
 
-    static void onDisconnect();
-    static void onKick(dal::Character::RC_kick reason);
-    static void onMapEnter();
-    static void onNotice(entities::NoticeType type, const std::string& text);
-    static void onGameStart();
-    static void onGameFail(entities::GameType type);
-    static void onQuestDone(std::uint32_t questId);
-    static void onGuildJoinResult(std::uint32_t guildId, std::uint8_t result);
-    static void onGuildDissolve();
-    static void onGuildQuit(std::uint8_t result);
-    static void onGuildExpelled(std::uint32_t value);
-    static void onEquipTip();
-    static void onSubjectUpdate();
-    static void onGuildStoryGameOver(std::uint16_t value);
-    static void onVipItemCheck();
-    static void onVipWeeklyUpdate();
+    void onDisconnect();
+    void onKick(dal::Character::RC_kick reason);
+    void onMapEnter();
+    void onNotice(entities::NoticeType type, const std::string& text);
+    void onGameStart();
+    void onGameFail(entities::GameType type);
+    void onQuestDone(std::uint32_t questId);
+    void onGuildJoinResult(std::uint32_t guildId, std::uint8_t result);
+    void onGuildDissolve();
+    void onGuildQuit(std::uint8_t result);
+    void onGuildExpelled(std::uint32_t value);
+    void onEquipTip();
+    void onSubjectUpdate();
+    void onGuildStoryGameOver(std::uint16_t value);
+    void onVipItemCheck();
+    void onVipWeeklyUpdate();
 
 private:
     Monitor();

@@ -232,6 +232,8 @@ def write_ui():
     write_sheet(folder, 'common.1', COMMON_1)
     write_sheet(folder, 'common.2', COMMON_2)
     write_sheet(folder, 'bag.1', BAG_1, 'ui/%s.png')
+    write_sheet(folder, 'facebook.1', [('btn_n', 320, 60, (60, 90, 180)), ('btn_p', 320, 60, (40, 70, 150))],
+                'ui/facebook/%s.png')
     for name, fill in SKINS:
         with open(os.path.join(folder, 'common', name + '.png'), 'wb') as f:
             f.write(png(SKIN_SIZE[0], SKIN_SIZE[1], shape_pixel(SKIN_SIZE[0], SKIN_SIZE[1], fill)))
