@@ -2,6 +2,7 @@
 """Writes the sample sheet, its texture, an animation list, the welcome scene's sheet, the common UI
 sheets, the button skins, the number wheel's character map and the avatars' animations under
 data/app/image/."""
+import hashlib
 import os
 import struct
 import zlib
@@ -404,9 +405,34 @@ def write_start_up():
         f.write(DJKS)
 
 
+# The sample area's asset packs, served by devserver/assetsite.py: (mod, section, path, size, fill).
+PACKS = [('res20-24', 0, 'image/pack/res20.png', 24, (200, 120, 60)),
+         ('arena', 1, 'image/pack/arena_banner.png', 20, (60, 120, 200))]
+ASSET_SITE = os.path.join(HERE, '..', 'server', 'assets')
+MANIFEST = os.path.join(HERE, '..', 'server', 'tpl', 'assets.xml')
+
+
+def write_packs():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             '<!-- The sample area\'s asset packs: two sections with one small file each. -->',
+             '<assets>', '  <section no="0" name="base"/>', '  <section no="1" name="arena"/>']
+    for mod, section, path, side, fill in PACKS:
+        target = os.path.join(ASSET_SITE, path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        write_image(target, side, side, fill)
+        with open(target, 'rb') as f:
+            data = f.read()
+        lines.append('  <mod name="%s" section="%d">' % (mod, section))
+        lines.append('    <f s="%d" h="%s">/%s.gz</f>' % (len(data), hashlib.sha1(data).hexdigest(), path))
+        lines.append('  </mod>')
+    with open(MANIFEST, 'w') as f:
+        f.write('\n'.join(lines + ['</assets>', '']))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
+    write_packs()
     write_ui()
     write_items()
     write_chars()
