@@ -1,37 +1,21 @@
 #pragma once
 
-#include "BattleWalk.h"
-#include "dal/AccountInstance.h"
+#include "SceneWalk.h"
 #include "shared/AutoObserver.h"
+#include "shared/Retainer.h"
 
-// Until the welcome and loading scenes exist, the host walks the start-up itself: the area list
-// from the hub, the template update from the area's site, the table parse, then the login on the
-// area's front server (registering a character on the first login), then a battle on the map.
+// The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
+// flow logs what the server sent the services at login.
 class DemoFlow {
 public:
     void start();
-    bool finished() const { return finished_; }
+    bool finished() const;
 
 private:
-    void onAreaSelected();
-    void onTemplateProgress(int done, int total);
-    void onAssetsChecked(int reported, int total);
-    void onTemplateFailed(int code);
-    void parseTablesAndLogIn();
-    void onLogin(dal::AccountInstance::RC_Login result);
-    void onRegistered(bool ok);
-    void onLoginReady();
+    void onMainCity();
     // What the server sent the services after the login.
     void logStartState();
-    // The pushes that follow the login-ready notice, logged as they are handled.
-    void watchPushes();
-    void onLevelGift();
-    void onFirstCharge();
-    void onBulletins();
-    void onMails();
-    void finish(const char* outcome);
 
-    BattleWalk battleWalk_;
+    shared::Retainer walk_;
     shared::AutoObserver observer_;
-    bool finished_ = false;
 };

@@ -8,7 +8,6 @@
 
 #include "GameUtils.h"
 #include "HostJavaSide.h"
-#include "ProviderStandIn.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -88,7 +87,6 @@ void ClientBench::launch(const std::string& storedProvider) {
     files->setWritableFolder(writable_.path());
     if (!storedProvider.empty()) engine::Settings::getInstance()->setString("character.sdk", storedProvider);
     installHostJavaSide(save_);
-    installProviderStandIn();
     engine::testing::TestClock::setFrameSize(kWidth, kHeight);
     engine::Director::getInstance()->setSceneObserver(engine::testing::recordScene);
     rendererInit(kWidth, kHeight);
