@@ -12,8 +12,9 @@
 #include "engine/Log.h"
 #include "shared/function.h"
 
-void DemoFlow::start() {
+void DemoFlow::start(const std::string& screenshots) {
     SceneWalk* walk = SceneWalk::create();
+    walk->setScreenshotFolder(screenshots);
     walk_ = shared::Retainer(walk);
     walk->start(shared::bind_observer(&DemoFlow::onMainCity, this, observer_));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "SceneWalk.h"
 #include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
@@ -8,7 +10,8 @@
 // flow logs what the server sent the services at login.
 class DemoFlow {
 public:
-    void start();
+    // screenshots: the folder for a picture per step, or empty.
+    void start(const std::string& screenshots);
     bool finished() const;
 
 private:

@@ -19,16 +19,22 @@ public:
     // inCity: called once the main city is reached.
     void start(const shared::function<void()>& inCity);
     bool finished() const { return step_ == Step::Done; }
+    // Each step then leaves folder/NN-name.png, the screen as it stands.
+    void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
+    // The running scene drawn at the window's size into path; false when it cannot be written.
+    static bool saveScreen(const std::string& path);
 
 private:
     enum class Step { Account, Notice, OpenAreas, PickArea, Start, Register, Swipe, Registered, Assets, MainCity, Alert, Welcome, Done };
 
     void look(float dt);
     // Moves on, logging what was done.
-    void next(Step step, const std::string& what);
+    void next(Step step, const char* name, const std::string& what);
     bool tapFirstOpenArea();
 
     shared::function<void()> inCity_;
+    std::string screenshots_;
+    int pictures_ = 0;
     Step step_ = Step::Account;
     float waited_ = 0;
 };

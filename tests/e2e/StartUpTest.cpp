@@ -3,11 +3,15 @@
 // dropped connection back to the welcome scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameUtils.h"
 #include "SDKInterface.h"
+#include "SceneWalk.h"
 #include "dal/ServerListLoader.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
@@ -136,6 +140,22 @@ TEST_F(StartUpTest, AFirstRunWalksIntoTheMainCityAndADroppedConnectionLeadsBack)
     EXPECT_EQ(find<scene::welcome::AccountSelectLayer>(), nullptr) << "the provider is remembered now";
     bench.runUntil([] { return false; }, 1);
     EXPECT_EQ(bench.hubRequests("/check_update.php"), 1) << "the update check runs once per process";
+}
+
+TEST_F(StartUpTest, AScreenshotIsTheWholeFrameWithTheSpritesWhereTheyStand) {
+    bench.launch();
+    ASSERT_TRUE(waitFor<scene::welcome::AccountSelectLayer>());
+    std::filesystem::create_directories(bench.saveFolder());
+    const std::string path = bench.saveFolder() + "shot.png";
+    ASSERT_TRUE(SceneWalk::saveScreen(path));
+    auto* picture = new engine::Image();
+    ASSERT_TRUE(picture->initWithImageFile(path));
+    EXPECT_EQ(picture->getWidth(), support::ClientBench::kWidth);
+    EXPECT_EQ(picture->getHeight(), support::ClientBench::kHeight);
+    // The logo's gold 200 points above the centre, rows counted from the top.
+    const unsigned char* logo = picture->getData() + (120 * picture->getWidth() + 480) * 4;
+    EXPECT_EQ((std::vector<int>{logo[0], logo[1], logo[2]}), (std::vector<int>{230, 180, 60}));
+    picture->release();
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ namespace scene::welcome {
 
 SelectAreaWindow* SelectAreaWindow::newest = nullptr;
 
+namespace {
+constexpr float kViewWidth = 550;
+constexpr float kViewHeight = 330;
+}  // namespace
+
 SelectAreaWindow* SelectAreaWindow::create() { return engine::createAutoreleased<SelectAreaWindow>(); }
 
 SelectAreaWindow::~SelectAreaWindow() {
@@ -36,7 +41,7 @@ bool SelectAreaWindow::init() {
     recently->setPosition(0, 170);
     addChild(recently);
     panel = AreaListPanel::create();
-    scroll = engine::ScrollView::create({550, 330}, panel);
+    scroll = engine::ScrollView::create({kViewWidth, kViewHeight}, panel);
     scroll->setDirection(engine::ScrollDirection::Vertical);
     scroll->setTouchPriority(-128);
     scroll->setPosition(-278, -260);
@@ -61,7 +66,9 @@ void SelectAreaWindow::uiUpdate() {
         addChild(loadingLabel);
     }
     if (loadingLabel) loadingLabel->setVisible(empty);
-    if (scroll) scroll->setContentSize(panel->getContentSize());
+    if (!scroll) return;
+    scroll->setContentSize(panel->getContentSize());
+    scroll->setContentOffset({0, kViewHeight - panel->getContentSize().height});  // the first areas on top
 }
 
 void SelectAreaWindow::onCloseClick(engine::Object*) {
