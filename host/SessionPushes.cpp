@@ -8,7 +8,6 @@
 #include "dal/Daily.h"
 #include "dal/Friends.h"
 #include "dal/Mail.h"
-#include "dal/Map.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
 #include "dal/Sign.h"
@@ -26,7 +25,6 @@ void SessionPushes::watch() {
     await(dal::gBag->bagUpdateEvent, "bag");
     await(dal::gCDList->cdUpdateEvent, "cooldowns");
     await(dal::gQuest->questUpdateEvent, "quests");
-    await(dal::gMap->mapEnterEvent, "map");
     await(dal::gMail->mailListEvent, "mail");
     await(dal::gFriends->friendsUpdateEvent, "friends");
     await(dal::gSign->signUpdateEvent, "sign-in");

@@ -7,7 +7,7 @@
 #include "shared/Event.h"
 #include "shared/function.h"
 
-// Until the main scene listens to the services, the host watches the first session's pushes: one
+// The host watches the first session's pushes: one
 // line for each service that receives its start state, then a call once every one has.
 class SessionPushes {
 public:

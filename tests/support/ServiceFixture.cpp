@@ -55,6 +55,9 @@ void ServiceFixture::logIn() {
     ASSERT_TRUE(server.runUntil([&] { return watch.ready; })) << "no login ready";
     ASSERT_EQ(watch.result, dal::AccountInstance::RC_LOGIN_SUCCESS);
     deliver("");  // the login request itself stays out of the test's requests
+    // The services are tested without the screens: the monitor the login started would switch
+    // scenes and queue popups; gone, its handlers do nothing.
+    scene::Monitor::destroyInstance();
     ui::TipText::clearShownRecord();
     resetClock();
 }
