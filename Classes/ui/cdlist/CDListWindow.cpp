@@ -107,9 +107,10 @@ void CDListWindow::initRow(int index, const char* goText, float goWidth) {
         row.counter->setPosition(53, y - (index < 2 ? 20 : 15));
         addChild(row.counter);
     }
-    const auto handler = shared::bind(&CDListWindow::onMenuClick, this);
-    row.go = Scale9Button::create(text(goText), goWidth, handler, SCALE9_BUTTON_NORMAL);
-    row.speedUp = Scale9Button::create(text("btn.speedup"), 85, handler, SCALE9_BUTTON_NORMAL);
+    // A bound call moves on copy: each button gets its own.
+    const auto handler = [this] { return shared::bind(&CDListWindow::onMenuClick, this); };
+    row.go = Scale9Button::create(text(goText), goWidth, handler(), SCALE9_BUTTON_NORMAL);
+    row.speedUp = Scale9Button::create(text("btn.speedup"), 85, handler(), SCALE9_BUTTON_NORMAL);
     for (Scale9Button* button : {row.go, row.speedUp}) {
         button->setPosition(size.width / 2 - 100, y);
         addChild(button);

@@ -109,13 +109,14 @@ void ImposeWindow::initPanel() {
     countLabel = valueLabel(panel, "0/0", valueX, 43);
     stateLabel = valueLabel(panel, text("impose.ready"), valueX, 18);
 
-    const auto handler = shared::bind(&ImposeWindow::onMenuClick, this);
+    // A bound call moves on copy: each button gets its own.
+    const auto handler = [this] { return shared::bind(&ImposeWindow::onMenuClick, this); };
     engine::Sprite* grey = engine::Sprite::createWithFrameName("ui/impose/btn_impose_n.png");
     imposeButton = Button::create(engine::Sprite::createWithFrameName("ui/impose/btn_impose_n.png"),
                                   engine::Sprite::createWithFrameName("ui/impose/btn_impose_p.png"),
-                                  grey ? GameUtils::spriteBecomeGray(grey) : nullptr, handler);
+                                  grey ? GameUtils::spriteBecomeGray(grey) : nullptr, handler());
     speedUpButton = Button::create(engine::Sprite::createWithFrameName("ui/impose/btn_speedup_n.png"),
-                                   engine::Sprite::createWithFrameName("ui/impose/btn_speedup_p.png"), handler);
+                                   engine::Sprite::createWithFrameName("ui/impose/btn_speedup_p.png"), handler());
     for (Button* button : {imposeButton, speedUpButton}) {
         button->setPosition(0, -85);
         addChild(button);

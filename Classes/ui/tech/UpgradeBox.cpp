@@ -130,14 +130,15 @@ void UpgradeBox::initInfo() {
 }
 
 void UpgradeBox::initButtons() {
-    const auto handler = shared::bind(&UpgradeBox::onMenuClick, this);
+    // A bound call moves on copy: each button gets its own.
+    const auto handler = [this] { return shared::bind(&UpgradeBox::onMenuClick, this); };
     upgradeButton = Button::create(engine::Sprite::createWithFrameName("ui/upgrade/btn_upgrade_n.png"),
                                    engine::Sprite::createWithFrameName("ui/upgrade/btn_upgrade_p.png"),
-                                   engine::Sprite::createWithFrameName("ui/upgrade/btn_upgrade_d.png"), handler);
+                                   engine::Sprite::createWithFrameName("ui/upgrade/btn_upgrade_d.png"), handler());
     upgradeButton->setPosition(0, -125);
     addChild(upgradeButton);
     finishButton = Button::create(engine::Sprite::createWithFrameName("ui/tech/btn_speedup_n.png"),
-                                  engine::Sprite::createWithFrameName("ui/tech/btn_speedup_p.png"), handler);
+                                  engine::Sprite::createWithFrameName("ui/tech/btn_speedup_p.png"), handler());
     finishButton->setPosition(0, -105);
     finishButton->setVisible(false);
     addChild(finishButton);

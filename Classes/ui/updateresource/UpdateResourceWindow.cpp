@@ -123,10 +123,11 @@ bool UpdateResourceWindow::init() {
     initInfoLine();
     textLabel(this, text("updateresource.tip2"), engine::Point(0, 0.5f), -367, -220)
         ->setColor(engine::Rgb{222, 190, 16});
-    const auto handler = shared::bind(&UpdateResourceWindow::onMenuClick, this);
-    downloadButton = Scale9Button::create(text("updateresource.download"), handler, SCALE9_BUTTON_NORMAL);
-    stopButton = Scale9Button::create(text("updateresource.stop.download"), handler, SCALE9_BUTTON_NORMAL);
-    claimButton = Scale9Button::create(text("updateresource.gain.reward"), handler, SCALE9_BUTTON_BLUE);
+    // A bound call moves on copy: each button gets its own.
+    const auto handler = [this] { return shared::bind(&UpdateResourceWindow::onMenuClick, this); };
+    downloadButton = Scale9Button::create(text("updateresource.download"), handler(), SCALE9_BUTTON_NORMAL);
+    stopButton = Scale9Button::create(text("updateresource.stop.download"), handler(), SCALE9_BUTTON_NORMAL);
+    claimButton = Scale9Button::create(text("updateresource.gain.reward"), handler(), SCALE9_BUTTON_BLUE);
     for (Scale9Button* button : {downloadButton, stopButton, claimButton}) {
         button->setPosition(250, -220);
         button->setVisible(false);

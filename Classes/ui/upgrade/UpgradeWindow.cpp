@@ -211,12 +211,13 @@ void UpgradeWindow::initPanel() {
     }
     currentValueLabel = boldLabel(panel, "", engine::Point(centre + 40, 115));
     nextValueLabel = boldLabel(panel, "", engine::Point(centre + 40, 95));
-    const auto handler = shared::bind(&UpgradeWindow::onMenuClick, this);
+    // A bound call moves on copy: each button gets its own.
+    const auto handler = [this] { return shared::bind(&UpgradeWindow::onMenuClick, this); };
     upgradeButton = Button::create(engine::Sprite::createWithFrameName("ui/upgrade/btn_upgrade_n.png"),
                                    engine::Sprite::createWithFrameName("ui/upgrade/btn_upgrade_p.png"),
-                                   engine::Sprite::createWithFrameName("ui/upgrade/btn_upgrade_d.png"), handler);
+                                   engine::Sprite::createWithFrameName("ui/upgrade/btn_upgrade_d.png"), handler());
     speedUpButton = Button::create(engine::Sprite::createWithFrameName("ui/upgrade/btn_speedup_n.png"),
-                                   engine::Sprite::createWithFrameName("ui/upgrade/btn_speedup_p.png"), handler);
+                                   engine::Sprite::createWithFrameName("ui/upgrade/btn_speedup_p.png"), handler());
     for (Button* button : {upgradeButton, speedUpButton}) {
         button->setPosition(centre, 45);
         panel->addChild(button);
