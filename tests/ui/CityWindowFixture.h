@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameUtils.h"
 #include "dal/Character.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -35,6 +36,7 @@ protected:
     void TearDown() override {
         stopUiScene();
         ServiceFixture::TearDown();
+        GameUtils::purgeGameUtils();  // the texts loaded at login stay out of the next suite
     }
 
     // The opcodes of the requests sent since the last call.

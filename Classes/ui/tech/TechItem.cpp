@@ -41,6 +41,7 @@ bool TechItem::initWithTypeAndLevel(entities::TechnologyType type, std::uint16_t
     button = Button::create(face, nullptr, shared::bind(&TechItem::onIconClick, this));
     const engine::Size size = button->getContentSize();
     setContentSize(size);
+    setAnchorPoint(engine::Point(0.5f, 0.5f));  // the grid places cell centres
     button->setPosition(size.width / 2, size.height / 2);
     addChild(button);
     slot->setAnchorPoint(engine::Point(0, 0.5f));

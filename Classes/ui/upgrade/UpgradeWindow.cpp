@@ -160,17 +160,18 @@ void UpgradeWindow::initTabs() {
         tab.button->setPosition(110 + 195.0f * type, 113);
         tab.button->setVisible(false);
         tabBar->addChild(tab.button);
-        const float height = tab.button->getContentSize().height;
+        // The button's own space starts at its lower left.
+        const engine::Size size = tab.button->getContentSize();
         if (engine::Sprite* icon = engine::Sprite::createWithFrameName(kKeys[type].icon)) {
-            icon->setPosition(0, height / 2 - icon->getContentSize().height / 2 - 6);
+            icon->setPosition(size.width / 2, size.height - icon->getContentSize().height / 2 - 6);
             tab.button->addChild(icon);
         }
         tab.title = engine::Label::create("", kBold, 18);
-        tab.title->setPosition(0, -height / 2 + 44);
+        tab.title->setPosition(size.width / 2, 44);
         tab.button->addChild(tab.title);
         tab.state = engine::Label::create(text("upgrade_cd_ready"), kBold, 18);
         tab.state->setColor(kGreen);
-        tab.state->setPosition(0, -height / 2 + 20);
+        tab.state->setPosition(size.width / 2, 20);
         tab.button->addChild(tab.state);
     }
 }
@@ -353,7 +354,7 @@ void UpgradeWindow::playUpgradeEffect(int type) {
     }
     Button* tab = tabs[type].button;
     engine::Sprite* effect = engine::Sprite::create();
-    effect->setPosition(0, -10);
+    effect->setPosition(tab->getContentSize().width / 2, tab->getContentSize().height / 2 - 10);
     tab->addChild(effect);
     effect->runAction(engine::Sequence::create(engine::Animate::create(animation),
                                                engine::CallFunctionWithNode::create(this, &UpgradeWindow::stopEffect)));

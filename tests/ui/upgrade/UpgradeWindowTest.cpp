@@ -144,10 +144,12 @@ TEST_F(UpgradeWindowTest, TheBarrackToastsTheArmyItOpensBeforeTheRequest) {
     EXPECT_EQ(sentBodies(), std::vector<std::string>{"01"});
     ASSERT_EQ(clicks.senders.size(), 1u);
     EXPECT_EQ(clicks.senders[0], upgrade->getUpgradeButton());
-    // Mend: without its animation the upgrade plays no effect and says so once.
+    // Mend: without its animation the upgrade plays no effect and says so once a run.
+    const size_t children = upgrade->getTab(1).button->getChildren().size();
     click(upgrade->getUpgradeButton());
+    EXPECT_EQ(upgrade->getTab(1).button->getChildren().size(), children);
     const auto lines = engine::logcapture::lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "upgrade effect animation missing: effect/ui/jzsj"), 1);
+    EXPECT_LE(std::count(lines.begin(), lines.end(), "upgrade effect animation missing: effect/ui/jzsj"), 1);
     ui::Button* close = upgrade->getCloseButton();
     upgrade->closeWindow(true);
     ASSERT_EQ(clicks.senders.size(), 3u);
