@@ -96,7 +96,7 @@ void DemoFlow::onLoginReady() {
     engine::log("demo: logged in as \"%s\" (uid %u, level %u)", self.nickname.c_str(), self.uid,
                 static_cast<unsigned>(self.level));
     logStartState();
-    battleWalk_.start(shared::bind_observer(&DemoFlow::finish, this, observer_));
+    battleWalk_.start(shared::bind_observer(&DemoFlow::walkCity, this, observer_));
 }
 
 void DemoFlow::logStartState() {
@@ -131,6 +131,11 @@ void DemoFlow::onBulletins() {
 }
 
 void DemoFlow::onMails() { engine::log("demo: pushed: %zu mails", dal::gMail->mails.size()); }
+
+void DemoFlow::walkCity(const char* battleOutcome) {
+    engine::log("demo: %s", battleOutcome);
+    CityWalk::create()->start(shared::bind_observer(&DemoFlow::finish, this, observer_));
+}
 
 void DemoFlow::finish(const char* outcome) {
     if (finished_) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BattleWalk.h"
+#include "CityWalk.h"
 #include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
 
@@ -29,6 +30,8 @@ private:
     void onFirstCharge();
     void onBulletins();
     void onMails();
+    // After the battle: the city's windows.
+    void walkCity(const char* battleOutcome);
     void finish(const char* outcome);
 
     BattleWalk battleWalk_;
