@@ -88,6 +88,16 @@ TEST_F(CDListWindowTest, OpeningTheSecondQueueNeeds395Diamonds) {
     EXPECT_EQ(sentOpcodes(), std::vector<int>{112});
 }
 
+// Mend: the two diamond amounts are summed in 64 bits; in 32 they would wrap to nothing.
+TEST_F(CDListWindowTest, DiamondsAndBoundDiamondsDoNotWrap) {
+    CDListWindow* list = openList();
+    setCharacter(20, R"("diamonds": 4294967295, "bound_diamonds": 1)");
+    click(list->getOpenButton());
+    EXPECT_TRUE(toasts().empty());
+    answerTipBox(true);
+    EXPECT_EQ(sentOpcodes(), std::vector<int>{112});
+}
+
 TEST_F(CDListWindowTest, GoButtonsLeadOnFromTheirLevel) {
     struct Case {
         int row;

@@ -50,6 +50,17 @@ TEST_F(ImposeWindowTest, CollectionIsRefusedAtTheCapacity) {
     EXPECT_FALSE(impose->getImposeButton()->isEnabled());
 }
 
+// Mend: gold and yield are summed in 64 bits; in 32 a full purse would wrap below the capacity.
+TEST_F(ImposeWindowTest, AFullPurseDoesNotWrapBelowTheCapacity) {
+    buildings(R"({"type": 0, "level": 3}, {"type": 3, "level": 2})");
+    cooldowns(R"({"kind": 3, "count": 3, "limit": 5})");
+    setCharacter(20, R"("gold": 4294967295)");
+    ImposeWindow* impose = openImpose();
+    click(impose->getImposeButton());
+    EXPECT_EQ(toasts(), std::vector<std::string>{"The warehouse is full."});
+    EXPECT_TRUE(sentOpcodes().empty());
+}
+
 // Mend: only a tax entry with fewer collections than at the press shows the gain.
 TEST_F(ImposeWindowTest, TheGainShowsOnceTheTaxEntryDrops) {
     buildings(R"({"type": 0, "level": 3}, {"type": 3, "level": 2})");
