@@ -103,4 +103,27 @@ TEST_F(CityServerTest, TheSecondQueueOpensFor395Diamonds) {
     EXPECT_EQ(list->getRow(3).status->getText(), "Build queue 2: ready");
 }
 
+// The way a player gets there: touches on the list's go button and on the box's research button.
+TEST_F(CityServerTest, TouchesLeadFromTheListToResearch) {
+    ui::cdlist::CDListWindow::open();
+    auto* list = opened<ui::cdlist::CDListWindow>(ui::WINDOW_CDLIST);
+    ASSERT_NE(list, nullptr);
+    engine::testing::TestClock::runFrames(1);
+    engine::testing::TouchInput::tapNode(list->getRow(0).go);
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_EQ(window(ui::WINDOW_CDLIST), nullptr);
+    auto* tech = opened<ui::tech::TechWindow>(ui::WINDOW_TECH);
+    ASSERT_NE(tech, nullptr);
+    engine::testing::TestClock::runFrames(1);
+    engine::testing::TouchInput::tapNode(tech->getGoldItem()->getButton());
+    engine::testing::TestClock::runFrames(1);
+    auto* box = opened<ui::tech::UpgradeBox>(ui::WINDOW_TECH_UPGRADE);
+    ASSERT_NE(box, nullptr);
+    engine::testing::TestClock::runFrames(1);
+    engine::testing::TouchInput::tapNode(box->getUpgradeButton());
+    deliver("");
+    EXPECT_EQ(window(ui::WINDOW_TECH_UPGRADE), nullptr);
+    EXPECT_EQ(tech->getGoldItem()->getLevelLabel()->getText(), "1");
+}
+
 }  // namespace

@@ -131,7 +131,9 @@ TEST_F(UpdateResourceWindowTest, ButtonsFollowTheSelectedRow) {
     UpdateResourceWindow* window = download();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(buttons(window), (std::vector<bool>{false, false, false}));
-    ASSERT_TRUE(engine::testing::tapCell(window->getTable(), 0));
+    // A touch reaches the table before the window, which claims every touch at the same priority.
+    engine::testing::TouchInput::tapNode(row(window, 0));
+    engine::testing::TestClock::runFrames(1);
     EXPECT_EQ(window->getSelectedRow(), row(window, 0));
     EXPECT_EQ(buttons(window), (std::vector<bool>{true, false, false}));
     window->onMenuClick(window->getDownloadButton());
