@@ -131,9 +131,7 @@ TEST_F(UpdateResourceWindowTest, ButtonsFollowTheSelectedRow) {
     UpdateResourceWindow* window = download();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(buttons(window), (std::vector<bool>{false, false, false}));
-    // A touch reaches the table before the window, which claims every touch at the same priority.
-    engine::testing::TouchInput::tapNode(row(window, 0));
-    engine::testing::TestClock::runFrames(1);
+    ASSERT_TRUE(engine::testing::tapCell(window->getTable(), 0));
     EXPECT_EQ(window->getSelectedRow(), row(window, 0));
     EXPECT_EQ(buttons(window), (std::vector<bool>{true, false, false}));
     window->onMenuClick(window->getDownloadButton());
@@ -148,6 +146,19 @@ TEST_F(UpdateResourceWindowTest, ButtonsFollowTheSelectedRow) {
     EXPECT_EQ(buttons(window), (std::vector<bool>{false, false, true}));
     ASSERT_TRUE(engine::testing::tapCell(window->getTable(), 1));  // the same row again
     EXPECT_EQ(buttons(window), (std::vector<bool>{false, false, true}));
+}
+
+// The table sees each touch before the window, which claims every touch at the same priority.
+TEST_F(UpdateResourceWindowTest, ATouchOnARowSelectsIt) {
+    checked({{"arena", 1, true}});
+    UpdateResourceWindow::open();
+    UpdateResourceWindow* window = download();
+    ASSERT_NE(window, nullptr);
+    engine::testing::TestClock::runFrames(1);
+    engine::testing::TouchInput::tapNode(row(window, 0));
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_EQ(window->getSelectedRow(), row(window, 0));
+    EXPECT_TRUE(window->getDownloadButton()->isVisible());
 }
 
 TEST_F(UpdateResourceWindowTest, ClaimingNeedsAnEmptyCellAndTheServersYes) {
