@@ -35,10 +35,15 @@ void DemoFlow::onMainCity() {
                 static_cast<unsigned>(self.level));
     logStartState();
     // the pushes after the login-ready notice may still be coming: the walk stays until they are in
-    sessionPushes_.whenDrained(shared::bind_observer(&DemoFlow::leaveCity, this, observer_));
+    sessionPushes_.whenDrained(shared::bind_observer(&DemoFlow::walkCity, this, observer_));
 }
 
-void DemoFlow::leaveCity() { static_cast<SceneWalk*>(walk_.get())->leaveCity(); }
+void DemoFlow::walkCity() { CityWalk::create()->start(shared::bind_observer(&DemoFlow::onCityWalked, this, observer_)); }
+
+void DemoFlow::onCityWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    static_cast<SceneWalk*>(walk_.get())->leaveCity();
+}
 
 void DemoFlow::logStartState() {
     const dal::Bag* bag = dal::gBag;

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "CityWalk.h"
 #include "SceneWalk.h"
-#include "dal/AccountInstance.h"
 #include "SessionPushes.h"
+#include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
 
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
-// flow logs what the server sent the services at login, and each service's start-state push.
+// flow logs what the server sent the services at login and each service's start-state push, then
+// walks the city's windows before the walk leaves the city.
 class DemoFlow {
 public:
     // screenshots: the folder for a picture per step, or empty.
@@ -18,10 +20,12 @@ public:
 
 private:
     void onLoginResult(dal::AccountInstance::RC_Login result);
-    void leaveCity();
     void onMainCity();
     // What the server sent the services after the login.
     void logStartState();
+    // Once every service has its start state: the city's windows.
+    void walkCity();
+    void onCityWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;

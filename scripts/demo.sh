@@ -21,12 +21,20 @@ port_of() {
   return 1
 }
 
-# The account registers its character on the first login (level 12, above the free asset level,
-# so the default asset pack is downloaded before the main city); the sample first session's start
-# state (devserver/first_session.json, without its map entry: the walk stays in the city) fills
-# every service, some of it after the login-ready notice.
-start=$(python3 -c 'import json, sys; s = json.load(open(sys.argv[1])); s.pop("map"); print(json.dumps(s))' devserver/first_session.json)
-account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 12}, \"start\": $start}"
+# The account registers its character on the first login (level 16, above the free asset level,
+# so the default asset pack is downloaded before the main city, with a wallet for the city's
+# windows); the sample first session's start state (devserver/first_session.json) fills every
+# service, some of it after the login-ready notice, without its map entry (the walk stays in the
+# city) and with four buildings and a free build queue for the city walk.
+start=$(python3 -c '
+import json, sys
+s = json.load(open(sys.argv[1]))
+s.pop("map")
+s["buildings"] += [{"type": 2, "level": 1}, {"type": 3, "level": 2}]
+s["cooldowns"][0].pop("seconds")
+print(json.dumps(s))' devserver/first_session.json)
+account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 16, \"gold\": 5000,
+ \"crystal\": 1000, \"diamonds\": 500}, \"start\": $start}"
 
 # The servers stop when their standard input (fd 3, 4 and 5 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)

@@ -1,18 +1,25 @@
 #include "ui/updateresource/UpdateResourceMessage.h"
 
-#include "engine/Log.h"
+#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::updateresource {
+
+namespace {
+
+constexpr int kMainCityOnly = 1;
+
+}  // namespace
 
 UpdateResourceMessage* UpdateResourceMessage::create() { return engine::createAutoreleased<UpdateResourceMessage>(); }
 
 bool UpdateResourceMessage::init() {
-    contextMask = 1;
+    contextMask = kMainCityOnly;
+    done = false;
     return true;
 }
 
 void UpdateResourceMessage::onExecute() {
-    engine::log("popup: asset download offer");
+    UpdateResourceWindow::open();
     finish();
 }
 

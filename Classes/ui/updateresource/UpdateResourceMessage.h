@@ -4,14 +4,17 @@
 
 namespace ui::updateresource {
 
-// The offer to download the missing asset packs.
+// The popup that offers the asset packs once the character is far enough: it opens the download
+// window and ends at once, so the queue may go on while the window is open.
 class UpdateResourceMessage : public scene::MessageInterface {
 public:
-    static UpdateResourceMessage* create();
-    bool init();
-    int getOrder() const override { return 10; }
-    void onExecute() override;
+    static constexpr int kOrder = 10;
 
+    static UpdateResourceMessage* create();
+
+    bool init();
+    int getOrder() const override { return kOrder; }
+    void onExecute() override;
 };
 
 }  // namespace ui::updateresource
