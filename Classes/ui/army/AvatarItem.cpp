@@ -46,4 +46,11 @@ bool AvatarItem::meets(const engine::Rect& rect, bool firstOnly) const {
     return false;
 }
 
+bool AvatarItem::contains(const engine::Point& point) const {
+    for (ArmyAvatar* soldier : soldiers) {
+        if (soldier && soldier->getRect().containsPoint(point)) return true;
+    }
+    return false;
+}
+
 }  // namespace ui::army

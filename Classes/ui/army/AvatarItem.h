@@ -25,6 +25,8 @@ public:
     ArmyAvatar* getSoldier(size_t index) const { return soldiers[index]; }
     // Whether the world rectangle meets the touch rectangle of a soldier (the first only, when asked).
     bool meets(const engine::Rect& rect, bool firstOnly) const;
+    // Whether a world point lies in a soldier's touch rectangle.
+    bool contains(const engine::Point& point) const;
 
 private:
     entities::ArmyType armyType = entities::ARMY_SENTRY;

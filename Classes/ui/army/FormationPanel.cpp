@@ -112,8 +112,7 @@ bool FormationPanel::onTouchBegan(engine::Touch* touch, engine::TouchEvent*) {
         startDrag(kFromList, type, touch);
         return true;
     }
-    const engine::Rect point(touch->getLocation(), engine::Size());
-    if (placedWasVisible && placedAvatar->meets(point, false)) {
+    if (placedWasVisible && placedAvatar->contains(touch->getLocation())) {
         startDrag(kFromFormation, placedAvatar->getArmyType(), touch);
         return true;
     }

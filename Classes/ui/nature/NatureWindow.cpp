@@ -61,11 +61,10 @@ bool NatureWindow::init() {
     expNeed = costLabel(this, -18);
     ownGold = costLabel(this, -122);
     ownExp = costLabel(this, -172);
-    const auto click = shared::bind(&NatureWindow::onMenuClick, this);
-    resetButton = Scale9Button::create(GameUtils::getLocalizedString("spell_btn_txt_clear"), click, SCALE9_BUTTON_NORMAL);
+    resetButton = Scale9Button::create(GameUtils::getLocalizedString("spell_btn_txt_clear"), shared::bind(&NatureWindow::onMenuClick, this), SCALE9_BUTTON_NORMAL);
     resetButton->setPosition(300, 215);
     addChild(resetButton);
-    upgradeButton = Scale9Button::create(GameUtils::getLocalizedString("btn.upgrade"), click, SCALE9_BUTTON_NORMAL);
+    upgradeButton = Scale9Button::create(GameUtils::getLocalizedString("btn.upgrade"), shared::bind(&NatureWindow::onMenuClick, this), SCALE9_BUTTON_NORMAL);
     upgradeButton->setPosition(280, -245);
     addChild(upgradeButton);
     places.assign(std::begin(kPlaces), std::end(kPlaces));

@@ -56,16 +56,14 @@ bool SpellWindow::init() {
     engine::Sprite* background = fixedSprite("ui/spell/skill_bg.png");
     background->setPosition(0, -62);
     addChild(background);
-    const auto click = shared::bind(&SpellWindow::onMenuClick, this);
-    resetButton = Scale9Button::create(GameUtils::getLocalizedString("spell_btn_txt_clear"), click, SCALE9_BUTTON_NORMAL);
+    resetButton = Scale9Button::create(GameUtils::getLocalizedString("spell_btn_txt_clear"), shared::bind(&SpellWindow::onMenuClick, this), SCALE9_BUTTON_NORMAL);
     resetButton->setPosition(late ? 300 : -124, 215);
     addChild(resetButton);
-    enableButton = Scale9Button::create(GameUtils::getLocalizedString("skill_enable_double"), click, SCALE9_BUTTON_NORMAL);
+    enableButton = Scale9Button::create(GameUtils::getLocalizedString("skill_enable_double"), shared::bind(&SpellWindow::onMenuClick, this), SCALE9_BUTTON_NORMAL);
     enableButton->setPosition(-280, 125);
     addChild(enableButton);
     switchButton = Scale9Button::create(
-        GameUtils::formatLocalized("skill_switch_double", "d", static_cast<int>(dal::gSpell->currentSet)).c_str(), click,
-        SCALE9_BUTTON_NORMAL);
+        GameUtils::formatLocalized("skill_switch_double", "d", static_cast<int>(dal::gSpell->currentSet)).c_str(), shared::bind(&SpellWindow::onMenuClick, this), SCALE9_BUTTON_NORMAL);
     switchButton->setPosition(-320, 125);
     switchButton->setEnabled(late);
     switchButton->setVisible(false);
