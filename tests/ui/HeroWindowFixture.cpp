@@ -5,6 +5,7 @@
 
 #include "dal/Character.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "support/AvatarArt.h"
@@ -87,6 +88,18 @@ size_t HeroWindowTest::countLogged(const std::string& prefix) {
     size_t count = 0;
     for (const std::string& line : engine::logcapture::lines()) count += line.rfind(prefix, 0) == 0 ? 1 : 0;
     return count;
+}
+
+std::vector<std::string> HeroWindowTest::textsOf(engine::Node* node, bool visibleOnly) {
+    std::vector<std::string> texts;
+    if (visibleOnly && !node->isVisible()) return texts;
+    if (auto* label = dynamic_cast<engine::Label*>(node); label && !label->getText().empty()) {
+        texts.push_back(label->getText());
+    }
+    for (engine::Node* child : node->getChildren()) {
+        for (std::string& text : textsOf(child, visibleOnly)) texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 void HeroWindowTest::tapOrigin(const engine::Node* node) {

@@ -31,6 +31,8 @@ protected:
     std::vector<std::string> requestsAfter(const std::string& messages = "") { return deliver(messages); }
     static std::vector<std::string> toasts();
     static engine::Node* runningScene();
+    // The non-empty label texts below the node, depth first; hidden branches left out when asked.
+    static std::vector<std::string> textsOf(engine::Node* node, bool visibleOnly);
     // A tap on the node's origin: the centre of the text buttons.
     static void tapOrigin(const engine::Node* node);
     // Captured log lines that start with the prefix.

@@ -5,9 +5,7 @@
 #include "dal/Army.h"
 #include "dal/Character.h"
 #include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ArmyInfo.h"
 #include "entities/TemplateLoader.h"
@@ -17,6 +15,7 @@
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyTypeArt.h"
+#include "ui/army/OpenWithType.h"
 
 namespace ui::army {
 
@@ -38,15 +37,7 @@ engine::Label* boxLabel(float size, const engine::Rgb& colour) {
 
 }  // namespace
 
-void TransferWindow::open(entities::ArmyType type) {
-    auto* window = new TransferWindow();
-    if (!window->initWithType(type)) {
-        delete window;
-        return;
-    }
-    window->autorelease();
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(window);
-}
+void TransferWindow::open(entities::ArmyType type) { openWithType<TransferWindow>(type); }
 
 bool TransferWindow::initWithType(entities::ArmyType type) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);

@@ -7,9 +7,7 @@
 #include "dal/Army.h"
 #include "dal/Character.h"
 #include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ArmyInfo.h"
 #include "entities/TemplateLoader.h"
@@ -18,6 +16,7 @@
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyTypeArt.h"
+#include "ui/army/OpenWithType.h"
 
 namespace ui::army {
 
@@ -29,15 +28,7 @@ const engine::Rgb kGold{255, 203, 90};
 
 }  // namespace
 
-void UpgradeWindow::open(entities::ArmyType type) {
-    auto* window = new UpgradeWindow();
-    if (!window->initWithType(type)) {
-        delete window;
-        return;
-    }
-    window->autorelease();
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(window);
-}
+void UpgradeWindow::open(entities::ArmyType type) { openWithType<UpgradeWindow>(type); }
 
 bool UpgradeWindow::initWithType(entities::ArmyType type) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);

@@ -134,16 +134,11 @@ void NatureWindow::onMenuClick(engine::Object* sender) {
     }
     const auto& wallet = dal::gCharacter->wallet;
     if (static_cast<std::uint64_t>(wallet.diamonds) + wallet.boundDiamonds < kResetPrice) {
-        TipBox::confirm(GameUtils::getLocalizedString("diamond_not_enough_charge"),
-                        shared::bind_observer(&NatureWindow::onConfirm, this, observer), true, 0, false);
+        charge::ChargeWindow::offer();
     } else {
         TipBox::confirm(GameUtils::getLocalizedString("skill_nature_tip_clear"),
                         shared::bind_observer(&NatureWindow::onCheckClick, this, observer), true, 0, false);
     }
-}
-
-void NatureWindow::onConfirm(TipBoxState state) {
-    if (state == TIPBOX_STATE_CONFIRM) charge::ChargeWindow::open();
 }
 
 void NatureWindow::onCheckClick(TipBoxState state) {

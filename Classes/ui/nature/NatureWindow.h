@@ -34,7 +34,6 @@ public:
     void onRefresh();
     void onItemsUI();
     void onMenuClick(engine::Object* sender);
-    void onConfirm(TipBoxState state);
     void onCheckClick(TipBoxState state);
 
     engine::Label* getPointLabel() const { return pointLabel; }

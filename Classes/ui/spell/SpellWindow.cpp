@@ -186,12 +186,8 @@ void SpellWindow::spellUpdate() {
         cell->shownId = cell->firstId;
     }
     for (const auto& [grid, entry] : spell.nextSkills) {
-        auto found = treeCells.find(grid);
-        if (found == treeCells.end()) {
-            engine::log("learnable skill on grid %u without a cell skipped", static_cast<unsigned>(grid));
-            continue;
-        }
-        SpellGred* cell = found->second;
+        SpellGred* cell = cellOf(grid, "learnable");
+        if (!cell) continue;
         cell->setVisibleWithPlus(true);
         cell->setVisibleWithLevel(false);
         cell->canAdd = 1;
@@ -202,12 +198,8 @@ void SpellWindow::spellUpdate() {
         cell->setLevelValue();
     }
     for (const auto& [grid, entry] : spell.learnedSkills) {
-        auto found = treeCells.find(grid);
-        if (found == treeCells.end()) {
-            engine::log("learned skill on grid %u without a cell skipped", static_cast<unsigned>(grid));
-            continue;
-        }
-        SpellGred* cell = found->second;
+        SpellGred* cell = cellOf(grid, "learned");
+        if (!cell) continue;
         cell->setIconWithLearn(entry->skillId);
         cell->setVisibleWithLevel(true);
         cell->learned = 1;
@@ -215,6 +207,13 @@ void SpellWindow::spellUpdate() {
         cell->totalLevel = entry->totalLevel;
         cell->setLevelValue();
     }
+}
+
+SpellGred* SpellWindow::cellOf(std::uint16_t grid, const char* kind) const {
+    auto found = treeCells.find(grid);
+    if (found != treeCells.end()) return found->second;
+    engine::log("%s skill on grid %u without a cell skipped", kind, static_cast<unsigned>(grid));
+    return nullptr;
 }
 
 void SpellWindow::spellBarUpata() {
@@ -359,8 +358,7 @@ void SpellWindow::onMenuClick(engine::Object* sender) {
         if (characterLevel() < kSecondSetLevel) {
             TipText::showStandard(GameUtils::formatLocalized("horoscope_star_open", "d", static_cast<int>(kSecondSetLevel)));
         } else if (diamonds < kSecondSetPrice) {
-            TipBox::confirm(GameUtils::getLocalizedString("diamond_not_enough_charge"),
-                            shared::bind_observer(&SpellWindow::onChargeConfirm, this, observer), true, 0, false);
+            charge::ChargeWindow::offer();
         } else {
             TipBox::confirm(GameUtils::getLocalizedString("skill_tip_double"),
                             shared::bind_observer(&SpellWindow::onEnableConfirm, this, observer), true, 0, false);
@@ -371,8 +369,7 @@ void SpellWindow::onMenuClick(engine::Object* sender) {
         if (characterLevel() < kPaidResetLevel) {
             dal::gSpell->spellRebuild();
         } else if (diamonds < kResetPrice) {
-            TipBox::confirm(GameUtils::getLocalizedString("diamond_not_enough_charge"),
-                            shared::bind_observer(&SpellWindow::onChargeConfirm, this, observer), true, 0, false);
+            charge::ChargeWindow::offer();
         } else {
             TipBox::confirm(GameUtils::getLocalizedString("skill_tip_clear"),
                             shared::bind_observer(&SpellWindow::onResetConfirm, this, observer), true, 0, false);
@@ -386,10 +383,6 @@ void SpellWindow::onEnableConfirm(TipBoxState state) {
 
 void SpellWindow::onResetConfirm(TipBoxState state) {
     if (state == TIPBOX_STATE_CONFIRM) dal::gSpell->spellRebuild();
-}
-
-void SpellWindow::onChargeConfirm(TipBoxState state) {
-    if (state == TIPBOX_STATE_CONFIRM) charge::ChargeWindow::open();
 }
 
 }  // namespace ui::spell

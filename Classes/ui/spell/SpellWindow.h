@@ -61,11 +61,12 @@ private:
     void removeCopy();
     void addArrow(std::uint16_t gridId, const engine::Point& cell);
     SpellGred* cellAt(const engine::Point& point);
+    // The tree cell of a grid the service named; null, logged, when the tree has none.
+    SpellGred* cellOf(std::uint16_t grid, const char* kind) const;
     void showTip();
     void dropOnBar(const engine::Point& point);
     void onEnableConfirm(TipBoxState state);
     void onResetConfirm(TipBoxState state);
-    void onChargeConfirm(TipBoxState state);
 
     std::vector<SpellGred*> barCells;
     std::map<std::uint16_t, SpellGred*> treeCells;

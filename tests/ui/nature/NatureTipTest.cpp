@@ -11,16 +11,6 @@ namespace {
 using ui::nature::NatureTip;
 using Texts = std::vector<std::string>;
 
-void collect(engine::Node* node, Texts& texts) {
-    if (auto* label = dynamic_cast<engine::Label*>(node); label && !label->getText().empty()) texts.push_back(label->getText());
-    for (engine::Node* child : node->getChildren()) collect(child, texts);
-}
-
-Texts textsOf(NatureTip* tip) {
-    Texts texts;
-    collect(tip, texts);
-    return texts;
-}
 
 class NatureTipTest : public support::HeroWindowTest {
 protected:
@@ -58,7 +48,7 @@ TEST_F(NatureTipTest, LinesByWhatTheTalentAllows) {
         natures(c.points, c.learned, c.raisable);
         NatureTip* tip = NatureTip::create(c.id, c.group);
         ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(textsOf(tip), c.lines);
+        EXPECT_EQ(textsOf(tip, false), c.lines);
     }
 }
 

@@ -13,17 +13,6 @@ namespace {
 using ui::spell::SpellTip;
 using Texts = std::vector<std::string>;
 
-void collect(engine::Node* node, Texts& texts) {
-    if (!node->isVisible()) return;
-    if (auto* label = dynamic_cast<engine::Label*>(node); label && !label->getText().empty()) texts.push_back(label->getText());
-    for (engine::Node* child : node->getChildren()) collect(child, texts);
-}
-
-Texts textsOf(SpellTip* tip) {
-    Texts texts;
-    collect(tip, texts);
-    return texts;
-}
 
 engine::Label* labelOf(SpellTip* tip, const std::string& text) { return engine::testing::findLabel(tip, text); }
 
@@ -63,7 +52,7 @@ TEST_F(SpellTipTest, LinesByWhatTheSkillAllows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SpellTip* tip = tipFor(c.id, c.canAdd, c.learned);
-        EXPECT_EQ(textsOf(tip), c.lines);
+        EXPECT_EQ(textsOf(tip, true), c.lines);
         EXPECT_GE(tip->getContentSize().height, 120);
     }
     EXPECT_EQ(labelOf(tipFor(103, false, true), "Highest level reached")->getColor(), (engine::Rgb{255, 0, 0}));

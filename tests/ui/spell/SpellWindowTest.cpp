@@ -2,7 +2,9 @@
 
 #include "ui/HeroWindowFixture.h"
 #include "dal/SentRequest.h"
+#include "dal/Character.h"
 #include "engine/FrameCache.h"
+#include "engine/Log.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "testing/NodeQueries.h"
@@ -247,6 +249,20 @@ TEST_F(SpellWindowTest, TheTalentTabShowsFromLevelFiftyFive) {
     EXPECT_FALSE(window->getSkillsPanel()->isVisible());
     EXPECT_TRUE(window->getTalentsTitle()->isVisible());
     EXPECT_FALSE(window->getSkillsTitle()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpellWindowTest, AProfessionWithoutASkillGridGetsAnEmptyTree) {
+    dal::gCharacter->selfInfo.profession = 4;
+    engine::logcapture::clear();
+    SpellWindow* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->getTreeCells().empty());
+    EXPECT_EQ(countLogged("no skill grid for profession 4: empty tree"), 1u);
+    EXPECT_EQ(panel->getBarCells().size(), 4u);
 }
 
 }  // namespace
