@@ -1,5 +1,7 @@
 """Army replies: units (200), the army nature level (201), the formation (210: three bytes in
-wire order, last slot first) and the mercenaries (2100)."""
+wire order, last slot first) and the mercenaries (2100). START_STATE reads "armies", "army_nature"
+({"level", "experience"}), "formation" (the three bytes) and "mercenaries"."""
+from replies import start_pushes
 from wire import counted
 
 PLACE = 15
@@ -15,6 +17,12 @@ MESSAGES = {
 }
 
 HANDLERS = {}
+
+
+def START_STATE(start):
+    nature = [dict(start["army_nature"], message="army_nature")] if "army_nature" in start else []
+    return start_pushes(start, [("armies", "armies", "armies")]) + nature + \
+        start_pushes(start, [("formation", "formation", "bytes"), ("mercenaries", "mercenaries", "mercenaries")])
 
 SEEDS = [
     {"message": "armies", "armies": [{"type": 1, "level": 3, "nature": 2}, {"type": 4}, {"type": 1, "level": 4}]},

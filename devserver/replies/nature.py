@@ -1,4 +1,5 @@
-"""Talent replies: the nature level and points with the learned and raisable nature ids (43)."""
+"""Talent replies: the nature level and points with the learned and raisable nature ids (43).
+START_STATE reads "natures" (the fields of that reply)."""
 from replies.spell import ids
 
 PLACE = 29
@@ -9,5 +10,9 @@ MESSAGES = {
 }
 
 HANDLERS = {}
+
+
+def START_STATE(start):
+    return [dict(start["natures"], message="natures")] if "natures" in start else []
 
 SEEDS = [{"message": "natures", "level": 3, "points": 2, "learned": [11, 31, 999], "raisable": [12, 32]}]

@@ -1,5 +1,6 @@
 """Skill replies: the skills (35: double-set flag, current set, points, learned and raisable
-skill ids) and the spell bar (36)."""
+skill ids) and the spell bar (36). START_STATE reads "spells" (the fields of the skill reply) and
+"spell_bar" (the bar's ids)."""
 
 PLACE = 16
 
@@ -19,6 +20,11 @@ MESSAGES = {
 }
 
 HANDLERS = {}
+
+
+def START_STATE(start):
+    skills = [dict(start["spells"], message="spells")] if "spells" in start else []
+    return skills + ([{"message": "spell_bar", "spells": start["spell_bar"]}] if "spell_bar" in start else [])
 
 SEEDS = [
     {"message": "spells", "double": 1, "set": 1, "points": 4, "learned": [11, 2, 999], "next": [11]},

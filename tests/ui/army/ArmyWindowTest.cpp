@@ -5,6 +5,7 @@
 #include "ui/HeroWindowFixture.h"
 #include "dal/MissingModules.h"
 #include "dal/Novice.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "testing/TestClock.h"
 #include "scene/Monitor.h"
@@ -15,7 +16,9 @@
 #include "ui/TabItem.h"
 #include "ui/army/BarrackPanel.h"
 #include "ui/army/FormationPanel.h"
+#include "ui/army/AvatarItem.h"
 #include "ui/army/MercenaryPanel.h"
+#include "ui/army/mercenary/ItemSlot.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace {
@@ -89,6 +92,33 @@ TEST_F(ArmyWindowTest, AnArmyOfTheLatePackInTheFormationOpensOnlyTheDownloadWind
     EXPECT_EQ(engine::testing::findByType<ArmyWindow>(scene), nullptr);
     EXPECT_NE(engine::testing::findByType<ui::updateresource::UpdateResourceWindow>(scene), nullptr);
     dal::AssetsLoader::destroyInstance();
+}
+
+}  // namespace
+
+namespace {
+
+// The state the server pushes after the login, as the demo account has it.
+class ArmyWindowStartTest : public support::HeroWindowTest {
+protected:
+    std::string startState() const override {
+        return R"({"armies": [{"type": 0, "level": 2, "nature": 3}, {"type": 1, "level": 1, "nature": 5}],
+                   "army_nature": {"level": 2, "experience": 7}, "formation": [255, 255, 1],
+                   "friends": [{"uid": 2001, "nickname": "ally", "level": 30}],
+                   "mercenaries": [{"grid": 8, "uid": 1001}, {"grid": 2, "uid": 2001}]})";
+    }
+};
+
+TEST_F(ArmyWindowStartTest, TheWindowsShowTheStatePushedAfterLogin) {
+    ArmyWindow::open(ui::army::ARMY_TAB_BARRACK);
+    ArmyWindow* window = engine::testing::findByType<ArmyWindow>(scene);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->barrackPanel->selectedType, entities::ARMY_SWORDSMAN);
+    EXPECT_EQ(window->barrackPanel->natureName->getText(), "HP");
+    EXPECT_TRUE(window->formationPanel->getPlacedAvatar()->isVisible());
+    EXPECT_EQ(window->formationPanel->getPlacedAvatar()->getArmyType(), entities::ARMY_SWORDSMAN);
+    EXPECT_EQ(window->mercenaryPanel->findPlace(8)->getUid(), Own);
+    EXPECT_EQ(window->mercenaryPanel->findPlace(2)->getNickname()->getText(), "ally");
 }
 
 }  // namespace

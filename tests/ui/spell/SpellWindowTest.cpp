@@ -266,3 +266,30 @@ TEST_F(SpellWindowTest, AProfessionWithoutASkillGridGetsAnEmptyTree) {
 }
 
 }  // namespace
+
+namespace {
+
+class SpellWindowStartTest : public support::HeroWindowTest {
+protected:
+    std::string startState() const override {
+        return R"({"spells": {"double": 1, "set": 1, "points": 5, "learned": [101], "next": [102]},
+                   "spell_bar": [0, 101], "natures": {"level": 2, "points": 1, "learned": [1001], "raisable": [11]}})";
+    }
+};
+
+TEST_F(SpellWindowStartTest, TheWindowShowsTheStatePushedAfterLogin) {
+    setLevel(55);
+    ui::spell::SpellTabsWindow::open();
+    auto* window = engine::testing::findByType<ui::spell::SpellTabsWindow>(scene);
+    ASSERT_NE(window, nullptr);
+    SpellWindow* panel = window->getSkillsPanel();
+    EXPECT_EQ(panel->getPointLabel()->getText(), "5");
+    EXPECT_TRUE(panel->getSwitchButton()->isVisible());
+    EXPECT_EQ(panel->getTreeCells().at(0)->learned, 1);
+    ASSERT_EQ(panel->getBarCells().size(), 2u);
+    EXPECT_EQ(panel->getBarCells()[1]->shownId, 101);
+    window->selectTab(1);
+    EXPECT_EQ(window->getTalentsPanel()->getPointLabel()->getText(), "1");
+}
+
+}  // namespace
