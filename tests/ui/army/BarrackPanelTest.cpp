@@ -9,7 +9,9 @@
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/Button.h"
+#include "testing/ResourceHooks.h"
 #include "ui/army/ArmyStrip.h"
+#include "ui/army/ArmyTypeArt.h"
 #include "ui/army/ArmyWindow.h"
 #include "ui/army/TransferWindow.h"
 #include "ui/army/UpgradeWindow.h"
@@ -185,6 +187,24 @@ TEST_F(BarrackPanelTest, ATypeWithoutARecordLeavesThePanelAsItWasAndALockedOneIs
     EXPECT_TRUE(locked->isLocked());
     panel->onArmyItemClick(locked);
     EXPECT_EQ(panel->selectedType, entities::ARMY_GUARD);
+}
+
+}  // namespace
+
+namespace {
+
+struct Clicks {
+    void onItem(ui::army::barrack::ArmyItem*) {}
+};
+
+TEST_F(BarrackPanelTest, PicturesNamedFromValuesAreLeftOutWhenMissing) {
+    engine::testing::setStrictResources();
+    Clicks clicks;
+    auto* item = ui::army::barrack::ArmyItem::create(entities::ARMY_KNIGHT,
+                                                     ui::army::barrack::ArmyItem::Handler(shared::bind(&Clicks::onItem, &clicks)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getButton()->childCount(), 4u);  // the three skins and the name
+    EXPECT_EQ(ui::army::art::natureIcon(3), nullptr);
 }
 
 }  // namespace
