@@ -96,7 +96,7 @@ void DemoFlow::onLoginReady() {
     engine::log("demo: logged in as \"%s\" (uid %u, level %u)", self.nickname.c_str(), self.uid,
                 static_cast<unsigned>(self.level));
     logStartState();
-    battleWalk_.start(shared::bind_observer(&DemoFlow::finish, this, observer_));
+    battleWalk_.start(shared::bind_observer(&DemoFlow::onBattleDone, this, observer_));
 }
 
 void DemoFlow::logStartState() {
@@ -131,6 +131,11 @@ void DemoFlow::onBulletins() {
 }
 
 void DemoFlow::onMails() { engine::log("demo: pushed: %zu mails", dal::gMail->mails.size()); }
+
+void DemoFlow::onBattleDone(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    windowWalk_.start(shared::bind_observer(&DemoFlow::finish, this, observer_));
+}
 
 void DemoFlow::finish(const char* outcome) {
     if (finished_) return;

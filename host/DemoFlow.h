@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BattleWalk.h"
+#include "WindowWalk.h"
 #include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
 
@@ -29,9 +30,11 @@ private:
     void onFirstCharge();
     void onBulletins();
     void onMails();
+    void onBattleDone(const char* outcome);
     void finish(const char* outcome);
 
     BattleWalk battleWalk_;
+    WindowWalk windowWalk_;
     shared::AutoObserver observer_;
     bool finished_ = false;
 };

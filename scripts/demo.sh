@@ -34,6 +34,13 @@ account='{"result": 1, "character": {"uid": 1001, "nickname": "Demo", "level": 1
   "sign": {"days": 2}, "vip": {"kind": 1, "seconds": 86400}, "daily": {"entries": [[1, 2]], "scores": []},
   "map": {"map_id": 1, "story": 1, "first": true, "units": [{"id": 21, "type": 3, "tplid": 2}, {"id": 22, "type": 9},
    {"id": 23, "type": 10, "uid": 1001}]},
+  "armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 1, "nature": 5}],
+  "army_nature": {"level": 1, "experience": 3}, "formation": [255, 255, 0],
+  "friends": [{"uid": 2001, "nickname": "Ash", "level": 13}, {"uid": 2002, "nickname": "Birch", "level": 10},
+   {"uid": 2003, "nickname": "Cedar", "level": 16}, {"uid": 2004, "nickname": "Elm", "level": 30}],
+  "mercenaries": [{"grid": 8, "uid": 1001}, {"grid": 1, "uid": 2001}],
+  "spells": {"points": 1, "learned": [11], "next": [12]}, "spell_bar": [11, 0, 0, 0],
+  "natures": {"level": 1, "points": 1, "learned": [11], "raisable": [12]},
   "level_gift": 10, "first_charge": 1, "bulletins": [{"type": 1, "first": "Welcome", "body": "<b/>"}],
   "mails": [{"id": 1, "title": "Welcome", "time": 1767261600, "text": "Have fun"},
             {"id": 2, "title": "Gift", "time": 1767265200, "attachment": 1, "drops": [[2001, 2]]}]}}'
