@@ -7,22 +7,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <iterator>
 
-#include "client/MemoryPool.h"
-#include "client/Packet.h"
-#include "client/PacketIn.h"
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "entities/TemplateLoader.h"
-#include "scene/Monitor.h"
-#include "support/PacketBytes.h"
+#include "support/FuzzSession.h"
 #include "support/UiResources.h"
-#include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
@@ -35,37 +28,9 @@ namespace {
 
 using engine::testing::TouchInput;
 
-constexpr std::size_t MaxBody = client::Packet::MaxSize - client::Packet::HeadSize;
 // Army list, nature, formation, mercenaries, friends, skills, spell bar, talents.
 constexpr std::uint16_t Replies[] = {200, 201, 210, 2100, 1010, 35, 36, 43};
 constexpr std::size_t RecordHead = 5;
-
-void putWord(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-std::uint16_t wordAt(const std::uint8_t* data) { return static_cast<std::uint16_t>(data[0] | (data[1] << 8)); }
-
-bool setUp() {
-    static engine::testing::EngineFixture engine;  // for the whole run
-    engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
-    return entities::TemplateLoader::getInstance()->parse();
-}
-
-void dispatch(dal::FrontServer& session, std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
-    std::vector<std::uint8_t> bytes;
-    putWord(bytes, client::Packet::MagicIn);
-    putWord(bytes, static_cast<std::uint16_t>(client::Packet::HeadSize + size));
-    putWord(bytes, opcode);
-    putWord(bytes, 0);
-    putWord(bytes, 0);
-    bytes.insert(bytes.end(), body, body + size);
-    client::MemoryPool pool(256, 8);
-    client::PacketIn packet = support::packetFrom(pool, bytes.data(), bytes.size());
-    packet.ReadHead();
-    session.handlePacketReceive(packet);
-}
 
 engine::Point screenPoint(std::uint8_t x, std::uint8_t y) {
     const engine::Size screen = engine::Director::getInstance()->getWindowSize();
@@ -78,17 +43,18 @@ void play(dal::FrontServer& session, const std::uint8_t* data, std::size_t size)
         const std::uint8_t action = data[at] % 4;
         const std::uint8_t x = data[at + 1];
         const std::uint8_t y = data[at + 2];
-        const std::size_t length = std::min<std::size_t>({wordAt(data + at + 3), size - at - RecordHead, MaxBody});
+        const std::size_t length =
+            std::min<std::size_t>({support::wordAt(data + at + 3), size - at - RecordHead, support::MaxReplyBody});
         const std::uint8_t* body = data + at + RecordHead;
         at += RecordHead + length;
-        if (action == 0) dispatch(session, Replies[x % std::size(Replies)], body, length);
+        if (action == 0) support::dispatchReply(session, Replies[x % std::size(Replies)], body, length);
         if (action == 1) engine::testing::TestClock::step(0.05f);
         if (action == 2) TouchInput::tap(screenPoint(x, y));
         if (action == 3) TouchInput::drag(screenPoint(x, y), engine::Point(screen.width / 2, screen.height / 2), 3);
     }
 }
 
-// Every open window leaves the scene; the scene must then hold no touch handler but the bubbles'.
+// Every open window and bubble leaves the scene, which must then hold no touch handler.
 void closeAll(engine::Scene* scene) {
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
@@ -98,7 +64,7 @@ void closeAll(engine::Scene* scene) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = setUp();
+    static const bool parsed = support::startFuzzSession();
     if (!parsed) __builtin_trap();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();
