@@ -9,12 +9,12 @@
 
 #include "dal/FrontServer.h"
 #include "engine/Log.h"
-#include "support/FuzzSession.h"
+#include "support/ReplyFeed.h"
 #include "testing/MessageBoxRecord.h"
 #include "ui/TipText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = support::startFuzzSession();
+    static const bool parsed = support::startReplySession();
     if (!parsed) __builtin_trap();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();

@@ -14,7 +14,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "support/FuzzSession.h"
+#include "support/ReplyFeed.h"
 #include "support/UiResources.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
@@ -64,7 +64,7 @@ void closeAll(engine::Scene* scene) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = support::startFuzzSession();
+    static const bool parsed = support::startReplySession();
     if (!parsed) __builtin_trap();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the fuzz targets that feed replies into a session share (inline: the fuzzers take only
-// headers of this folder's archive that need no GoogleTest).
+// Replies fed straight into a session's dispatch, for the fuzz targets and the gallery (inline:
+// neither links GoogleTest).
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,7 @@ constexpr std::size_t MaxReplyBody = client::Packet::MaxSize - client::Packet::H
 inline std::uint16_t wordAt(const std::uint8_t* data) { return static_cast<std::uint16_t>(data[0] | (data[1] << 8)); }
 
 // A fresh engine for the whole run and the sample tables parsed; false when they do not parse.
-inline bool startFuzzSession() {
+inline bool startReplySession() {
     static engine::testing::EngineFixture engine;
     engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
     return entities::TemplateLoader::getInstance()->parse();
