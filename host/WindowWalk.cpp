@@ -2,6 +2,7 @@
 
 #include "dal/Army.h"
 #include "dal/Spell.h"
+#include "entities/ArmyInfo.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -46,6 +47,7 @@ void WindowWalk::walkArmy() {
                 dal::gArmy->armies.size(), static_cast<unsigned>(barrack->selectedType),
                 barrack->levelLabel->getText().c_str(), barrack->costLabel->getText().c_str(),
                 barrack->soulLabel->getText().c_str());
+    dal::gArmy->armyUpdateEvent.once(shared::bind_observer(&WindowWalk::onArmies, this, observer_));
     barrack->getUpgradeBtn()->activate(nullptr);
     engine::log("demo: army upgrade pressed");
     window->selectTab(ui::army::ARMY_TAB_FORMATION);
@@ -57,6 +59,13 @@ void WindowWalk::walkArmy() {
     // A touch ends the help; the walk has none.
     if (auto* help = openedWindow<ui::army::mercenary::HelpLayer>()) help->removeFromParent();
     window->closeWindow(false);
+}
+
+void WindowWalk::onArmies() {
+    for (const entities::ArmyInfo& army : dal::gArmy->armies) {
+        engine::log("demo: the server answered: army type %u at level %u", static_cast<unsigned>(army.type),
+                    static_cast<unsigned>(army.level));
+    }
 }
 
 void WindowWalk::walkSkills() {

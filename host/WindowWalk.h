@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/AutoObserver.h"
 #include "shared/function.h"
 
 // Until the main city's menu exists, the host opens the army and skills windows itself after the
@@ -14,6 +15,8 @@ public:
 private:
     void walkArmy();
     void walkSkills();
+    void onArmies();
 
     Done done_;
+    shared::AutoObserver observer_;
 };

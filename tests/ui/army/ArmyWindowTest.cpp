@@ -4,6 +4,7 @@
 
 #include "ui/HeroWindowFixture.h"
 #include "dal/MissingModules.h"
+#include "dal/Army.h"
 #include "dal/Novice.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 #include "support/LogLines.h"
 #include "testing/NodeQueries.h"
 #include "testing/TempFolder.h"
+#include "ui/Button.h"
 #include "ui/Tabs.h"
 #include "ui/TabItem.h"
 #include "ui/army/BarrackPanel.h"
@@ -119,6 +121,31 @@ TEST_F(ArmyWindowStartTest, TheWindowsShowTheStatePushedAfterLogin) {
     EXPECT_EQ(window->formationPanel->getPlacedAvatar()->getArmyType(), entities::ARMY_SWORDSMAN);
     EXPECT_EQ(window->mercenaryPanel->findPlace(8)->getUid(), Own);
     EXPECT_EQ(window->mercenaryPanel->findPlace(2)->getNickname()->getText(), "ally");
+}
+
+}  // namespace
+
+namespace {
+
+// The demo account's requests answered from its start state, as a server would.
+TEST_F(ArmyWindowStartTest, TheServerAnswersTheWindowsRequestsWithTheNewState) {
+    support::HeroWindowTest::setWallet(0, 5000000, 0, 0);
+    setLevel(40);
+    deliver(R"({"message": "buildings", "buildings": [{"type": 1, "level": 6}]})");
+    ArmyWindow::open(ui::army::ARMY_TAB_BARRACK);
+    ArmyWindow* window = engine::testing::findByType<ArmyWindow>(scene);
+    ASSERT_NE(window, nullptr);
+    engine::testing::TestClock::runFrames(1);
+    window->barrackPanel->getUpgradeBtn()->activate(nullptr);
+    deliver("");
+    EXPECT_EQ(window->barrackPanel->levelLabel->getText(), "2");
+    dal::gArmy->formationAdjust(static_cast<entities::FormationType>(0), entities::ARMY_SENTRY);
+    deliver("");
+    EXPECT_EQ(dal::gArmy->formation, (std::array<std::uint32_t, 3>{0, 255, 255}));
+    dal::gArmy->mercenarySet(static_cast<entities::GameGridType>(16), 2001);
+    deliver("");
+    EXPECT_EQ(window->mercenaryPanel->findPlace(16)->getUid(), 2001u);
+    EXPECT_FALSE(window->mercenaryPanel->findPlace(2)->hasPlayer());
 }
 
 }  // namespace
