@@ -26,8 +26,6 @@ std::string fixture(const char* name) {
     return text.str();
 }
 
-engine::VirtualResources::Frame frame(const char* name, float w, float h) { return {name, {w, h}, {w, h}}; }
-
 // The pictures whose size the layouts and hit tests depend on; the rest are placeholders.
 void registerArt() {
     engine::testing::registerSheet(
