@@ -18,7 +18,7 @@
 #include "engine/Scene.h"
 #include "entities/TemplateLoader.h"
 #include "scene/Monitor.h"
-#include "support/ReceivedPacket.h"
+#include "support/ReplyFeed.h"
 #include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
@@ -33,16 +33,14 @@
 
 namespace {
 
-constexpr std::size_t MaxBody = client::Packet::MaxSize - client::Packet::HeadSize;
 constexpr std::array<std::uint16_t, 6> kReplies{110, 100, 105, 22, 2800, 2802};
 
 bool setUp() {
-    static engine::testing::EngineFixture engine;  // for the whole run
-    engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
+    if (!support::startReplySession()) return false;
     engine::testing::setLenientResources(engine::Size(64, 48));
     engine::Director::getInstance()->runScene(engine::Scene::create());
     engine::testing::TestClock::runFrames(1);
-    return entities::TemplateLoader::getInstance()->parse();
+    return true;
 }
 
 void openWindows() {
@@ -64,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     openWindows();
     for (std::size_t at = 0; at + 3 <= size;) {
         const std::uint8_t selector = data[at];
-        const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 1), size - at - 3, MaxBody});
+        const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 1), size - at - 3, support::MaxReplyBody});
         if (selector < kReplies.size()) {
-            support::dispatchReceived(*session, kReplies[selector], data + at + 3, length);
+            support::dispatchReply(*session, kReplies[selector], data + at + 3, length);
         } else {
             engine::testing::TestClock::advance(static_cast<float>(selector) / 10);
         }

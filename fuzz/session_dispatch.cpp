@@ -7,39 +7,23 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "client/Packet.h"
 #include "dal/FrontServer.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "entities/TemplateLoader.h"
-#include "support/ReceivedPacket.h"
-#include "testing/EngineFixture.h"
+#include "support/ReplyFeed.h"
 #include "testing/MessageBoxRecord.h"
 #include "ui/TipText.h"
 
-namespace {
-
-constexpr std::size_t MaxBody = client::Packet::MaxSize - client::Packet::HeadSize;
-
-bool setUp() {
-    static engine::testing::EngineFixture engine;  // for the whole run
-    engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
-    return entities::TemplateLoader::getInstance()->parse();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = setUp();
+    static const bool parsed = support::startReplySession();
     if (!parsed) __builtin_trap();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();
     for (std::size_t at = 0; at + 4 <= size;) {
         const std::uint16_t opcode = support::wordAt(data + at);
-        const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 2), size - at - 4, MaxBody});
-        support::dispatchReceived(*session, opcode, data + at + 4, length);
+        const std::size_t length =
+            std::min<std::size_t>({support::wordAt(data + at + 2), size - at - 4, support::MaxReplyBody});
+        support::dispatchReply(*session, opcode, data + at + 4, length);
         at += 4 + length;
     }
     dal::FrontServer::destroyInstance();

@@ -14,6 +14,7 @@
 #include "engine/EditBox.h"
 #include "engine/ScrollView.h"
 #include "entities/ArmyTpl.h"
+#include "entities/TemplateLoader.h"
 #include "entities/PlayerPublicInfo.h"
 #include "dal/Character.h"
 #include "dal/Friends.h"
@@ -45,6 +46,11 @@
 #include "ui/TipBox.h"
 #include "ui/TipInfo.h"
 #include "ui/TipText.h"
+#include "dal/FrontServer.h"
+#include "support/ReplyFeed.h"
+#include "ui/army/TransferWindow.h"
+#include "ui/army/UpgradeWindow.h"
+#include "ui/spell/SpellTabsWindow.h"
 
 namespace {
 
@@ -95,7 +101,7 @@ bool UiGallery::writeAll() {
     const bool ok = buttons() && textButtons() && messageBoxes() && toasts() && bubble() && blocker() &&
                     checkBoxes() && tabs() && layoutGrid() && clippedNode() && pageViewMidTurn() && pageDots() &&
                     pager() && scrollBars() && numberWheel() && colourLabel() && progressBar() && loadingDots() &&
-                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner();
+                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner() && heroWindows();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }
@@ -487,6 +493,53 @@ bool UiGallery::banner() {
     const bool ok = saveArea("rolling_banner", engine::Rect(0, 460, 960, 100));
     ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
     clearScene();
+    return ok;
+}
+
+namespace {
+
+// A reply body written little-endian, field by field.
+struct Body {
+    std::vector<std::uint8_t> bytes;
+    Body& u8(std::uint8_t value) {
+        bytes.push_back(value);
+        return *this;
+    }
+    Body& u16(std::uint16_t value) { return u8(static_cast<std::uint8_t>(value & 0xFF)).u8(static_cast<std::uint8_t>(value >> 8)); }
+};
+
+void feed(dal::FrontServer& session, std::uint16_t opcode, const Body& body) {
+    support::dispatchReply(session, opcode, body.bytes.data(), body.bytes.size());
+}
+
+}  // namespace
+
+bool UiGallery::heroWindows() {
+    dal::FrontServer* session = dal::FrontServer::getInstance();
+    if (!session || !entities::TemplateLoader::getInstance()->parse()) return false;
+    feed(*session, 21, Body().u16(40));
+    feed(*session, 200, Body().u16(2).u8(0).u16(1).u8(3).u8(1).u16(1).u8(5));
+    feed(*session, 201, Body().u16(1).u16(4));
+    ui::army::TransferWindow::open(entities::ARMY_SENTRY);
+    TestClock::runFrames(1);
+    bool ok = saveScreen("army_nature_transfer");
+    clearScene();
+    ui::army::UpgradeWindow::open(entities::ARMY_SENTRY);
+    TestClock::runFrames(1);
+    ok = ok && saveScreen("army_nature_upgrade");
+    clearScene();
+    feed(*session, 21, Body().u16(55));
+    feed(*session, 43, Body().u16(1).u16(2).u16(1).u16(11).u16(1).u16(12));
+    ui::spell::SpellTabsWindow::open();
+    TestClock::runFrames(1);
+    if (auto* window = dynamic_cast<ui::spell::SpellTabsWindow*>(scene->getChildByTag(ui::BaseWindow::kTag))) {
+        window->selectTab(1);
+    }
+    TestClock::runFrames(1);
+    ok = ok && saveScreen("talents");
+    clearScene();
+    dal::FrontServer::destroyInstance();
+    entities::TemplateLoader::destroyInstance();
     return ok;
 }
 

@@ -44,6 +44,8 @@ private:
     bool bagPage();
     bool itemTips();
     bool banner();
+    // The army nature windows at level 40 and the talents at 55, their state fed as replies.
+    bool heroWindows();
 
     // The widget alone, around its boxes.
     bool saveNode(const std::string& name, engine::Node* node);

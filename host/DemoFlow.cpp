@@ -42,6 +42,11 @@ void DemoFlow::walkCity() { CityWalk::create()->start(shared::bind_observer(&Dem
 
 void DemoFlow::onCityWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
+    windowWalk_.start(shared::bind_observer(&DemoFlow::onWindowsWalked, this, observer_));
+}
+
+void DemoFlow::onWindowsWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }
 

@@ -5,13 +5,14 @@
 #include "CityWalk.h"
 #include "SceneWalk.h"
 #include "SessionPushes.h"
+#include "WindowWalk.h"
 #include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
 
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
 // flow logs what the server sent the services at login and each service's start-state push, then
-// walks the city's windows before the walk leaves the city.
+// walks the city's windows and the army and skills windows before the walk leaves the city.
 class DemoFlow {
 public:
     // screenshots: the folder for a picture per step, or empty.
@@ -26,8 +27,10 @@ private:
     // Once every service has its start state: the city's windows.
     void walkCity();
     void onCityWalked(const char* outcome);
+    void onWindowsWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;
+    WindowWalk windowWalk_;
     shared::AutoObserver observer_;
 };

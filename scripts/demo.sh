@@ -25,13 +25,19 @@ port_of() {
 # so the default asset pack is downloaded before the main city, with a wallet for the city's
 # windows); the sample first session's start state (devserver/first_session.json) fills every
 # service, some of it after the login-ready notice, without its map entry (the walk stays in the
-# city) and with four buildings and a free build queue for the city walk.
+# city), with four buildings and a free build queue for the city walk, and with armies, a
+# formation, a hired friend, skills and talents for the army and skills windows.
 start=$(python3 -c '
 import json, sys
 s = json.load(open(sys.argv[1]))
 s.pop("map")
-s["buildings"] += [{"type": 2, "level": 1}, {"type": 3, "level": 2}]
+s["buildings"] = [{"type": 0, "level": 2}, {"type": 1, "level": 2}, {"type": 2, "level": 1}, {"type": 3, "level": 2}]
 s["cooldowns"][0].pop("seconds")
+s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 1, "nature": 5}],
+          "army_nature": {"level": 1, "experience": 3}, "formation": [255, 255, 0],
+          "mercenaries": [{"grid": 8, "uid": 1001}, {"grid": 1, "uid": 2001}],
+          "spells": {"points": 1, "learned": [11], "next": [12]}, "spell_bar": [11, 0, 0, 0],
+          "natures": {"level": 1, "points": 1, "learned": [11], "raisable": [12]}})
 print(json.dumps(s))' devserver/first_session.json)
 account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 16, \"gold\": 5000,
  \"crystal\": 1000, \"diamonds\": 500}, \"start\": $start}"

@@ -91,8 +91,8 @@ struct NatureTpl {
 
 struct NatureLevelTpl {
     uint16_t level = 0;
-    uint32_t expNeed = 0;
-    uint32_t goldNeed = 0;
+    uint64_t expNeed = 0;
+    uint64_t goldNeed = 0;
     uint32_t reserved1 = 0;
     uint32_t reserved2 = 0;
 };

@@ -1151,8 +1151,8 @@ bool TemplateLoader::parseNatures() {
         xml::eachChild(levels, "level", [&](const XMLElement& row) {
             auto level = std::make_unique<NatureLevelTpl>();
             level->level = xml::u16(row, "level");
-            level->expNeed = xml::u32(row, "exp_need");
-            level->goldNeed = xml::u32(row, "gold_need");
+            level->expNeed = xml::u64(row, "exp_need");
+            level->goldNeed = xml::u64(row, "gold_need");
             const uint16_t key = level->level;
             insertFirst(natureLevels_, key, std::move(level));
         });

@@ -83,7 +83,7 @@ bool scanSigned(const char* text, int32_t& value) {
     return true;
 }
 
-bool scanUnsigned(const char* text, uint32_t& value) {
+bool scanUnsigned64(const char* text, uint64_t& value) {
     const char* p = skipBlanks(text);
     if (hasHexPrefix(p)) {
         value = readHex(p + 2);
@@ -94,12 +94,18 @@ bool scanUnsigned(const char* text, uint32_t& value) {
         return false;
     }
     // strtoul takes a minus sign as negation modulo 2^64 and gives its largest value on overflow.
-    uint64_t wide = number.magnitude;
+    value = number.magnitude;
     if (number.overflow) {
-        wide = std::numeric_limits<uint64_t>::max();
+        value = std::numeric_limits<uint64_t>::max();
     } else if (number.negative) {
-        wide = 0 - wide;
+        value = 0 - value;
     }
+    return true;
+}
+
+bool scanUnsigned(const char* text, uint32_t& value) {
+    uint64_t wide = 0;
+    if (!scanUnsigned64(text, wide)) return false;
     value = static_cast<uint32_t>(wide);
     return true;
 }
@@ -196,6 +202,8 @@ T number(const tinyxml2::XMLElement& e, const char* name, Scan scan) {
 int32_t i32(const tinyxml2::XMLElement& e, const char* name) { return number<int32_t>(e, name, scanSigned); }
 
 uint32_t u32(const tinyxml2::XMLElement& e, const char* name) { return number<uint32_t>(e, name, scanUnsigned); }
+
+uint64_t u64(const tinyxml2::XMLElement& e, const char* name) { return number<uint64_t>(e, name, scanUnsigned64); }
 
 bool flag(const tinyxml2::XMLElement& e, const char* name) { return number<bool>(e, name, scanFlag); }
 

@@ -14,6 +14,7 @@ namespace entities::xml {
 
 int32_t i32(const tinyxml2::XMLElement& e, const char* name);
 uint32_t u32(const tinyxml2::XMLElement& e, const char* name);
+uint64_t u64(const tinyxml2::XMLElement& e, const char* name);
 inline uint16_t u16(const tinyxml2::XMLElement& e, const char* name) { return static_cast<uint16_t>(u32(e, name)); }
 inline uint8_t u8(const tinyxml2::XMLElement& e, const char* name) { return static_cast<uint8_t>(u32(e, name)); }
 // A number (not 0 is true) or one of true, True, TRUE, false, False, FALSE.

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "engine/VirtualResources.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace support {
+
+// A sheet frame of that size, untrimmed.
+inline engine::VirtualResources::Frame frame(const char* name, float w, float h) { return {name, {w, h}, {w, h}}; }
 
 // The common UI sheets and button skins at fixed sizes, and a running scene.
 engine::Scene* startUiScene();

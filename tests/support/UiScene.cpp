@@ -11,8 +11,6 @@ namespace support {
 
 namespace {
 
-engine::VirtualResources::Frame frame(const char* name, float w, float h) { return {name, {w, h}, {w, h}}; }
-
 void registerCommonUi() {
     engine::testing::registerSheet(
         "ui/common.1.plist",
