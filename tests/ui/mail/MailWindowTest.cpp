@@ -72,7 +72,9 @@ TEST_F(MailWindowTest, EachTabListsItsBoxNewestFirstAndOpensTheFirstMail) {
         ASSERT_EQ(table->cellCount(table->getTableView()), c.rows.size());
         EXPECT_TRUE(table->isTouchRegistered());
         for (unsigned i = 0; i < 3; ++i) {
-            if (i != static_cast<unsigned>(c.tab)) EXPECT_FALSE(window->getTable(i)->isTouchRegistered());
+            if (i != static_cast<unsigned>(c.tab)) {
+                EXPECT_FALSE(window->getTable(i)->isTouchRegistered());
+            }
         }
         EXPECT_EQ(view(window)->getMailId(), c.rows.front());
         window->closeWindow(false);
