@@ -1,0 +1,95 @@
+#include "ui/friends/FriendWindow.h"
+
+#include <string>
+
+#include "dal/Friends.h"
+#include "engine/EditBox.h"
+#include "engine/Label.h"
+#include "scene/main/NoticeTip.h"
+#include "support/GoldenRequests.h"
+#include "support/ServiceFixture.h"
+#include "support/UiResources.h"
+#include "ui/Button.h"
+#include "ui/friends/ChatItemList.h"
+#include "ui/friends/ChatPanel.h"
+
+namespace {
+
+using ui::friends::ChatPanel;
+using ui::friends::FriendWindow;
+
+// Friend 2002 "rival" is online, 2003 "ghost" offline and banned; one application waits.
+class FriendWindowTest : public support::ServiceFixture {
+protected:
+    std::string startState() const override {
+        return R"({"friends": [{"uid": 2002, "nickname": "rival", "state": 1, "level": 9},
+                               {"uid": 2003, "nickname": "ghost", "state": 0, "ban": 1}],
+                   "applies": [{"uid": 3001, "nickname": "newbie", "level": 3}]})";
+    }
+    void SetUp() override {
+        support::ServiceFixture::SetUp();
+        support::startUiScene();
+        window = FriendWindow::open(ui::friends::FRIEND_TAB_FRIENDS, 0);
+        ASSERT_NE(window, nullptr);
+        panel = window->getChatPanel();
+    }
+    void TearDown() override {
+        support::stopUiScene();
+        support::ServiceFixture::TearDown();
+    }
+
+    FriendWindow* window = nullptr;
+    ChatPanel* panel = nullptr;
+};
+
+TEST_F(FriendWindowTest, TheFriendsTabListsTheApplicationsRowFirstAndBadgesCountIt) {
+    ASSERT_EQ(panel->getRowCount(), 3u);
+    EXPECT_EQ(window->getBadge(0)->getText(), "1") << "one application, no unread line";
+    panel->selectApplications();
+    EXPECT_TRUE(panel->isApplicationsSelected());
+    EXPECT_TRUE(panel->getChatList()->isShowingApplications());
+    EXPECT_FALSE(panel->getInput()->isVisible());
+
+    deliver(R"({"message": "chat", "type": 3, "uid": 2002, "nickname": "rival", "text": "psst"})");
+    EXPECT_EQ(window->getBadge(0)->getText(), "2");
+}
+
+TEST_F(FriendWindowTest, APrivateLineWithABraceGoesOutEscapedAndShowsPlain) {
+    panel->setSelect(2002);
+    ASSERT_NE(panel->selectedFriend(), nullptr);
+    EXPECT_TRUE(panel->getBanButton()->isVisible());
+    EXPECT_FALSE(panel->getUnbanButton()->isVisible());
+    EXPECT_FALSE(panel->getSendButton()->isEnabled()) << "nothing typed";
+    panel->getInput()->setText("a{b");
+    panel->editBoxEditingDidEnd(panel->getInput());
+    ASSERT_TRUE(panel->getSendButton()->isEnabled());
+    support::expectGoldenRequests(server, {
+        {"send to rival", [&] { panel->getSendButton()->activate(nullptr); }, 1000,
+         "03 d2070000 0500 726976616c 0400 612f7b62"},
+        {"ban", [&] { panel->getBanButton()->activate(nullptr); }, 1012, "d2070000"},
+    });
+    EXPECT_EQ(panel->getInput()->getText(), "");
+    const std::vector<entities::ChatInfo*>* lines = dal::gFriends->getChats(entities::CHAT_PRIVATE, 2002);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->back()->message, "a{b");
+}
+
+TEST_F(FriendWindowTest, AnOfflineOrBannedFriendCannotBeWrittenTo) {
+    panel->setSelect(2003);
+    ASSERT_NE(panel->selectedFriend(), nullptr);
+    EXPECT_TRUE(panel->getUnbanButton()->isVisible());
+    panel->getInput()->setText("hello");
+    panel->editBoxEditingDidEnd(panel->getInput());
+    EXPECT_FALSE(panel->getSendButton()->isEnabled());
+}
+
+TEST_F(FriendWindowTest, AFriendRemovedByTheServerDropsTheSelection) {
+    panel->setSelect(2002);
+    ASSERT_EQ(panel->getSelectedUid(), 2002u);
+    deliver(R"({"message": "friend_update", "removed": [2002]})");
+    EXPECT_EQ(panel->getSelectedUid(), 0u);
+    EXPECT_EQ(panel->selectedFriend(), nullptr);
+    EXPECT_EQ(panel->getRowCount(), 2u);
+}
+
+}  // namespace
