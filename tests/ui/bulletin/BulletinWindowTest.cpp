@@ -10,8 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "support/ServiceFixture.h"
-#include "support/UiResources.h"
+#include "support/ServiceSceneFixture.h"
 #include "ui/Scale9Button.h"
 #include "ui/bulletin/BulletinMessage.h"
 
@@ -42,16 +41,8 @@ std::string segment(int size, int red, const std::string& text) {
            "</color_r><color_g>0</color_g><color_b>0</color_b><content>" + text + "</content></s>";
 }
 
-class BulletinWindowTest : public support::ServiceFixture {
+class BulletinWindowTest : public support::ServiceSceneFixture {
 protected:
-    void SetUp() override {
-        support::ServiceFixture::SetUp();
-        support::startUiScene();
-    }
-    void TearDown() override {
-        support::stopUiScene();
-        support::ServiceFixture::TearDown();
-    }
     void deliverBulletins(const std::vector<std::pair<int, std::string>>& entries) {
         std::string list;
         for (const auto& [type, body] : entries) {

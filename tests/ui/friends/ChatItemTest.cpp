@@ -9,8 +9,7 @@
 #include "entities/Enums.h"
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
-#include "support/ServiceFixture.h"
-#include "support/UiResources.h"
+#include "support/ServiceSceneFixture.h"
 #include "ui/friends/FxLinkLabel.h"
 
 namespace {
@@ -21,16 +20,8 @@ using ui::friends::ChatItem;
 std::string tag(entities::ChatType type) { return std::string("[") + entities::getNameFromEnum(type) + "]"; }
 std::string sep() { return std::string(GameUtils::getLocalizedString("colon")) + " "; }
 
-class ChatItemTest : public support::ServiceFixture {
+class ChatItemTest : public support::ServiceSceneFixture {
 protected:
-    void SetUp() override {
-        support::ServiceFixture::SetUp();
-        support::startUiScene();
-    }
-    void TearDown() override {
-        support::stopUiScene();
-        support::ServiceFixture::TearDown();
-    }
     static ChatInfo line(entities::ChatType type, std::uint32_t uid, const std::string& name, const std::string& text) {
         ChatInfo info;
         info.chatType = type;

@@ -7,8 +7,7 @@
 #include "engine/Label.h"
 #include "scene/main/NoticeTip.h"
 #include "support/GoldenRequests.h"
-#include "support/ServiceFixture.h"
-#include "support/UiResources.h"
+#include "support/ServiceSceneFixture.h"
 #include "ui/Button.h"
 #include "ui/friends/ChatItemList.h"
 #include "ui/friends/ChatPanel.h"
@@ -19,7 +18,7 @@ using ui::friends::ChatPanel;
 using ui::friends::FriendWindow;
 
 // Friend 2002 "rival" is online, 2003 "ghost" offline and banned; one application waits.
-class FriendWindowTest : public support::ServiceFixture {
+class FriendWindowTest : public support::ServiceSceneFixture {
 protected:
     std::string startState() const override {
         return R"({"friends": [{"uid": 2002, "nickname": "rival", "state": 1, "level": 9},
@@ -27,15 +26,10 @@ protected:
                    "applies": [{"uid": 3001, "nickname": "newbie", "level": 3}]})";
     }
     void SetUp() override {
-        support::ServiceFixture::SetUp();
-        support::startUiScene();
+        support::ServiceSceneFixture::SetUp();
         window = FriendWindow::open(ui::friends::FRIEND_TAB_FRIENDS, 0);
         ASSERT_NE(window, nullptr);
         panel = window->getChatPanel();
-    }
-    void TearDown() override {
-        support::stopUiScene();
-        support::ServiceFixture::TearDown();
     }
 
     FriendWindow* window = nullptr;

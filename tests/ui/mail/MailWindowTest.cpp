@@ -8,8 +8,7 @@
 #include "engine/Label.h"
 #include "entities/MailInfo.h"
 #include "support/LogLines.h"
-#include "support/ServiceFixture.h"
-#include "support/UiResources.h"
+#include "support/ServiceSceneFixture.h"
 #include "ui/Button.h"
 #include "ui/LayoutBox.h"
 #include "ui/TipText.h"
@@ -32,7 +31,7 @@ std::vector<std::string> toasts() {
 }
 
 // Mail 6 (box 2) carries a prop, a template the tables lack and an item; 7 is the newest, 5 the oldest.
-class MailWindowTest : public support::ServiceFixture {
+class MailWindowTest : public support::ServiceSceneFixture {
 protected:
     std::string startState() const override {
         return R"({"mails": [
@@ -42,13 +41,8 @@ protected:
             {"id": 7, "title": "Late", "kind": 1, "time": 2222136000, "text": "Hello"}]})";
     }
     void SetUp() override {
-        support::ServiceFixture::SetUp();
-        support::startUiScene();
+        support::ServiceSceneFixture::SetUp();
         ui::TipText::clearShownRecord();
-    }
-    void TearDown() override {
-        support::stopUiScene();
-        support::ServiceFixture::TearDown();
     }
     // Opens the window and waits until the mail on view has its detail.
     MailWindow* openOn(ui::mail::MailTabs tab, std::uint32_t expectedId) {
