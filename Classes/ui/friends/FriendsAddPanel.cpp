@@ -114,7 +114,8 @@ void FriendsAddPanel::onSearch(engine::Object*) {
     dal::gFriends->applyAddFriend(text, 0);
 }
 
-// The service announces only the last answer of a batch: it skips the count minus one.
+// The service drops an answer while its decreased counter stays above 0: a counter of n keeps
+// quiet the first n - 1 answers of the batch and announces the last one.
 void FriendsAddPanel::onAddAll(engine::Object*) {
     click();
     addAllButton->setEnabled(false);
@@ -122,7 +123,7 @@ void FriendsAddPanel::onAddAll(engine::Object*) {
     for (AddFriendItem* row : rows) {
         if (row->isVisible() && row->add()) ++sent;
     }
-    if (sent > 0 && dal::gFriends) dal::gFriends->applyResultSkip = static_cast<std::int8_t>(sent - 1);
+    if (sent > 0 && dal::gFriends) dal::gFriends->applyResultSkip = static_cast<std::int8_t>(sent);
 }
 
 void FriendsAddPanel::editBoxEditingDidEnd(engine::EditBox* box) { searchButton->setEnabled(!box->getText().empty()); }
