@@ -1,5 +1,6 @@
 #include "ui/friends/FriendWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dal/Friends.h"
@@ -11,6 +12,8 @@
 #include "ui/Button.h"
 #include "ui/friends/ChatItemList.h"
 #include "ui/friends/ChatPanel.h"
+#include "ui/Tabs.h"
+#include "entities/FriendInfo.h"
 
 namespace {
 
@@ -84,6 +87,46 @@ TEST_F(FriendWindowTest, AFriendRemovedByTheServerDropsTheSelection) {
     EXPECT_EQ(panel->getSelectedUid(), 0u);
     EXPECT_EQ(panel->selectedFriend(), nullptr);
     EXPECT_EQ(panel->getRowCount(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Recent partners are counted whole: a burst of private senders grows the list past 255.
+TEST_F(FriendWindowTest, RowsPerTabAreCountedWhole) {
+    auto& recent = dal::gFriends->recentChatPlayers;
+    for (std::uint32_t uid = 9000; uid < 9300; ++uid) {
+        auto* one = new entities::FriendInfo;
+        one->publicInfo.uid = uid;
+        recent.push_back(one);
+    }
+    window->getTabs()->setSelectTab(ui::friends::FRIEND_TAB_PRIVATE);
+    EXPECT_EQ(panel->getRowCount(), 20u) << "the private tab keeps the newest 20";
+    for (std::uint32_t uid = 9300; uid < 9600; ++uid) {
+        auto* one = new entities::FriendInfo;
+        one->publicInfo.uid = uid;
+        recent.push_back(one);
+    }
+    panel->onFriendsUpdate();
+    EXPECT_EQ(panel->getRowCount(), 320u);
+
+    window->getTabs()->setSelectTab(ui::friends::FRIEND_TAB_WORLD);
+    const std::size_t filled = static_cast<std::size_t>(std::count_if(
+        dal::gFriends->worldPlayers.begin(), dal::gFriends->worldPlayers.end(),
+        [](const entities::FriendInfo* one) { return one->publicInfo.uid != 0; }));
+    EXPECT_EQ(panel->getRowCount(), filled);
+    deliver(R"({"message": "world_player", "uid": 7007, "nickname": "wanderer"})");
+    EXPECT_EQ(panel->getRowCount(), filled + 1);
+}
+
+TEST_F(FriendWindowTest, OpeningWithAStrangerMakesHimARecentPartnerAndSelectsNothingOnTheFriendsTab) {
+    deliver(R"({"message": "world_player", "uid": 7007, "nickname": "wanderer"})");
+    window->closeWindow(false);
+    FriendWindow* other = FriendWindow::open(ui::friends::FRIEND_TAB_FRIENDS, 7007);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(dal::gFriends->recentChatPlayers.front()->publicInfo.uid, 7007u);
+    EXPECT_EQ(other->getChatPanel()->getSelectedUid(), 0u);
 }
 
 }  // namespace
