@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "GameUtils.h"
+#include "dal/Character.h"
 #include "dal/Friends.h"
+#include "engine/ScrollView.h"
+#include "ui/friends/FriendInfoLayer.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "scene/main/NoticeTip.h"
 #include "support/GoldenRequests.h"
 #include "support/ServiceSceneFixture.h"
 #include "ui/Button.h"
+#include "ui/friends/ChatItem.h"
 #include "ui/friends/ChatItemList.h"
 #include "ui/friends/ChatPanel.h"
 #include "ui/Tabs.h"
@@ -20,13 +25,15 @@ namespace {
 using ui::friends::ChatPanel;
 using ui::friends::FriendWindow;
 
-// Friend 2002 "rival" is online, 2003 "ghost" offline and banned; one application waits.
+// Friend 2002 "rival" is online (the scripted second player, who answers private lines), 2003
+// "ghost" offline and banned; one application waits.
 class FriendWindowTest : public support::ServiceSceneFixture {
 protected:
     std::string startState() const override {
         return R"({"friends": [{"uid": 2002, "nickname": "rival", "state": 1, "level": 9},
                                {"uid": 2003, "nickname": "ghost", "state": 0, "ban": 1}],
-                   "applies": [{"uid": 3001, "nickname": "newbie", "level": 3}]})";
+                   "applies": [{"uid": 3001, "nickname": "newbie", "level": 3}],
+                   "second_player": {"uid": 2002, "nickname": "rival"}})";
     }
     void SetUp() override {
         support::ServiceSceneFixture::SetUp();
@@ -68,7 +75,8 @@ TEST_F(FriendWindowTest, APrivateLineWithABraceGoesOutEscapedAndShowsPlain) {
     EXPECT_EQ(panel->getInput()->getText(), "");
     const std::vector<entities::ChatInfo*>* lines = dal::gFriends->getChats(entities::CHAT_PRIVATE, 2002);
     ASSERT_NE(lines, nullptr);
-    EXPECT_EQ(lines->back()->message, "a{b");
+    EXPECT_TRUE(std::any_of(lines->begin(), lines->end(), [](const entities::ChatInfo* line) { return line->message == "a{b"; }))
+        << "kept as typed";
 }
 
 TEST_F(FriendWindowTest, AnOfflineOrBannedFriendCannotBeWrittenTo) {
@@ -127,6 +135,44 @@ TEST_F(FriendWindowTest, OpeningWithAStrangerMakesHimARecentPartnerAndSelectsNot
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(dal::gFriends->recentChatPlayers.front()->publicInfo.uid, 7007u);
     EXPECT_EQ(other->getChatPanel()->getSelectedUid(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> shownLines(ChatPanel* panel) {
+    std::vector<std::string> lines;
+    for (engine::Node* row : panel->getChatList()->getScrollView()->getContainer()->getChildren()) {
+        if (auto* line = dynamic_cast<ui::friends::ChatItem*>(row)) lines.push_back(line->shownText());
+    }
+    return lines;
+}
+
+TEST_F(FriendWindowTest, FromHisCardToAPrivateExchangeAndTheBadges) {
+    deliver(R"({"message": "chat", "type": 1, "uid": 2002, "nickname": "rival", "text": "anyone?"})");
+    window->getTabs()->setSelectTab(ui::friends::FRIEND_TAB_WORLD);
+    panel->setSelect(2002);
+    panel->showInfo(true);
+    ASSERT_TRUE(panel->getCard()->isVisible());
+    panel->getCard()->getMessageButton()->activate(nullptr);
+    EXPECT_EQ(window->getSelectedTab(), ui::friends::FRIEND_TAB_PRIVATE);
+    ASSERT_EQ(panel->getSelectedUid(), 2002u);
+
+    panel->getInput()->setText("hi {you}");
+    panel->editBoxEditingDidEnd(panel->getInput());
+    panel->getSendButton()->activate(nullptr);
+    ASSERT_TRUE(server.runUntil([&] { return shownLines(panel).size() == 2; }));
+    const std::string sep = std::string(GameUtils::getLocalizedString("colon")) + " ";
+    const std::string self = dal::gCharacter->selfInfo.nickname;
+    EXPECT_EQ(shownLines(panel), (std::vector<std::string>{"[rival]" + sep + "re: hi {you}", "[" + self + "]" + sep + "hi {you}"}))
+        << "newest at the bottom: rows stack upward from the newest";
+    EXPECT_EQ(window->getBadge(1)->getText(), "") << "read while shown";
+
+    window->getTabs()->setSelectTab(ui::friends::FRIEND_TAB_WORLD);
+    deliver(R"({"message": "chat", "type": 3, "uid": 2002, "nickname": "rival", "text": "still there?"})");
+    EXPECT_EQ(window->getBadge(1)->getText(), "1");
+    EXPECT_EQ(window->getBadge(0)->getText(), "2") << "his line and the application";
 }
 
 }  // namespace
