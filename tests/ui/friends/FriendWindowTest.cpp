@@ -17,6 +17,7 @@
 #include "ui/friends/ChatItem.h"
 #include "ui/friends/ChatItemList.h"
 #include "ui/friends/ChatPanel.h"
+#include "ui/TabItem.h"
 #include "ui/Tabs.h"
 #include "entities/FriendInfo.h"
 
@@ -173,6 +174,23 @@ TEST_F(FriendWindowTest, FromHisCardToAPrivateExchangeAndTheBadges) {
     deliver(R"({"message": "chat", "type": 3, "uid": 2002, "nickname": "rival", "text": "still there?"})");
     EXPECT_EQ(window->getBadge(1)->getText(), "1");
     EXPECT_EQ(window->getBadge(0)->getText(), "2") << "his line and the application";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FriendWindowTest, LeavingTheGuildOnItsTabGoesBackToTheWorldAndHidesIt) {
+    window->closeWindow(false);
+    dal::gCharacter->selfInfo.guildId = 5;
+    FriendWindow* guildWindow = FriendWindow::open(ui::friends::FRIEND_TAB_GUILD, 0);
+    ASSERT_NE(guildWindow, nullptr);
+    ASSERT_TRUE(guildWindow->getTabs()->getTabByIndex(ui::friends::FRIEND_TAB_GUILD)->isVisible());
+    EXPECT_EQ(guildWindow->getChatPanel()->getTab(), ui::friends::FRIEND_TAB_GUILD);
+    dal::gCharacter->guildIdEvent.trigger(0);
+    EXPECT_EQ(guildWindow->getSelectedTab(), ui::friends::FRIEND_TAB_WORLD);
+    EXPECT_EQ(guildWindow->getChatPanel()->getTab(), ui::friends::FRIEND_TAB_WORLD);
+    EXPECT_FALSE(guildWindow->getTabs()->getTabByIndex(ui::friends::FRIEND_TAB_GUILD)->isVisible());
 }
 
 }  // namespace
