@@ -44,6 +44,9 @@ private:
     bool bagPage();
     bool itemTips();
     bool banner();
+    bool friendCard();
+    bool addFriendsPanel();
+    bool facebookPopups();
 
     // The widget alone, around its boxes.
     bool saveNode(const std::string& name, engine::Node* node);

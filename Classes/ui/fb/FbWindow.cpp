@@ -51,8 +51,11 @@ Button* FbWindow::getButton(Tag tag) const { return tag < 4 ? buttons[tag] : nul
 engine::Node* FbWindow::createBtn(const char* textKey, Tag tag) {
     engine::Node* holder = engine::Node::create();
     engine::Sprite* background = FrameSprite::create("scene/welcome/enter_btn_bg2.png");
-    holder->setContentSize(background->getContentSize());
+    const engine::Size size = background->getContentSize();
+    holder->setContentSize(size);
     holder->setAnchorPoint(engine::Point(0.5f, 1));
+    background->setPosition(size.width / 2, size.height / 2);
+    holder->addChild(background);
     Button* button = Button::create(FrameSprite::create("ui/facebook/btn_n.png"), FrameSprite::create("ui/facebook/bnt_p.png"),
                                     shared::bind(&FbWindow::onMenuClick, this));
     button->setTag(tag);
@@ -74,7 +77,8 @@ float FbWindow::buildBindColumn(engine::Node* column) {
     column->addChild(login);
     engine::Label* note = columnLabel("facebook_bind_tip1", 20, 0);
     note->setColor(engine::Rgb{132, 134, 132});
-    note->setPositionY(login->getPositionY() - kNoteBelowButton);
+    // Below the button's centre: the holder hangs from its top edge.
+    note->setPositionY(login->getPositionY() - login->getContentSize().height / 2 - kNoteBelowButton);
     column->addChild(note);
     return -note->getPositionY() + note->getContentSize().height;
 }
