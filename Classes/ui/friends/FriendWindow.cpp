@@ -63,8 +63,6 @@ bool FriendWindow::initWithTab(FriendTabs tab, std::uint32_t uid) {
     addPanel = FriendsAddPanel::create();
     addChild(addPanel);
     associateToTab(addPanel, FRIEND_TAB_ADD);
-    setTabVisible(FRIEND_TAB_TEAM, false);
-    setTabVisible(FRIEND_TAB_GUILD, inGuild());
     if (dal::gCharacter) {
         dal::gCharacter->guildIdEvent.attach(shared::bind_observer(&FriendWindow::onGuildUpdate, this, observer));
     }
@@ -84,6 +82,10 @@ bool FriendWindow::initWithTab(FriendTabs tab, std::uint32_t uid) {
     friendCount->setAnchorPoint(engine::Point(0, 0));
     friendCount->setPosition(10, 7);
     friendCountBackground->addChild(friendCount);
+    // Hiding the open tab selects another one: everything the selection touches exists by now.
+    setTabVisible(FRIEND_TAB_TEAM, false);
+    setTabVisible(FRIEND_TAB_GUILD, inGuild());
+    initialTab = static_cast<FriendTabs>(getSelectedTab());
     onFriendUpdate();
     return true;
 }

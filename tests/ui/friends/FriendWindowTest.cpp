@@ -194,3 +194,16 @@ TEST_F(FriendWindowTest, LeavingTheGuildOnItsTabGoesBackToTheWorldAndHidesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FriendWindowTest, TheGuildTabAskedForWithoutAGuildOpensTheWorldTab) {
+    window->closeWindow(false);
+    dal::gCharacter->selfInfo.guildId = 0;
+    FriendWindow* other = FriendWindow::open(ui::friends::FRIEND_TAB_GUILD, 0);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getSelectedTab(), ui::friends::FRIEND_TAB_WORLD);
+    EXPECT_EQ(other->getChatPanel()->getTab(), ui::friends::FRIEND_TAB_WORLD);
+}
+
+}  // namespace
