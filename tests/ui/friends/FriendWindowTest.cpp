@@ -17,6 +17,8 @@
 #include "ui/friends/ChatItem.h"
 #include "ui/friends/ChatItemList.h"
 #include "ui/friends/ChatPanel.h"
+#include "engine/TableView.h"
+#include "testing/TouchInput.h"
 #include "ui/TabItem.h"
 #include "ui/Tabs.h"
 #include "entities/FriendInfo.h"
@@ -204,6 +206,34 @@ TEST_F(FriendWindowTest, TheGuildTabAskedForWithoutAGuildOpensTheWorldTab) {
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->getSelectedTab(), ui::friends::FRIEND_TAB_WORLD);
     EXPECT_EQ(other->getChatPanel()->getTab(), ui::friends::FRIEND_TAB_WORLD);
+}
+
+}  // namespace
+
+namespace {
+
+// By touches only: the friends tab, his row, a typed line, the send button.
+TEST_F(FriendWindowTest, APrivateLineByTouches) {
+    window->closeWindow(false);
+    FriendWindow* touched = FriendWindow::open(ui::friends::FRIEND_TAB_WORLD, 0);
+    ASSERT_NE(touched, nullptr);
+    server.runFrames(2);
+    engine::testing::TouchInput::tapNode(touched->getTabs()->getTabByIndex(ui::friends::FRIEND_TAB_FRIENDS));
+    ChatPanel* shown = touched->getChatPanel();
+    ASSERT_EQ(shown->getTab(), ui::friends::FRIEND_TAB_FRIENDS);
+    engine::TableCell* rivalRow = shown->getTable()->visibleCellAt(1);
+    ASSERT_NE(rivalRow, nullptr);
+    engine::testing::TouchInput::tapNode(rivalRow);
+    ASSERT_EQ(shown->getSelectedUid(), 2002u);
+    engine::testing::TouchInput::tapNode(shown->getInput());
+    ASSERT_TRUE(shown->getInput()->isEditing());
+    shown->getInput()->typeText("see you");
+    shown->getInput()->finishEditing(false);
+    ASSERT_TRUE(shown->getSendButton()->isEnabled());
+    support::expectGoldenRequests(server, {
+        {"send by touch", [&] { engine::testing::TouchInput::tapNode(shown->getSendButton()); }, 1000,
+         "03 d2070000 0500 726976616c 0700 73656520796f75"},
+    });
 }
 
 }  // namespace
