@@ -14,6 +14,7 @@
 #include "engine/TouchDispatcher.h"
 #include "entities/BulletinInfo.h"
 #include "ui/FrameSprite.h"
+#include "ui/RunningScene.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
 #include "ui/bulletin/BulletinMessage.h"
@@ -32,10 +33,7 @@ unsigned char channel(int value) { return static_cast<unsigned char>(std::clamp(
 }  // namespace
 
 BulletinWindow* BulletinWindow::open(BulletinMessage* message) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    BulletinWindow* window = running ? create(message) : nullptr;
-    if (window) running->addChild(window);
-    return window;
+    return RunningScene::add(create(message));
 }
 
 BulletinWindow* BulletinWindow::create(BulletinMessage* message) {

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
+#include "ui/RunningScene.h"
 #include "ui/fb/FbOldPlayerList.h"
 
 namespace ui::fb {
@@ -27,10 +28,7 @@ const char* emptyListKey(int mode) {
 }  // namespace
 
 FbOldPlayerCallbackWindow* FbOldPlayerCallbackWindow::open(const std::vector<entities::FbFriendInfo>& friends, int mode) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    FbOldPlayerCallbackWindow* window = running ? create(friends, mode) : nullptr;
-    if (window) running->addChild(window);
-    return window;
+    return RunningScene::add(create(friends, mode));
 }
 
 FbOldPlayerCallbackWindow* FbOldPlayerCallbackWindow::create(const std::vector<entities::FbFriendInfo>& friends, int mode) {

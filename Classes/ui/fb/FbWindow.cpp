@@ -13,6 +13,7 @@
 #include "entities/AreaInfo.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
+#include "ui/RunningScene.h"
 
 namespace ui::fb {
 
@@ -38,10 +39,7 @@ engine::Label* columnLabel(const char* key, float size, float width) {
 FbWindow* FbWindow::open() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_FACEBOOK);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_WELCOME);
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    FbWindow* window = running ? create() : nullptr;
-    if (window) running->addChild(window);
-    return window;
+    return RunningScene::add(create());
 }
 
 FbWindow* FbWindow::create() { return engine::createAutoreleased<FbWindow>(); }

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "scene/main/NoticeTip.h"
 #include "ui/FrameSprite.h"
+#include "ui/RunningScene.h"
 #include "ui/TextCut.h"
 #include "ui/TabItem.h"
 #include "ui/Tabs.h"
@@ -31,10 +32,7 @@ bool inGuild() { return dal::gCharacter && dal::gCharacter->selfInfo.guildId != 
 }  // namespace
 
 FriendWindow* FriendWindow::open(FriendTabs tab, std::uint32_t uid) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    FriendWindow* window = running ? create(tab, uid) : nullptr;
-    if (window) running->addChild(window);
-    return window;
+    return RunningScene::add(create(tab, uid));
 }
 
 FriendWindow* FriendWindow::create(FriendTabs tab, std::uint32_t uid) {

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ui/FrameSprite.h"
+#include "ui/RunningScene.h"
 #include "ui/TipText.h"
 #include "ui/mail/MailTable.h"
 #include "ui/mail/MailView.h"
@@ -20,10 +21,7 @@ void toast(const char* key) { TipText::showStandard(GameUtils::getLocalizedStrin
 }  // namespace
 
 MailWindow* MailWindow::open(MailTabs tab) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    MailWindow* window = running ? create(tab) : nullptr;
-    if (window) running->addChild(window);
-    return window;
+    return RunningScene::add(create(tab));
 }
 
 MailWindow* MailWindow::create(MailTabs tab) {

@@ -106,19 +106,17 @@ namespace {
 
 // Recent partners are counted whole: a burst of private senders grows the list past 255.
 TEST_F(FriendWindowTest, RowsPerTabAreCountedWhole) {
-    auto& recent = dal::gFriends->recentChatPlayers;
-    for (std::uint32_t uid = 9000; uid < 9300; ++uid) {
-        auto* one = new entities::FriendInfo;
-        one->publicInfo.uid = uid;
-        recent.push_back(one);
-    }
+    auto addPartners = [](std::uint32_t from, std::uint32_t to) {
+        for (std::uint32_t uid = from; uid < to; ++uid) {
+            auto* one = new entities::FriendInfo;
+            one->publicInfo.uid = uid;
+            dal::gFriends->recentChatPlayers.push_back(one);
+        }
+    };
+    addPartners(9000, 9300);
     window->getTabs()->setSelectTab(ui::friends::FRIEND_TAB_PRIVATE);
     EXPECT_EQ(panel->getRowCount(), 20u) << "the private tab keeps the newest 20";
-    for (std::uint32_t uid = 9300; uid < 9600; ++uid) {
-        auto* one = new entities::FriendInfo;
-        one->publicInfo.uid = uid;
-        recent.push_back(one);
-    }
+    addPartners(9300, 9600);
     panel->onFriendsUpdate();
     EXPECT_EQ(panel->getRowCount(), 320u);
 
