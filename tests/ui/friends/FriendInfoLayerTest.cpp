@@ -23,7 +23,6 @@ namespace {
 
 using ui::friends::FriendInfoLayer;
 
-std::string localized(const char* key) { return GameUtils::getLocalizedString(key); }
 
 // Friend 2002 is online; 4004 is a world player only.
 class FriendInfoLayerTest : public support::ServiceSceneFixture {
@@ -42,11 +41,6 @@ protected:
         deliver(R"({"message": "energy_list", "gifts": [[2002, )" + std::to_string(sent) + ", " + std::to_string(state) +
                 ", " + std::to_string(days) + "]]}");
         showRival();
-    }
-    static std::vector<std::string> toasts() {
-        std::vector<std::string> texts;
-        for (const auto& shown : ui::TipText::shownRecord()) texts.push_back(shown.text);
-        return texts;
     }
     bool boxShown() const {
         return engine::testing::findByTag(engine::Director::getInstance()->getRunningScene(), ui::TipBox::kTag, false);

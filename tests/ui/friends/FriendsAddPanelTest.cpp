@@ -18,13 +18,7 @@ namespace {
 
 using ui::friends::FriendsAddPanel;
 
-std::string localized(const char* key) { return GameUtils::getLocalizedString(key); }
 
-std::vector<std::string> toasts() {
-    std::vector<std::string> texts;
-    for (const auto& shown : ui::TipText::shownRecord()) texts.push_back(shown.text);
-    return texts;
-}
 
 // Three recommended players; "rival" is a friend already.
 class FriendsAddPanelTest : public support::ServiceSceneFixture {

@@ -22,13 +22,7 @@ namespace {
 using ui::mail::MailItemCell;
 using ui::mail::MailWindow;
 
-std::string localized(const char* key) { return GameUtils::getLocalizedString(key); }
 
-std::vector<std::string> toasts() {
-    std::vector<std::string> texts;
-    for (const ui::TipText::Shown& shown : ui::TipText::shownRecord()) texts.push_back(shown.text);
-    return texts;
-}
 
 // Mail 6 (box 2) carries a prop, a template the tables lack and an item; 7 is the newest, 5 the oldest.
 class MailWindowTest : public support::ServiceSceneFixture {
