@@ -18,7 +18,6 @@ class ChatItemList : public engine::Layer, public engine::ScrollViewDelegate {
 public:
     // Rows are counted in 16 bits: a long-lived channel has more than 255 lines.
     static constexpr std::size_t kMaxRows = 255;
-    static constexpr std::uint32_t kApplicationsUid = 0xFFFFFFFF;
 
     static ChatItemList* create();
     bool init() override;

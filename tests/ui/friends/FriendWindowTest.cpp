@@ -14,6 +14,8 @@
 #include "support/GoldenRequests.h"
 #include "support/ServiceSceneFixture.h"
 #include "ui/Button.h"
+#include "ui/Scale9Button.h"
+#include "ui/friends/ApplyItem.h"
 #include "ui/friends/ChatItem.h"
 #include "ui/friends/ChatItemList.h"
 #include "ui/friends/ChatPanel.h"
@@ -231,6 +233,60 @@ TEST_F(FriendWindowTest, APrivateLineByTouches) {
     support::expectGoldenRequests(server, {
         {"send by touch", [&] { engine::testing::TouchInput::tapNode(shown->getSendButton()); }, 1000,
          "03 d2070000 0500 726976616c 0700 73656520796f75"},
+    });
+}
+
+}  // namespace
+
+namespace {
+
+ui::friends::ApplyItem* firstApplication(ChatPanel* panel) {
+    for (engine::Node* row : panel->getChatList()->getScrollView()->getContainer()->getChildren()) {
+        if (auto* apply = dynamic_cast<ui::friends::ApplyItem*>(row)) return apply;
+    }
+    return nullptr;
+}
+
+TEST_F(FriendWindowTest, EveryRequestOfTheWindowMatchesItsBytes) {
+    auto type = [&](const std::string& text) {
+        panel->getInput()->setText(text);
+        panel->editBoxEditingDidEnd(panel->getInput());
+    };
+    support::expectGoldenRequests(server, {
+        {"a second window asks for recommendations only: the history once per login",
+         [&] { FriendWindow::open(ui::friends::FRIEND_TAB_WORLD, 0); }, 1020, ""},
+        {"unban", [&] {
+             panel->setSelect(2003);
+             panel->getUnbanButton()->activate(nullptr);
+         }, 1013, "d3070000"},
+        {"reject", [&] {
+             panel->selectApplications();
+             firstApplication(panel)->getRejectButton()->activate(nullptr);
+         }, 1019, "b90b0000"},
+    });
+    deliver(R"({"message": "apply_update", "applies": [{"uid": 3002, "nickname": "second"}]})");
+    support::expectGoldenRequests(server, {
+        {"pass", [&] {
+             panel->selectApplications();
+             firstApplication(panel)->getPassButton()->activate(nullptr);
+         }, 1018, "ba0b0000"},
+        {"world line", [&] {
+             window->getTabs()->setSelectTab(ui::friends::FRIEND_TAB_WORLD);
+             type("hello all");
+             panel->getSendButton()->activate(nullptr);
+         }, 1000, "01 0900 68656c6c6f20616c6c"},
+    });
+}
+
+TEST_F(FriendWindowTest, AGuildLineGoesOnTheGuildChannel) {
+    window->closeWindow(false);
+    dal::gCharacter->selfInfo.guildId = 5;
+    FriendWindow* guildWindow = FriendWindow::open(ui::friends::FRIEND_TAB_GUILD, 0);
+    ChatPanel* guildPanel = guildWindow->getChatPanel();
+    guildPanel->getInput()->setText("rally");
+    guildPanel->editBoxEditingDidEnd(guildPanel->getInput());
+    support::expectGoldenRequests(server, {
+        {"guild line", [&] { guildPanel->getSendButton()->activate(nullptr); }, 1000, "04 0500 72616c6c79"},
     });
 }
 

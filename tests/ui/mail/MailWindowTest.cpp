@@ -7,6 +7,7 @@
 #include "dal/Mail.h"
 #include "engine/Label.h"
 #include "entities/MailInfo.h"
+#include "support/GoldenRequests.h"
 #include "support/LogLines.h"
 #include "support/ServiceSceneFixture.h"
 #include "ui/Button.h"
@@ -129,6 +130,31 @@ TEST_F(MailWindowTest, AnEmptyBoxShowsNoRowsAndBothButtonsOff) {
     EXPECT_FALSE(view(window)->getDeleteButton()->isEnabled());
     EXPECT_FALSE(view(window)->getTakeButton()->isEnabled());
     EXPECT_EQ(view(window)->getTitleLabel()->getText(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MailWindowTest, ItsRequestsMatchTheirBytes) {
+    MailWindow* window = nullptr;
+    support::expectGoldenRequests(server, {
+        {"opening views the newest mail of the box", [&] { window = MailWindow::open(ui::mail::MAIL_TAB_KIND_2); }, 1101,
+         "06000000"},
+    });
+    ASSERT_TRUE(server.runUntil([&] { return view(window)->getTakeButton()->isEnabled(); }));
+    support::expectGoldenRequests(server, {
+        {"take", [&] { view(window)->getTakeButton()->activate(nullptr); }, 1105, "06000000"},
+    });
+    ASSERT_TRUE(server.runUntil([&] { return view(window)->getDeleteButton()->isEnabled(); }));
+    support::expectGoldenRequests(server, {
+        {"delete", [&] { view(window)->getDeleteButton()->activate(nullptr); }, 1103, "06000000"},
+        {"viewing a mail", [&] { dal::gMail->mailView(5); }, 1101, "05000000"},
+    });
+    ASSERT_TRUE(server.runUntil([&] { return !dal::gMail->mails.at(5)->text.empty(); }));
+    support::expectGoldenRequests(server, {
+        {"a known text is not asked again", [&] { dal::gMail->mailView(5); }, support::NoRequest, ""},
+    });
 }
 
 }  // namespace
