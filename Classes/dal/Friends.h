@@ -57,7 +57,7 @@ public:
     void clearChatMsgCount(std::uint32_t uid);
     // Keeps the newest 20 partners and refreshes their online states.
     void updateRecentChatPlayerState();
-    // Copies the friend or world player to the head of the recent partners.
+    // Copies the friend, world player or guild member to the head of the recent partners.
     void updateRecentChatPlayer(std::uint32_t uid);
     void confirmOpenVip(ui::TipBoxState state);
 

@@ -291,3 +291,19 @@ TEST_F(FriendWindowTest, AGuildLineGoesOnTheGuildChannel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FriendWindowTest, OpeningOnTheGuildTabWithAMemberOpensHisPrivateChat) {
+    window->closeWindow(false);
+    dal::gCharacter->selfInfo.guildId = 5;
+    deliver(R"({"message": "guild_members", "members": [{"uid": 6006, "nickname": "owl", "level": 12}]})");
+    FriendWindow* fromGuild = FriendWindow::open(ui::friends::FRIEND_TAB_GUILD, 6006);
+    ASSERT_NE(fromGuild, nullptr);
+    EXPECT_EQ(fromGuild->getSelectedTab(), ui::friends::FRIEND_TAB_PRIVATE);
+    EXPECT_EQ(fromGuild->getChatPanel()->getSelectedUid(), 6006u);
+    ASSERT_NE(fromGuild->getChatPanel()->selectedFriend(), nullptr);
+    EXPECT_EQ(fromGuild->getChatPanel()->selectedFriend()->publicInfo.nickname, "owl");
+}
+
+}  // namespace
