@@ -1,5 +1,7 @@
 #include "ui/fb/FbWindow.h"
 
+#include <iterator>
+
 #include "FBInterface.h"
 #include "GameUtils.h"
 #include "SDKInterface.h"
@@ -44,7 +46,10 @@ FbWindow* FbWindow::open() {
 
 FbWindow* FbWindow::create() { return engine::createAutoreleased<FbWindow>(); }
 
-Button* FbWindow::getButton(Tag tag) const { return tag < 4 ? buttons[tag] : nullptr; }
+Button* FbWindow::getButton(Tag tag) const {
+    const auto index = static_cast<std::size_t>(tag);
+    return index < std::size(buttons) ? buttons[index] : nullptr;
+}
 
 engine::Node* FbWindow::createBtn(const char* textKey, Tag tag) {
     engine::Node* holder = engine::Node::create();
