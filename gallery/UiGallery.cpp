@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Image.h"
+#include <cstring>
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -51,6 +52,12 @@
 #include "ui/army/TransferWindow.h"
 #include "ui/army/UpgradeWindow.h"
 #include "ui/spell/SpellTabsWindow.h"
+#include "entities/FriendInfo.h"
+#include "testing/TempFolder.h"
+#include "ui/fb/FbOldPlayerCallbackWindow.h"
+#include "ui/fb/FbWindow.h"
+#include "ui/friends/FriendInfoLayer.h"
+#include "ui/friends/FriendsAddPanel.h"
 
 namespace {
 
@@ -101,7 +108,8 @@ bool UiGallery::writeAll() {
     const bool ok = buttons() && textButtons() && messageBoxes() && toasts() && bubble() && blocker() &&
                     checkBoxes() && tabs() && layoutGrid() && clippedNode() && pageViewMidTurn() && pageDots() &&
                     pager() && scrollBars() && numberWheel() && colourLabel() && progressBar() && loadingDots() &&
-                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner() && heroWindows();
+                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner() && heroWindows() &&
+                    friendCard() && addFriendsPanel() && facebookPopups();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }
@@ -540,6 +548,75 @@ bool UiGallery::heroWindows() {
     clearScene();
     dal::FrontServer::destroyInstance();
     entities::TemplateLoader::destroyInstance();
+bool UiGallery::friendCard() {
+    dal::Character character;
+    dal::Friends friends;
+    auto* mate = new entities::FriendInfo;
+    mate->publicInfo.uid = 2002;
+    mate->publicInfo.nickname = "Rival of the North";
+    mate->publicInfo.level = 27;
+    mate->publicInfo.profession = 2;
+    mate->state = 1;
+    mate->energyGiftState = 1;
+    mate->energyThird = 1;
+    friends.friends.push_back(mate);
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_FRIEND);
+    ui::friends::FriendInfoLayer* card = ui::friends::FriendInfoLayer::create();
+    card->setPosition(150, 100);
+    scene->addChild(card);
+    card->setData(*mate);
+    const bool ok = saveNode("friend_card", card);
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::addFriendsPanel() {
+    dal::Character character;
+    dal::Friends friends;
+    const char* names[] = {"Ann", "Cid", "Dora"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* slot = new entities::PlayerPublicInfo;
+        friends.recommends.push_back(slot);
+        slot->uid = 5001 + static_cast<std::uint32_t>(i);
+        slot->nickname = names[i];
+        slot->level = static_cast<std::uint16_t>(12 + 5 * i);
+        slot->gender = static_cast<std::int32_t>(i % 2);
+        slot->vipActive = i == 1;
+    }
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_FRIEND);
+    // Off the scene: entering it would ask the game server for recommendations.
+    ui::friends::FriendsAddPanel* panel = ui::friends::FriendsAddPanel::create();
+    panel->refresh();
+    const bool ok = saveNode("friends_add_panel", panel);
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::facebookPopups() {
+    dal::Character character;
+    engine::testing::TempFolder avatars;
+    const engine::Rgba shades[] = {{200, 120, 80, 255}, {80, 160, 200, 255}, {120, 200, 90, 255}};
+    std::vector<entities::FbFriendInfo> list;
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* face = engine::Image::create();
+        face->initWithSize(56, 56);
+        for (int p = 0; p < 56 * 56; ++p) std::memcpy(face->getData() + 4 * p, &shades[i], 4);
+        const std::string id = std::to_string(1000 + i);
+        face->saveToFile(avatars.path() + id + ".png");
+        list.push_back({id, std::string("Friend ") + static_cast<char>('A' + i), ""});
+    }
+    bool ok = true;
+    for (const char* account : {"gps", "fb"}) {
+        character.loginSdkName = account;
+        ui::fb::FbWindow::open();
+        TestClock::runFrames(1);
+        ok = ok && saveScreen(std::string("facebook_window_") + account);
+        clearScene();
+    }
+    ui::fb::FbOldPlayerCallbackWindow::open(list, 0);
+    TestClock::runFrames(1);
+    ok = ok && saveScreen("facebook_invite_back");
+    clearScene();
     return ok;
 }
 

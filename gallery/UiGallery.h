@@ -46,6 +46,9 @@ private:
     bool banner();
     // The army nature windows at level 40 and the talents at 55, their state fed as replies.
     bool heroWindows();
+    bool friendCard();
+    bool addFriendsPanel();
+    bool facebookPopups();
 
     // The widget alone, around its boxes.
     bool saveNode(const std::string& name, engine::Node* node);

@@ -8,6 +8,7 @@
 #include "client/PacketOut.h"
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
+#include "dal/Guild.h"
 #include "dal/Misc.h"
 #include "dal/Request.h"
 #include "engine/Clock.h"
@@ -84,6 +85,21 @@ void copyPublic(const entities::PlayerPublicInfo& from, entities::PlayerPublicIn
     to.gender = from.gender;
     to.level = from.level;
     to.vipActive = from.vipActive;
+}
+
+// A guild member as the player lists keep him; null when he is not a member.
+entities::FriendInfo* memberRecord(std::uint32_t uid) {
+    const entities::GuildMember* member = gGuild ? gGuild->getGuildMember(uid) : nullptr;
+    if (!member) return nullptr;
+    auto* record = new entities::FriendInfo;
+    record->publicInfo.uid = member->uid;
+    record->publicInfo.nickname = member->nickname;
+    record->publicInfo.profession = member->profession;
+    record->publicInfo.gender = member->gender;
+    record->publicInfo.level = member->level;
+    record->publicInfo.vipActive = member->vip;
+    record->state = member->online ? Online : 0;
+    return record;
 }
 
 // The line's sender as the player lists keep it.
@@ -610,7 +626,10 @@ void Friends::updateRecentChatPlayer(std::uint32_t uid) {
     std::int32_t state = source ? source->state : Online;
     if (!source) {
         auto seen = std::find_if(worldPlayers.begin(), worldPlayers.end(), [uid](const auto* one) { return byUid(one, uid); });
-        if (seen == worldPlayers.end()) return;
+        if (seen == worldPlayers.end()) {
+            if (entities::FriendInfo* member = memberRecord(uid)) updateRecentChatPlayer(member);
+            return;
+        }
         source = *seen;
     }
     auto* record = new entities::FriendInfo;

@@ -57,6 +57,8 @@ public:
     void clearChatMsgCount(std::uint32_t uid);
     // Keeps the newest 20 partners and refreshes their online states.
     void updateRecentChatPlayerState();
+    // Copies the friend, world player or guild member to the head of the recent partners.
+    void updateRecentChatPlayer(std::uint32_t uid);
     void confirmOpenVip(ui::TipBoxState state);
 
     shared::Event<void(std::uint8_t)> friendDeleteEvent;
@@ -113,7 +115,6 @@ private:
     // Takes out the slot for uid (or the last one) and puts it at the head.
     entities::FriendInfo* takeWorldSlot(std::uint32_t uid);
     void updateRecentChatPlayer(entities::FriendInfo* record);
-    void updateRecentChatPlayer(std::uint32_t uid);
     void updateRecentChatPlayer(const entities::ChatInfo& line);
     // Sends a one-uid energy request when uid is a friend.
     void sendEnergyRequest(std::uint16_t opcode, std::uint32_t uid);

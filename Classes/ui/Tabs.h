@@ -29,6 +29,8 @@ public:
 
     // Exactly as a click on that tab.
     void setSelectTab(unsigned index);
+    // The tab button at the index, null out of range.
+    TabItem* getTabByIndex(unsigned index) const { return index < tabItems.size() ? tabItems[index] : nullptr; }
     void setTabVisible(unsigned index, bool visible);
     // Visibility is not touched until the next switch.
     void associateToTab(engine::Node* node, unsigned index);

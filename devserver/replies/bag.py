@@ -1,5 +1,8 @@
 """The bag's replies. Start state: "open_count" (pushed as 51) and "bag" (a list of ITEM, see
-items.py, pushed as one 50)."""
+items.py, pushed as one 50). A fetch of an item shown in chat (60, u64 uid) is answered with the
+start's "shown_items" entry of that uid (an ITEM), else a template 1001 item of that uid."""
+import struct
+
 from items import item_fields
 
 PLACE = 8
@@ -18,7 +21,14 @@ MESSAGES = {
     "bag_show_item": lambda m: {"opcode": 61, "body": item_fields(m["item"])},
 }
 
-HANDLERS = {}
+def on_fetch_show(server, body):
+    (uid,) = struct.unpack_from("<Q", body)
+    shown = (server.account or {}).get("start", {}).get("shown_items", [])
+    item = next((one for one in shown if one.get("uid") == uid), {"tplid": 1001, "uid": uid})
+    return [{"message": "bag_show_item", "item": item}]
+
+
+HANDLERS = {60: on_fetch_show}
 
 SEEDS = [
     {"message": "bag_update", "items": [

@@ -9,7 +9,9 @@ PLAYER: "uid", "profession", "gender", "nickname", "level", "vip_level", "vip". 
 with "guild_name", "value", "ban" and "state". LINE: "type" (1 world .. 7 announce), "uid",
 "nickname", "text"; private lines add "profession", "gender", "level"; world lines add those and
 "vip_level", "vip", "guild_id", "guild_name".
-Start state: "friends", "applies", "recommends" and "chat_history" (LINEs, the answer to 1002).
+Start state: "friends", "applies", "recommends" and "chat_history" (LINEs, the answer to 1002);
+"second_player" (a PLAYER): the scripted second player, who answers each private line sent to
+him with one of his own ("re: " and the text).
 A world or guild line (1000) comes back from the player; a ban (1012) or unban (1013) and an
 accepted application (1018) come back as that friend's update; the rest answer as done."""
 import struct
@@ -112,8 +114,21 @@ def read_string(body, at):
     return body[at + 2:at + 2 + size].decode("utf-8", "replace"), at + 2 + size
 
 
+def second_player_answer(server, body):
+    second = start_of(server).get("second_player")
+    (uid,) = struct.unpack_from("<I", body, 1)
+    if not second or second["uid"] != uid:
+        return []
+    _, at = read_string(body, 5)
+    text, _ = read_string(body, at)
+    line = {key: second[key] for key in ("uid", "nickname", "profession", "gender", "level") if key in second}
+    return [dict(line, message="chat", type=3, text="re: " + text.replace("/{", "{"))]
+
+
 def on_chat(server, body):
     kind = body[0]
+    if kind == 3:
+        return second_player_answer(server, body)
     if kind not in (1, 4):
         return []
     text, _ = read_string(body, 1)

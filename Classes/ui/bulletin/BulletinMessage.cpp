@@ -1,6 +1,6 @@
 #include "ui/bulletin/BulletinMessage.h"
 
-#include "engine/Log.h"
+#include "ui/bulletin/BulletinWindow.h"
 
 namespace ui::bulletin {
 
@@ -11,9 +11,9 @@ bool BulletinMessage::init() {
     return true;
 }
 
+// Without a scene to show it in, the popup ends so that the queue moves on.
 void BulletinMessage::onExecute() {
-    engine::log("popup: bulletins");
-    finish();
+    if (!BulletinWindow::open(this)) finish();
 }
 
 }  // namespace ui::bulletin

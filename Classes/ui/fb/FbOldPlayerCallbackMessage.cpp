@@ -1,5 +1,7 @@
 #include "ui/fb/FbOldPlayerCallbackMessage.h"
 
+#include "ui/fb/FbOldPlayerCallbackWindow.h"
+
 namespace ui::fb {
 
 FbOldPlayerCallbackMessage* FbOldPlayerCallbackMessage::create(const std::vector<entities::FbFriendInfo>& friends,
@@ -14,7 +16,10 @@ bool FbOldPlayerCallbackMessage::init(const std::vector<entities::FbFriendInfo>&
     return true;
 }
 
-// The old-player window is not built yet: the popup ends at once.
-void FbOldPlayerCallbackMessage::onExecute() { finish(); }
+// The window stays until its button; the queue moves on at once.
+void FbOldPlayerCallbackMessage::onExecute() {
+    FbOldPlayerCallbackWindow::open(friends, kind);
+    finish();
+}
 
 }  // namespace ui::fb

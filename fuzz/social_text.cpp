@@ -1,0 +1,166 @@
+// Arbitrary bytes as what other players write: chat lines of every channel (item and player
+// links, escapes, long and broken UTF-8), a mail's title and text, a bulletin's body, handled by
+// the session while the friend, mail and bulletin windows are open, with frames between. Input:
+// the first byte picks the channel, the rest is split in three texts. A label may show only valid
+// UTF-8 when every text given was valid.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/MemoryPool.h"
+#include "client/Packet.h"
+#include "client/PacketIn.h"
+#include "dal/FrontServer.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Utf8.h"
+#include "entities/TemplateLoader.h"
+#include "support/PacketBytes.h"
+#include "support/UiResources.h"
+#include "testing/EngineFixture.h"
+#include "testing/MessageBoxRecord.h"
+#include "testing/NodeQueries.h"
+#include "testing/TestClock.h"
+#include "ui/TipText.h"
+#include "ui/bulletin/BulletinWindow.h"
+#include "ui/friends/FriendWindow.h"
+#include "ui/mail/MailWindow.h"
+
+namespace {
+
+class Body {
+public:
+    void u8(std::uint8_t value) { bytes.push_back(value); }
+    void u16(std::uint16_t value) {
+        u8(static_cast<std::uint8_t>(value & 0xFF));
+        u8(static_cast<std::uint8_t>(value >> 8));
+    }
+    void u32(std::uint32_t value) {
+        u16(static_cast<std::uint16_t>(value & 0xFFFF));
+        u16(static_cast<std::uint16_t>(value >> 16));
+    }
+    void u64(std::uint64_t value) {
+        u32(static_cast<std::uint32_t>(value & 0xFFFFFFFF));
+        u32(static_cast<std::uint32_t>(value >> 32));
+    }
+    void str(const std::string& text) {
+        const std::string kept = text.substr(0, 0x7FFF);
+        u16(static_cast<std::uint16_t>(kept.size()));
+        bytes.insert(bytes.end(), kept.begin(), kept.end());
+    }
+    std::vector<std::uint8_t> bytes;
+};
+
+engine::Scene* setUp() {
+    static engine::testing::EngineFixture engine;  // for the whole run
+    engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
+    if (!entities::TemplateLoader::getInstance()->parse()) __builtin_trap();
+    return support::startUiScene();
+}
+
+void dispatch(dal::FrontServer& session, std::uint16_t opcode, const Body& body) {
+    Body framed;
+    framed.u16(client::Packet::MagicIn);
+    framed.u16(static_cast<std::uint16_t>(client::Packet::HeadSize + body.bytes.size()));
+    framed.u16(opcode);
+    framed.u16(0);
+    framed.u16(0);
+    framed.bytes.insert(framed.bytes.end(), body.bytes.begin(), body.bytes.end());
+    client::MemoryPool pool(256, 8);
+    client::PacketIn packet = support::packetFrom(pool, framed.bytes.data(), framed.bytes.size());
+    packet.ReadHead();
+    session.handlePacketReceive(packet);
+    engine::testing::TestClock::runFrames(1);
+}
+
+void chat(dal::FrontServer& session, std::uint8_t type, std::uint32_t uid, const std::string& name, const std::string& text) {
+    Body body;
+    body.u8(type);
+    body.u32(uid);
+    body.str(name);
+    body.str(text);
+    if (type == 1 || type == 3) {
+        body.u8(1);
+        body.u8(1);
+        body.u16(7);
+    }
+    if (type == 1) {
+        body.u16(0);
+        body.u8(0);
+        body.u32(0);
+        body.str(name);
+    }
+    dispatch(session, 1001, body);
+}
+
+void mail(dal::FrontServer& session, const std::string& title, const std::string& text) {
+    Body list;
+    list.u16(1);
+    list.u32(77);
+    list.str(title);
+    list.u8(1);
+    list.u8(0);
+    list.u64(1393639509);
+    list.u8(1);
+    dispatch(session, 1100, list);
+    Body detail;
+    detail.u32(77);
+    detail.str(text);
+    detail.u16(1);
+    detail.u32(static_cast<std::uint32_t>(text.size()));
+    detail.u32(1);
+    detail.u16(0);
+    dispatch(session, 1102, detail);
+}
+
+void bulletin(dal::FrontServer& session, const std::string& title, const std::string& markup) {
+    Body body;
+    body.u16(1);
+    body.u8(1);
+    body.str(title);
+    body.str(markup);
+    body.str("");
+    dispatch(session, 1902, body);
+}
+
+bool validUtf8(const std::string& text) { return engine::utf8::encode(engine::utf8::decode(text)) == text; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static engine::Scene* scene = setUp();
+    if (size < 1) return 0;
+    const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::size_t third = rest.size() / 3;
+    const std::string name = rest.substr(0, third);
+    const std::string text = rest.substr(third, third);
+    const std::string other = rest.substr(2 * third);
+    const std::uint8_t channel = static_cast<std::uint8_t>(data[0] % 8);
+
+    dal::FrontServer* session = dal::FrontServer::getInstance();
+    if (!session) __builtin_trap();
+    ui::friends::FriendWindow::open(channel == 4 ? ui::friends::FRIEND_TAB_GUILD : ui::friends::FRIEND_TAB_WORLD, 0);
+    ui::mail::MailWindow::open(ui::mail::MAIL_TAB_ALL);
+    ui::bulletin::BulletinWindow::open(nullptr);
+    chat(*session, channel, 2002, name, text);
+    chat(*session, 3, 2003, name, other);
+    chat(*session, 1, 2004, name, "{zs:1001|9}" + other);
+    mail(*session, name, text);
+    bulletin(*session, name, other);
+    if (validUtf8(name) && validUtf8(text) && validUtf8(other)) {
+        for (engine::Label* label : engine::testing::findAll<engine::Label>(scene)) {
+            if (!validUtf8(label->getText())) __builtin_trap();
+        }
+    }
+    scene->removeAllChildren();
+    engine::testing::TestClock::runFrames(1);
+    dal::FrontServer::destroyInstance();
+    engine::logcapture::clear();
+    engine::testing::MessageBoxRecord::clear();
+    ui::TipText::clearShownRecord();
+    return 0;
+}
