@@ -289,8 +289,9 @@ TEST_F(MonitorSessionTest, AHellChapterPromptsItsShareOnceAndQueuesNoRewardPopup
 }
 
 TEST_F(MonitorSessionTest, OneVipCardOfferAndOneWeeklyReminderAtATime) {
-    deliver(R"({"message": "bag_update", "items": [{"tplid": 2010101, "grid": 3, "uid": 40}]})");
     deliver(R"({"message": "bag_update", "items": [{"tplid": 2010101, "grid": 3, "uid": 40, "count": 2}]})");
+    ASSERT_EQ(dal::gBag->getBagItemCountByTplId(2010101), 2u);
+    deliver(R"({"message": "bag_update", "items": [{"tplid": 2001, "grid": 4, "uid": 41}]})");
     EXPECT_EQ(queued(), std::vector<std::string>{"MessageVipTipMessage"}) << "one offer for two bag updates";
 
     dal::gCharacter->selfInfo.vipActive = true;
