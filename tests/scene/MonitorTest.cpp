@@ -27,7 +27,7 @@
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
 #include "scene/game/GameScene.h"
-#include "support/ServiceFixture.h"
+#include "support/SceneSession.h"
 #include "support/TableSet.h"
 #include "support/UiResources.h"
 #include "support/UiScene.h"
@@ -172,7 +172,7 @@ std::string nameOf(scene::MessageInterface* message) {
 
 // Logged in, with a started monitor of its own over the session, share templates 3 and 10 and
 // the VIP card item in the tables.
-class MonitorSessionTest : public support::ServiceFixture {
+class MonitorSessionTest : public support::SceneSessionTest {
 protected:
     void SetUp() override {
         tables.write("tpl/fbshare.xml", R"(<shares><share id="3" name="a" tips="t"/><share id="10" name="b" tips="t"/></shares>)");
@@ -180,18 +180,10 @@ protected:
         items.insert(items.rfind("</items>"),
                      R"(<item tplid="2010101" name="VIP card" icon="default" quality="2"><prop prop_type="1" max_stack="9"/></item>)");
         tables.write("tpl/item.xml", items);
-        support::ServiceFixture::SetUp();
-        support::startUiScene();
+        support::SceneSessionTest::SetUp();
         monitor = Monitor::getInstance();
         monitor->ensureStart();
         engine::testing::clearJavaHandlers();
-    }
-    void TearDown() override {
-        scene::MessageQueue::destroyInstance();
-        dal::AssetsLoader::destroyInstance();
-        support::ServiceFixture::TearDown();
-        support::stopUiScene();
-        ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
     }
     static std::vector<std::string> queued() {
         std::vector<std::string> names;
@@ -289,8 +281,9 @@ TEST_F(MonitorSessionTest, AHellChapterPromptsItsShareOnceAndQueuesNoRewardPopup
 }
 
 TEST_F(MonitorSessionTest, OneVipCardOfferAndOneWeeklyReminderAtATime) {
-    deliver(R"({"message": "bag_update", "items": [{"tplid": 2010101, "grid": 3, "uid": 40}]})");
     deliver(R"({"message": "bag_update", "items": [{"tplid": 2010101, "grid": 3, "uid": 40, "count": 2}]})");
+    ASSERT_EQ(dal::gBag->getBagItemCountByTplId(2010101), 2u);
+    deliver(R"({"message": "bag_update", "items": [{"tplid": 2001, "grid": 4, "uid": 41}]})");
     EXPECT_EQ(queued(), std::vector<std::string>{"MessageVipTipMessage"}) << "one offer for two bag updates";
 
     dal::gCharacter->selfInfo.vipActive = true;

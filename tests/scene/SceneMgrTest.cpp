@@ -17,7 +17,7 @@
 #include "scene/MessageQueue.h"
 #include "scene/loading/AssetsLoadingScene.h"
 #include "scene/main/MainScene.h"
-#include "support/ServiceFixture.h"
+#include "support/SceneSession.h"
 #include "support/UiResources.h"
 #include "support/UiScene.h"
 #include "testing/JavaHandlers.h"
@@ -72,23 +72,11 @@ TEST_F(SceneMgrTest, ScenesWithoutAMenuLayerAreLeftAlone) {
 namespace {
 
 // A live session whose character (level 12) is above the free asset level.
-class SceneMgrSessionTest : public support::ServiceFixture {
+class SceneMgrSessionTest : public support::SceneSessionTest {
 protected:
     std::string character() const override { return R"({"level": 12})"; }
     std::string startState() const override {
         return R"({"map": {"map_id": 1, "story": 1, "units": [{"id": 23, "type": 10, "uid": 1001}]}})";
-    }
-    void SetUp() override {
-        support::ServiceFixture::SetUp();
-        engine::testing::setLenientResources({40, 40});
-        support::startUiScene();
-    }
-    void TearDown() override {
-        scene::MessageQueue::destroyInstance();
-        dal::AssetsLoader::destroyInstance();
-        support::ServiceFixture::TearDown();
-        support::stopUiScene();
-        ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
     }
     static std::string runningLayer() {
         engine::testing::TestClock::runFrames(1);

@@ -10,7 +10,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "scene/loading/CharacterSelector.h"
-#include "support/ServiceFixture.h"
+#include "support/SceneSession.h"
 #include "support/UiResources.h"
 #include "testing/JavaHandlers.h"
 #include "testing/ResourceHooks.h"
@@ -31,18 +31,11 @@ int countOf(const std::vector<std::string>& requests, int opcode) {
 }
 
 // The carousel on a live session, laid out at the screen centre as the loading scene shows it.
-class RegisterCharacterLayerTest : public support::ServiceFixture {
+class RegisterCharacterLayerTest : public support::SceneSessionTest {
 protected:
     void SetUp() override {
-        support::ServiceFixture::SetUp();
-        engine::testing::setLenientResources({140, 320});
-        scene = support::startUiScene();
+        support::SceneSessionTest::SetUp();
         engine::clearShownMessageBoxes();
-    }
-    void TearDown() override {
-        support::ServiceFixture::TearDown();
-        support::stopUiScene();
-        ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
     }
     RegisterCharacterLayer* open() {
         RegisterCharacterLayer* layer = RegisterCharacterLayer::create();
@@ -58,8 +51,6 @@ protected:
             count += call.method == "appsflyer_event" && !call.args.empty() && call.args[0].asString() == name;
         return count;
     }
-
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(RegisterCharacterLayerTest, SwipesOfAHundredPointsTurnTheCarouselShorterOnesAreTaps) {
