@@ -8,6 +8,7 @@ namespace ui {
 
 PlainFeatureWindow* PlainFeatureWindow::openKind(WindowsType kind, const std::string& call) {
     engine::log("%s", call.c_str());
+    if (kind == WINDOW_NONE) return nullptr;
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running) return nullptr;
     auto* window = new PlainFeatureWindow();

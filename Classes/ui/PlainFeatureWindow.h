@@ -10,8 +10,8 @@ namespace ui {
 // common frame and a close button; opening it logs what it was opened with.
 class PlainFeatureWindow : public BaseWindow {
 public:
-    // Logs the call, then puts a new window of that kind on the running scene; null when there
-    // is no running scene or the frame does not load.
+    // Logs the call, then puts a new window of that kind on the running scene; null for a kind
+    // not named yet (WINDOW_NONE), without a running scene, or when the frame does not load.
     static PlainFeatureWindow* openKind(WindowsType kind, const std::string& call);
 
     bool initWithKind(WindowsType kind);

@@ -4,6 +4,8 @@
 
 namespace ui::arena {
 
-PlainFeatureWindow* ArenaWindow::open(bool fromMap) { return openKind(WINDOW_ARENA, "ArenaWindow::open(" + std::to_string(fromMap) + ")"); }
+PlainFeatureWindow* ArenaWindow::open(bool fromMap) {
+    return openKind(WINDOW_ARENA, "ArenaWindow::open(" + std::to_string(fromMap) + ")");
+}
 
 }  // namespace ui::arena

@@ -4,6 +4,8 @@
 
 namespace ui::army {
 
-PlainFeatureWindow* ArmyWindow::open(int tab) { return openKind(WINDOW_ARMY, "ArmyWindow::open(" + std::to_string(tab) + ")"); }
+PlainFeatureWindow* ArmyWindow::open(int tab) {
+    return openKind(WINDOW_ARMY, "ArmyWindow::open(" + std::to_string(tab) + ")");
+}
 
 }  // namespace ui::army

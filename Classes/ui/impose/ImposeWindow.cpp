@@ -4,6 +4,8 @@
 
 namespace ui::impose {
 
-PlainFeatureWindow* ImposeWindow::open() { return openKind(WINDOW_IMPOSE, std::string("ImposeWindow::open()")); }
+PlainFeatureWindow* ImposeWindow::open() {
+    return openKind(WINDOW_IMPOSE, std::string("ImposeWindow::open()"));
+}
 
 }  // namespace ui::impose

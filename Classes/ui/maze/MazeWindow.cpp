@@ -4,6 +4,8 @@
 
 namespace ui::maze {
 
-PlainFeatureWindow* MazeWindow::open() { return openKind(WINDOW_MAZE, std::string("MazeWindow::open()")); }
+PlainFeatureWindow* MazeWindow::open() {
+    return openKind(WINDOW_MAZE, std::string("MazeWindow::open()"));
+}
 
 }  // namespace ui::maze

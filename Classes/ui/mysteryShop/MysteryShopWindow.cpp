@@ -4,6 +4,8 @@
 
 namespace ui::mysteryShop {
 
-PlainFeatureWindow* MysteryShopWindow::open() { return openKind(WINDOW_MYSTERY_SHOP, std::string("MysteryShopWindow::open()")); }
+PlainFeatureWindow* MysteryShopWindow::open() {
+    return openKind(WINDOW_MYSTERY_SHOP, std::string("MysteryShopWindow::open()"));
+}
 
 }  // namespace ui::mysteryShop

@@ -4,6 +4,8 @@
 
 namespace ui::quest {
 
-PlainFeatureWindow* RewardQuestWindow::open() { return openKind(WINDOW_REWARD_QUEST, std::string("RewardQuestWindow::open()")); }
+PlainFeatureWindow* RewardQuestWindow::open() {
+    return openKind(WINDOW_REWARD_QUEST, std::string("RewardQuestWindow::open()"));
+}
 
 }  // namespace ui::quest

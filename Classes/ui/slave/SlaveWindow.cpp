@@ -4,6 +4,8 @@
 
 namespace ui::slave {
 
-PlainFeatureWindow* SlaveWindow::open() { return openKind(WINDOW_SLAVE, std::string("SlaveWindow::open()")); }
+PlainFeatureWindow* SlaveWindow::open() {
+    return openKind(WINDOW_SLAVE, std::string("SlaveWindow::open()"));
+}
 
 }  // namespace ui::slave

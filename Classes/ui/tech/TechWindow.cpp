@@ -4,6 +4,8 @@
 
 namespace ui::tech {
 
-PlainFeatureWindow* TechWindow::open() { return openKind(WINDOW_TECH, std::string("TechWindow::open()")); }
+PlainFeatureWindow* TechWindow::open() {
+    return openKind(WINDOW_TECH, std::string("TechWindow::open()"));
+}
 
 }  // namespace ui::tech

@@ -4,6 +4,8 @@
 
 namespace ui::upgrade {
 
-PlainFeatureWindow* UpgradeWindow::open(std::uint32_t buildingType) { return openKind(WINDOW_UPGRADE, "UpgradeWindow::open(" + std::to_string(buildingType) + ")"); }
+PlainFeatureWindow* UpgradeWindow::open(std::uint32_t buildingType) {
+    return openKind(WINDOW_UPGRADE, "UpgradeWindow::open(" + std::to_string(buildingType) + ")");
+}
 
 }  // namespace ui::upgrade

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "scene/MainMenuContainer.h"
+#include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
 #include "support/DramaScene.h"
 #include "support/LogLines.h"
