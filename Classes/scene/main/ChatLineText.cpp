@@ -1,12 +1,21 @@
 #include "scene/main/ChatLineText.h"
 
 #include "GameUtils.h"
+#include "dal/Character.h"
 #include "dal/Friends.h"
+#include "engine/Animate.h"
+#include "engine/AnimationCache.h"
+#include "engine/IntervalActions.h"
+#include "engine/Sprite.h"
 #include "engine/Label.h"
 #include "entities/ChatInfo.h"
 #include "entities/Enums.h"
 
 namespace scene::main {
+
+namespace {
+constexpr std::uint16_t kChatLevel = 15;
+}
 
 std::string ChatLineText::textOf(const entities::ChatInfo& line) {
     std::string type = entities::getNameFromEnum(line.chatType);
@@ -49,6 +58,21 @@ void ChatLineText::fill(const std::vector<engine::Label*>& labels) {
         label->setPositionY(y);
         y += label->getContentSize().height;
     }
+}
+
+void ChatLineText::updateGlow(engine::Sprite* glow) {
+    if (!dal::gFriends || !glow) return;
+    if (!dal::gFriends->hasNewChat) {
+        glow->stopAllActions();
+        glow->setVisible(false);
+        return;
+    }
+    if (!dal::gCharacter || dal::gCharacter->selfInfo.level < kChatLevel || glow->isVisible()) return;
+    glow->setVisible(true);
+    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
+    cache->addAnimationFile("effect/guide/around0.animate.plist");
+    if (engine::Animation* animation = cache->animationByName("effect/guide/around0"))
+        glow->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
 }
 
 }  // namespace scene::main

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Label;
-}
+class Sprite;
+}  // namespace engine
 
 namespace entities {
 class ChatInfo;
@@ -23,6 +24,9 @@ public:
     // Label i shows line i of the chat service's latest lines (empty without one); each label
     // sits on the ones before it.
     static void fill(const std::vector<engine::Label*>& labels);
+    // The new-chat glow: runs while the service holds an unseen line and the player is at the
+    // chat's level, stops when the line was seen.
+    static void updateGlow(engine::Sprite* glow);
 };
 
 }  // namespace scene::main

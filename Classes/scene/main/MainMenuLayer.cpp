@@ -510,15 +510,7 @@ void MainMenuLayer::updateChatCount() {
     friendBadge->setNumber(static_cast<std::uint32_t>(count));
 }
 
-void MainMenuLayer::onChatReceiveUpdate() {
-    if (!dal::gFriends) return;
-    if (!dal::gFriends->hasNewChat) {
-        chatGlow->stopAllActions();
-        chatGlow->setVisible(false);
-    } else if (playerLevel() >= kChatLevel) {
-        chatGlow->setVisible(true);
-    }
-}
+void MainMenuLayer::onChatReceiveUpdate() { ChatLineText::updateGlow(chatGlow); }
 
 void MainMenuLayer::onWindowOpen(bool /*opened*/, ui::WindowsType /*kind*/, ui::BaseWindow* /*window*/) {}
 
