@@ -12,6 +12,7 @@
 #include "dal/Friends.h"
 #include "dal/Mail.h"
 #include "dal/Novice.h"
+#include "dal/Quest.h"
 #include "dal/Spell.h"
 #include "dal/Subject.h"
 #include "engine/Array.h"
@@ -22,11 +23,18 @@
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
+#include "engine/Scene.h"
+#include "entities/QuestInfo.h"
+#include "entities/QuestTpl.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "scene/Monitor.h"
+#include "scene/MainMenuContainer.h"
 #include "scene/main/ChatLineText.h"
+#include "scene/main/MainScene.h"
 #include "scene/main/NoticeTip.h"
+#include "scene/main/OpeningPanel.h"
+#include "scene/main/QuestTrackPanel.h"
 #include "shared/MachTimer.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
@@ -84,6 +92,16 @@ constexpr std::uint16_t kChatLevel = 15;
 constexpr std::uint32_t kSpellStep = 21;
 constexpr std::uint32_t kArmyStep = 18;
 constexpr engine::Rgb kGoldColour{253, 251, 166};
+constexpr std::uint16_t kGuideFromLevel = 7;
+constexpr std::uint16_t kGuideToLevel = 29;
+
+// Priority of a quest's condition type (1 to 31), lower first; others come last.
+constexpr int kQuestPriority[32] = {99, 22, 8,  14, 13, 10, 99, 9,  99, 99, 12, 17, 18, 7,  1, 2,
+                                    3,  21, 99, 99, 99, 6,  11, 4,  99, 5,  15, 16, 99, 99, 19, 20};
+int questPriority(const entities::QuestInfo* quest) {
+    int type = quest->tpl->condType;
+    return type >= 1 && type <= 31 ? kQuestPriority[type] : 99;
+}
 constexpr engine::Rgb kFullColour{255, 0, 0};
 
 std::uint16_t playerLevel() { return dal::gCharacter ? dal::gCharacter->selfInfo.level : 0; }
@@ -169,10 +187,14 @@ bool MainMenuLayer::initWithType(MenuType type) {
         dal::gFriends->applyUpdateEvent.attach(shared::bind_observer(&MainMenuLayer::updateChatCount, this, observer));
         dal::gFriends->lastChatEvent.attach(shared::bind_observer(&MainMenuLayer::onChatReceiveUpdate, this, observer));
     }
+    if (dal::gQuest) dal::gQuest->questUpdateEvent.attach(shared::bind_observer(&MainMenuLayer::onQuestUpdate, this, observer));
+    if (dal::gNovice)
+        dal::gNovice->stepEvent.attach(shared::bind_observer(&MainMenuLayer::disableQuestGuide, this, observer));
     if (dal::gSubject)
         dal::gSubject->firstChargeEvent.attach(shared::bind_observer(&MainMenuLayer::onFirstChargeUpdate, this, observer));
     Monitor::getInstance()->windowEvent.attach(shared::bind_observer(&MainMenuLayer::onWindowOpen, this, observer));
     onCharacterUpdate();
+    onQuestUpdate();
     onCDListUpdate();
     return true;
 }
@@ -271,6 +293,22 @@ void MainMenuLayer::buildLeftColumn() {
     cdList->setVisible(menuType == MENU_TYPE_CITY);
     addChild(cdList);
     cdListBadge = NoticeTip::create()->AddTo(cdList);
+    float c = window.height > 700 ? 55 : 35;
+    questTracker = QuestTrackPanel::create();
+    if (questTracker) {
+        questTracker->setMenuType(menuType);
+        questTracker->setPosition(
+            engine::Point(questTracker->getContentSize().width / 2, window.height - panelHeight - c));
+        questTracker->setVisible(false);
+        addChild(questTracker);
+    }
+    openingPanel = OpeningPanel::create();
+    if (openingPanel) {
+        openingPanel->setPosition(engine::Point(window.width - openingPanel->getContentSize().width / 2,
+                                                window.height - panelHeight - 55));
+        openingPanel->setVisible(false);
+        addChild(openingPanel);
+    }
     ui::Button* exit = makeButton("scene/main/menu/btn_exit_n.png", "scene/main/menu/btn_exit_p.png", BUTTON_EXIT);
     exit->setPosition(engine::Point(window.width - exit->getContentSize().width / 2 - 2, cdList->getPositionY() + 50));
     exit->setVisible(menuType == MENU_TYPE_MAP);
@@ -428,6 +466,7 @@ void MainMenuLayer::setToolBarState(SwitchButtonArrowState state, bool animated)
     bottomMenu->stopAllActions();
     chatPanel->stopAllActions();
     bool fold = state == ARROW_STATE_FOLDED;
+    if (menuType == MENU_TYPE_CITY && openingPanel && openingPanel->getLevelFlag()) openingPanel->setVisible(fold);
     arrow->setTag(state);
     engine::Point right = fold ? engine::Point(rightHome.x, -window.height) : rightHome;
     engine::Point bottom = fold ? engine::Point(2 * window.width, bottomHome.y) : bottomHome;
@@ -461,6 +500,7 @@ void MainMenuLayer::updateTime(float /*tick*/) {
         mailBadge->setNumber(static_cast<std::uint32_t>(unread));
     }
     if (dal::gSpell) spellBadge->setNumber(dal::gSpell->skillPoints);
+    checkQuestGuide();
 }
 
 void MainMenuLayer::onCDListUpdate() {
@@ -512,7 +552,45 @@ void MainMenuLayer::updateChatCount() {
 
 void MainMenuLayer::onChatReceiveUpdate() { ChatLineText::updateGlow(chatGlow); }
 
-void MainMenuLayer::onWindowOpen(bool /*opened*/, ui::WindowsType /*kind*/, ui::BaseWindow* /*window*/) {}
+void MainMenuLayer::onWindowOpen(bool opened, ui::WindowsType /*kind*/, ui::BaseWindow* /*window*/) {
+    if (opened) disableQuestGuide();
+}
+
+bool MainMenuLayer::compareQuestPriority(const entities::QuestInfo* a, const entities::QuestInfo* b) {
+    return questPriority(a) < questPriority(b);
+}
+
+void MainMenuLayer::onQuestUpdate() {
+    if (!dal::gQuest || !questTracker) return;
+    std::vector<const entities::QuestInfo*> quests;
+    for (const auto& entry : dal::gQuest->quests) quests.push_back(entry.second.get());
+    std::stable_sort(quests.begin(), quests.end(), &MainMenuLayer::compareQuestPriority);
+    auto open = [](const entities::QuestInfo* quest) { return quest->progress != quest->target; };
+    questBadge->setNumber(static_cast<std::uint32_t>(std::count_if(quests.begin(), quests.end(), open)));
+    auto tracked = std::find_if(quests.begin(), quests.end(),
+                                [&](const entities::QuestInfo* quest) { return quest->tpl->tracked && open(quest); });
+    if (tracked == quests.end() || menuType == MENU_TYPE_MAP) {
+        questTracker->setVisible(false);
+        return;
+    }
+    questTracker->setVisible(true);
+    questTracker->setQuest(*tracked);
+}
+
+void MainMenuLayer::checkQuestGuide() {
+    if (++questGuideTicks % 2 != 0 || !questTracker) return;
+    std::uint16_t level = playerLevel();
+    if (level < kGuideFromLevel || level > kGuideToLevel || tutorialStep() <= kSpellStep) return;
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running || !dynamic_cast<MainScene*>(running->getChildByTag(MainMenuContainer::kTag))) return;
+    if (dal::gNovice && dal::gNovice->runningWeakNovice != dal::WEAK_NOVICE_NONE) return;
+    if (Monitor::getInstance()->getWindowCount() != 0) return;
+    questTracker->setArrowState(true);
+}
+
+void MainMenuLayer::disableQuestGuide() {
+    if (questTracker) questTracker->setArrowState(false);
+}
 
 void MainMenuLayer::setMenuEnable(bool enabled) { menuEnabled = enabled; }
 

@@ -19,6 +19,10 @@ class MenuItemSprite;
 class Sprite;
 }  // namespace engine
 
+namespace entities {
+struct QuestInfo;
+}
+
 namespace ui {
 class BaseWindow;
 class Button;
@@ -27,6 +31,8 @@ class Button;
 namespace scene::main {
 
 class NoticeTip;
+class OpeningPanel;
+class QuestTrackPanel;
 
 enum MenuType { MENU_TYPE_CITY = 0, MENU_TYPE_MAP = 1 };
 enum SwitchButtonArrowState { ARROW_STATE_UNFOLDED = 0, ARROW_STATE_FOLDED = 1 };
@@ -69,6 +75,11 @@ public:
     void onChatReceiveUpdate();
     void onFirstChargeUpdate();
     void onWindowOpen(bool opened, ui::WindowsType kind, ui::BaseWindow* window);
+    void onQuestUpdate();
+    void checkQuestGuide();
+    void disableQuestGuide();
+    // Quests by the priority of their condition type, lower first.
+    static bool compareQuestPriority(const entities::QuestInfo* a, const entities::QuestInfo* b);
 
     shared::function<void()> exitCallback;
 
@@ -89,6 +100,9 @@ public:
     NoticeTip* getMailBadge() const { return mailBadge; }
     NoticeTip* getFriendBadge() const { return friendBadge; }
     NoticeTip* getSpellBadge() const { return spellBadge; }
+    NoticeTip* getQuestBadge() const { return questBadge; }
+    QuestTrackPanel* getQuestTrackPanel() const { return questTracker; }
+    OpeningPanel* getOpeningPanel() const { return openingPanel; }
     engine::CharMapLabel* getClock() const { return clock; }
     engine::Label* getNickname() const { return nickname; }
     engine::Label* getLevelLabel() const { return levelLabel; }
@@ -138,6 +152,9 @@ private:
     engine::Sprite* chatGlow = nullptr;
     std::vector<engine::Label*> chatLabels;
     engine::Sprite* arrow = nullptr;
+    QuestTrackPanel* questTracker = nullptr;
+    OpeningPanel* openingPanel = nullptr;
+    std::uint32_t questGuideTicks = 0;
     float barHeight = 0;
     shared::AutoObserver observer;
 };
