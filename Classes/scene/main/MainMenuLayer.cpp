@@ -32,6 +32,7 @@
 #include "scene/MainMenuContainer.h"
 #include "scene/main/ChatLineText.h"
 #include "scene/main/MainScene.h"
+#include "scene/main/EnergyGiftBag.h"
 #include "scene/main/NoticeTip.h"
 #include "scene/main/OpeningPanel.h"
 #include "scene/main/QuestTrackPanel.h"
@@ -293,7 +294,15 @@ void MainMenuLayer::buildLeftColumn() {
     cdList->setVisible(menuType == MENU_TYPE_CITY);
     addChild(cdList);
     cdListBadge = NoticeTip::create()->AddTo(cdList);
+    float b = window.height > 700 ? 110 : 100;
     float c = window.height > 700 ? 55 : 35;
+    energyGiftBag = EnergyGiftBag::create();
+    if (energyGiftBag) {
+        energyGiftBag->setPosition(
+            engine::Point(energyGiftBag->getContentSize().width / 2 + 17, cdList->getPositionY() - b));
+        energyGiftBag->setVisible(false);
+        addChild(energyGiftBag);
+    }
     questTracker = QuestTrackPanel::create();
     if (questTracker) {
         questTracker->setMenuType(menuType);
@@ -380,6 +389,7 @@ engine::Menu* MainMenuLayer::replaceMenu(engine::Menu* old, const std::vector<en
 
 void MainMenuLayer::updateLevelVisible(std::uint16_t level) {
     if (rankingPlate) rankingPlate->setVisible(level > 19);
+    if (energyGiftBag) energyGiftBag->setVisible(level > 17);
     rebuildTopMenu(level);
     rebuildRightMenu(level);
     rebuildBottomMenu(level);

@@ -30,6 +30,7 @@ class Button;
 
 namespace scene::main {
 
+class EnergyGiftBag;
 class NoticeTip;
 class OpeningPanel;
 class QuestTrackPanel;
@@ -103,6 +104,7 @@ public:
     NoticeTip* getQuestBadge() const { return questBadge; }
     QuestTrackPanel* getQuestTrackPanel() const { return questTracker; }
     OpeningPanel* getOpeningPanel() const { return openingPanel; }
+    EnergyGiftBag* getEnergyGiftBag() const { return energyGiftBag; }
     engine::CharMapLabel* getClock() const { return clock; }
     engine::Label* getNickname() const { return nickname; }
     engine::Label* getLevelLabel() const { return levelLabel; }
@@ -154,6 +156,7 @@ private:
     engine::Sprite* arrow = nullptr;
     QuestTrackPanel* questTracker = nullptr;
     OpeningPanel* openingPanel = nullptr;
+    EnergyGiftBag* energyGiftBag = nullptr;
     std::uint32_t questGuideTicks = 0;
     float barHeight = 0;
     shared::AutoObserver observer;
