@@ -24,8 +24,9 @@ constexpr int kHookInterval = 1000;
 constexpr unsigned kMaxDramaId = 65535;
 
 // The text of the error value on top of the stack, whatever its type.
+// Reads only strings: converting a number would allocate outside any protection.
 std::string errorText(lua_State* state) {
-    if (const char* text = lua_tostring(state, -1)) return text;
+    if (lua_type(state, -1) == LUA_TSTRING) return lua_tostring(state, -1);
     return std::string("(error object is a ") + luaL_typename(state, -1) + " value)";
 }
 
@@ -168,21 +169,32 @@ bool ScriptInterface::loadScriptFile(const char* name) {
 }
 
 int ScriptInterface::callGlobalFunction(lua_State* state) {
-    lua_getglobal(state, lua_tostring(state, 1));
-    if (!lua_isfunction(state, -1)) return luaL_error(state, "no function %s", lua_tostring(state, 1));
+    const auto* name = static_cast<const char*>(lua_touserdata(state, 1));
+    lua_getglobal(state, name);
+    if (!lua_isfunction(state, -1)) return luaL_error(state, "no function %s", name);
     lua_call(state, 0, 0);
     return 0;
 }
 
 bool ScriptInterface::callGlobal(const char* name) {
     if (!state || !name) return false;
+    // The name goes in as a pointer: making a Lua string could run a collection, and with it a
+    // script's finalizer, outside the protected call.
     lua_pushcfunction(state, &ScriptInterface::callGlobalFunction);
-    lua_pushstring(state, name);
+    lua_pushlightuserdata(state, const_cast<char*>(name));
     return protectedCall(1, 0, "call script fail:");
 }
 
+int ScriptInterface::registerDrama(lua_State* state) {
+    lua_register(state, "playDrama", &ScriptInterface::playDrama);
+    return 0;
+}
+
 void ScriptInterface::openDramaLib() {
-    if (state) lua_register(state, "playDrama", &ScriptInterface::playDrama);
+    if (!state) return;
+    // Protected: a script may have given its globals a metatable by now.
+    lua_pushcfunction(state, &ScriptInterface::registerDrama);
+    protectedCall(0, 0, "open drama lib fail: ");
 }
 
 ScriptInterface* ScriptInterface::checkScript(lua_State* state) {

@@ -69,6 +69,7 @@ private:
     static int logPrint(lua_State* state);
     static int callDramaCallback(lua_State* state);
     static int callGlobalFunction(lua_State* state);
+    static int registerDrama(lua_State* state);
     static void startDrama(ScriptInterface* host, unsigned short id);
 
     lua_State* state = nullptr;

@@ -93,6 +93,9 @@ const Hostile kHostile[] = {
     {"a negative drama id", "playDrama(-1)", "bad argument #1 to 'playDrama' (drama id out of range)"},
     {"a drama id that is no number", "playDrama('one')", "bad argument #1 to 'playDrama'"},
     {"a syntax error", "function (", "load script[script/case.lua] fail:"},
+    {"a failing finalizer", "setmetatable({}, {__gc = function() error('boom') end}) collectgarbage()",
+     "error in __gc metamethod"},
+    {"a number as the error", "error(42, 0)", "(error object is a number value)"},
 };
 
 TEST_F(ScriptInterfaceTest, HostileScriptsEndInALoggedErrorAndTheGameGoesOn) {
@@ -109,6 +112,28 @@ TEST_F(ScriptInterfaceTest, HostileScriptsEndInALoggedErrorAndTheGameGoesOn) {
     }
     EXPECT_EQ(global("ok"), static_cast<double>(std::size(kHostile)));
     EXPECT_FALSE(DramaLayer::sharedDramaLayer()->getParent()) << "no bad id started a drama";
+}
+
+TEST_F(ScriptInterfaceTest, FinalizersLeftBehindRunOnlyInsideProtectedCalls) {
+    // Their errors surface in whichever load or call happens to collect them.
+    run("function map_onEnter() local t = {} for i = 1, 20000 do t[i] = {i} end end "
+        "for i = 1, 200 do setmetatable({}, {__gc = function() error('late') end}) end");
+    for (int call = 0; call < 5; ++call) host->callGlobal("map_onEnter");
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_TRUE(support::loggedStartingWith("call script fail:error in __gc metamethod") ||
+                support::loggedStartingWith("load script[script/case.lua] fail: error in __gc metamethod"));
+    for (int attempt = 0; attempt < 20 && global("ok") == 0; ++attempt) run("ok = 1");
+    EXPECT_EQ(global("ok"), 1);
+}
+
+TEST_F(ScriptInterfaceTest, GlobalsWithAHostileMetatableOnlyFailTheCallsThatMeetThem) {
+    EXPECT_TRUE(run("rawset(_G, 'playDrama', nil) setmetatable(_G, {__newindex = function() error('no new globals') end,"
+                    "__index = function() while true do end end})"));
+    host->openDramaLib();
+    EXPECT_TRUE(support::loggedStartingWith("open drama lib fail: "));
+    EXPECT_FALSE(host->callGlobal("map_onEnter"));
+    EXPECT_TRUE(support::loggedStartingWith("call script fail:"));
+    EXPECT_TRUE(run("rawset(_G, 'ok', 1)"));
 }
 
 TEST_F(ScriptInterfaceTest, OnlyTheGamesLibrariesAreThere) {
