@@ -10,11 +10,15 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/Friends.h"
+#include "dal/Guild.h"
 #include "dal/Mail.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "dal/Sign.h"
 #include "dal/Spell.h"
 #include "dal/Subject.h"
+#include "engine/Animate.h"
+#include "engine/AnimationCache.h"
 #include "engine/Array.h"
 #include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
@@ -94,6 +98,8 @@ constexpr std::uint32_t kSpellStep = 21;
 constexpr std::uint32_t kArmyStep = 18;
 constexpr engine::Rgb kGoldColour{253, 251, 166};
 constexpr std::uint16_t kGuideFromLevel = 7;
+constexpr int kGlowTag = 77;
+constexpr std::int32_t kGuildSignUp = 2;
 constexpr std::uint16_t kGuideToLevel = 29;
 
 // Priority of a quest's condition type (1 to 31), lower first; others come last.
@@ -191,8 +197,17 @@ bool MainMenuLayer::initWithType(MenuType type) {
     if (dal::gQuest) dal::gQuest->questUpdateEvent.attach(shared::bind_observer(&MainMenuLayer::onQuestUpdate, this, observer));
     if (dal::gNovice)
         dal::gNovice->stepEvent.attach(shared::bind_observer(&MainMenuLayer::disableQuestGuide, this, observer));
-    if (dal::gSubject)
+    if (dal::gSubject) {
         dal::gSubject->firstChargeEvent.attach(shared::bind_observer(&MainMenuLayer::onFirstChargeUpdate, this, observer));
+        dal::gSubject->subjectNewEvent.attach(shared::bind_observer(&MainMenuLayer::onSubjectNotifyNew, this, observer));
+        dal::gSubject->subjectProgressEvent.attach(
+            shared::bind_observer(&MainMenuLayer::onSubjectNotifyNew, this, observer));
+    }
+    if (dal::gGuild) {
+        dal::gGuild->guildStoryStateEvent.attach(shared::bind_observer(&MainMenuLayer::setGuildStoryEffect, this, observer));
+        dal::gGuild->guildStorySignupEvent.attach(
+            shared::bind_observer(&MainMenuLayer::onUpdateGuildSignupState, this, observer));
+    }
     Monitor::getInstance()->windowEvent.attach(shared::bind_observer(&MainMenuLayer::onWindowOpen, this, observer));
     onCharacterUpdate();
     onQuestUpdate();
@@ -401,7 +416,43 @@ void MainMenuLayer::updateLevelVisible(std::uint16_t level) {
         if (button->getTag() == BUTTON_CHAT) button->setVisible(level >= kChatLevel);
     chatPanel->setVisible(level >= kChatLevel);
     updateTime(-520);
+    onSubjectNotifyNew();
+    setGuildStoryEffect();
 }
+
+engine::Sprite* MainMenuLayer::getGlow(Item item) const {
+    return static_cast<engine::Sprite*>(items[item]->getChildByTag(kGlowTag));
+}
+
+void MainMenuLayer::setGlow(Item item, bool shown) {
+    engine::Sprite* glow = getGlow(item);
+    if (!shown) {
+        if (glow) {
+            glow->stopAllActions();
+            glow->setVisible(false);
+        }
+        return;
+    }
+    if (glow && glow->isVisible()) return;
+    if (!glow) {
+        glow = engine::Sprite::create();
+        glow->setPosition(engine::Point(items[item]->getContentSize().width / 2, items[item]->getContentSize().height / 2));
+        items[item]->addChild(glow, 1, kGlowTag);
+    }
+    glow->setVisible(true);
+    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
+    cache->addAnimationFile("effect/ty/lb.animate.plist");
+    if (engine::Animation* animation = cache->animationByName("effect/ty/lb"))
+        glow->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+}
+
+void MainMenuLayer::onSubjectNotifyNew() { setGlow(ITEM_SUBJECT, dal::gSubject && dal::gSubject->hasReward); }
+
+void MainMenuLayer::setGuildStoryEffect() {
+    setGlow(ITEM_GUILD, dal::gGuild && dal::gGuild->m_storyState == kGuildSignUp && !dal::gGuild->signedUp);
+}
+
+void MainMenuLayer::onUpdateGuildSignupState(std::uint8_t /*state*/) { setGuildStoryEffect(); }
 
 void MainMenuLayer::rebuildTopMenu(std::uint16_t level) {
     std::vector<engine::MenuItemSprite*> shown;
@@ -510,6 +561,7 @@ void MainMenuLayer::updateTime(float /*tick*/) {
         mailBadge->setNumber(static_cast<std::uint32_t>(unread));
     }
     if (dal::gSpell) spellBadge->setNumber(dal::gSpell->skillPoints);
+    setGlow(ITEM_HELPER, dal::gSign && !dal::gSign->signedToday);
     checkQuestGuide();
 }
 

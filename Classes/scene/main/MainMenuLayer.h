@@ -76,6 +76,11 @@ public:
     void onChatReceiveUpdate();
     void onFirstChargeUpdate();
     void onWindowOpen(bool opened, ui::WindowsType kind, ui::BaseWindow* window);
+    void onSubjectNotifyNew();
+    void setGuildStoryEffect();
+    void onUpdateGuildSignupState(std::uint8_t state);
+    // The looping attention glow on an item, made on first use; null while never shown.
+    engine::Sprite* getGlow(Item item) const;
     void onQuestUpdate();
     void checkQuestGuide();
     void disableQuestGuide();
@@ -119,6 +124,7 @@ private:
     void buildLeftColumn();
     void buildBottomBar();
     ui::Button* makeButton(const char* normal, const char* pressed, Item tag);
+    void setGlow(Item item, bool shown);
     void rebuildTopMenu(std::uint16_t level);
     void rebuildRightMenu(std::uint16_t level);
     void rebuildBottomMenu(std::uint16_t level);

@@ -8,6 +8,9 @@
 
 #include "dal/CDList.h"
 #include "dal/Character.h"
+#include "dal/Guild.h"
+#include "dal/Sign.h"
+#include "dal/Subject.h"
 #include "dal/Novice.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
@@ -227,6 +230,32 @@ TEST_F(MainMenuLayerTest, ChatLinesFromTheServerInTheirFormatsAndColours) {
         EXPECT_EQ(labels[i]->getColor(), expected[i].colour);
         EXPECT_EQ(labels[i]->getPositionY(), y);
         y += labels[i]->getContentSize().height;
+    }
+}
+
+TEST_F(MainMenuLayerTest, GlowsDrawAttentionToRewardsSignInAndTheGuildBattle) {
+    auto glowing = [&](Item item) { return menu()->getGlow(item) && menu()->getGlow(item)->isVisible(); };
+    dal::gSubject->hasReward = true;
+    dal::gSubject->subjectNewEvent.trigger();
+    EXPECT_TRUE(glowing(Item::ITEM_SUBJECT));
+    dal::gSubject->hasReward = false;
+    dal::gSubject->subjectProgressEvent.trigger();
+    EXPECT_FALSE(glowing(Item::ITEM_SUBJECT));
+    const struct {
+        std::int32_t state;
+        bool signedUp;
+        bool glow;
+    } guild[] = {{2, false, true}, {2, true, false}, {1, false, false}};
+    for (const auto& row : guild) {
+        dal::gGuild->m_storyState = row.state;
+        dal::gGuild->signedUp = row.signedUp;
+        dal::gGuild->guildStoryStateEvent.trigger();
+        EXPECT_EQ(glowing(Item::ITEM_GUILD), row.glow) << row.state << " " << row.signedUp;
+    }
+    for (bool signedToday : {false, true}) {
+        dal::gSign->signedToday = signedToday;
+        menu()->updateTime(1);
+        EXPECT_EQ(glowing(Item::ITEM_HELPER), !signedToday);
     }
 }
 
