@@ -43,6 +43,7 @@
 #include "shared/MachTimer.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
+#include "ui/ProgressBar.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyWindow.h"
 #include "ui/bag/BagWindow.h"
@@ -98,6 +99,8 @@ constexpr std::uint32_t kSpellStep = 21;
 constexpr std::uint32_t kArmyStep = 18;
 constexpr engine::Rgb kGoldColour{253, 251, 166};
 constexpr std::uint16_t kGuideFromLevel = 7;
+constexpr std::uint16_t kFullEnergy = 200;
+constexpr std::uint16_t kTopLevel = 80;
 constexpr int kGlowTag = 77;
 constexpr std::int32_t kGuildSignUp = 2;
 constexpr std::uint16_t kGuideToLevel = 29;
@@ -186,6 +189,9 @@ bool MainMenuLayer::initWithType(MenuType type) {
     if (dal::gCharacter) {
         dal::gCharacter->infoUpdateEvent.attach(shared::bind_observer(&MainMenuLayer::onCharacterUpdate, this, observer));
         dal::gCharacter->levelUpEvent.attach(shared::bind_observer(&MainMenuLayer::onCharacterLevelUp, this, observer));
+        dal::gCharacter->energyEvent.attach(
+            shared::bind_observer(&MainMenuLayer::onCharacterEnergyUpdate, this, observer));
+        dal::gCharacter->vipLevelUpEvent.attach(shared::bind_observer(&MainMenuLayer::onVipLevelUp, this, observer));
     }
     if (dal::gCDList) dal::gCDList->cdUpdateEvent.attach(shared::bind_observer(&MainMenuLayer::onCDListUpdate, this, observer));
     if (dal::gFriends) {
@@ -265,6 +271,41 @@ void MainMenuLayer::buildCharacterPanel() {
     goldLabel = walletLabel(panel, "ui/common/icon_gold_n.png", engine::Point(120, 49));
     diamondLabel = walletLabel(panel, "ui/common/icon_diamond_n.png", engine::Point(195, 50));
     boundDiamondLabel = walletLabel(panel, "ui/common/icon_diamond_bind_n.png", engine::Point(270, 50));
+    if (engine::Sprite* blood = engine::Sprite::create("scene/main/menu/character_blood.png")) {
+        blood->setPosition(engine::Point(226, 106));
+        panel->addChild(blood);
+    }
+    bloodDigits = addFraction(engine::Point(226, 106));
+    energyEmpty = engine::Sprite::create("scene/main/menu/character_energy_empty.png");
+    energyBar = ui::ProgressBar::create(engine::Sprite::create("scene/main/menu/character_energy_empty.png"),
+                                        engine::Sprite::create("scene/main/menu/character_energy.png"), 0);
+    if (energyEmpty && energyBar) {
+        energyEmpty->setPosition(engine::Point(226, 80));
+        energyEmpty->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::FadeTo::create(0.5f, 30), engine::FadeTo::create(0.5f, 100))));
+        panel->addChild(energyEmpty);
+        energyBar->setPosition(engine::Point(226, 80));
+        panel->addChild(energyBar);
+    }
+    std::array<engine::CharMapLabel*, 2> energy = addFraction(engine::Point(226, 80));
+    energyDigits = energy[0];
+    if (energy[1]) energy[1]->setText(std::to_string(kFullEnergy));
+}
+
+std::array<engine::CharMapLabel*, 2> MainMenuLayer::addFraction(const engine::Point& at) {
+    engine::Label* slash = engine::Label::create("/", "HelveticaNeue-Bold", 15);
+    slash->setPosition(at);
+    panel->addChild(slash, 1);
+    std::array<engine::CharMapLabel*, 2> digits{};
+    for (int side = 0; side < 2; ++side) {
+        digits[side] = engine::CharMapLabel::create("0", "ui/chars/main_number.png", 12, 18, '0');
+        if (!digits[side]) continue;
+        digits[side]->setScale(0.8f);
+        digits[side]->setAnchorPoint(engine::Point(side == 0 ? 1.0f : 0.0f, 0.5f));
+        digits[side]->setPosition(engine::Point(at.x + (side == 0 ? -5 : 5), at.y));
+        panel->addChild(digits[side], 1);
+    }
+    return digits;
 }
 
 void MainMenuLayer::buildCorner() {
@@ -341,7 +382,15 @@ void MainMenuLayer::buildLeftColumn() {
 
 void MainMenuLayer::buildBottomBar() {
     engine::Size window = windowSize();
-    if (engine::Sprite* bar = engine::Sprite::create("scene/main/menu/exp_bar_bg.png")) barHeight = bar->getContentSize().height;
+    experienceBar = ui::ProgressBar::create(engine::Sprite::create("scene/main/menu/exp_bar_bg.png"),
+                                            engine::Sprite::create("scene/main/menu/exp_bar.png"), 0);
+    if (experienceBar) {
+        barHeight = experienceBar->getContentSize().height;
+        experienceBar->setPosition(engine::Point(window.width / 2, barHeight / 2));
+        float width = experienceBar->getContentSize().width;
+        if (width > 0) experienceBar->setScaleX(window.width / width);
+        addChild(experienceBar, 1);
+    }
     ui::Button* chat = makeButton("scene/main/menu/btn_chat_n.png", "scene/main/menu/btn_chat_p.png", BUTTON_CHAT);
     engine::Size chatSize = chat->getContentSize();
     chat->setPosition(engine::Point(chatSize.width / 2 + 2, chatSize.height / 2 + barHeight + 2));
@@ -589,7 +638,28 @@ void MainMenuLayer::onCharacterUpdate() {
         dal::gBuilding ? dal::gBuilding->findBuilding(entities::BuildingType(3)) : nullptr;
     bool full = warehouse && wallet.gold >= static_cast<std::uint32_t>(warehouse->value);
     goldLabel->setColor(full ? kFullColour : kGoldColour);
+    for (engine::CharMapLabel* digits : bloodDigits)
+        if (digits) digits->setText(std::to_string(self.property.blood));
+    onCharacterEnergyUpdate(dal::gCharacter->energy);
+    if (experienceBar) {
+        float maximum = self.level >= kTopLevel ? static_cast<float>(self.experience)
+                                                : static_cast<float>(self.getLevelUpExpNeed());
+        experienceBar->updateProgress(static_cast<float>(self.experience), maximum, true);
+    }
     updateLevelVisible(self.level);
+}
+
+void MainMenuLayer::onCharacterEnergyUpdate(std::uint16_t energy) {
+    if (energyDigits) energyDigits->setText(std::to_string(energy));
+    if (energyBar) {
+        energyBar->setVisible(energy > 0);
+        energyBar->updateProgress(energy, kFullEnergy, false);
+    }
+    if (energyEmpty) energyEmpty->setVisible(energy == 0);
+}
+
+void MainMenuLayer::onVipLevelUp(std::uint16_t /*vipLevel*/) {
+    if (energyGiftBag) energyGiftBag->onCDListUpdate();
 }
 
 void MainMenuLayer::onCharacterLevelUp(std::uint16_t level) {

@@ -26,6 +26,7 @@ struct QuestInfo;
 namespace ui {
 class BaseWindow;
 class Button;
+class ProgressBar;
 }  // namespace ui
 
 namespace scene::main {
@@ -70,6 +71,8 @@ public:
 
     void onCharacterUpdate();
     void onCharacterLevelUp(std::uint16_t level);
+    void onCharacterEnergyUpdate(std::uint16_t energy);
+    void onVipLevelUp(std::uint16_t vipLevel);
     void onCDListUpdate();
     void onChatUpdate(entities::ChatType type);
     void updateChatCount();
@@ -114,6 +117,11 @@ public:
     engine::Label* getNickname() const { return nickname; }
     engine::Label* getLevelLabel() const { return levelLabel; }
     engine::Label* getGoldLabel() const { return goldLabel; }
+    engine::CharMapLabel* getEnergyDigits() const { return energyDigits; }
+    ui::ProgressBar* getEnergyBar() const { return energyBar; }
+    engine::Sprite* getEnergyEmpty() const { return energyEmpty; }
+    engine::CharMapLabel* getBloodDigits() const { return bloodDigits[0]; }
+    ui::ProgressBar* getExperienceBar() const { return experienceBar; }
     const std::vector<engine::Label*>& getChatLabels() const { return chatLabels; }
     engine::Sprite* getChatGlow() const { return chatGlow; }
 
@@ -121,6 +129,8 @@ private:
     void createItems();
     void buildCharacterPanel();
     void buildCorner();
+    // A "/" with digits on each side at the point of the panel; returns the two digit labels.
+    std::array<engine::CharMapLabel*, 2> addFraction(const engine::Point& at);
     void buildLeftColumn();
     void buildBottomBar();
     ui::Button* makeButton(const char* normal, const char* pressed, Item tag);
@@ -142,6 +152,11 @@ private:
     engine::Label* goldLabel = nullptr;
     engine::Label* diamondLabel = nullptr;
     engine::Label* boundDiamondLabel = nullptr;
+    std::array<engine::CharMapLabel*, 2> bloodDigits{};
+    engine::CharMapLabel* energyDigits = nullptr;
+    ui::ProgressBar* energyBar = nullptr;
+    engine::Sprite* energyEmpty = nullptr;
+    ui::ProgressBar* experienceBar = nullptr;
     engine::Sprite* mallPlate = nullptr;
     engine::Sprite* rankingPlate = nullptr;
     engine::CharMapLabel* clock = nullptr;

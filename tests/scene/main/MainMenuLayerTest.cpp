@@ -14,6 +14,7 @@
 #include "dal/Novice.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
+#include "ui/ProgressBar.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
@@ -257,6 +258,25 @@ TEST_F(MainMenuLayerTest, GlowsDrawAttentionToRewardsSignInAndTheGuildBattle) {
         menu()->updateTime(1);
         EXPECT_EQ(glowing(Item::ITEM_HELPER), !signedToday);
     }
+}
+
+TEST_F(MainMenuLayerTest, TheCharacterPanelFollowsTheWalletEnergyAndBlood) {
+    EXPECT_EQ(menu()->getNickname()->getText(), "Demo");
+    EXPECT_EQ(menu()->getLevelLabel()->getText(), "26");
+    EXPECT_EQ(menu()->getGoldLabel()->getText(), "1000");
+    EXPECT_EQ(menu()->getGoldLabel()->getColor(), (engine::Rgb{253, 251, 166}));
+    deliver(R"({"message": "wallet", "gold": 5000})");
+    EXPECT_EQ(menu()->getGoldLabel()->getColor(), (engine::Rgb{255, 0, 0})) << "the warehouse holds 5000";
+    for (std::uint16_t energy : {0, 120}) {
+        SCOPED_TRACE(energy);
+        deliver(R"({"message": "energy", "energy": )" + std::to_string(energy) + "}");
+        EXPECT_EQ(menu()->getEnergyDigits()->getText(), std::to_string(energy));
+        EXPECT_EQ(menu()->getEnergyBar()->isVisible(), energy > 0);
+        EXPECT_EQ(menu()->getEnergyEmpty()->isVisible(), energy == 0);
+    }
+    deliver(R"({"message": "property", "blood": 4321})");
+    deliver(R"({"message": "character", "nickname": "Demo", "level": 26, "gold": 10, "experience": 5})");
+    EXPECT_EQ(menu()->getBloodDigits()->getText(), "4321");
 }
 
 TEST(NoticeTip, CountsUpToNinetyNineAndSitsInTheTopLeftCorner) {
