@@ -36,7 +36,8 @@ std::string CitySceneTest::character() const {
 
 std::string CitySceneTest::startState() const {
     return R"({"step": 22, "buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 1}, {"type": 2, "level": 3},
-               {"type": 3, "level": 1}], "res_flags": [1, 2, 1]})";
+               {"type": 3, "level": 1}], "res_flags": [1, 2, 1],
+               "chat_after_entry": [{"type": 1, "uid": 7, "nickname": "Ayla", "text": "welcome home"}]})";
 }
 
 std::vector<std::string> CitySceneTest::settle() {

@@ -12,7 +12,8 @@ class MainScene;
 namespace support {
 
 // The demo account's city over loopback: level 26, tutorial done, building levels, resource
-// flags, a wallet; the main scene layer on the running scene at the menu container's tag.
+// flags, a wallet and a chat line after entry; the main scene layer on the running scene at the
+// menu container's tag.
 class CitySceneTest : public DramaSceneTest {
 protected:
     void SetUp() override;

@@ -214,6 +214,8 @@ TEST_F(MainMenuLayerTest, TheClockAndTheMailBadgeFollowTheTick) {
 }
 
 TEST_F(MainMenuLayerTest, ChatLinesFromTheServerInTheirFormatsAndColours) {
+    EXPECT_EQ(menu()->getChatLabels()[0]->getText(), "[World][Ayla]: welcome home") << "pushed after entry";
+    EXPECT_EQ(menu()->getChatLabels()[1]->getText(), "");
     deliver(R"({"message": "chat", "type": 1, "uid": 7, "nickname": "Ayla", "text": "hello"})");
     deliver(R"({"message": "chat", "type": 5, "uid": 0, "nickname": "", "text": "Server restarts at noon"})");
     deliver(R"({"message": "chat", "type": 4, "uid": 0, "nickname": "", "text": "The guild rose to level 3"})");
