@@ -3,10 +3,10 @@
 #include <string>
 
 #include "GameUtils.h"
-#include "dal/Character.h"
 #include "engine/Audio.h"
 #include "engine/IntervalActions.h"
 #include "engine/Log.h"
+#include "scene/main/PlayerGates.h"
 #include "ui/Button.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyWindow.h"
@@ -93,7 +93,7 @@ void CityBuildingMenu::menuClickCallback(engine::Object* sender) {
     } else if (tag == TAG_ENTER && buildingType == kInstitute) {
         ui::tech::TechWindow::open();
     } else if (tag == TAG_IMPOSE && buildingType == kCouncil) {
-        std::uint16_t level = dal::gCharacter ? dal::gCharacter->selfInfo.level : 0;
+        std::uint16_t level = PlayerGates::level();
         if (level < kImposeLevel) {
             ui::TipText::showStandard(GameUtils::formatLocalized("open_on_level", "d", static_cast<int>(kImposeLevel)));
         } else {

@@ -8,7 +8,6 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Building.h"
 #include "dal/Character.h"
-#include "dal/Novice.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
@@ -24,6 +23,7 @@
 #include "scene/main/CityBuilding.h"
 #include "scene/main/CityBuildingMenu.h"
 #include "scene/main/CityMap.h"
+#include "scene/main/PlayerGates.h"
 #include "shared/function.h"
 #include "ui/Button.h"
 #include "ui/TipText.h"
@@ -85,11 +85,6 @@ const char* const kWalkerAnimations[] = {"body/npc/cf01/map/run_left_down", "bod
                                          "body/npc/cf02/map/run_left_up", "body/npc/cf02/map/run_right_down"};
 constexpr float kWalkerFrameDelay = 0.2f;
 
-std::uint16_t playerLevel() { return dal::gCharacter ? dal::gCharacter->selfInfo.level : 0; }
-std::uint32_t tutorialStep() { return dal::gNovice ? dal::gNovice->step : entities::FORCE_NOVICE_DONE; }
-bool guideSet(int guide) {
-    return dal::gNovice && dal::gNovice->checkWeakNovice(static_cast<dal::WeakNoviceType>(guide));
-}
 int marketOpenLevel() {
     return entities::gTemplate ? entities::gTemplate->findFunctionOpen("market_open_level") : 0;
 }
@@ -166,7 +161,7 @@ bool MainCityLayer::init() {
         dal::gCharacter->levelUpEvent.attach(shared::bind_observer(&MainCityLayer::onCharacterLevelUp, this, observer));
     onBuildingUpdate();
     onBuildingsResourceUpdate();
-    updateLevelVisible(playerLevel());
+    updateLevelVisible(PlayerGates::level());
     if (CityBuilding* arena = findBuilding(ARENA))
         cityMap->setViewpointCenter(arena->getPosition() - engine::Point(150, 40), 0);
     return true;
@@ -286,10 +281,10 @@ void MainCityLayer::setBuildingsVisible(bool visible) {
 void MainCityLayer::onCharacterLevelUp(std::uint16_t level) { updateLevelVisible(level); }
 
 void MainCityLayer::updateLevelVisible(std::uint16_t level) {
-    std::uint32_t step = tutorialStep();
+    std::uint32_t step = PlayerGates::tutorialStep();
     // While hidden the tutorial conditions are left out of the record.
     bool tutorial = buildingsShown;
-    bool arenaGuide = guideSet(kArenaGuide);
+    bool arenaGuide = PlayerGates::guideSet(kArenaGuide);
     auto show = [this](std::uint32_t type, bool shown) { setShown(findBuilding(type), shown); };
     show(COUNCIL, level >= 4 && (!tutorial || step > 14));
     show(BARRACK, level >= 5 && (!tutorial || step > 16));
@@ -324,7 +319,7 @@ void MainCityLayer::onBuildingUpdate() {
         if (CityBuilding* building = findBuilding(static_cast<std::uint32_t>(row->type)))
             building->setBuildingLevel(static_cast<std::int16_t>(row->level));
     }
-    updateLevelVisible(playerLevel());
+    updateLevelVisible(PlayerGates::level());
 }
 
 void MainCityLayer::buildingResourceClickCallback(engine::Object* sender) {
@@ -365,7 +360,7 @@ void MainCityLayer::harvestArrived(Resource resource) {
 
 void MainCityLayer::onBuildingsResourceUpdate() {
     if (!dal::gBuilding) return;
-    std::uint16_t level = playerLevel();
+    std::uint16_t level = PlayerGates::level();
     for (int resource = RES_GOLD; resource < RES_COUNT; ++resource) {
         auto kind = static_cast<Resource>(resource);
         if (harvestPending[kind]) {
@@ -382,7 +377,7 @@ void MainCityLayer::onBuildingsResourceUpdate() {
 }
 
 bool MainCityLayer::checkNovice(entities::BuildingType type) const {
-    std::uint32_t step = tutorialStep();
+    std::uint32_t step = PlayerGates::tutorialStep();
     if (step > 20) return true;
     return (type == COUNCIL && step == 14) || (type == BARRACK && step == 16);
 }
@@ -415,7 +410,7 @@ void MainCityLayer::openBuilding(CityBuilding* building) {
     case ARENA: ui::arena::ArenaWindow::open(false); break;
     case MAZE: ui::maze::MazeWindow::open(); break;
     case MARKET:
-        if (static_cast<int>(playerLevel()) >= marketOpenLevel()) ui::mysteryShop::MysteryShopWindow::open();
+        if (static_cast<int>(PlayerGates::level()) >= marketOpenLevel()) ui::mysteryShop::MysteryShopWindow::open();
         break;
     case SLAVE: ui::slave::SlaveWindow::open(); break;
     default: break;

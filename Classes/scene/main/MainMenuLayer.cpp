@@ -39,6 +39,7 @@
 #include "scene/main/EnergyGiftBag.h"
 #include "scene/main/NoticeTip.h"
 #include "scene/main/OpeningPanel.h"
+#include "scene/main/PlayerGates.h"
 #include "scene/main/QuestTrackPanel.h"
 #include "shared/MachTimer.h"
 #include "shared/StringUtils.h"
@@ -114,11 +115,6 @@ int questPriority(const entities::QuestInfo* quest) {
 }
 constexpr engine::Rgb kFullColour{255, 0, 0};
 
-std::uint16_t playerLevel() { return dal::gCharacter ? dal::gCharacter->selfInfo.level : 0; }
-std::uint32_t tutorialStep() { return dal::gNovice ? dal::gNovice->step : entities::FORCE_NOVICE_DONE; }
-bool guideSet(int guide) {
-    return guide >= 0 && dal::gNovice && dal::gNovice->checkWeakNovice(static_cast<dal::WeakNoviceType>(guide));
-}
 
 bool updateRewardWanted() {
     dal::AssetsLoader* loader = dal::AssetsLoader::getInstance();
@@ -535,7 +531,7 @@ void MainMenuLayer::rebuildRightMenu(std::uint16_t level) {
     if (level >= 6 && menuType == MENU_TYPE_CITY) shown.push_back(items[ITEM_STORY]);
     if (level >= 15) {
         shown.push_back(items[ITEM_FRIEND]);
-        items[ITEM_FRIEND]->setVisible(level > 15 || guideSet(19));
+        items[ITEM_FRIEND]->setVisible(level > 15 || PlayerGates::guideSet(19));
     }
     float height = 0;
     for (engine::MenuItemSprite* item : shown) height += item->getContentSize().height + kSpacing;
@@ -548,13 +544,13 @@ void MainMenuLayer::rebuildRightMenu(std::uint16_t level) {
 }
 
 void MainMenuLayer::rebuildBottomMenu(std::uint16_t level) {
-    std::uint32_t step = tutorialStep();
+    std::uint32_t step = PlayerGates::tutorialStep();
     std::vector<engine::MenuItemSprite*> shown;
     float width = 0;
     for (const Gate& gate : kBottomGates) {
         if (level < gate.fromLevel) continue;
         engine::MenuItemSprite* item = items[gate.item];
-        bool visible = level > gate.fromLevel || gate.guideAtLevel < 0 || guideSet(gate.guideAtLevel);
+        bool visible = level > gate.fromLevel || gate.guideAtLevel < 0 || PlayerGates::guideSet(gate.guideAtLevel);
         if (gate.item == ITEM_SPELL) visible = step > kSpellStep;
         if (gate.item == ITEM_ARMY) visible = step > kArmyStep;
         item->setVisible(visible);
@@ -616,7 +612,7 @@ void MainMenuLayer::updateTime(float /*tick*/) {
 
 void MainMenuLayer::onCDListUpdate() {
     if (!dal::gCDList || !cdListBadge) return;
-    std::uint16_t level = playerLevel();
+    std::uint16_t level = PlayerGates::level();
     int reserved = level <= 13 ? 2 : level <= 17 ? 1 : 0;
     // Fewer idle queues than reserved ones is no idle queue, not a wrapped count.
     cdListBadge->setNumber(static_cast<std::uint32_t>(std::max(0, dal::gCDList->getCDCount() - reserved)));
@@ -667,7 +663,7 @@ void MainMenuLayer::onCharacterLevelUp(std::uint16_t level) {
     updateLevelVisible(level);
 }
 
-void MainMenuLayer::onFirstChargeUpdate() { updateLevelVisible(playerLevel()); }
+void MainMenuLayer::onFirstChargeUpdate() { updateLevelVisible(PlayerGates::level()); }
 
 void MainMenuLayer::onChatUpdate(entities::ChatType /*type*/) {
     ChatLineText::fill(chatLabels);
@@ -711,8 +707,8 @@ void MainMenuLayer::onQuestUpdate() {
 
 void MainMenuLayer::checkQuestGuide() {
     if (++questGuideTicks % 2 != 0 || !questTracker) return;
-    std::uint16_t level = playerLevel();
-    if (level < kGuideFromLevel || level > kGuideToLevel || tutorialStep() <= kSpellStep) return;
+    std::uint16_t level = PlayerGates::level();
+    if (level < kGuideFromLevel || level > kGuideToLevel || PlayerGates::tutorialStep() <= kSpellStep) return;
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running || !dynamic_cast<MainScene*>(running->getChildByTag(MainMenuContainer::kTag))) return;
     if (dal::gNovice && dal::gNovice->runningWeakNovice != dal::WEAK_NOVICE_NONE) return;
@@ -731,7 +727,7 @@ void MainMenuLayer::onVipClick(engine::Object* /*sender*/) {
 }
 
 bool MainMenuLayer::gateOpen(std::uint16_t gate) const {
-    if (playerLevel() >= gate) return true;
+    if (PlayerGates::level() >= gate) return true;
     ui::TipText::showStandard(GameUtils::formatLocalized("open_on_level", "d", static_cast<int>(gate)));
     return false;
 }

@@ -3,8 +3,6 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/AssetsLoader.h"
-#include "dal/Character.h"
-#include "dal/Novice.h"
 #include "dal/Quest.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -16,6 +14,7 @@
 #include "entities/Enums.h"
 #include "entities/QuestInfo.h"
 #include "entities/QuestTpl.h"
+#include "scene/main/PlayerGates.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
 #include "ui/TipText.h"
@@ -41,11 +40,6 @@ namespace scene::main {
 namespace {
 
 constexpr engine::Rgb kTitleColour{47, 255, 62};
-
-std::uint16_t playerLevel() { return dal::gCharacter ? dal::gCharacter->selfInfo.level : 0; }
-bool guideSet(int guide) {
-    return dal::gNovice && dal::gNovice->checkWeakNovice(static_cast<dal::WeakNoviceType>(guide));
-}
 
 }  // namespace
 
@@ -134,7 +128,7 @@ void QuestTrackPanel::onQuestClicked(engine::Object* /*sender*/) {
 
 void QuestTrackPanel::openFor(const entities::QuestInfo& tracked) {
     const entities::QuestTpl& tpl = *tracked.tpl;
-    std::uint16_t level = playerLevel();
+    std::uint16_t level = PlayerGates::level();
     switch (tpl.condType) {
     case 2: ui::army::ArmyWindow::open(0); break;
     case 3: ui::upgrade::UpgradeWindow::open(tpl.param1 >= 0 && tpl.param1 <= 3 ? tpl.param1 : 0); break;
@@ -144,7 +138,7 @@ void QuestTrackPanel::openFor(const entities::QuestInfo& tracked) {
     case 6:
     case 22: ui::arena::ArenaWindow::open(false); break;
     case 10:
-        if (guideSet(20) || level > 15) ui::friends::FriendWindow::open(5, 0);
+        if (PlayerGates::guideSet(20) || level > 15) ui::friends::FriendWindow::open(5, 0);
         break;
     case 11:
     case 12:
@@ -152,7 +146,7 @@ void QuestTrackPanel::openFor(const entities::QuestInfo& tracked) {
     case 31: ui::guild::GuildWindow::open(); break;
     case 13: ui::cdlist::CDListWindow::open(); break;
     case 14:
-        if (guideSet(2) || level > 10) ui::workshop::WorkshopWindow::open(0, -1);
+        if (PlayerGates::guideSet(2) || level > 10) ui::workshop::WorkshopWindow::open(0, -1);
         break;
     case 15: ui::workshop::WorkshopWindow::open(2, -1); break;
     case 16: ui::workshop::WorkshopWindow::open(3, -1); break;
