@@ -9,9 +9,11 @@
 #include "dal/Building.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
+#include "dal/CombatReport.h"
 #include "dal/Friends.h"
 #include "dal/Guild.h"
 #include "dal/Mail.h"
+#include "dal/Map.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
 #include "dal/Sign.h"
@@ -51,6 +53,7 @@
 #include "ui/cdlist/CDListWindow.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/charge/FirstChargeWindow.h"
+#include "ui/combatreport/CombatReportWindow.h"
 #include "ui/fb/FbWindow.h"
 #include "ui/friends/FriendWindow.h"
 #include "ui/guild/GuildWindow.h"
@@ -101,6 +104,7 @@ constexpr std::uint32_t kArmyStep = 18;
 constexpr engine::Rgb kGoldColour{253, 251, 166};
 constexpr std::uint16_t kGuideFromLevel = 7;
 constexpr std::uint16_t kFullEnergy = 200;
+constexpr std::uint16_t kAutoMoveLevel = 5;
 constexpr std::uint16_t kTopLevel = 80;
 constexpr int kGlowTag = 77;
 constexpr std::int32_t kGuildSignUp = 2;
@@ -211,9 +215,15 @@ bool MainMenuLayer::initWithType(MenuType type) {
             shared::bind_observer(&MainMenuLayer::onUpdateGuildSignupState, this, observer));
     }
     Monitor::getInstance()->windowEvent.attach(shared::bind_observer(&MainMenuLayer::onWindowOpen, this, observer));
+    if (dal::gCombatReport)
+        dal::gCombatReport->reportsEvent.attach(shared::bind_observer(&MainMenuLayer::onCombatReportUpdate, this, observer));
+    if (dal::gMap) dal::gMap->autoMoveEvent.attach(shared::bind_observer(&MainMenuLayer::onAutoMoveUpdate, this, observer));
     onCharacterUpdate();
     onQuestUpdate();
     onCDListUpdate();
+    onCombatReportUpdate();
+    if (ui::Button* autoMove = getButton(BUTTON_AUTO_MOVE))
+        autoMove->setVisible(menuType == MENU_TYPE_MAP && PlayerGates::level() >= kAutoMoveLevel);
     return true;
 }
 
@@ -355,13 +365,26 @@ void MainMenuLayer::buildLeftColumn() {
         energyGiftBag->setVisible(false);
         addChild(energyGiftBag);
     }
+    ui::Button* message =
+        makeButton("scene/main/menu/btn_message_n.png", "scene/main/menu/btn_message_p.png", BUTTON_MESSAGE);
+    float bagWidth = energyGiftBag ? energyGiftBag->getContentSize().width : 0;
+    float bagY = energyGiftBag ? energyGiftBag->getPositionY() : cdList->getPositionY() - b;
+    message->setPosition(engine::Point(bagWidth / 2 + 17, bagY - b));
+    message->setVisible(false);
+    addChild(message);
+    messageBadge = NoticeTip::create()->AddTo(message);
     questTracker = QuestTrackPanel::create();
     if (questTracker) {
+        ui::Button* autoMove =
+            makeButton("scene/main/menu/btn_auto_move.png", "scene/main/menu/btn_auto_move.png", BUTTON_AUTO_MOVE);
+        autoMove->setVisible(false);
+        addChild(autoMove);
         questTracker->setMenuType(menuType);
         questTracker->setPosition(
             engine::Point(questTracker->getContentSize().width / 2, window.height - panelHeight - c));
         questTracker->setVisible(false);
         addChild(questTracker);
+        autoMove->setPosition(questTracker->getPosition() + engine::Point(20, 0));
     }
     openingPanel = OpeningPanel::create();
     if (openingPanel) {
@@ -722,6 +745,19 @@ void MainMenuLayer::disableQuestGuide() {
 
 void MainMenuLayer::setMenuEnable(bool enabled) { menuEnabled = enabled; }
 
+void MainMenuLayer::onCombatReportUpdate() {
+    std::size_t count = dal::gCombatReport ? dal::gCombatReport->reports.size() : 0;
+    getButton(BUTTON_MESSAGE)->setVisible(count > 0 && menuType == MENU_TYPE_CITY);
+    messageBadge->setNumber(static_cast<std::uint32_t>(count));
+}
+
+void MainMenuLayer::onAutoMoveUpdate() {
+    unschedule(&MainMenuLayer::copyAutoMove);
+    scheduleOnce(&MainMenuLayer::copyAutoMove, 0.5f);
+}
+
+void MainMenuLayer::copyAutoMove(float /*dt*/) { autoMovePressed = dal::gMap && dal::gMap->autoMove; }
+
 void MainMenuLayer::onVipClick(engine::Object* /*sender*/) {
     if (menuEnabled) ui::vip::VipWindow::open();
 }
@@ -781,6 +817,15 @@ void MainMenuLayer::openFor(Item item) {
         }
         break;
     case ITEM_UPDATE_REWARD: ui::updateresource::UpdateResourceWindow::open(); break;
+    case BUTTON_MESSAGE: ui::combatreport::CombatReportWindow::open(); break;
+    case BUTTON_AUTO_MOVE:
+        if (autoMovePressed || !dal::gMap) break;
+        autoMovePressed = true;
+        if (!dal::gMap->autoMove) {
+            dal::gMap->autoMove = true;
+            dal::gMap->autoMoveEvent.trigger();
+        }
+        break;
     default: break;
     }
 }

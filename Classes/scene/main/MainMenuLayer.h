@@ -48,7 +48,7 @@ public:
         ITEM_STORY, ITEM_FRIEND, ITEM_TUTORIAL, ITEM_HOROSCOPE, ITEM_GUILD, ITEM_SPELL, ITEM_ARMY, ITEM_WORKSHOP,
         ITEM_BAG, ITEM_COUNT,
         BUTTON_EXIT = 100, BUTTON_SWITCH, BUTTON_CDLIST, BUTTON_MALL, BUTTON_RANKING, BUTTON_MAIL, BUTTON_CHAT,
-        BUTTON_AVATAR,
+        BUTTON_AVATAR, BUTTON_AUTO_MOVE, BUTTON_MESSAGE,
     };
     static constexpr float kUnfoldSeconds = 0.5f;
     static constexpr float kFoldSeconds = 0.2f;
@@ -84,6 +84,11 @@ public:
     void onUpdateGuildSignupState(std::uint8_t state);
     // The looping attention glow on an item, made on first use; null while never shown.
     engine::Sprite* getGlow(Item item) const;
+    void onCombatReportUpdate();
+    void onAutoMoveUpdate();
+    void copyAutoMove(float dt);
+    bool isAutoMovePressed() const { return autoMovePressed; }
+    NoticeTip* getMessageBadge() const { return messageBadge; }
     void onQuestUpdate();
     void checkQuestGuide();
     void disableQuestGuide();
@@ -166,6 +171,8 @@ private:
     NoticeTip* questBadge = nullptr;
     NoticeTip* friendBadge = nullptr;
     NoticeTip* spellBadge = nullptr;
+    NoticeTip* messageBadge = nullptr;
+    bool autoMovePressed = false;
     engine::Menu* topMenu = nullptr;
     engine::Menu* rightMenu = nullptr;
     engine::Menu* bottomMenu = nullptr;

@@ -8,7 +8,9 @@
 
 #include "dal/CDList.h"
 #include "dal/Character.h"
+#include "dal/CombatReport.h"
 #include "dal/Guild.h"
+#include "dal/Map.h"
 #include "dal/Sign.h"
 #include "dal/Subject.h"
 #include "dal/Novice.h"
@@ -104,6 +106,27 @@ TEST_F(MainMenuLayerTest, TheMapMenuHasNoTopMenuNorStoryAndShowsTheExit) {
     map->exitCallback = shared::bind(&Exit::onExit, &exit);
     map->onMenuClick(map->getButton(MainMenuLayer::BUTTON_EXIT));
     EXPECT_EQ(exit.calls, 1);
+    ui::Button* autoMove = map->getButton(MainMenuLayer::BUTTON_AUTO_MOVE);
+    EXPECT_TRUE(autoMove->isVisible()) << "map menu from level 5";
+    EXPECT_FALSE(menu()->getButton(MainMenuLayer::BUTTON_AUTO_MOVE)->isVisible());
+    map->onMenuClick(autoMove);
+    EXPECT_TRUE(dal::gMap->autoMove);
+    EXPECT_TRUE(map->isAutoMovePressed());
+    dal::gMap->autoMove = false;
+    dal::gMap->autoMoveEvent.trigger();
+    engine::testing::TestClock::advance(0.6f);
+    EXPECT_FALSE(map->isAutoMovePressed()) << "copied from the map service after 0.5 s";
+}
+
+TEST_F(MainMenuLayerTest, TheMessageButtonCountsCombatReportsInTheCityMenu) {
+    ui::Button* message = menu()->getButton(MainMenuLayer::BUTTON_MESSAGE);
+    EXPECT_FALSE(message->isVisible());
+    dal::gCombatReport->reports = {{1, "a"}, {2, "b"}};
+    dal::gCombatReport->reportsEvent.trigger();
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(menu()->getMessageBadge()->getNumberLabel()->getText(), "2");
+    menu()->onMenuClick(message);
+    EXPECT_TRUE(support::logged("CombatReportWindow::open()"));
 }
 
 TEST_F(MainMenuLayerTest, FoldingSlidesTheBarsOutFastAndUnfoldingBringsThemBackWithAnOvershoot) {
