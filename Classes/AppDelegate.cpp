@@ -24,6 +24,7 @@
 #include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
 #include "scene/welcome/WelcomeScene.h"
+#include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/rollingsubtitle/RollingSubtitleView.h"
 
@@ -116,6 +117,7 @@ AppDelegate::~AppDelegate() {
     if (dal::AssetsLoader* assets = dal::AssetsLoader::instanceIfExists()) assets->stopDownloads();
     if (engine::HttpClient::instanceIfExists()) engine::HttpClient::destroyInstance();
     ui::novice::MaskLayer::destroyInstance();
+    ui::drama::DramaLayer::destroyInstance();
     scene::MessageQueue::destroyInstance();
     GameUtils::purgeGameUtils();
     scene::Monitor::destroyInstance();

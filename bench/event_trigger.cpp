@@ -2,12 +2,11 @@
 // each next to the same calls through std::function; the ratios are printed after the table.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "support/RatioReporter.h"
 #include "shared/Event.h"
 
 namespace {
@@ -60,40 +59,10 @@ BENCHMARK(BM_StdFunctionLoop)->Arg(1)->Arg(10);
 BENCHMARK(BM_BoundCall);
 BENCHMARK(BM_StdFunctionCall);
 
-// Console table plus one "ratio:" line per pair, from the times of this same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0) nanosPerCall_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        printRatio("BM_EventTrigger/1", "BM_StdFunctionLoop/1");
-        printRatio("BM_EventTrigger/10", "BM_StdFunctionLoop/10");
-        printRatio("BM_BoundCall", "BM_StdFunctionCall");
-    }
-
-private:
-    void printRatio(const std::string& ours, const std::string& plain) {
-        auto a = nanosPerCall_.find(ours);
-        auto b = nanosPerCall_.find(plain);
-        if (a == nanosPerCall_.end() || b == nanosPerCall_.end() || b->second <= 0) return;
-        std::printf("ratio: %s / %s = %.2f\n", ours.c_str(), plain.c_str(), a->second / b->second);
-    }
-
-    std::map<std::string, double> nanosPerCall_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return support::RatioReporter::runMain(argc, argv, {{"BM_EventTrigger/1", "BM_StdFunctionLoop/1"},
+                                               {"BM_EventTrigger/10", "BM_StdFunctionLoop/10"},
+                                               {"BM_BoundCall", "BM_StdFunctionCall"}});
 }

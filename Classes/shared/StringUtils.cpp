@@ -155,6 +155,14 @@ std::string toLowerAscii(std::string text) {
     return text;
 }
 
+bool isPlainRelativeName(const std::string& name, size_t maxLength) {
+    if (name.empty() || name.size() > maxLength || name.front() == '/') return false;
+    if (name.find('\\') != std::string::npos || name.find('\0') != std::string::npos) return false;
+    for (const std::string& segment : stringSplit(name, '/'))
+        if (segment == "..") return false;
+    return true;
+}
+
 bool isFileChange(const std::string& path, const std::string& expectedSha1, uint64_t expectedSize) {
     uint64_t size = 0;
     if (!fileSize(path, size) || size != expectedSize) return true;

@@ -33,6 +33,9 @@ std::string UrlEncode(const std::string& text);
 std::string UrlDecode(const std::string& text);
 // ASCII letters in lower case; other bytes unchanged.
 std::string toLowerAscii(std::string text);
+// A name from a table that becomes part of a file path: not empty, at most maxLength bytes, no
+// leading '/', no backslash, no NUL and no ".." segment.
+bool isPlainRelativeName(const std::string& name, size_t maxLength);
 
 // True when the file cannot be read, has another size, or another SHA-1 (40 lower-case hex digits).
 bool isFileChange(const std::string& path, const std::string& expectedSha1, uint64_t expectedSize);

@@ -393,11 +393,98 @@ DJKS = PLIST_HEAD + '''    <key>animations</key>
 ''' + ANIMATION_PROPERTIES.format('effect/ui/djks.plist')
 
 
-def write_start_up():
-    for name, width, height, fill in START_UP:
+# The main city's placeholder art: the city's two halves, its buildings and ring buttons, the
+# menu's backgrounds and bars, and the notice badge.
+CITY = [
+    ('scene/main01.pvr.ccz', 1400, 1300, (70, 110, 60)),
+    ('scene/main02.pvr.ccz', 1400, 1300, (80, 120, 70)),
+    ('ui/common/notice_bg.png', 24, 24, (210, 40, 40)),
+    ('scene/main/building/btn_gather.png', 48, 48, (192, 198, 120)),
+    ('scene/main/building/btn_gather_full.png', 48, 48, (207, 113, 120)),
+    ('scene/main/building/icon_crystal.png', 48, 48, (198, 92, 120)),
+    ('scene/main/building/icon_gold.png', 48, 48, (189, 191, 120)),
+    ('scene/main/building/icon_soul.png', 48, 48, (189, 191, 120)),
+    ('scene/main/building/menu_ring.png', 48, 48, (189, 191, 120)),
+    ('scene/main/building/title_bg.png', 48, 48, (186, 184, 120)),
+    ('scene/main/menu/bg_mall.png', 48, 48, (171, 149, 120)),
+    ('scene/main/menu/bg_mall_by.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_auto_move.png', 48, 48, (189, 191, 120)),
+    ('scene/main/menu/btn_cdlist_n.png', 48, 48, (186, 184, 120)),
+    ('scene/main/menu/btn_cdlist_p.png', 48, 48, (186, 184, 120)),
+    ('scene/main/menu/btn_chat_n.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_chat_p.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_exit_n.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_exit_p.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_mail_n.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_mail_p.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_mall_n.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_mall_p.png', 48, 48, (180, 170, 120)),
+    ('scene/main/menu/btn_message_n.png', 48, 48, (189, 191, 120)),
+    ('scene/main/menu/btn_message_p.png', 48, 48, (189, 191, 120)),
+    ('scene/main/menu/btn_ranking_n.png', 48, 48, (189, 191, 120)),
+    ('scene/main/menu/btn_ranking_p.png', 48, 48, (189, 191, 120)),
+    ('scene/main/menu/btn_switch_arrow.png', 48, 48, (198, 92, 120)),
+    ('scene/main/menu/btn_switch_n.png', 48, 48, (186, 184, 120)),
+    ('scene/main/menu/btn_switch_p.png', 48, 48, (186, 184, 120)),
+    ('scene/main/menu/character_bg.png', 260, 110, (186, 184, 120)),
+    ('scene/main/menu/character_blood.png', 48, 48, (195, 85, 120)),
+    ('scene/main/menu/character_energy.png', 48, 48, (198, 92, 120)),
+    ('scene/main/menu/character_energy_empty.png', 48, 48, (96, 134, 120)),
+    ('scene/main/menu/chat_bg.png', 420, 60, (171, 149, 120)),
+    ('scene/main/menu/energy_gift.png', 48, 48, (183, 177, 120)),
+    ('scene/main/menu/energy_gift_bg.png', 48, 48, (192, 198, 120)),
+    ('scene/main/menu/exp_bar.png', 960, 14, (171, 149, 120)),
+    ('scene/main/menu/exp_bar_bg.png', 960, 14, (180, 170, 120)),
+    ('scene/main/menu/main_quest_bg.png', 260, 120, (189, 191, 120)),
+    ('scene/main/menu/menu_bg.png', 80, 80, (171, 149, 120)),
+    ('scene/main/opening/bg.png', 48, 48, (165, 135, 120)),
+    ('scene/main/opening/icon_11.png', 48, 48, (180, 170, 120)),
+    ('scene/main/opening/icon_17.png', 48, 48, (180, 170, 120)),
+    ('scene/main/opening/icon_18.png', 48, 48, (180, 170, 120)),
+    ('scene/main/opening/icon_21.png', 48, 48, (180, 170, 120)),
+    ('scene/main/opening/icon_23.png', 48, 48, (180, 170, 120)),
+    ('scene/main/opening/icon_24.png', 48, 48, (180, 170, 120)),
+    ('scene/main/opening/icon_26.png', 48, 48, (180, 170, 120)),
+    ('scene/main/opening/icon_3.png', 48, 48, (177, 163, 120)),
+    ('scene/main/opening/icon_6.png', 48, 48, (177, 163, 120)),
+    ('scene/main/building/council_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/council_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/barrack_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/barrack_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/institute_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/institute_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/warehouse_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/warehouse_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/reward_hall_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/reward_hall_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/workshop_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/workshop_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/arena_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/arena_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/maze_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/maze_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/market_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/market_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/slave_n.png', 220, 180, (150, 120, 90)),
+    ('scene/main/building/slave_p.png', 220, 180, (120, 95, 70)),
+    ('scene/main/building/btn_enter_n.png', 64, 64, (90, 130, 180)),
+    ('scene/main/building/btn_enter_p.png', 64, 64, (70, 100, 150)),
+    ('scene/main/building/btn_impose_n.png', 64, 64, (90, 130, 180)),
+    ('scene/main/building/btn_impose_p.png', 64, 64, (70, 100, 150)),
+    ('scene/main/building/btn_upgrade_n.png', 64, 64, (90, 130, 180)),
+    ('scene/main/building/btn_upgrade_p.png', 64, 64, (70, 100, 150)),
+]
+
+
+def write_images(rows):
+    for name, width, height, fill in rows:
         path = os.path.join(OUT, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         write_image(path, width, height, fill)
+
+
+def write_start_up():
+    write_images(START_UP)
     frames = [('effect/ui/djks/%d.png' % i, '{{0,0},{60,60}}', '{0,0}', 'false', '{60,60}') for i in range(2)]
     with open(os.path.join(OUT, 'effect', 'ui', 'djks.plist'), 'w') as f:
         f.write(sheet('djks.png', frames))
@@ -432,6 +519,7 @@ def write_packs():
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
+    write_images(CITY)
     write_packs()
     write_ui()
     write_items()

@@ -1,5 +1,8 @@
 """City replies: building levels (100), the three resource-ready flags (103) and technology
-levels (105). START_STATE reads "buildings" and "technologies" (lists of {"type", "level"})."""
+levels (105). START_STATE reads "buildings" and "technologies" (lists of {"type", "level"}) and
+"res_flags" (gold, soul, crystal). A harvest (104) adds the start's "harvest" amount of that
+resource (300 unless named) to the character's wallet, clears its flag and answers with the
+wallet and the flags."""
 from replies import start_pushes
 from wire import counted
 
@@ -13,7 +16,25 @@ MESSAGES = {
     "technologies": lambda m: {"opcode": 105, "body": counted(LEVEL, m.get("technologies", []))},
 }
 
-HANDLERS = {}
+# The harvested resource's tag -> its wallet field and its place among the flags.
+GATHERED = {1: ("gold", 0), 2: ("soul", 1), 4: ("crystal", 2)}
+
+
+def on_gather(server, body):
+    if not body or body[0] not in GATHERED:
+        return []
+    name, place = GATHERED[body[0]]
+    account = server.account if server.account is not None else {}
+    character = account.setdefault("character", {})
+    start = account.setdefault("start", {})
+    character[name] = character.get(name, 0) + start.get("harvest", {}).get(name, 300)
+    flags = start.setdefault("res_flags", [0, 0, 0])
+    flags[place] = 0
+    wallet = {key: character.get(key, 0) for key in ("gold", "soul", "crystal", "diamonds", "bound_diamonds")}
+    return [dict(wallet, message="wallet"), {"message": "res_flags", "flags": list(flags)}]
+
+
+HANDLERS = {104: on_gather}
 
 SEEDS = [
     {"message": "buildings", "buildings": [{"type": 0, "level": 2}, {"type": 2, "level": 2}, {"type": 9, "level": 1}]},
@@ -24,4 +45,4 @@ SEEDS = [
 
 def START_STATE(start):
     return start_pushes(start, [("buildings", "buildings", "buildings"),
-                                ("technologies", "technologies", "technologies")])
+                                ("technologies", "technologies", "technologies"), ("res_flags", "res_flags", "flags")])

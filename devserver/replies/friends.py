@@ -12,6 +12,7 @@ with "guild_name", "value", "ban" and "state". LINE: "type" (1 world .. 7 announ
 Start state: "friends", "applies", "recommends" and "chat_history" (LINEs, the answer to 1002);
 "second_player" (a PLAYER): the scripted second player, who answers each private line sent to
 him with one of his own ("re: " and the text).
+"chat_after_entry" (LINEs pushed after the login-ready notice).
 A world or guild line (1000) comes back from the player; a ban (1012) or unban (1013) and an
 accepted application (1018) come back as that friend's update; the rest answer as done."""
 import struct
@@ -208,4 +209,6 @@ def READY_STATE(start):
         pushes.append({"message": "friend_update", "friends": start["friends"]})
     if "applies" in start:
         pushes.append({"message": "apply_update", "applies": start["applies"]})
+    # Lines the others say once the player is in: the city's chat ticker shows them.
+    pushes += [dict(line, message="chat") for line in start.get("chat_after_entry", [])]
     return pushes

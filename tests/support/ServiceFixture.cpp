@@ -20,7 +20,12 @@ constexpr const char* Device = "com/orvik/kx/Device";
 constexpr const char* TextResult = "()Ljava/lang/String;";
 
 struct LoginWatch {
-    void onResult(dal::AccountInstance::RC_Login value) { result = value; }
+    // The services are tested without the screens: the monitor the login started would switch
+    // scenes at login ready and queue popups; gone before then, its handlers do nothing.
+    void onResult(dal::AccountInstance::RC_Login value) {
+        result = value;
+        scene::Monitor::destroyInstance();
+    }
     void onReady() { ready = true; }
     dal::AccountInstance::RC_Login result = dal::AccountInstance::RC_LOGIN_NO_SERVER;
     bool ready = false;
@@ -55,9 +60,6 @@ void ServiceFixture::logIn() {
     ASSERT_TRUE(server.runUntil([&] { return watch.ready; })) << "no login ready";
     ASSERT_EQ(watch.result, dal::AccountInstance::RC_LOGIN_SUCCESS);
     deliver("");  // the login request itself stays out of the test's requests
-    // The services are tested without the screens: the monitor the login started would switch
-    // scenes and queue popups; gone, its handlers do nothing.
-    scene::Monitor::destroyInstance();
     ui::TipText::clearShownRecord();
     resetClock();
 }

@@ -16,7 +16,7 @@ std::string fixtureDir() { return std::string(GAME_SOURCE_DIR) + "/tests/entitie
 TableSet::TableSet() {
     std::string pattern = (fs::temp_directory_path() / "tables-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
-    for (const char* folder : {"tpl", "config"}) {
+    for (const char* folder : {"tpl", "config", "script"}) {
         fs::copy(sampleDir() + folder, root_ / folder, fs::copy_options::recursive);
     }
     // The texts the services show and format.

@@ -1,16 +1,27 @@
 #include "scene/main/MainScene.h"
 
-#include "engine/Log.h"
+#include "dal/Character.h"
+#include "dal/Novice.h"
+#include "engine/Audio.h"
 #include "engine/Scene.h"
+#include "scene/main/MainCityLayer.h"
+#include "scene/main/MainCityNovice.h"
+#include "scene/main/MainMenuLayer.h"
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
 
 namespace scene {
 
+namespace {
+constexpr std::uint32_t kLastCityTutorialStep = 21;
+constexpr std::uint32_t kFirstCityStep = 12;
+constexpr std::uint16_t kFoldFromLevel = 8;
+}  // namespace
+
 engine::Scene* MainScene::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MainScene* layer = create()) scene->addChild(layer, 0, kTag);
-    return scene;
+    engine::Scene* result = engine::Scene::create();
+    if (MainScene* layer = create()) result->addChild(layer, 0, kTag);
+    return result;
 }
 
 MainScene* MainScene::create() { return engine::createAutoreleased<MainScene>(); }
@@ -18,7 +29,19 @@ MainScene* MainScene::create() { return engine::createAutoreleased<MainScene>();
 bool MainScene::init() {
     if (!engine::Layer::init()) return false;
     SceneMgr::currentScene = SCENE_MAIN;
-    engine::log("main city");
+    setTouchEnabled(true);
+    setTouchPriority(kTouchPriority);
+    cityLayer = main::MainCityLayer::create();
+    menuLayer = main::MainMenuLayer::create(main::MENU_TYPE_CITY);
+    if (!cityLayer || !menuLayer) return false;
+    addChild(cityLayer);
+    addChild(menuLayer, 1);
+    engine::Audio::getInstance()->playMusic("sound/maincity.mp3", true);
+    if (dal::gNovice && dal::gNovice->step <= kLastCityTutorialStep) {
+        if (dal::gNovice->step < kFirstCityStep) dal::gNovice->step = kFirstCityStep;
+        addChild(main::MainCityNovice::create(cityLayer, menuLayer));
+    }
+    schedule(&MainScene::task, 1.0f);
     return true;
 }
 
@@ -32,8 +55,41 @@ void MainScene::onExit() {
     engine::Layer::onExit();
 }
 
-void MainScene::clearScene() { setVisible(false); }
+bool MainScene::onTouchBegan(engine::Touch* /*touch*/, engine::TouchEvent* /*event*/) {
+    idleTicks = 0;
+    return false;
+}
 
-void MainScene::resumeScene() { setVisible(true); }
+void MainScene::task(float /*dt*/) {
+    ++idleTicks;
+    if (!menuLayer->isVisible()) idleTicks = 0;
+    if (idleTicks % kIdleFoldTicks != 0 || !menuLayer->isVisible()) return;
+    if (!dal::gCharacter || dal::gCharacter->selfInfo.level < kFoldFromLevel) return;
+    if (dal::gNovice && dal::gNovice->runningWeakNovice != dal::WEAK_NOVICE_NONE) return;
+    menuLayer->setToolBarState(main::ARROW_STATE_FOLDED, false);
+}
+
+void MainScene::setEnableMove(bool enabled) {
+    if (cityLayer) cityLayer->setEnableMove(enabled);
+}
+
+void MainScene::setMenuLayerVisible(bool visible) {
+    menuHiddenByCaller = !visible;
+    applyMenuVisibility();
+}
+
+void MainScene::applyMenuVisibility() { menuLayer->setVisible(!menuHiddenByCaller && !windowsOpen); }
+
+void MainScene::clearScene() {
+    if (cityLayer->areBuildingsShown()) cityLayer->setBuildingsVisible(false);
+    windowsOpen = true;
+    applyMenuVisibility();
+}
+
+void MainScene::resumeScene() {
+    if (!cityLayer->areBuildingsShown()) cityLayer->setBuildingsVisible(true);
+    windowsOpen = false;
+    applyMenuVisibility();
+}
 
 }  // namespace scene

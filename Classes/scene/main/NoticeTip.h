@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "engine/Node.h"
 
@@ -11,23 +10,23 @@ class Label;
 
 namespace scene::main {
 
-// The red number badge: hidden at 0, 1 to 99 shown, "..." from 100.
+// The red count badge on a button that needs attention.
 class NoticeTip : public engine::Node {
 public:
-    static constexpr std::uint32_t kMaxShown = 99;
+    static constexpr const char* kBackground = "ui/common/notice_bg.png";
 
     static NoticeTip* create();
     bool init() override;
-    // Adds the badge to the node at its top-left corner.
-    void AddTo(engine::Node* node);
-    void setNumber(std::uint32_t number);
 
-    std::uint32_t getNumber() const { return number; }
-    std::string getText() const;
+    // Adds the badge at the node's top-left corner; returns the badge.
+    NoticeTip* AddTo(engine::Node* node);
+    // 0 hides the badge, 1 to 99 show the count, more show "...".
+    void setNumber(std::uint32_t count);
+
+    engine::Label* getNumberLabel() const { return numberLabel; }
 
 private:
-    engine::Label* label = nullptr;
-    std::uint32_t number = 0;
+    engine::Label* numberLabel = nullptr;
 };
 
 }  // namespace scene::main

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Label.h"
 #include "support/UiScene.h"
 
 namespace {
@@ -18,7 +19,9 @@ TEST_F(NoticeTipTest, ShowsOneToNinetyNineAndDotsBeyond) {
     for (const Case& c : cases) {
         tip->setNumber(c.number);
         EXPECT_EQ(tip->isVisible(), c.shown) << c.number;
-        EXPECT_EQ(tip->getText(), c.text) << c.number;
+        if (c.shown) {
+            EXPECT_EQ(tip->getNumberLabel()->getText(), c.text) << c.number;
+        }
     }
 }
 

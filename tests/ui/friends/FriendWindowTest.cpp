@@ -53,14 +53,14 @@ protected:
 
 TEST_F(FriendWindowTest, TheFriendsTabListsTheApplicationsRowFirstAndBadgesCountIt) {
     ASSERT_EQ(panel->getRowCount(), 3u);
-    EXPECT_EQ(window->getBadge(0)->getText(), "1") << "one application, no unread line";
+    EXPECT_EQ(window->getBadge(0)->getNumberLabel()->getText(), "1") << "one application, no unread line";
     panel->selectApplications();
     EXPECT_TRUE(panel->isApplicationsSelected());
     EXPECT_TRUE(panel->getChatList()->isShowingApplications());
     EXPECT_FALSE(panel->getInput()->isVisible());
 
     deliver(R"({"message": "chat", "type": 3, "uid": 2002, "nickname": "rival", "text": "psst"})");
-    EXPECT_EQ(window->getBadge(0)->getText(), "2");
+    EXPECT_EQ(window->getBadge(0)->getNumberLabel()->getText(), "2");
 }
 
 TEST_F(FriendWindowTest, APrivateLineWithABraceGoesOutEscapedAndShowsPlain) {
@@ -170,12 +170,12 @@ TEST_F(FriendWindowTest, FromHisCardToAPrivateExchangeAndTheBadges) {
     const std::string self = dal::gCharacter->selfInfo.nickname;
     EXPECT_EQ(shownLines(panel), (std::vector<std::string>{"[rival]" + sep + "re: hi {you}", "[" + self + "]" + sep + "hi {you}"}))
         << "newest at the bottom: rows stack upward from the newest";
-    EXPECT_EQ(window->getBadge(1)->getText(), "") << "read while shown";
+    EXPECT_FALSE(window->getBadge(1)->isVisible()) << "read while shown";
 
     window->getTabs()->setSelectTab(ui::friends::FRIEND_TAB_WORLD);
     deliver(R"({"message": "chat", "type": 3, "uid": 2002, "nickname": "rival", "text": "still there?"})");
-    EXPECT_EQ(window->getBadge(1)->getText(), "1");
-    EXPECT_EQ(window->getBadge(0)->getText(), "2") << "his line and the application";
+    EXPECT_EQ(window->getBadge(1)->getNumberLabel()->getText(), "1");
+    EXPECT_EQ(window->getBadge(0)->getNumberLabel()->getText(), "2") << "his line and the application";
 }
 
 }  // namespace

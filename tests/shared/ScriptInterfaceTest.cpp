@@ -1,0 +1,238 @@
+#include "shared/ScriptInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "lua.hpp"
+#include "support/DramaScene.h"
+#include "support/LogLines.h"
+#include "testing/ResourceHooks.h"
+#include "testing/TestClock.h"
+#include "ui/drama/DramaLayer.h"
+
+namespace {
+
+using shared::ScriptInterface;
+using ui::drama::DramaLayer;
+
+class ScriptInterfaceTest : public support::DramaSceneTest {
+protected:
+    void SetUp() override {
+        support::DramaSceneTest::SetUp();
+        host = new ScriptInterface();
+        ASSERT_TRUE(host->init());
+        host->openDramaLib();
+    }
+    void TearDown() override {
+        host->release();
+        support::DramaSceneTest::TearDown();
+    }
+
+    bool run(const std::string& source) {
+        engine::Files::getInstance()->registerVirtualFile("script/case.lua", source);
+        return host->loadScriptFile("case.lua");
+    }
+    double global(const char* name) {
+        lua_getglobal(host->getState(), name);
+        double value = lua_tonumber(host->getState(), -1);
+        lua_pop(host->getState(), 1);
+        return value;
+    }
+
+    ScriptInterface* host = nullptr;
+};
+
+// Whether some log line holds one of the '|'-separated fragments.
+bool loggedFragment(const std::string& fragments) {
+    for (const std::string& line : engine::logcapture::lines()) {
+        size_t begin = 0;
+        while (begin <= fragments.size()) {
+            size_t end = fragments.find('|', begin);
+            if (end == std::string::npos) end = fragments.size();
+            if (line.find(fragments.substr(begin, end - begin)) != std::string::npos) return true;
+            begin = end + 1;
+        }
+    }
+    return false;
+}
+
+struct Hostile {
+    const char* what;
+    const char* source;
+    const char* logFragment;
+};
+
+const Hostile kHostile[] = {
+    {"io.open", "local f = io.open('/etc/passwd') escaped = 1", "attempt to index global 'io'"},
+    {"os.execute", "os.execute('touch /tmp/owned') escaped = 1", "attempt to index global 'os'"},
+    {"os.exit", "os.exit(1)", "attempt to index global 'os'"},
+    {"require", "require('io') escaped = 1", "attempt to call global 'require'"},
+    {"dofile", "dofile('/etc/passwd') escaped = 1", "attempt to call global 'dofile'"},
+    {"loadfile", "loadfile('/etc/passwd') escaped = 1", "attempt to call global 'loadfile'"},
+    {"loadstring", "loadstring('escaped = 1')()", "attempt to call global 'loadstring'"},
+    {"binary chunk", "assert(load(string.dump(function() escaped = 1 end)))()", "attempt to load a binary chunk"},
+    {"binary chunk through a reader",
+     "local d = string.dump(function() escaped = 1 end) local once = d "
+     "assert(load(function() local r = once once = nil return r end))()",
+     "attempt to load a binary chunk"},
+    {"debug.sethook", "debug.sethook() escaped = 1", "attempt to index global 'debug'"},
+    {"endless loop", "while true do end", "instruction budget exceeded"},
+    {"loop that catches the budget error", "while true do pcall(function() while true do end end) end",
+     "instruction budget exceeded"},
+    {"endless loop in a coroutine", "coroutine.wrap(function() while true do end end)()",
+     "instruction budget exceeded"},
+    {"runaway recursion", "local function f(n) return 1 + f(n + 1) end f(1)", "stack overflow|not enough memory"},
+    {"a gigabyte string", "local s = string.rep('x', 2^30) escaped = #s", "not enough memory"},
+    {"a growing table", "local t = {} for i = 1, 1e8 do t[i] = i end", "not enough memory|instruction budget"},
+    {"a table as the error", "error({})", "(error object is a table value)"},
+    {"a drama id past 65535", "playDrama(70000)", "bad argument #1 to 'playDrama' (drama id out of range)"},
+    {"a negative drama id", "playDrama(-1)", "bad argument #1 to 'playDrama' (drama id out of range)"},
+    {"a drama id that is no number", "playDrama('one')", "bad argument #1 to 'playDrama'"},
+    {"a syntax error", "function (", "load script[script/case.lua] fail:"},
+    {"a failing finalizer", "setmetatable({}, {__gc = function() error('boom') end}) collectgarbage()",
+     "error in __gc metamethod"},
+    {"a number as the error", "error(42, 0)", "(error object is a number value)"},
+};
+
+TEST_F(ScriptInterfaceTest, HostileScriptsEndInALoggedErrorAndTheGameGoesOn) {
+    for (const Hostile& hostile : kHostile) {
+        SCOPED_TRACE(hostile.what);
+        engine::logcapture::clear();
+        EXPECT_FALSE(run(hostile.source));
+        EXPECT_TRUE(loggedFragment(hostile.logFragment)) << engine::logcapture::lines().back();
+        EXPECT_EQ(global("escaped"), 0);
+        uint64_t frames = engine::testing::TestClock::frameCount();
+        engine::testing::TestClock::runFrames(1);
+        EXPECT_EQ(engine::testing::TestClock::frameCount(), frames + 1);
+        EXPECT_TRUE(run("ok = (ok or 0) + 1"));
+    }
+    EXPECT_EQ(global("ok"), static_cast<double>(std::size(kHostile)));
+    EXPECT_FALSE(DramaLayer::sharedDramaLayer()->getParent()) << "no bad id started a drama";
+}
+
+TEST_F(ScriptInterfaceTest, FinalizersLeftBehindRunOnlyInsideProtectedCalls) {
+    // Their errors surface in whichever load or call happens to collect them.
+    run("function map_onEnter() local t = {} for i = 1, 20000 do t[i] = {i} end end "
+        "for i = 1, 200 do setmetatable({}, {__gc = function() error('late') end}) end");
+    for (int call = 0; call < 5; ++call) host->callGlobal("map_onEnter");
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_TRUE(support::loggedStartingWith("call script fail:error in __gc metamethod") ||
+                support::loggedStartingWith("load script[script/case.lua] fail: error in __gc metamethod"));
+    for (int attempt = 0; attempt < 20 && global("ok") == 0; ++attempt) run("ok = 1");
+    EXPECT_EQ(global("ok"), 1);
+}
+
+TEST_F(ScriptInterfaceTest, GlobalsWithAHostileMetatableOnlyFailTheCallsThatMeetThem) {
+    EXPECT_TRUE(run("rawset(_G, 'playDrama', nil) setmetatable(_G, {__newindex = function() error('no new globals') end,"
+                    "__index = function() while true do end end})"));
+    host->openDramaLib();
+    EXPECT_TRUE(support::loggedStartingWith("open drama lib fail: "));
+    EXPECT_FALSE(host->callGlobal("map_onEnter"));
+    EXPECT_TRUE(support::loggedStartingWith("call script fail:"));
+    EXPECT_TRUE(run("rawset(_G, 'ok', 1)"));
+}
+
+TEST_F(ScriptInterfaceTest, OnlyTheGamesLibrariesAreThere) {
+    EXPECT_TRUE(run("kinds = type(string.format) .. type(table.concat) .. type(math.floor) .. type(bit32.band) .."
+                    "type(coroutine.wrap) .. type(print) .. type(pcall) .. type(load) .."
+                    "type(io) .. type(os) .. type(package) .. type(debug) .. type(dofile) .. type(loadfile)"));
+    lua_getglobal(host->getState(), "kinds");
+    EXPECT_STREQ(lua_tostring(host->getState(), -1),
+                 "functionfunctionfunctionfunctionfunctionfunctionfunctionfunctionnilnilnilnilnilnil");
+    lua_pop(host->getState(), 1);
+    EXPECT_TRUE(run("local f = assert(load('return 6 * 7')) answer = f() print('answer', answer, nil)"));
+    EXPECT_EQ(global("answer"), 42);
+    EXPECT_TRUE(support::logged("[lua] answer\t42\tnil"));
+}
+
+TEST_F(ScriptInterfaceTest, NamesThatLeaveTheScriptFolderCountAsMissing) {
+    engine::Files::getInstance()->registerVirtualFile("secret.lua", "escaped = 1");
+    const std::string overLong(ScriptInterface::kMaxNameLength + 1, 'a');
+    for (const std::string& name : {std::string("../secret.lua"), std::string("/secret.lua"),
+                                    std::string("x/../../secret.lua"), std::string("..\\secret.lua"), overLong,
+                                    std::string("")}) {
+        SCOPED_TRACE(name);
+        size_t misses = engine::testing::missLog().size();
+        EXPECT_FALSE(host->loadScriptFile(name.c_str()));
+        EXPECT_EQ(engine::testing::missLog().size(), misses) << "no file was even looked for";
+        EXPECT_TRUE(support::loggedStartingWith("load script fail: not a plain script name"));
+    }
+    EXPECT_FALSE(host->loadScriptFile(nullptr));
+    EXPECT_FALSE(host->loadScriptFile("absent.lua"));
+    EXPECT_TRUE(support::logged("load script fail: not exist file, script/absent.lua"));
+    EXPECT_EQ(global("escaped"), 0);
+}
+
+TEST_F(ScriptInterfaceTest, NativeCallsFindTheirHostThoughTheScriptReplacesItsGlobals) {
+    EXPECT_TRUE(run("_script = nil _map = {} lines = {}"
+                    "playDrama(2, function(i) lines[#lines + 1] = i end)"));
+    DramaLayer* layer = DramaLayer::sharedDramaLayer();
+    EXPECT_EQ(layer->getDramaId(), 2);
+    EXPECT_TRUE(layer->isFromScript());
+    ASSERT_FALSE(layer->lineCallback.empty());
+    waitSlideIn();
+    for (int tap = 0; tap < 3; ++tap) tapScreen();
+    waitSlideOut();
+    EXPECT_TRUE(run("seen = table.concat(lines, ',')"));
+    lua_getglobal(host->getState(), "seen");
+    EXPECT_STREQ(lua_tostring(host->getState(), -1), "0,1,2,-1");
+    lua_pop(host->getState(), 1);
+}
+
+TEST_F(ScriptInterfaceTest, AFailingCallbackIsLoggedAndTheDramaGoesOn) {
+    EXPECT_TRUE(run("playDrama(3, function(i) error('line ' .. i) end)"));
+    waitSlideIn();
+    tapScreen();
+    EXPECT_TRUE(support::loggedStartingWith("call script fail:"));
+    EXPECT_EQ(DramaLayer::sharedDramaLayer()->getLineIndex(), 1);
+    EXPECT_TRUE(run("_dramaCallbackFunc = 5"));
+    tapScreen();
+    waitSlideOut();
+    EXPECT_FALSE(DramaLayer::sharedDramaLayer()->getParent());
+}
+
+TEST_F(ScriptInterfaceTest, TheSampleStoryChainsItsSecondDramaFromTheFirstsEnd) {
+    ASSERT_TRUE(host->loadScriptFile("story1.lua"));
+    ASSERT_TRUE(host->callGlobal("map_onEnter"));
+    DramaLayer* layer = DramaLayer::sharedDramaLayer();
+    waitSlideIn();
+    for (int tap = 0; tap < 3; ++tap) tapScreen();
+    waitSlideOut();
+    EXPECT_EQ(global("dramasSeen"), 1);
+    EXPECT_EQ(layer->getDramaId(), 3);
+    waitSlideIn();
+    EXPECT_TRUE(layer->isDialogueActive());
+    for (int tap = 0; tap < 2; ++tap) tapScreen();
+    waitSlideOut();
+    EXPECT_EQ(global("dramasSeen"), 2);
+    EXPECT_FALSE(layer->getParent());
+    EXPECT_FALSE(host->callGlobal("map_onLeave"));
+}
+
+TEST_F(ScriptInterfaceTest, TheSampleTutorialCountsTheLinesRead) {
+    ASSERT_TRUE(host->loadScriptFile("novice.lua"));
+    ASSERT_TRUE(host->callGlobal("map_onEnter"));
+    waitSlideIn();
+    for (int tap = 0; tap < 2; ++tap) tapScreen();
+    waitSlideOut();
+    EXPECT_EQ(global("linesRead"), 2);
+    EXPECT_TRUE(support::logged("[lua] tutorial line\t1"));
+}
+
+TEST_F(ScriptInterfaceTest, ADeadHostGetsNoMoreLines) {
+    EXPECT_TRUE(run("playDrama(3, function(i) end)"));
+    host->release();
+    host = new ScriptInterface();
+    waitSlideIn();
+    tapScreen();
+    tapScreen();
+    waitSlideOut();
+    EXPECT_FALSE(DramaLayer::sharedDramaLayer()->getParent());
+    EXPECT_FALSE(host->loadScriptFile("novice.lua")) << "no state before init";
+}
+
+}  // namespace

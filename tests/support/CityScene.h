@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/DramaScene.h"
+
+namespace scene {
+class MainScene;
+}
+
+namespace support {
+
+// The demo account's city over loopback: level 26, tutorial done, building levels, resource
+// flags, a wallet and a chat line after entry; the main scene layer on the running scene at the
+// menu container's tag.
+class CitySceneTest : public DramaSceneTest {
+protected:
+    void SetUp() override;
+
+    std::string character() const override;
+    std::string startState() const override;
+
+    // Requests sent since, after the server's answers to them were handled.
+    std::vector<std::string> settle();
+    // Whether an audio effect of that file was played since the last clear.
+    static bool played(const std::string& file);
+
+    scene::MainScene* city = nullptr;
+};
+
+}  // namespace support
