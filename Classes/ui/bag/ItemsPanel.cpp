@@ -120,6 +120,8 @@ void ItemsPanel::onBagUpdate() {
         const entities::ItemInfo* item = dal::gBag->findItemByGrid(static_cast<std::uint16_t>(dal::Bag::FirstBagGrid + i));
         if (itemsVisible && item) {
             cell->displayItem(*item, true);
+            // The badge stands for the sell price, so an item arriving while selling gets one too.
+            cell->setSelling(sellLayer->isVisible());
         } else {
             cell->displayEmpty();
         }
