@@ -5,6 +5,7 @@
 #include <string>
 
 #include "entities/ItemInfo.h"
+#include "support/GoldenRequests.h"
 #include "ui/Button.h"
 #include "ui/PageView.h"
 #include "ui/bag/BagItemTip.h"
@@ -153,6 +154,13 @@ protected:
         return R"({"bag": [{"tplid": 1001, "grid": 4, "uid": 50}, {"tplid": 1002, "grid": 20, "uid": 51}]})";
     }
 };
+
+TEST_F(WornWeaponTest, TheStepAsTheServerGotIt) {
+    dal::gNovice->step = 10;
+    support::expectGoldenRequests(server, {
+        {"guide step (u16 new step)", [this] { openBag(0); engine::testing::TestClock::advance(0.2f); }, 1201, "0B00"},
+    });
+}
 
 TEST_F(WornWeaponTest, AWornWeaponCompletesTheStepAtOnce) {
     dal::gNovice->step = 10;

@@ -7,6 +7,7 @@
 
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
+#include "support/GoldenRequests.h"
 #include "testing/NodeQueries.h"
 #include "ui/Button.h"
 #include "ui/PageView.h"
@@ -37,7 +38,7 @@ TEST(ItemsPanelPrice, RowPriceFollowsTheOpenCount) {
 class ItemsPanelTest : public bagtest::BagScreenTest {
 protected:
     std::string character() const override {
-        return R"({"level": 30, "profession": 1, "diamonds": )" + diamonds + R"(, "bound_diamonds": )" + bound + "}";
+        return R"({"level": 30, "profession": 1, "gold": 20000, "diamonds": )" + diamonds + R"(, "bound_diamonds": )" + bound + "}";
     }
     std::string startState() const override {
         return R"({"open_count": )" + std::to_string(openCount) + R"(, "bag": [
@@ -206,11 +207,25 @@ TEST_F(ItemsPanelTest, TheSaleConfirmsTheItemTheBoxNamed) {
     EXPECT_EQ(countOf(deliver(""), 55), 0) << "the item is gone";
 }
 
-TEST_F(ItemsPanelTest, TidyAndSwapRequestsMatchTheirBytes) {
-    panel->getTidyItem()->activate();
-    const auto sent = deliver("");
-    EXPECT_EQ(bodyOf(sent, 56), "");
-    EXPECT_EQ(cell(0)->tplid, 1001u);
+// Each bag request the screens send, as the server got it, against bytes written from the layouts.
+TEST_F(ItemsPanelTest, RequestsAsTheServerGotThem) {
+    const auto pressTip = [this](unsigned index, ui::Scale9Button* (ui::bag::BagItemTip::*button)() const) {
+        tapCell(index);
+        ((*bagtest::findIn<ui::bag::BagItemTip>(scene)).*button)()->activate(nullptr);
+        frames(1);
+    };
+    support::expectGoldenRequests(server, {
+        {"unlock a row (u16 rows)", [&] { tapCell(33); answerBox(true); }, 52, "0100"},
+        {"use the box (u64 id, u16 count)", [&] { pressTip(4, &ui::bag::BagItemTip::getUseButton); }, 57,
+         "2300000000000000 0100"},
+        {"show the staff (u64 id)", [&] { pressTip(1, &ui::bag::BagItemTip::getShowButton); answerBox(true); }, 58,
+         "2000000000000000"},
+        {"sell the sword (u64 id, u16 count)", [&] { enterSelling(); tapCell(0); answerBox(true); tapCell(6); }, 55,
+         "1F00000000000000 0100"},
+        {"tidy (no fields)", [&] { panel->getTidyItem()->activate(); }, 56, ""},
+        {"put the helmet on (u16 from, u16 to)", [&] { pressTip(1, &ui::bag::BagItemTip::getPutOnButton); }, 54,
+         "1500 0100"},
+    });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "support/GoldenRequests.h"
 #include "ui/Button.h"
 #include "ui/bag/BagItemTip.h"
 #include "ui/bag/BagScreen.h"
@@ -105,6 +106,13 @@ TEST_F(PlayerWindowTest, TheOwnRecordShowsTheServicesWornStars) {
     ASSERT_EQ(panel->starsInUse().size(), 1u) << "position 9 and the bag are not worn";
     EXPECT_EQ(panel->starsInUse()[0]->name, "Star of the bull");
     EXPECT_EQ(panel->starsInUse()[0]->level, 3);
+}
+
+TEST_F(PlayerWindowTest, TheQueryAsTheServerGotIt) {
+    support::expectGoldenRequests(server, {
+        {"query (u32 uid, u16 area)", [] { PlayerWindow::open(302); }, 301, "2E010000 0000"},
+        {"a fresh record comes from the cache", [] { PlayerWindow::open(302); }, support::NoRequest, ""},
+    });
 }
 
 TEST_F(PlayerWindowTest, ARecordArrivingAfterTheCloseIsDropped) {
