@@ -112,12 +112,24 @@ bool ItemsPanel::init() {
     return true;
 }
 
+ItemsPanel::ShownCell ItemsPanel::shownOf(const entities::ItemInfo* item) {
+    if (!item) return {};
+    const entities::ItemPropInfo* prop = item->toItemPropInfo();
+    const entities::ItemEquipInfo* equip = item->toItemEquipInfo();
+    return {item->uid, item->tpl, prop ? prop->count : 0u, equip ? equip->strengthLevel : 0u,
+            dal::gCharacter->selfInfo.level};
+}
+
 void ItemsPanel::onBagUpdate() {
     if (!refresh) return;
     for (std::uint32_t i = 0; i < dal::gBag->openCount; ++i) {
         ItemSlot* cell = findSlot(i);
         if (!cell) continue;
         const entities::ItemInfo* item = dal::gBag->findItemByGrid(static_cast<std::uint16_t>(dal::Bag::FirstBagGrid + i));
+        const ShownCell now = shownOf(itemsVisible ? item : nullptr);
+        if (drawn[i] && shown[i] == now) continue;
+        drawn[i] = true;
+        shown[i] = now;
         if (itemsVisible && item) {
             cell->displayItem(*item, true);
             // The badge stands for the sell price, so an item arriving while selling gets one too.

@@ -12,6 +12,11 @@ class MenuItemImage;
 class Touch;
 }  // namespace engine
 
+namespace entities {
+class ItemInfo;
+class ItemTpl;
+}  // namespace entities
+
 namespace ui {
 class Button;
 class PageView;
@@ -64,6 +69,17 @@ public:
     Button* getSellLayer() const { return sellLayer; }
 
 private:
+    // What a cell shows, so that a redraw only touches the cells whose item changed.
+    struct ShownCell {
+        std::uint64_t uid = 0;
+        const entities::ItemTpl* tpl = nullptr;
+        std::uint32_t amount = 0;
+        std::uint32_t strength = 0;
+        std::uint16_t characterLevel = 0;
+        bool operator==(const ShownCell&) const = default;
+    };
+    static ShownCell shownOf(const entities::ItemInfo* item);
+
     void offerUnlock();
     void sellFromCell(const ItemSlot& cell);
 
@@ -78,6 +94,8 @@ private:
     bool refresh = false;
     // From a confirmed unlock until the new count arrives, locked cells offer nothing.
     bool unlockPending = false;
+    std::array<ShownCell, CellCount> shown{};
+    std::array<bool, CellCount> drawn{};
 };
 
 }  // namespace ui::bag
