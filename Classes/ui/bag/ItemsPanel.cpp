@@ -117,7 +117,7 @@ ItemsPanel::ShownCell ItemsPanel::shownOf(const entities::ItemInfo* item) {
     const entities::ItemPropInfo* prop = item->toItemPropInfo();
     const entities::ItemEquipInfo* equip = item->toItemEquipInfo();
     return {item->uid, item->tpl, prop ? prop->count : 0u, equip ? equip->strengthLevel : 0u,
-            dal::gCharacter->selfInfo.level};
+            dal::gCharacter->selfInfo.level, dal::gCharacter->selfInfo.rankLevel};
 }
 
 void ItemsPanel::onBagUpdate() {

@@ -76,6 +76,7 @@ private:
         std::uint32_t amount = 0;
         std::uint32_t strength = 0;
         std::uint16_t characterLevel = 0;
+        std::uint16_t rankLevel = 0;
         bool operator==(const ShownCell&) const = default;
     };
     static ShownCell shownOf(const entities::ItemInfo* item);

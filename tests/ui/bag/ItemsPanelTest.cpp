@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/MenuItemImage.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "support/GoldenRequests.h"
 #include "testing/NodeQueries.h"
@@ -88,6 +89,17 @@ TEST_F(ItemsPanelTest, OpenCellsShowTheBagAndTheRestStayLocked) {
     EXPECT_EQ(cell(6)->itemTpl, nullptr);
     EXPECT_EQ(cell(32)->locked, 1);
     EXPECT_EQ(panel->findSlot(ItemsPanel::CellCount), nullptr) << "past the eighth page";
+}
+
+TEST_F(ItemsPanelTest, AnUpdateRedrawsWhatChangedInACell) {
+    deliver(R"({"message": "bag_update", "items": [{"tplid": 2001, "grid": 25, "uid": 36, "count": 7},
+               {"tplid": 1005, "grid": 20, "uid": 31}]})");
+    EXPECT_EQ(cell(5)->amountLabel->getText(), "7") << "same item, new stack";
+    EXPECT_EQ(cell(0)->tplid, 1005u) << "same id, new template";
+    deliver(R"({"message": "level", "level": 3})");
+    deliver(R"({"message": "bag_update", "items": [{"tplid": 2001, "grid": 26, "uid": 38, "count": 1}]})");
+    EXPECT_EQ(cell(0)->icon->getNormalImage()->getColor(), (engine::Rgb{255, 0, 0}))
+        << "a level change shows in the unusable tint at the next update";
 }
 
 TEST_F(ItemsPanelTest, TappingAnItemOpensItsTipAndALockedCellOffersARow) {
