@@ -1,5 +1,7 @@
 #include "UiGallery.h"
 
+#include "BagGallery.h"
+
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -95,7 +97,10 @@ bool UiGallery::writeAll() {
     const bool ok = buttons() && textButtons() && messageBoxes() && toasts() && bubble() && blocker() &&
                     checkBoxes() && tabs() && layoutGrid() && clippedNode() && pageViewMidTurn() && pageDots() &&
                     pager() && scrollBars() && numberWheel() && colourLabel() && progressBar() && loadingDots() &&
-                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner();
+                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner() &&
+                    BagGallery(*scene, [this](const std::string& name) { return saveScreen(name); },
+                               [this] { clearScene(); })
+                        .writeAll();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }
