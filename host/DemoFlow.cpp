@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BagWalk.h"
 #include "GameUtils.h"
 #include "dal/AssetsLoader.h"
 #include "dal/Bag.h"
@@ -96,7 +97,14 @@ void DemoFlow::onLoginReady() {
     engine::log("demo: logged in as \"%s\" (uid %u, level %u)", self.nickname.c_str(), self.uid,
                 static_cast<unsigned>(self.level));
     logStartState();
-    battleWalk_.start(shared::bind_observer(&DemoFlow::finish, this, observer_));
+    battleWalk_.start(shared::bind_observer(&DemoFlow::onBattleWalked, this, observer_));
+}
+
+void DemoFlow::onBattleWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    BagWalk* walk = BagWalk::create();
+    bagWalk_ = shared::Retainer(walk);
+    walk->start(shared::bind_observer(&DemoFlow::finish, this, observer_));
 }
 
 void DemoFlow::logStartState() {

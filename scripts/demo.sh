@@ -23,11 +23,11 @@ port_of() {
 
 # The account registers its character on the first login; the start state fills the services
 # (sign-in, VIP and daily activity after the login-ready notice) and enters the forest story map,
-# where the demo fights the wolf.
+# where the demo fights the wolf; then it wears the ring the prompt proposes and sells rubies.
 account='{"result": 1, "character": {"uid": 1001, "nickname": "Demo", "level": 12},
  "start": {"open_count": 40, "bag": [{"tplid": 1002, "grid": 1, "uid": 11}, {"tplid": 1001, "grid": 4, "uid": 12},
-  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5}],
-  "step": 12, "flags": [0, 1, 3], "buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 1}],
+  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5, "price": 10}],
+  "step": 22, "flags": [0, 1, 3], "buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 1}],
   "technologies": [{"type": 1, "level": 1}], "cooldowns": [{"kind": 4, "seconds": 120}, {"kind": 3, "count": 3, "limit": 5}],
   "buffs": [{"type": 6, "value": 20, "seconds": 3600}], "quests": [{"id": 1003}, {"id": 1008, "progress": 1, "target": 3}],
   "bounties": [{"id": 3, "quality": 2}],
