@@ -9,18 +9,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "client/MemoryPool.h"
 #include "client/Packet.h"
-#include "client/PacketIn.h"
 #include "dal/Bag.h"
 #include "dal/FrontServer.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "entities/TemplateLoader.h"
-#include "support/PacketBytes.h"
+#include "support/SessionDispatch.h"
 #include "support/UiScene.h"
-#include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
@@ -40,36 +35,9 @@ constexpr std::size_t RecordHead = 5;
 // A bag update holding three rubies in the first cell, for the tip to describe.
 const std::vector<std::uint8_t> FirstRubies = {1, 0, 20, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0xD1, 0x07, 0, 0, 0, 2, 3, 0, 0, 0};
 
-void putWord(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-std::uint16_t wordAt(const std::uint8_t* data) { return static_cast<std::uint16_t>(data[0] | (data[1] << 8)); }
-
-bool setUp() {
-    static engine::testing::EngineFixture engine;  // for the whole run
-    engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
-    return entities::TemplateLoader::getInstance()->parse();
-}
-
-void dispatch(dal::FrontServer& session, std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
-    std::vector<std::uint8_t> bytes;
-    putWord(bytes, client::Packet::MagicIn);
-    putWord(bytes, static_cast<std::uint16_t>(client::Packet::HeadSize + size));
-    putWord(bytes, opcode);
-    putWord(bytes, 0);
-    putWord(bytes, 0);
-    bytes.insert(bytes.end(), body, body + size);
-    client::MemoryPool pool(256, 8);
-    client::PacketIn packet = support::packetFrom(pool, bytes.data(), bytes.size());
-    packet.ReadHead();
-    session.handlePacketReceive(packet);
-}
-
 // The screens the replies meet: the bag selling, a tip of its first cell and a player's window.
 void openScreens(dal::FrontServer& session, engine::Scene& scene) {
-    dispatch(session, 50, FirstRubies.data(), FirstRubies.size());
+    support::dispatchPacket(session, 50, FirstRubies.data(), FirstRubies.size());
     ui::bag::BagWindow::open(0);
     engine::testing::TestClock::runFrames(1);
     auto* bag = dynamic_cast<ui::bag::BagWindow*>(scene.getChildren().back());
@@ -85,7 +53,7 @@ void openScreens(dal::FrontServer& session, engine::Scene& scene) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = setUp();
+    static const bool parsed = support::setUpDispatchRun();
     if (!parsed) __builtin_trap();
     engine::Scene* scene = support::startUiScene();
     engine::testing::setLenientResources(engine::Size(64, 64));
@@ -95,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at + RecordHead <= size;) {
         const std::uint16_t opcode = Opcodes[data[at] % std::size(Opcodes)];
         const engine::Point tap(data[at + 1] * 960.0f / 256, data[at + 2] * 640.0f / 256);
-        const std::size_t length = std::min<std::size_t>({wordAt(data + at + 3), size - at - RecordHead, MaxBody});
-        dispatch(*session, opcode, data + at + RecordHead, length);
+        const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 3), size - at - RecordHead, MaxBody});
+        support::dispatchPacket(*session, opcode, data + at + RecordHead, length);
         engine::testing::TouchInput::tap(tap);
         engine::testing::TestClock::runFrames(1);
         at += RecordHead + length;

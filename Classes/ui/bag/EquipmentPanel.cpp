@@ -1,6 +1,5 @@
 #include "ui/bag/EquipmentPanel.h"
 
-#include "SpriteFrameMgr.h"
 #include "dal/Bag.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
@@ -39,13 +38,9 @@ EquipmentPanel::~EquipmentPanel() = default;
 
 bool EquipmentPanel::init() {
     if (!engine::Layer::init()) return false;
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_BAG);
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_STAMP);
     score = self().property.score;
     refresh = true;
-    engine::Sprite* background = bagSprite("ui/bag/bg_equipment.png");
-    addChild(background);
-    setContentSize(background->getContentSize());
+    addEquipmentBackground(*this);
 
     const EquipmentHead head = addEquipmentHead(*this);
     levelLabel = head.level;

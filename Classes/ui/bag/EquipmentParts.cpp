@@ -1,6 +1,7 @@
 #include "ui/bag/EquipmentParts.h"
 
 #include "GameUtils.h"
+#include "SpriteFrameMgr.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -62,6 +63,14 @@ void onDress(engine::Object*) {
 }
 
 }  // namespace
+
+void addEquipmentBackground(engine::Node& panel) {
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_BAG);
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_STAMP);
+    engine::Sprite* background = bagSprite("ui/bag/bg_equipment.png");
+    panel.addChild(background);
+    panel.setContentSize(background->getContentSize());
+}
 
 EquipmentHead addEquipmentHead(engine::Node& panel) {
     EquipmentHead head;

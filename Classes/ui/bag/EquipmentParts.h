@@ -39,6 +39,8 @@ struct EquipmentHead {
 
 using EquipSlots = std::array<ItemSlot*, 9>;
 
+// The sheets both panels use and their background, whose size the panel takes.
+void addEquipmentBackground(engine::Node& panel);
 EquipmentHead addEquipmentHead(engine::Node& panel);
 // Each slot gets its own click handler from makeHandler.
 EquipSlots addEquipSlots(engine::Node& panel, const std::function<ClickableNode::Handler()>& makeHandler);

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "GameUtils.h"
-#include "SpriteFrameMgr.h"
 #include "dal/Character.h"
 #include "dal/Horoscope.h"
 #include "engine/CharMapLabel.h"
@@ -56,11 +55,7 @@ EquipmentPanel::~EquipmentPanel() = default;
 
 bool EquipmentPanel::init() {
     if (!engine::Layer::init()) return false;
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_BAG);
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_STAMP);
-    engine::Sprite* background = bagSprite("ui/bag/bg_equipment.png");
-    addChild(background);
-    setContentSize(background->getContentSize());
+    addEquipmentBackground(*this);
     head = addEquipmentHead(*this);
     stampButton = Button::create(bagSprite("ui/stamp/stamp_icon.png"), bagSprite("ui/stamp/stamp_icon.png"),
                                  GameUtils::spriteBecomeGray(bagSprite("ui/stamp/stamp_icon.png")),
