@@ -120,6 +120,7 @@ TEST_F(BagItemTipTest, PutOnAndPutOffSendSwaps) {
     press(open(20)->getPutOnButton());
     EXPECT_EQ(bodyOf(deliver(""), 54), "14000400") << "sword from 20 to the weapon slot";
     EXPECT_FALSE(tipOpen());
+    awaitReply([] { return dal::gBag->findItemByGrid(20) == nullptr; });
     press(open(1, true)->getPutOffButton());
     EXPECT_EQ(bodyOf(deliver(""), 54), "01001400") << "into the first empty cell, 20 after the sword left";
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ protected:
         engine::testing::TestClock::runFrames(1);
     }
     static void frames(int n) { engine::testing::TestClock::runFrames(n); }
+    // A request's answer may come after the ping that ends a delivery: waits for what it changes.
+    void awaitReply(const std::function<bool()>& arrived) { ASSERT_TRUE(server.runUntil(arrived)) << "no answer"; }
 
     engine::Scene* scene = nullptr;
 };

@@ -56,6 +56,7 @@ TEST_F(BagWindowTest, AWornReplyFliesTheItemAndThenRedrawsBothPanels) {
     EXPECT_EQ(window->getItemsPanel()->getPageView()->getCurrentPage(), 1) << "the helmet's page";
     const auto sent = deliver("");
     EXPECT_EQ(bodyOf(sent, 54), "21000100");
+    awaitReply([] { return at(1) != nullptr; });
     ASSERT_EQ(at(1)->uid, 51u) << "the server wore it";
     ui::bag::ItemSlot* flying = window->getFlyingSlot();
     ASSERT_NE(flying, nullptr);
@@ -128,8 +129,10 @@ TEST_F(BagWindowTest, TheBagStepByTaps) {
     engine::testing::TestClock::advance(0.1f);
     EXPECT_EQ(mask->getPointer().text, "novice_click_puton");
     tap(tip->getPutOnButton());
-    EXPECT_EQ(bodyOf(deliver(""), 54), "14000400");
-    const auto sent = deliver("");
+    std::vector<std::string> sent = deliver("");
+    EXPECT_EQ(bodyOf(sent, 54), "14000400");
+    awaitReply([] { return dal::gBag->findEquipAtEquipPosition(entities::EQUIP_POSITION_WEAPON) != nullptr; });
+    for (const std::string& request : deliver("")) sent.push_back(request);
     EXPECT_EQ(bodyOf(sent, 1201), "0B00") << "the step completes on the worn reply";
     EXPECT_EQ(countOf(sent, 1201), 1);
     EXPECT_EQ(mask->getPointer().text, "novice_click_close");

@@ -8,6 +8,7 @@
 #include "engine/MenuItemImage.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "entities/ItemInfo.h"
 #include "support/GoldenRequests.h"
 #include "testing/NodeQueries.h"
 #include "ui/Button.h"
@@ -115,6 +116,7 @@ TEST_F(ItemsPanelTest, TappingAnItemOpensItsTipAndALockedCellOffersARow) {
     ASSERT_TRUE(answerBox(true));
     auto sent = deliver("");
     EXPECT_EQ(bodyOf(sent, 52), "0100");
+    awaitReply([] { return dal::gBag->openCount == 36; });
     EXPECT_EQ(dal::gBag->openCount, 36);
     EXPECT_EQ(dal::gCharacter->wallet.diamonds, 405u);
     EXPECT_EQ(toasts().back(), "A new row of cells is open.");
@@ -210,6 +212,7 @@ TEST_F(ItemsPanelTest, TheSaleConfirmsTheItemTheBoxNamed) {
                {"tplid": 1005, "grid": 24, "uid": 37}]})");
     answerBox(true);
     EXPECT_EQ(bodyOf(deliver(""), 55), "23000000000000000100") << "the box, not what lies at its old cell";
+    awaitReply([] { return dal::gBag->findItemByGrid(24) == nullptr; });  // the server's own idea of the sale
 
     deliver(R"({"message": "bag_update", "items": [{"tplid": 1005, "grid": 24, "uid": 37}]})");
     tapCell(4);
@@ -228,14 +231,37 @@ TEST_F(ItemsPanelTest, RequestsAsTheServerGotThem) {
     };
     support::expectGoldenRequests(server, {
         {"unlock a row (u16 rows)", [&] { tapCell(33); answerBox(true); }, 52, "0100"},
-        {"use the box (u64 id, u16 count)", [&] { pressTip(4, &ui::bag::BagItemTip::getUseButton); }, 57,
+        {"use the box (u64 id, u16 count)",
+         [&] {
+             awaitReply([] { return dal::gBag->openCount == 36; });
+             pressTip(4, &ui::bag::BagItemTip::getUseButton);
+         },
+         57,
          "2300000000000000 0100"},
         {"show the staff (u64 id)", [&] { pressTip(1, &ui::bag::BagItemTip::getShowButton); answerBox(true); }, 58,
          "2000000000000000"},
-        {"sell the sword (u64 id, u16 count)", [&] { enterSelling(); tapCell(0); answerBox(true); tapCell(6); }, 55,
+        {"sell the sword (u64 id, u16 count)",
+         [&] {
+             awaitReply([] { return dal::gBag->findItemByGrid(24) == nullptr; });
+             enterSelling();
+             tapCell(0);
+             answerBox(true);
+             tapCell(6);
+         },
+         55,
          "1F00000000000000 0100"},
-        {"tidy (no fields)", [&] { panel->getTidyItem()->activate(); }, 56, ""},
-        {"put the helmet on (u16 from, u16 to)", [&] { pressTip(1, &ui::bag::BagItemTip::getPutOnButton); }, 54,
+        {"tidy (no fields)",
+         [&] {
+             awaitReply([] { return dal::gBag->findItemByGrid(20) == nullptr; });
+             panel->getTidyItem()->activate();
+         },
+         56, ""},
+        {"put the helmet on (u16 from, u16 to)",
+         [&] {
+             awaitReply([] { return dal::gBag->findItemByGrid(21) && dal::gBag->findItemByGrid(21)->uid == 33; });
+             pressTip(1, &ui::bag::BagItemTip::getPutOnButton);
+         },
+         54,
          "1500 0100"},
     });
 }

@@ -122,6 +122,7 @@ TEST_F(MessageTipTest, ItsButtonWearsTheItemInTheBag) {
     server.command(R"({"cmd": "on", "opcode": 54, "packets": [{"message": "bag_update",
                    "items": [{"tplid": 1001, "grid": 4, "uid": 60}], "clears": [20]}]})");
     EXPECT_EQ(bodyOf(deliver(""), 54), "14000400");
+    awaitReply([bag] { return bag->getFlyingSlot() != nullptr; });
     ASSERT_NE(bag->getFlyingSlot(), nullptr);
     engine::testing::TestClock::advance(ui::bag::BagWindow::FlySeconds + 0.1f);
     frames(1);

@@ -37,11 +37,13 @@ protected:
         deliver(R"({"message": "horoscope_bag", "stones": [{"position": 0, "tplid": 2, "level": 3},
                    {"position": 9, "tplid": 3}, {"position": 12, "tplid": 4}]})");
     }
-    PlayerWindow* openPlayer(std::uint32_t uid) {
+    PlayerWindow* openPlayer(std::uint32_t uid, bool answered = true) {
         PlayerWindow::open(uid);
         frames(1);
         sent = deliver("");
-        return bagtest::findIn<PlayerWindow>(scene);
+        PlayerWindow* window = bagtest::findIn<PlayerWindow>(scene);
+        if (window && answered) awaitReply([window] { return window->getEquipmentPanel()->hasRecord(); });
+        return window;
     }
     std::vector<std::string> sent;
 };
@@ -117,7 +119,7 @@ TEST_F(PlayerWindowTest, TheQueryAsTheServerGotIt) {
 
 TEST_F(PlayerWindowTest, ARecordArrivingAfterTheCloseIsDropped) {
     server.command(R"({"cmd": "on", "opcode": 301, "packets": []})");
-    PlayerWindow* window = openPlayer(301);
+    PlayerWindow* window = openPlayer(301, false);
     window->closeWindow(false);
     frames(1);
     deliver(R"({"message": "player_detail", "uid": 301, "level": 44})");

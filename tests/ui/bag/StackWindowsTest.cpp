@@ -25,7 +25,7 @@ protected:
         return R"({"bag": [{"tplid": 2502, "grid": 20, "uid": 40, "count": 6},
             {"tplid": 2001, "grid": 21, "uid": 41, "count": 5}, {"tplid": 1001, "grid": 22, "uid": 42},
             {"tplid": 2302, "grid": 23, "uid": 43, "count": 4}, {"tplid": 2101, "grid": 24, "uid": 44, "count": 7},
-            {"tplid": 2503, "grid": 25, "uid": 45, "count": 3}]})";
+            {"tplid": 2503, "grid": 25, "uid": 45, "count": 3}, {"tplid": 2501, "grid": 26, "uid": 46, "count": 2}]})";
     }
     template <class W>
     W* open(std::uint16_t grid) {
@@ -65,6 +65,10 @@ TEST_F(StackWindowsTest, LowQualitiesSellAtOnceOthersAsk) {
     EXPECT_EQ(bodyOf(deliver(""), 55), "28000000000000000600");
     EXPECT_EQ(bagtest::findIn<SellWindow>(scene), nullptr);
 
+    press(open<SellWindow>(26)->getConfirmButton());
+    EXPECT_EQ(box(), nullptr) << "quality 1";
+    EXPECT_EQ(bodyOf(deliver(""), 55), "2E000000000000000200");
+
     press(open<SellWindow>(21)->getConfirmButton());
     ASSERT_NE(box(), nullptr);
     EXPECT_EQ(countOf(deliver(""), 55), 0);
@@ -85,6 +89,22 @@ TEST_F(StackWindowsTest, NothingIsSoldWhenTheItemIsGone) {
     deliver(R"({"message": "bag_update", "clears": [20]})");
     press(window->getConfirmButton());
     EXPECT_EQ(countOf(deliver(""), 55), 0);
+}
+
+TEST_F(StackWindowsTest, NothingIsUsedWhenTheItemIsGone) {
+    UseWindow* window = open<UseWindow>(24);
+    deliver(R"({"message": "bag_update", "clears": [24]})");
+    press(window->getConfirmButton());
+    EXPECT_EQ(countOf(deliver(""), 57), 0);
+    EXPECT_EQ(bagtest::findIn<UseWindow>(scene), nullptr);
+
+    window = open<UseWindow>(23);
+    window->getWheel()->setPublicNodePos(2);
+    press(window->getConfirmButton());
+    ASSERT_NE(box(), nullptr) << "the overflow question";
+    deliver(R"({"message": "bag_update", "clears": [23]})");
+    answerBox(true);
+    EXPECT_EQ(countOf(deliver(""), 57), 0);
 }
 
 TEST_F(StackWindowsTest, EquipmentHasNoSellWindow) {

@@ -51,6 +51,7 @@ public:
     void onStampClick(engine::Object* sender);
 
     bool isOwnRecord() const { return ownRecord; }
+    bool hasRecord() const { return record != nullptr; }
     const std::vector<const entities::HoroscopeInfo*>& starsInUse() const { return stars; }
     Button* getStarButton() const { return starButton; }
     Button* getStampButton() const { return stampButton; }
