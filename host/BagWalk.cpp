@@ -10,6 +10,7 @@
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
 #include "scene/Monitor.h"
+#include "ui/Button.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipBox.h"
@@ -19,12 +20,15 @@
 #include "ui/bag/MessageTip.h"
 #include "ui/bag/MessageTipMessage.h"
 #include "ui/bag/SellWindow.h"
+#include "ui/bag/player/EquipmentPanel.h"
+#include "ui/bag/player/PlayerWindow.h"
 
 namespace {
 
 constexpr std::uint16_t RingGrid = 20;
 constexpr std::uint16_t StackGrid = 21;
 constexpr int SoldPieces = 3;
+constexpr std::uint32_t OtherPlayer = 302;
 
 ui::BaseWindow* openWindow(ui::WindowsType kind) { return scene::Monitor::getInstance()->getWindowByType(kind); }
 
@@ -109,6 +113,21 @@ void BagWalk::onWallet() {
     const entities::ItemInfo* stack = dal::gBag->findItemByGrid(StackGrid);
     engine::log("demo: sold: gold now %u, %u left in the stack", dal::gCharacter->wallet.gold,
                 stack && stack->toItemPropInfo() ? static_cast<unsigned>(stack->toItemPropInfo()->count) : 0u);
+    scheduleOnce(&BagWalk::showPlayer, 0.1f);
+}
+
+void BagWalk::showPlayer(float) {
+    ui::bag::player::PlayerWindow::open(OtherPlayer);
+    scheduleOnce(&BagWalk::logPlayer, 0.5f);
+}
+
+void BagWalk::logPlayer(float) {
+    auto* window = topOfScene<ui::bag::player::PlayerWindow>();
+    if (!window || !window->getEquipmentPanel()->hasRecord()) return finish("no record of the other player");
+    const ui::bag::player::EquipmentPanel* panel = window->getEquipmentPanel();
+    engine::log("demo: player %u: %zu stars worn, stamp %s", OtherPlayer, panel->starsInUse().size(),
+                panel->getStampButton()->isEnabled() ? "open" : "closed");
+    window->closeWindow(false);
     finish("bag walked");
 }
 

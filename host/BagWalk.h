@@ -5,8 +5,8 @@
 #include "shared/function.h"
 
 // Until the main scene's menu exists, the host walks the bag: it opens the bag window, wears the
-// item the better-equipment prompt proposes and sells part of a stack through the sell window,
-// logging what the server answered.
+// item the better-equipment prompt proposes, sells part of a stack through the sell window and opens
+// another player's window, logging what the server answered.
 class BagWalk : public engine::Node {
 public:
     using Done = shared::function<void(const char*)>;
@@ -23,6 +23,8 @@ private:
     void sellStack(float dt);
     void confirmSale(float dt);
     void onWallet();
+    void showPlayer(float dt);
+    void logPlayer(float dt);
     void finish(const char* outcome);
 
     Done done_;

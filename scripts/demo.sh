@@ -23,13 +23,23 @@ port_of() {
 
 # The account registers its character on the first login; the start state fills the services
 # (sign-in, VIP and daily activity after the login-ready notice) and enters the forest story map,
-# where the demo fights the wolf; then it wears the ring the prompt proposes and sells rubies.
+# where the demo fights the wolf; then it wears the ring the prompt proposes, sells rubies and looks
+# at player 302. The bag holds one of each kind the item tip tells apart, the buffs one per icon family.
 account='{"result": 1, "character": {"uid": 1001, "nickname": "Demo", "level": 12},
  "start": {"open_count": 40, "bag": [{"tplid": 1002, "grid": 1, "uid": 11}, {"tplid": 1001, "grid": 4, "uid": 12},
-  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5, "price": 10}],
+  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5, "price": 10},
+  {"tplid": 1004, "grid": 22, "uid": 15}, {"tplid": 1005, "grid": 23, "uid": 16}, {"tplid": 1009, "grid": 24, "uid": 17},
+  {"tplid": 1007, "grid": 25, "uid": 18, "expires_in": 86400}, {"tplid": 1002, "grid": 26, "uid": 19, "gems": [2001, 0]},
+  {"tplid": 2101, "grid": 27, "uid": 30, "count": 2}, {"tplid": 2302, "grid": 28, "uid": 31, "count": 3},
+  {"tplid": 2304, "grid": 29, "uid": 32, "count": 2}, {"tplid": 2010111, "grid": 30, "uid": 33, "count": 1},
+  {"tplid": 100, "grid": 31, "uid": 34, "count": 20}, {"tplid": 101, "grid": 32, "uid": 35, "count": 20},
+  {"tplid": 102, "grid": 33, "uid": 36, "count": 3}, {"tplid": 103, "grid": 34, "uid": 37, "count": 9},
+  {"tplid": 104, "grid": 35, "uid": 38, "count": 9}],
   "step": 22, "flags": [0, 1, 3], "buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 1}],
   "technologies": [{"type": 1, "level": 1}], "cooldowns": [{"kind": 4, "seconds": 120}, {"kind": 3, "count": 3, "limit": 5}],
-  "buffs": [{"type": 6, "value": 20, "seconds": 3600}], "quests": [{"id": 1003}, {"id": 1008, "progress": 1, "target": 3}],
+  "buffs": [{"type": 1, "value": 30, "seconds": 3600}, {"type": 2, "value": 50, "seconds": 3600},
+   {"type": 3, "value": 80, "seconds": 1800}, {"type": 4, "value": 12, "seconds": 600}, {"type": 5, "value": 120, "seconds": 60},
+   {"type": 10, "value": 150, "seconds": 7200}, {"type": 11, "value": 20, "seconds": 7200}], "quests": [{"id": 1003}, {"id": 1008, "progress": 1, "target": 3}],
   "bounties": [{"id": 3, "quality": 2}],
   "sign": {"days": 2}, "vip": {"kind": 1, "seconds": 86400}, "daily": {"entries": [[1, 2]], "scores": []},
   "map": {"map_id": 1, "story": 1, "first": true, "units": [{"id": 21, "type": 3, "tplid": 2}, {"id": 22, "type": 9},
@@ -41,6 +51,8 @@ account='{"result": 1, "character": {"uid": 1001, "nickname": "Demo", "level": 1
 # The servers stop when their standard input (fd 3 and 4 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)
 game_port=$(port_of "$work/game.out")
+# Another player for the player window, with stars and a stamp.
+echo '{"cmd": "player", "uid": 302, "nickname": "Rook", "level": 45, "stamp_level": 3, "guild_id": 2, "guild_name": "Owls", "equipment": [{"tplid": 1001, "grid": 4, "uid": 900}, {"tplid": 1002, "grid": 1, "uid": 901}], "horoscopes": [[5, 2], [6, 1]]}' >&3
 exec 4> >(exec python3 -u devserver/webhub.py --game-port "$game_port" > "$work/hub.out" 2>&1)
 hub_port=$(port_of "$work/hub.out")
 echo "demo: game server on 127.0.0.1:$game_port, web hub on 127.0.0.1:$hub_port"

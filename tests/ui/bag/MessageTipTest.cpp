@@ -112,15 +112,15 @@ TEST_F(MessageTipTest, AGuideStartingRemovesThePrompt) {
 TEST_F(MessageTipTest, ItsButtonWearsTheItemInTheBag) {
     arrive(R"({"tplid": 1001, "grid": 20, "uid": 60})");
     run();
+    // The server here knows nothing of the arrived sword: it answers as a server that wore it would.
+    server.command(R"({"cmd": "on", "opcode": 54, "packets": [{"message": "bag_update",
+                   "items": [{"tplid": 1001, "grid": 4, "uid": 60}], "clears": [20]}]})");
     MessageTip::live()->getButton()->activate(nullptr);
     frames(1);
     EXPECT_EQ(MessageTip::live(), nullptr);
     auto* bag = bagtest::findIn<ui::bag::BagWindow>(scene);
     ASSERT_NE(bag, nullptr);
     EXPECT_TRUE(bag->isWearing());
-    // The server here knows nothing of the arrived sword: it answers as a server that wore it would.
-    server.command(R"({"cmd": "on", "opcode": 54, "packets": [{"message": "bag_update",
-                   "items": [{"tplid": 1001, "grid": 4, "uid": 60}], "clears": [20]}]})");
     EXPECT_EQ(bodyOf(deliver(""), 54), "14000400");
     awaitReply([bag] { return bag->getFlyingSlot() != nullptr; });
     ASSERT_NE(bag->getFlyingSlot(), nullptr);
