@@ -5,6 +5,7 @@
 #include "dal/Character.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
 #include "ui/Scale9Button.h"
@@ -63,6 +64,10 @@ SellWindow::~SellWindow() = default;
 
 bool SellWindow::initWithGoodsInfo(const entities::ItemInfo& item) {
     const entities::ItemPropInfo* prop = item.toItemPropInfo();
+    if (prop && prop->count == 0) {
+        engine::log("%s window: item %llu has an empty stack", "sell", static_cast<unsigned long long>(item.uid));
+        return false;
+    }
     if (!item.tpl || !prop || !initStackFrame(*this, "ui/bag/sell_title.png", 215)) return false;
     itemUid = item.uid;
     singlePrice = item.calculateSingleRecyclePrice();

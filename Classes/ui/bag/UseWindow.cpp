@@ -2,6 +2,7 @@
 
 #include "GameUtils.h"
 #include "dal/Bag.h"
+#include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
 #include "ui/Scale9Button.h"
@@ -19,6 +20,10 @@ UseWindow::~UseWindow() = default;
 
 bool UseWindow::initWithGoodsInfo(const entities::ItemInfo& item) {
     const entities::ItemPropInfo* prop = item.toItemPropInfo();
+    if (prop && prop->count == 0) {
+        engine::log("%s window: item %llu has an empty stack", "use", static_cast<unsigned long long>(item.uid));
+        return false;
+    }
     if (!item.tpl || !prop || !initStackFrame(*this, "ui/bag/use_title.png", 115)) return false;
     itemUid = item.uid;
     if (const entities::ItemPropCardTpl* card = item.tpl->toItemPropCardTpl()) {

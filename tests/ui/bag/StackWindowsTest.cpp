@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Label.h"
+#include "support/LogLines.h"
 #include "ui/ScrollLabel.h"
 #include "ui/bag/BagScreen.h"
 #include "ui/bag/SellWindow.h"
@@ -107,9 +108,13 @@ TEST_F(StackWindowsTest, NothingIsUsedWhenTheItemIsGone) {
     EXPECT_EQ(countOf(deliver(""), 57), 0);
 }
 
-TEST_F(StackWindowsTest, EquipmentHasNoSellWindow) {
+TEST_F(StackWindowsTest, EquipmentAndEmptyStacksHaveNoWindow) {
     EXPECT_EQ(open<SellWindow>(22), nullptr);
     EXPECT_EQ(open<UseWindow>(22), nullptr);
+    deliver(R"({"message": "bag_update", "items": [{"tplid": 2001, "grid": 27, "uid": 47, "count": 0}]})");
+    EXPECT_EQ(open<SellWindow>(27), nullptr);
+    EXPECT_EQ(open<UseWindow>(27), nullptr);
+    EXPECT_TRUE(support::logged("sell window: item 47 has an empty stack"));
 }
 
 TEST_F(StackWindowsTest, UseWindowStartsAtTheStackOrAtOneEnergyCard) {
