@@ -1,5 +1,7 @@
 #include "UiGallery.h"
 
+#include "BagGallery.h"
+
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include <cstring>
@@ -109,7 +111,10 @@ bool UiGallery::writeAll() {
                     checkBoxes() && tabs() && layoutGrid() && clippedNode() && pageViewMidTurn() && pageDots() &&
                     pager() && scrollBars() && numberWheel() && colourLabel() && progressBar() && loadingDots() &&
                     textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner() && heroWindows() &&
-                    friendCard() && addFriendsPanel() && facebookPopups();
+                    friendCard() && addFriendsPanel() && facebookPopups() &&
+                    BagGallery(*scene, [this](const std::string& name) { return saveScreen(name); },
+                               [this] { clearScene(); })
+                        .writeAll();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }

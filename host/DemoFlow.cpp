@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BagWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -46,6 +47,13 @@ void DemoFlow::onCityWalked(const char* outcome) {
 }
 
 void DemoFlow::onWindowsWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    BagWalk* walk = BagWalk::create();
+    bagWalk_ = shared::Retainer(walk);
+    walk->start(shared::bind_observer(&DemoFlow::onBagWalked, this, observer_));
+}
+
+void DemoFlow::onBagWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }

@@ -26,7 +26,8 @@ port_of() {
 # windows); the sample first session's start state (devserver/first_session.json) fills every
 # service, some of it after the login-ready notice, without its map entry (the walk stays in the
 # city), with four buildings and a free build queue for the city walk, and with armies, a
-# formation, a hired friend, skills and talents for the army and skills windows.
+# formation, a hired friend, skills and talents for the army and skills windows, and a bag and buffs
+# for the bag walk.
 start=$(python3 -c '
 import json, sys
 s = json.load(open(sys.argv[1]))
@@ -37,7 +38,19 @@ s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 
           "army_nature": {"level": 1, "experience": 3}, "formation": [255, 255, 0],
           "mercenaries": [{"grid": 8, "uid": 1001}, {"grid": 1, "uid": 2001}],
           "spells": {"points": 1, "learned": [11], "next": [12]}, "spell_bar": [11, 0, 0, 0],
-          "natures": {"level": 1, "points": 1, "learned": [11], "raisable": [12]}})
+          "natures": {"level": 1, "points": 1, "learned": [11], "raisable": [12]},
+          # one item of each kind the item tip tells apart (rubies with a price), one buff per icon family
+          "bag": [{"tplid": 1002, "grid": 1, "uid": 11}, {"tplid": 1001, "grid": 4, "uid": 12},
+                  {"tplid": 1006, "grid": 20, "uid": 13}, {"tplid": 2001, "grid": 21, "uid": 14, "count": 5, "price": 10},
+                  {"tplid": 1004, "grid": 22, "uid": 15}, {"tplid": 1005, "grid": 23, "uid": 16},
+                  {"tplid": 1009, "grid": 24, "uid": 17}, {"tplid": 1007, "grid": 25, "uid": 18, "expires_in": 86400},
+                  {"tplid": 1002, "grid": 26, "uid": 19, "gems": [2001, 0]}, {"tplid": 2101, "grid": 27, "uid": 30, "count": 2},
+                  {"tplid": 2302, "grid": 28, "uid": 31, "count": 3}, {"tplid": 2304, "grid": 29, "uid": 32, "count": 2},
+                  {"tplid": 2010111, "grid": 30, "uid": 33, "count": 1}, {"tplid": 100, "grid": 31, "uid": 34, "count": 20},
+                  {"tplid": 101, "grid": 32, "uid": 35, "count": 20}, {"tplid": 102, "grid": 33, "uid": 36, "count": 3},
+                  {"tplid": 103, "grid": 34, "uid": 37, "count": 9}, {"tplid": 104, "grid": 35, "uid": 38, "count": 9}],
+          "buffs": [{"type": t, "value": v, "seconds": d} for t, v, d in
+                    [(1, 30, 3600), (2, 50, 3600), (3, 80, 1800), (4, 12, 600), (5, 120, 60), (10, 150, 7200), (11, 20, 7200)]]})
 print(json.dumps(s))' devserver/first_session.json)
 account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 16, \"gold\": 5000,
  \"crystal\": 1000, \"diamonds\": 500}, \"start\": $start}"
@@ -47,6 +60,8 @@ exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$wor
 game_port=$(port_of "$work/game.out")
 exec 5> >(exec python3 -u devserver/assetsite.py > "$work/assets.out" 2>&1)
 asset_port=$(port_of "$work/assets.out")
+# Another player for the player window, with stars and a stamp.
+echo '{"cmd": "player", "uid": 302, "nickname": "Rook", "level": 45, "stamp_level": 3, "guild_id": 2, "guild_name": "Owls", "equipment": [{"tplid": 1001, "grid": 4, "uid": 900}, {"tplid": 1002, "grid": 1, "uid": 901}], "horoscopes": [[5, 2], [6, 1]]}' >&3
 exec 4> >(exec python3 -u devserver/webhub.py --game-port "$game_port" > "$work/hub.out" 2>&1)
 hub_port=$(port_of "$work/hub.out")
 echo "demo: game server on 127.0.0.1:$game_port, web hub on 127.0.0.1:$hub_port, asset site on 127.0.0.1:$asset_port"

@@ -1,6 +1,9 @@
 #include "ui/TipBox.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
@@ -272,8 +275,11 @@ engine::Node* TipBox::createSellConfirmTip(const entities::ItemInfo& item, unsig
                         kFontSize, kBold);
     }
     line->setPositionY(20);
-    const unsigned price = count * item.calculateSingleRecyclePrice();
-    const std::string total = shared::to_en_format_string(price);
+    // 64 bits: a large stack of a dear item passes the 32-bit range.
+    const std::uint64_t price = std::uint64_t{count} * item.calculateSingleRecyclePrice();
+    const std::string total = price <= std::numeric_limits<std::uint32_t>::max()
+                                  ? shared::to_en_format_string(static_cast<std::uint32_t>(price))
+                                  : std::to_string(price);
     engine::Label* sum = boldLabel(TextCut::head(GameUtils::formatLocalized("bag.sell_confirm2", "s", total.c_str()),
                                                  kFormatBytes - 1));
     const engine::Size lineSize = line->getContentSize();

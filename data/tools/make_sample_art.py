@@ -514,6 +514,46 @@ def write_packs():
         lines.append('  </mod>')
     with open(MANIFEST, 'w') as f:
         f.write('\n'.join(lines + ['</assets>', '']))
+# The bag screens' pictures, read as image files: (path under image/, width, height, colour).
+BAG_PICTURES = [
+    ('ui/bag/title.png', 200, 50, (200, 160, 80)), ('ui/bag/bg_items.png', 420, 520, (70, 55, 40)),
+    ('ui/bag/bg_equipment.png', 440, 480, (60, 50, 45)), ('ui/bag/bg_property.png', 440, 480, (55, 50, 50)),
+    ('ui/bag/sell_n.png', 110, 50, (200, 150, 40)), ('ui/bag/sell_p.png', 110, 50, (160, 120, 30)),
+    ('ui/bag/tidy_n.png', 110, 50, (60, 140, 200)), ('ui/bag/tidy_p.png', 110, 50, (40, 110, 160)),
+    ('ui/bag/sell_title.png', 160, 44, (200, 160, 80)), ('ui/bag/use_title.png', 160, 44, (200, 160, 80)),
+    ('ui/bag/panel_bg.png', 480, 170, (45, 40, 35)), ('ui/bag/txt_lv.png', 30, 20, (230, 200, 120)),
+    ('ui/bag/txt_guild.png', 50, 20, (230, 200, 120)), ('ui/bag/score_bg1.png', 260, 40, (90, 60, 30)),
+    ('ui/bag/dress_n.png', 60, 60, (150, 80, 150)), ('ui/bag/dress_p.png', 60, 60, (120, 60, 120)),
+    ('ui/bag/score_bg.png', 300, 90, (40, 35, 60)), ('ui/bag/score_title.png', 140, 30, (220, 200, 90)),
+    ('ui/common/tipwindow.png', 600, 460, (50, 45, 40)), ('ui/common/icon_gold_n.png', 28, 28, (240, 200, 40)),
+    ('ui/common/vip_tag_n.png', 60, 30, (230, 170, 30)), ('ui/common/vip_tag_p.png', 60, 30, (190, 140, 20)),
+    ('ui/common/btn_up_n.png', 30, 30, (80, 200, 80)), ('ui/common/btn_up_p.png', 30, 30, (60, 160, 60)),
+    ('ui/common/btn_help.png', 36, 36, (80, 130, 220)), ('ui/common/message_bg.png', 320, 220, (40, 40, 55)),
+    ('ui/common/message_title_txt.png', 180, 30, (230, 210, 120)), ('ui/common/star_icon.png', 40, 40, (240, 230, 90)),
+    ('ui/stamp/stamp_icon.png', 50, 50, (200, 80, 60)),
+    ('ui/bag/player/player_title.png', 200, 50, (200, 160, 80)),
+    ('ui/bag/player/player_bg.png', 960, 580, (55, 45, 40)), ('ui/bag/player/player_property.png', 440, 480, (55, 50, 50)),
+    ('ui/droplist/bg.png', 600, 440, (45, 40, 50)), ('ui/droplist/title.png', 200, 40, (220, 190, 90)),
+    ('ui/droplist/pass_title.png', 200, 40, (120, 200, 90)), ('ui/droplist/maze_title.png', 200, 40, (90, 160, 220)),
+    ('ui/droplist/item_bg.png', 275, 85, (70, 60, 55)),
+    ('ui/droplist/btn_pickup_n.png', 140, 50, (200, 150, 40)), ('ui/droplist/btn_pickup_p.png', 140, 50, (160, 120, 30)),
+    ('ui/droplist/btn_know_n.png', 140, 50, (60, 140, 200)), ('ui/droplist/btn_know_p.png', 140, 50, (40, 110, 160)),
+] + [('ui/bag/slot_%s.png' % part, 90, 90, (50, 45, 60))
+     for part in ('head', 'necklace', 'cloth', 'weapon', 'medal', 'ring', 'jewelry')] + [
+    ('items/icon2030%d%02d.png' % (family, step), 64, 64, (40 * family, 40 * step, 160))
+    for family in range(1, 6) for step in range(1, 6)] + [
+    ('items/icon2010301.png', 64, 64, (90, 200, 90)), ('items/icon2010302.png', 64, 64, (60, 240, 60)),
+    ('items/icon2010201.png', 64, 64, (230, 120, 60))]
+# Digit atlases ten glyphs wide: (path, glyph width, glyph height).
+BAG_DIGITS = [('ui/chars/vip_level_num.png', 23, 22), ('ui/chars/bag_score_num.png', 18, 24),
+              ('ui/chars/main_number.png', 12, 18), ('ui/chars/score_num.png', 22, 22)]
+
+
+def write_bag_pictures():
+    write_images(BAG_PICTURES)
+    for path, width, height in BAG_DIGITS:
+        with open(os.path.join(OUT, path), 'wb') as f:
+            f.write(png(width * 10, height, lambda x, y, w=width, h=height: digit_pixel(x * GLYPH[0] // w, y * GLYPH[1] // h)))
 
 
 def main():
@@ -524,6 +564,7 @@ def main():
     write_ui()
     write_items()
     write_chars()
+    write_bag_pictures()
     write_figures()
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:
         f.write(png(WIDTH, HEIGHT, sheet_pixel))

@@ -4,13 +4,16 @@
 
 namespace ui::bag {
 
-// The better-equipment prompt.
+// The popup-queue entry of the better-equipment prompt, in the main city and on the world map.
 class MessageTipMessage : public scene::MessageInterface {
 public:
     static MessageTipMessage* create();
-    bool init();
-    void onExecute() override;
+    MessageTipMessage();
+    ~MessageTipMessage() override;
 
+    // Shows the prompt when none is live, no guide runs and the proposed item is still worth it;
+    // finishes at once otherwise.
+    void onExecute() override;
 };
 
 }  // namespace ui::bag

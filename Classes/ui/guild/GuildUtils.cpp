@@ -1,15 +1,46 @@
 #include "ui/guild/GuildUtils.h"
 
+#include <algorithm>
+
+#include "ui/BaseWindow.h"
+#include "ui/Button.h"
+
 namespace ui::guild {
 
-GuildUtils* GuildUtils::sharedGuildUtils() {
-    static GuildUtils utils;
-    return &utils;
+namespace {
+GuildUtils* gGuildUtils = nullptr;
 }
 
-// No guild window registers yet.
-void GuildUtils::revmoveWindow() {}
+GuildUtils* GuildUtils::sharedGuildUtils() {
+    if (!gGuildUtils) gGuildUtils = new GuildUtils();
+    return gGuildUtils;
+}
 
-void GuildUtils::clearWins() {}
+void GuildUtils::destroyInstance() {
+    delete gGuildUtils;
+    gGuildUtils = nullptr;
+}
+
+void GuildUtils::registerWindow(BaseWindow* window) {
+    if (std::find(windows.begin(), windows.end(), window) == windows.end()) windows.push_back(window);
+}
+
+void GuildUtils::unRegisterWindow(BaseWindow* window) {
+    if (closing) return;
+    auto found = std::find(windows.begin(), windows.end(), window);
+    if (found != windows.end()) windows.erase(found);
+}
+
+void GuildUtils::revmoveWindow() {
+    closing = true;
+    const std::vector<BaseWindow*> open = windows;  // a close handler may register a new window
+    for (BaseWindow* window : open)
+        if (Button* close = window->getCloseButton()) close->activate(nullptr);
+}
+
+void GuildUtils::clearWins() {
+    windows.clear();
+    closing = false;
+}
 
 }  // namespace ui::guild

@@ -4,6 +4,6 @@
 
 namespace ui::vip {
 
-void VipWindow::open() { engine::log("vip window: not available in this build"); }
+void VipWindow::open() { engine::log("vip window: open"); }
 
 }  // namespace ui::vip

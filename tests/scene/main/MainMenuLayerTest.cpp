@@ -185,11 +185,13 @@ TEST_F(MainMenuLayerTest, LockedButtonsAnswerWithTheGateToastAndADisabledMenuWit
     engine::logcapture::clear();
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
     menu()->onVipClick(nullptr);
-    EXPECT_FALSE(support::logged("BagWindow::open(0)"));
-    EXPECT_FALSE(support::logged("VipWindow::open()"));
+    EXPECT_EQ(scene->getChildByTag(ui::BaseWindow::kTag), nullptr);
+    EXPECT_FALSE(support::logged("vip window: open"));
     menu()->setMenuEnable(true);
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
-    EXPECT_TRUE(support::logged("BagWindow::open(0)"));
+    auto* bag = dynamic_cast<ui::BaseWindow*>(scene->getChildByTag(ui::BaseWindow::kTag));
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->getWindowsType(), ui::WINDOW_BAG);
 }
 
 TEST_F(MainMenuLayerTest, ABagTapOpensTheBagAndHidesTheCityUntilItCloses) {

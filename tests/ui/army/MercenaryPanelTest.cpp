@@ -180,7 +180,8 @@ TEST_F(MercenaryPanelTest, TheFriendMenuOffersDismissOnlyForAHiredFriend) {
             tip->getViewButton()->activate(nullptr);
         }
     }
-    EXPECT_EQ(deliver(""), (Requests{sent(2101, "0100" "00000000")}));
+    // the view opens the friend's player window, which asks for his record
+    EXPECT_EQ(deliver(""), (Requests{sent(2101, "0100" "00000000"), sent(301, "D2070000" "0000")}));
     TouchInput::tapNode(panel->findPlace(8)->getHeadButton());
     EXPECT_EQ(engine::testing::findByType<ui::army::mercenary::ItemTip>(runningScene()), nullptr);
 }

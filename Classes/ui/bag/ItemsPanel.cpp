@@ -1,0 +1,260 @@
+#include "ui/bag/ItemsPanel.h"
+
+#include <algorithm>
+
+#include "GameUtils.h"
+#include "SpriteFrameMgr.h"
+#include "dal/Bag.h"
+#include "dal/Character.h"
+#include "engine/Array.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/Sprite.h"
+#include "entities/ItemInfo.h"
+#include "entities/ItemTpl.h"
+#include "ui/Button.h"
+#include "ui/PageView.h"
+#include "ui/Pagebar.h"
+#include "ui/TipBox.h"
+#include "ui/TipInfo.h"
+#include "ui/TipText.h"
+#include "ui/bag/BagArt.h"
+#include "ui/bag/BagItemTip.h"
+#include "ui/bag/ItemSlot.h"
+#include "ui/bag/ItemSlotCollection.h"
+#include "ui/bag/SellWindow.h"
+
+namespace ui::bag {
+
+namespace {
+
+constexpr std::uint32_t RowPrice = 95;
+constexpr std::uint32_t MaxRowPrice = 950;
+constexpr std::uint16_t FlatPriceCount = 32;
+constexpr std::uint16_t CellsPerRow = 4;
+constexpr int SellLayerSize = 2048;
+
+void toastKey(const char* key) { TipText::showStandard(GameUtils::getLocalizedString(key)); }
+
+bool hasGemInOpenHole(const entities::ItemEquipInfo& equip) {
+    return std::any_of(equip.gemSlots.begin(), equip.gemSlots.end(),
+                       [](const entities::GemSlotInfo& slot) { return slot.open && slot.gem; });
+}
+
+// Diamonds and bound diamonds, summed without wrapping.
+std::uint64_t spendableDiamonds() {
+    const auto& wallet = dal::gCharacter->wallet;
+    return static_cast<std::uint64_t>(wallet.diamonds) + wallet.boundDiamonds;
+}
+
+}  // namespace
+
+ItemsPanel* ItemsPanel::create() { return engine::createAutoreleased<ItemsPanel>(); }
+
+ItemsPanel::~ItemsPanel() = default;
+
+std::uint32_t ItemsPanel::unlockPrice(std::uint16_t openCount) {
+    if (openCount <= FlatPriceCount) return RowPrice;
+    const std::uint32_t steps = 1 + static_cast<std::uint32_t>(openCount - FlatPriceCount) / CellsPerRow;
+    return std::min(RowPrice * steps, MaxRowPrice);
+}
+
+bool ItemsPanel::init() {
+    if (!engine::Node::init()) return false;
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_BAG);
+    addChild(bagSprite("ui/bag/bg_items.png"));
+    itemsVisible = true;
+    refresh = true;
+
+    engine::Array* pageNodes = engine::Array::create();
+    for (ItemSlotCollection*& page : pages) {
+        page = ItemSlotCollection::create();
+        if (!page) return false;
+        pageNodes->add(page);
+    }
+    pageView = PageView::createWithPages(pageNodes);
+    if (!pageView) return false;
+    pageView->setPosition(5, 15);
+    pageView->setTouchPriority(-128);
+    pageView->pageChangeEvent.attach(shared::bind_observer(&ItemsPanel::onPageChangeCallback, this, autoObserver));
+    pageView->clickEvent.attach(shared::bind_observer(&ItemsPanel::onPageViewClick, this, autoObserver));
+    addChild(pageView);
+
+    pagebar = Pagebar::createWithPageCount(pageView->getPageCount(), 15);
+    pagebar->setPosition(0, -155);
+    pagebar->setCurrentPage(pageView->getCurrentPage());
+    addChild(pagebar);
+
+    sellItem = engine::MenuItemImage::create("ui/bag/sell_n.png", "ui/bag/sell_p.png", this, &ItemsPanel::onMenuClick);
+    tidyItem = engine::MenuItemImage::create("ui/bag/tidy_n.png", "ui/bag/tidy_p.png", this, &ItemsPanel::onMenuClick);
+    if (!sellItem || !tidyItem) {
+        engine::log("bag: the sell or tidy button image is missing");
+        return false;
+    }
+    engine::Menu* menu = engine::Menu::create(sellItem, tidyItem, nullptr);
+    menu->setPosition(0, -235);
+    menu->alignHorizontally(10);
+    addChild(menu);
+
+    engine::Sprite* catcher = engine::Sprite::create();
+    catcher->setContentSize(engine::Size(SellLayerSize, SellLayerSize));
+    sellLayer = Button::create(catcher, nullptr, nullptr);
+    sellLayer->setTouchPriority(-128);
+    sellLayer->setClickHandler(
+        ClickableNode::TouchClickHandler(shared::bind_observer(&ItemsPanel::onSellingLayerClick, this, autoObserver)));
+    sellLayer->setVisible(false);
+    addChild(sellLayer);
+
+    dal::gBag->bagUpdateEvent.attach(shared::bind_observer(&ItemsPanel::onBagUpdate, this, autoObserver));
+    dal::gBag->openCountEvent.attach(shared::bind_observer(&ItemsPanel::onBagOpenCountUpdate, this, autoObserver));
+    onBagUpdate();
+    return true;
+}
+
+ItemsPanel::ShownCell ItemsPanel::shownOf(const entities::ItemInfo* item) {
+    if (!item) return {};
+    const entities::ItemPropInfo* prop = item->toItemPropInfo();
+    const entities::ItemEquipInfo* equip = item->toItemEquipInfo();
+    return {item->uid, item->tpl, prop ? prop->count : 0u, equip ? equip->strengthLevel : 0u,
+            dal::gCharacter->selfInfo.level, dal::gCharacter->selfInfo.rankLevel};
+}
+
+void ItemsPanel::onBagUpdate() {
+    if (!refresh) return;
+    for (std::uint32_t i = 0; i < dal::gBag->openCount; ++i) {
+        ItemSlot* cell = findSlot(i);
+        if (!cell) continue;
+        const entities::ItemInfo* item = dal::gBag->findItemByGrid(static_cast<std::uint16_t>(dal::Bag::FirstBagGrid + i));
+        const ShownCell now = shownOf(itemsVisible ? item : nullptr);
+        if (drawn[i] && shown[i] == now) continue;
+        drawn[i] = true;
+        shown[i] = now;
+        if (itemsVisible && item) {
+            cell->displayItem(*item, true);
+            // The badge stands for the sell price, so an item arriving while selling gets one too.
+            cell->setSelling(sellLayer->isVisible());
+        } else {
+            cell->displayEmpty();
+        }
+    }
+}
+
+void ItemsPanel::onBagOpenCountUpdate() {
+    unlockPending = false;
+    onBagUpdate();
+    toastKey("bag.unlock_row_success");
+}
+
+void ItemsPanel::setRefresh(bool on) {
+    const bool wasHeld = !refresh;
+    refresh = on;
+    if (on && wasHeld) onBagUpdate();
+}
+
+ItemSlot* ItemsPanel::findSlot(std::uint32_t index) const {
+    const std::uint32_t page = index / CellsPerPage;
+    return page < PageCount ? pages[page]->findSlot(index % CellsPerPage) : nullptr;
+}
+
+ItemSlot* ItemsPanel::findSlotByTouch(engine::Touch* touch) const {
+    const int page = pageView->getCurrentPage();
+    if (page < 0 || page >= PageCount) {
+        engine::log("assertion failed: %s %s %d", __FILE__, __func__, __LINE__);
+        return nullptr;
+    }
+    return pages[static_cast<std::size_t>(page)]->findSlotByTouch(touch);
+}
+
+void ItemsPanel::setSelling(bool selling) {
+    for (std::uint32_t i = 0; i < dal::gBag->openCount; ++i) {
+        ItemSlot* cell = findSlot(i);
+        if (cell && cell->grid != 0) cell->setSelling(selling);
+    }
+}
+
+bool ItemsPanel::isSelling() const { return sellLayer->isVisible(); }
+
+void ItemsPanel::turnToPage(int page, bool animated) { pageView->turnToPage(page, animated); }
+
+void ItemsPanel::onPageChangeCallback(int page) { pagebar->setCurrentPage(page); }
+
+void ItemsPanel::onMenuClick(engine::Object* sender) {
+    playClickSound();
+    if (sender == tidyItem) {
+        dal::gBag->tidy();
+        return;
+    }
+    sellLayer->setVisible(!sellLayer->isVisible());
+    setSelling(sellLayer->isVisible());
+}
+
+void ItemsPanel::onPageViewClick(PageView*, engine::Touch* touch) {
+    if (isSelling()) return;
+    playClickSound();
+    ItemSlot* cell = findSlotByTouch(touch);
+    if (!cell) return;
+    const entities::ItemInfo* item = cell->grid != 0 ? dal::gBag->findItemByGrid(cell->grid) : nullptr;
+    if (item) {
+        TipInfo::show(cell->background, BagItemTip::create(*item, false, true, nullptr), true, true);
+    } else if (cell->locked && !unlockPending) {
+        offerUnlock();
+    }
+}
+
+void ItemsPanel::offerUnlock() {
+    const std::uint32_t price = unlockPrice(dal::gBag->openCount);
+    if (spendableDiamonds() < price) {
+        toastKey("diamond_not_enough");
+        return;
+    }
+    TipBox::confirm(TipBox::createDiamondTip("bag.unlock_row_confirm", static_cast<int>(price)),
+                    TipBox::StateHandler(shared::bind_observer(&ItemsPanel::confirmUnlockRow, this, autoObserver)),
+                    true, 0, false);
+}
+
+void ItemsPanel::confirmUnlockRow(TipBoxState state) {
+    if (state != TIPBOX_STATE_CONFIRM || unlockPending) return;
+    unlockPending = true;
+    dal::gBag->unlockRow(1);
+}
+
+void ItemsPanel::onSellingLayerClick(engine::Object*, engine::Touch* touch) {
+    ItemSlot* cell = findSlotByTouch(touch);
+    if (!cell || cell->grid == 0) {
+        sellLayer->setVisible(false);
+        setSelling(false);
+        return;
+    }
+    if (!dal::gBag->findItemByGrid(cell->grid)) return;
+    playClickSound();
+    sellFromCell(*cell);
+}
+
+void ItemsPanel::sellFromCell(const ItemSlot& cell) {
+    const entities::ItemInfo* item = dal::gBag->findItemByGrid(cell.grid);
+    if (!cell.sellingBadge->isVisible()) {
+        toastKey("bag.can_not_sell");
+        return;
+    }
+    const entities::ItemEquipInfo* equip = item->toItemEquipInfo();
+    if (equip && hasGemInOpenHole(*equip)) {
+        toastKey("bag.can_not_sell_imbedded");
+        return;
+    }
+    const entities::ItemPropInfo* prop = item->toItemPropInfo();
+    if (prop && prop->count > 1) {
+        SellWindow::open(*item);
+        return;
+    }
+    TipBox::confirm(TipBox::createSellConfirmTip(*item, 1),
+                    TipBox::StateHandler(shared::bind_observer(&ItemsPanel::confirmSell, this,
+                                                               autoObserver.observer(), item->uid)),
+                    true, 0, false);
+}
+
+void ItemsPanel::confirmSell(TipBoxState state, std::uint64_t itemId) {
+    if (state == TIPBOX_STATE_CONFIRM && dal::gBag->findItemByItemId(itemId)) dal::gBag->sell(itemId, 1);
+}
+
+}  // namespace ui::bag
