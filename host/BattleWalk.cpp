@@ -8,7 +8,9 @@
 #include "entities/MapTpl.h"
 #include "entities/MapUnitMonsterInfo.h"
 #include "entities/MapUnitMonsterTpl.h"
-#include "scene/game/HeadlessBattle.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "scene/game/GameScene.h"
 
 void BattleWalk::start(const Done& done) {
     done_ = done;
@@ -17,7 +19,8 @@ void BattleWalk::start(const Done& done) {
     const std::uint32_t monster = firstMonster();
     engine::log("demo: on map %u with %zu units", map->mapInfo->map->mapId, map->units.size());
     if (monster == 0) return finish("no monster on the map");
-    battle_ = shared::Retainer(scene::game::HeadlessBattle::create());
+    // The battle scene waits for its battle; the start restarts its field.
+    engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     dal::gGame->gameStopEvent.once(shared::bind_observer(&BattleWalk::onGameStop, this, observer_));
     map->settlementEvent.once(shared::bind_observer(&BattleWalk::onSettlement, this, observer_));
     map->mapPassEvent.once(shared::bind_observer(&BattleWalk::onPass, this, observer_));

@@ -7,12 +7,10 @@
 #include "entities/GameEnums.h"
 
 #include "shared/AutoObserver.h"
-#include "shared/Retainer.h"
 #include "shared/function.h"
 
-// Until the map and battle scenes exist, the host plays the map the login entered: it attacks
-// the first monster and plays the battle with the headless battle player, logging each turn, the
-// stop and the settlement.
+// Until the map scene exists, the host plays the map the login entered: it attacks the first
+// monster and plays the battle in the battle scene, logging the stop and the settlement.
 class BattleWalk {
 public:
     using Done = shared::function<void(const char*)>;
@@ -33,6 +31,5 @@ private:
     Done done_;
     bool stopped_ = false;
     bool passed_ = false;
-    shared::Retainer battle_;
     shared::AutoObserver observer_;
 };

@@ -1,9 +1,12 @@
 #include "scene/SceneMgr.h"
 
 #include "SpriteFrameMgr.h"
+#include "dal/Map.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "scene/MainMenuContainer.h"
+#include "scene/game/GameScene.h"
 #include "scene/welcome/WelcomeScene.h"
 #include "ui/BaseWindow.h"
 
@@ -23,6 +26,19 @@ MainMenuContainer* menuWithoutWindows() {
 void SceneMgr::switchToWelcome() {
     SpriteFrameMgr::getInstance()->cleanupResource();
     engine::Director::getInstance()->replaceScene(WelcomeScene::scene());
+}
+
+int SceneMgr::currentScene = 0;
+
+void SceneMgr::enterGame(bool, int battleType) { engine::Director::getInstance()->replaceScene(GameScene::scene(battleType)); }
+
+void SceneMgr::leaveGame() {
+    // The world map and main city scenes take over here once they exist; until then an empty
+    // scene stands for them.
+    const bool onMap = dal::gMap && dal::gMap->mapInfo;
+    currentScene = onMap ? 4 : 3;
+    engine::log("scene: battle left for the %s", onMap ? "world map" : "main city");
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
 }
 
 void SceneMgr::clearMainScene() {
