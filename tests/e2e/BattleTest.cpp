@@ -102,13 +102,14 @@ TEST_F(BattleTest, AStoryBattleThenARivalryBattleArePlayedToTheirStop) {
     std::vector<std::string> requests = play([&] { return seen.passes > 0; });
 
     EXPECT_EQ(countOf(requests, 610), 1);
-    EXPECT_EQ(countOf(requests, 522), 3) << "one turn end a turn";
-    EXPECT_EQ(seen.turnsBegun, (std::vector<std::uint16_t>{1, 2, 3}));
-    EXPECT_EQ(seen.turnsEnded, (std::vector<std::uint16_t>{1, 2, 3}));
-    EXPECT_EQ(seen.kinds, (std::vector<std::int32_t>{3, 2, 1, 1})) << "the hero, the swordsman, the wolf, the king";
-    EXPECT_EQ(seen.buffs, 1);
+    EXPECT_EQ(countOf(requests, 522), 5) << "one turn end a turn";
+    EXPECT_EQ(seen.turnsBegun, (std::vector<std::uint16_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(seen.turnsEnded, (std::vector<std::uint16_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(seen.kinds, (std::vector<std::int32_t>{3, 2, 2, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1}))
+        << "the hero, soldiers, the ally and six wolves, a new wolf, the king";
+    EXPECT_EQ(seen.buffs, 2);
     EXPECT_EQ(seen.buffsRemoved, 1);
-    EXPECT_EQ(seen.waves, (std::vector<std::uint16_t>{2}));
+    EXPECT_EQ(seen.waves, (std::vector<std::uint16_t>{1, 2, 3}));
 
     ASSERT_TRUE(seen.stopped);
     EXPECT_EQ(seen.gameType, entities::GAME_STORY);
@@ -120,7 +121,7 @@ TEST_F(BattleTest, AStoryBattleThenARivalryBattleArePlayedToTheirStop) {
     EXPECT_TRUE(dal::gGame->creatures.empty());
     EXPECT_TRUE(dal::gGame->commands.empty());
     EXPECT_TRUE(dal::gGame->win);
-    EXPECT_TRUE(support::loggedInOrder({"Game::restartGame...............", "turnBegin =1 team=1", "turnBegin =3 team=1"}));
+    EXPECT_TRUE(support::loggedInOrder({"Game::restartGame...............", "turnBegin =1 team=1", "turnBegin =5 team=1"}));
 
     EXPECT_EQ(seen.settlements, 1);
     ASSERT_NE(dal::gMap->settlement, nullptr);
@@ -137,7 +138,7 @@ TEST_F(BattleTest, AStoryBattleThenARivalryBattleArePlayedToTheirStop) {
     EXPECT_EQ(countOf(requests, 1860), 1);
     EXPECT_EQ(countOf(requests, 1861), 1) << "the stop shares the long war once";
     EXPECT_EQ(seen.gameType, entities::GAME_RIVALRY);
-    EXPECT_EQ(seen.turnsEnded.size(), 6u);
+    EXPECT_EQ(seen.turnsEnded.size(), 10u);
     EXPECT_TRUE(dal::gRivalry->hasShared);
     EXPECT_EQ(dal::gGame->gameInfo, nullptr);
 }
