@@ -352,15 +352,14 @@ void Game::preloadEffect(const std::string& name) {
     if (!isPlainName(name)) return;
     char file[256];
     std::snprintf(file, sizeof file, "effect/%s.animate.plist", name.c_str());
-    if (engine::AnimationCache::getInstance()->animationByName("effect/" + name) == nullptr) {
-        engine::AnimationCache::getInstance()->addAnimationFile(file);
-    }
+    if (preloaded_.insert(name).second) engine::AnimationCache::getInstance()->addAnimationFile(file);
 }
 
 void Game::cleanupEffect(const std::string& name) {
     if (!isPlainName(name)) return;
     char file[256];
     std::snprintf(file, sizeof file, "effect/%s.animate.plist", name.c_str());
+    preloaded_.erase(name);
     SpriteFrameMgr::getInstance()->appendAnimationToBeCleanup(file);
 }
 

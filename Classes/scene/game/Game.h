@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,7 @@ private:
     std::vector<entities::GameSpellInfo*> turnSpells_;  // retained: invoked, not yet settled
     std::vector<Spell*> playing_;                       // retained: built and not finished
     UIGlobalDamageRate* damageRate_ = nullptr;
+    std::set<std::string> preloaded_;  // effect files loaded by this field
     float turnElapsed_ = 0;
     bool turnRunning_ = false;
     shared::AutoObserver observer_;
