@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "scene/SceneMgr.h"
 #include "scene/game/Game.h"
 #include "scene/game/GameScene.h"
@@ -66,6 +67,26 @@ void BattleBench::tick(int steps) {
 double BattleBench::now() { return static_cast<double>(engine::Clock::engineMicroseconds()) / 1e6; }
 
 scene::game::Creature* BattleBench::at(std::uint32_t team, std::uint32_t grid) { return field()->findCreature(team, grid); }
+
+void BattleBench::placeCreatures() {
+    openScene(6);
+    std::string messages = R"({"message": "game_start", "type": 6},
+        {"message": "creature", "kind": 3, "team": 1, "grid": 1, "uid": 1001, "max_hp": 200, "hp": 200, "extra": 50})";
+    for (const char* place : {R"("team": 1, "grid": 2)", R"("team": 1, "grid": 4)", R"("team": 2, "grid": 1)",
+                              R"("team": 2, "grid": 2)", R"("team": 2, "grid": 4)"}) {
+        messages += std::string(R"(, {"message": "creature", "kind": 1, "monster_id": 101, )") + place + "}";
+    }
+    deliver(messages);
+    engine::testing::TestClock::advance(0.5f);  // the born rushes end
+}
+
+std::vector<std::string> BattleBench::deliverHeld(const std::string& messages) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->pauseTarget(field());
+    std::vector<std::string> requests = deliver(messages);
+    scheduler->resumeTarget(field());
+    return requests;
+}
 
 int BattleBench::countOf(const std::vector<std::string>& requests, int opcode) {
     const std::string prefix = "opcode=" + std::to_string(opcode) + " ";

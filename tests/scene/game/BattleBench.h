@@ -40,6 +40,12 @@ protected:
     // Steps of 0.01 s (no server traffic is read meanwhile).
     void tick(int steps);
     scene::game::Creature* at(std::uint32_t team, std::uint32_t grid);
+    // An arena fight started by the server's packets alone, with the own hero on team 1 grid 1,
+    // wolves on team 1 grids 2 and 4 and team 2 grids 1, 2 and 4, standing at their grids.
+    void placeCreatures();
+    // Holds the field's 0.01 s tick while the packets arrive, so that a test steps it itself; the
+    // requests sent before.
+    std::vector<std::string> deliverHeld(const std::string& messages);
     // Requests of that opcode among those given.
     static int countOf(const std::vector<std::string>& requests, int opcode);
 };

@@ -6,6 +6,7 @@
 
 #include "dal/Game.h"
 #include "dal/Map.h"
+#include "engine/AnimationCache.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "entities/GameCreatureInfo.h"
@@ -19,6 +20,7 @@
 #include "scene/game/Monster.h"
 #include "scene/game/Player.h"
 #include "scene/game/UISettlement.h"
+#include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
 #include "shared/function.h"
 #include "support/LogLines.h"
@@ -177,6 +179,110 @@ TEST_F(GameTest, AStartSoonAfterAStopRestartsAndCancelsThePendingSettlementAndLe
     EXPECT_EQ(field()->settlement, nullptr) << "the old settlement never shows";
     EXPECT_EQ(moments.leaves, 0) << "nor does the old battle leave mid-fight";
     EXPECT_EQ(scene::SceneMgr::currentScene, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// When each spell's first hit landed after its turn began, and when the turn ended.
+struct SpellStarts {
+    void onHit(scene::game::Creature* target) {
+        if (!hits.count(target->getMask())) hits[target->getMask()] = scenetest::BattleBench::now() - begin;
+    }
+    void onBegin(std::uint16_t, entities::TeamType) { begin = scenetest::BattleBench::now(); }
+    void onEnd(std::uint16_t) { end = scenetest::BattleBench::now() - begin; }
+    std::map<std::uint16_t, double> hits;
+    double begin = -1, end = -1;
+    shared::AutoObserver observer;
+};
+
+std::string spellMessage(std::uint16_t caster, std::uint16_t target, int spell = 31) {
+    return R"({"message": "spell", "caster": )" + std::to_string(caster) + R"(, "target": )" + std::to_string(target) +
+           R"(, "spell": )" + std::to_string(spell) + R"(, "actions": [{"target": )" + std::to_string(target) +
+           R"(, "type": 2, "sections": [[0, 1, 1]]}]})";
+}
+
+constexpr std::uint16_t T1 = 0x4000, T2 = 0x8000;
+
+class TurnTimingTest : public scenetest::BattleBench {};
+
+TEST_F(TurnTimingTest, SpellsStartAParIndexApartByTheActingSideAndTheTurnEndsOnTheTickAfterTheLast) {
+    const struct {
+        const char* name;
+        int team;
+        std::vector<std::pair<std::uint16_t, std::uint16_t>> spells;  // caster, target
+        std::map<std::uint16_t, double> starts;                      // target: first hit after the begin
+        double end;
+    } cases[] = {
+        {"three casters", 1, {{T1 | 1, T2 | 1}, {T1 | 2, T2 | 2}, {T1 | 4, T2 | 4}},
+         {{T2 | 1, 0.0}, {T2 | 2, 0.35}, {T2 | 4, 0.70}}, 0.70},
+        {"the other side's spell and a second on one caster apply at once", 2,
+         {{T2 | 1, T1 | 2}, {T1 | 2, T1 | 4}, {T2 | 1, T1 | 1}},
+         {{T1 | 2, 0.0}, {T1 | 4, 0.0}, {T1 | 1, 0.0}}, 0.0},
+    };
+    placeCreatures();
+    std::uint16_t turn = 0;
+    int turnEnds = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++turn;
+        SpellStarts starts;
+        for (std::uint16_t mask : {T1 | 1, T1 | 2, T1 | 4, T2 | 1, T2 | 2, T2 | 4}) {
+            field()->selectOneByMask(mask)->hpEvent.attach(shared::bind_observer(&SpellStarts::onHit, &starts, starts.observer));
+        }
+        dal::gGame->turnBeginEvent.attach(shared::bind_observer(&SpellStarts::onBegin, &starts, starts.observer));
+        dal::gGame->turnEndEvent.attach(shared::bind_observer(&SpellStarts::onEnd, &starts, starts.observer));
+        std::string messages = R"({"message": "turn_begin", "turn": )" + std::to_string(turn) + R"(, "team": )" +
+                               std::to_string(c.team) + "}";
+        for (const auto& [caster, target] : c.spells) messages += ", " + spellMessage(caster, target);
+        messages += R"(, {"message": "wave", "current": 1, "count": 2}, {"message": "damage_rate", "rate": 90})";
+        turnEnds += countOf(deliverHeld(messages), 522);
+        tick(100);
+        EXPECT_LT(starts.begin, 0) << "no turn plays before its end packet";
+        turnEnds += countOf(deliverHeld(R"({"message": "turn_end", "turn": )" + std::to_string(turn) + "}"), 522);
+        tick(1);
+        EXPECT_EQ(dal::gGame->currentWave, 1) << "the commands of the turn ran as it began";
+        EXPECT_EQ(dal::gGame->globalDamageRate, 90);
+        ASSERT_GE(starts.begin, 0) << "the closed turn began in the next tick";
+        tick(150);
+        ASSERT_EQ(starts.hits.size(), c.starts.size());
+        // A hit lands within three ticks of its spell's start.
+        for (const auto& [target, at] : c.starts) EXPECT_NEAR(starts.hits[target], at + 0.02, 0.015) << "target " << target;
+        EXPECT_NEAR(starts.end, c.end, 0.025) << "the turn ends on the tick after its last spell";
+        tick(71);
+    }
+    EXPECT_EQ(turnEnds + countOf(deliver(""), 522), 2) << "one answer a turn";
+}
+
+TEST_F(TurnTimingTest, LooseCommandsRunInOneTick) {
+    placeCreatures();
+    deliverHeld(R"({"message": "wave", "current": 2, "count": 3}, {"message": "damage_rate", "rate": 150},
+        {"message": "creature", "kind": 1, "monster_id": 102, "team": 2, "grid": 8},
+        {"message": "creature_pos", "team": 2, "old": 1, "new": 16})");
+    EXPECT_EQ(dal::gGame->commands.size(), 4u);
+    tick(1);
+    EXPECT_TRUE(dal::gGame->commands.empty());
+    EXPECT_EQ(dal::gGame->currentWave, 2);
+    EXPECT_EQ(dal::gGame->globalDamageRate, 150);
+    EXPECT_NE(field()->boss, nullptr);
+    EXPECT_NE(at(2, 16), nullptr);
+    EXPECT_EQ(at(2, 1), nullptr);
+}
+
+TEST_F(TurnTimingTest, ASpellThatNeverFinishesEndsAtTheTimeOutWithItsActionsApplied) {
+    placeCreatures();
+    deliverHeld(R"({"message": "turn_begin", "turn": 1, "team": 1}, )" + spellMessage(T1 | 2, T2 | 1, 900) +
+                R"(, {"message": "turn_end", "turn": 1})");
+    // The wolf has no bite of its own in the arena's art: its motion never ends, nor does the spell.
+    engine::AnimationCache::getInstance()->removeAnimationByName("body/wolf/game/bite");
+    tick(1);
+    const std::uint32_t before = at(2, 1)->getHp();
+    tick(static_cast<int>(scene::game::Game::SpellTimeout * 100) - 10);
+    EXPECT_EQ(at(2, 1)->getHp(), before);
+    tick(120);
+    EXPECT_EQ(at(2, 1)->getHp(), before - 1) << "applied once at the time-out";
+    EXPECT_EQ(countOf(deliver(""), 522), 1) << "and the turn ended";
 }
 
 }  // namespace
