@@ -60,7 +60,7 @@ bool GameScene::initWithDefaultType(int defaultType) {
     const float backgroundHeight = field_->background->getContentSize().height;
     if (backgroundHeight > window.height) field_->setPositionY(backgroundHeight / 2 - 25);
     addChild(field_);
-    start_ = running ? service->gameInfo.get() : nullptr;
+    if (service) startsSeen_ = service->startCount;
     if (service) service->gameStartEvent.attach(shared::bind_observer(&GameScene::onGameStart, this, observer_));
     addOverlays(type);
     if (!running && type == entities::GAME_GUILD) {
@@ -100,9 +100,8 @@ void GameScene::playMusic() {
 }
 
 void GameScene::onGameStart() {
-    const void* start = dal::gGame->gameInfo.get();
-    if (start == start_) return;
-    start_ = start;
+    if (dal::gGame->startCount == startsSeen_) return;
+    startsSeen_ = dal::gGame->startCount;
     field_->restartGame();
 }
 

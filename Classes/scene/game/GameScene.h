@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Layer.h"
 #include "shared/AutoObserver.h"
 
@@ -30,7 +32,7 @@ private:
     void onGameStart();
 
     game::Game* field_ = nullptr;
-    const void* start_ = nullptr;  // the battle the field plays
+    std::uint32_t startsSeen_ = 0;  // the service's start count the field began with
     shared::AutoObserver observer_;
 };
 

@@ -19,11 +19,13 @@
 #include "scene/game/GameScene.h"
 #include "scene/game/Monster.h"
 #include "scene/game/Player.h"
+#include "scene/game/Spell.h"
 #include "scene/game/UISettlement.h"
 #include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
 #include "shared/function.h"
 #include "support/LogLines.h"
+#include "testing/Lifetimes.h"
 #include "testing/TestClock.h"
 
 namespace {
@@ -220,6 +222,8 @@ TEST_F(TurnTimingTest, SpellsStartAParIndexApartByTheActingSideAndTheTurnEndsOnT
         {"the other side's spell and a second on one caster apply at once", 2,
          {{T2 | 1, T1 | 2}, {T1 | 2, T1 | 4}, {T2 | 1, T1 | 1}},
          {{T1 | 2, 0.0}, {T1 | 4, 0.0}, {T1 | 1, 0.0}}, 0.0},
+        {"a caster off the field and a spell without a target apply what finds a creature at once", 1,
+         {{T1 | 8, T2 | 1}, {T1 | 1, T2 | 16}}, {{T2 | 1, 0.0}}, 0.0},
     };
     placeCreatures();
     std::uint16_t turn = 0;
@@ -252,7 +256,24 @@ TEST_F(TurnTimingTest, SpellsStartAParIndexApartByTheActingSideAndTheTurnEndsOnT
         EXPECT_NEAR(starts.end, c.end, 0.025) << "the turn ends on the tick after its last spell";
         tick(71);
     }
-    EXPECT_EQ(turnEnds + countOf(deliver(""), 522), 2) << "one answer a turn";
+    EXPECT_EQ(turnEnds + countOf(deliver(""), 522), 3) << "one answer a turn";
+}
+
+TEST_F(TurnTimingTest, ANewStartEndsRunningSpellsSilentlyAndNothingOutlivesTheField) {
+    placeCreatures();
+    deliverHeld(R"({"message": "turn_begin", "turn": 1, "team": 1}, )" + spellMessage(T1 | 2, T2 | 1, 21) +
+                R"(, {"message": "turn_end", "turn": 1})");
+    tick(30);
+    Creature* caster = at(1, 2);
+    ASSERT_NE(caster->getCurrentSpell(), nullptr) << "the fire storm plays";
+    const std::uint32_t spell = caster->getCurrentSpell()->uniqueId();
+    const std::uint32_t body = caster->uniqueId();
+    deliver(R"({"message": "game_start", "type": 6})");
+    tick(200);
+    EXPECT_FALSE(engine::testing::isAlive(spell));
+    EXPECT_FALSE(engine::testing::isAlive(body));
+    EXPECT_EQ(countOf(deliver(""), 522), 0) << "the ended spell called nothing back";
+    EXPECT_TRUE(std::all_of(field()->creatures.begin(), field()->creatures.end(), [](Creature* c) { return !c; }));
 }
 
 TEST_F(TurnTimingTest, LooseCommandsRunInOneTick) {
