@@ -18,6 +18,7 @@
 #include "dal/Character.h"
 #include "dal/Friends.h"
 #include "entities/ItemInfo.h"
+#include "support/SampleField.h"
 #include "ui/ArmyAvatar.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemSlotCollection.h"
@@ -95,7 +96,8 @@ bool UiGallery::writeAll() {
     const bool ok = buttons() && textButtons() && messageBoxes() && toasts() && bubble() && blocker() &&
                     checkBoxes() && tabs() && layoutGrid() && clippedNode() && pageViewMidTurn() && pageDots() &&
                     pager() && scrollBars() && numberWheel() && colourLabel() && progressBar() && loadingDots() &&
-                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner();
+                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner() &&
+                    battleField();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }
@@ -352,6 +354,22 @@ bool UiGallery::textInput() {
     dialog->editBox->setText("Meet at the gate at nine.");
     TestClock::runFrames(1);
     ok = ok && saveScreen("text_dialog");
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::battleField() {
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GAME);
+    bool ok = false;
+    {
+        support::SampleField battle(*scene, true);
+        TestClock::advance(1.0f);
+        battle.launch();
+        TestClock::advance(0.4f);
+        battle.hitAll();
+        TestClock::advance(0.3f);
+        ok = saveScreen("battle_field_mid_battle");
+    }
     clearScene();
     return ok;
 }

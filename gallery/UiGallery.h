@@ -44,6 +44,7 @@ private:
     bool bagPage();
     bool itemTips();
     bool banner();
+    bool battleField();
 
     // The widget alone, around its boxes.
     bool saveNode(const std::string& name, engine::Node* node);

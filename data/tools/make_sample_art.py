@@ -354,6 +354,7 @@ EFFECTS = [
     ('slash_hit', (80, 80), (240, 240, 255)), ('howl_wave', (240, 160), (150, 120, 220)),
     ('howl_fang', (50, 30), (230, 230, 230)),
 ]
+BALLS = {'fire_ball', 'howl_fang', 'ty/chentu', 'ty/aoyi_guangqiu'}
 BATTLE_SHEET = [
     ('shadow', 90, 24, (20, 20, 20)), ('hp_bg', 84, 10, (30, 20, 20)), ('hp_inner_bg', 80, 6, (230, 200, 60)),
     ('hp_inner', 80, 6, (200, 40, 40)), ('crit_bg', 120, 50, (250, 120, 20)), ('block_bg', 90, 40, (120, 120, 140)),
@@ -384,7 +385,12 @@ def motion_pixel(width, height, colour, shape, count=4):
         lean = (motion * 3 + frame * 2) % 7 - 3
         shade = tuple(min(255, c + 30 * frame + 8 * motion) for c in colour)
         fx -= lean
-        hit = covers_beast(fx, y, width, height) if shape == 'beast' else covers(shape, fx, y, width, height)
+        if shape == 'ball':
+            hit = ((fx - width / 2) / (width / 2)) ** 2 + ((y - height / 2) / (height / 2)) ** 2 <= 1
+        elif shape == 'beast':
+            hit = covers_beast(fx, y, width, height)
+        else:
+            hit = covers(shape, fx, y, width, height)
         return shade + (255,) if hit else (0, 0, 0, 0)
     return pixel
 
@@ -416,7 +422,8 @@ def write_battle():
                          motion_pixel(w, h, colour, shape))
     for name, (w, h), colour in EFFECTS:
         folder, stem = os.path.split('effect/' + name)
-        write_animations(folder, stem, ['effect/' + name], w, h, motion_pixel(w, h, colour, 'ring', 2), 2)
+        shape = 'ball' if name in BALLS else 'ring'
+        write_animations(folder, stem, ['effect/' + name], w, h, motion_pixel(w, h, colour, shape, 2), 2)
     scene = os.path.join(OUT, 'scene')
     os.makedirs(scene, exist_ok=True)
     write_sheet(scene, 'game.1', BATTLE_SHEET, 'scene/game/%s.png')
@@ -439,7 +446,8 @@ def write_battle():
     for name, colour in BACKGROUNDS:
         # The battle's backgrounds keep their packed names; the sample ones are plain PNG inside.
         with open(os.path.join(backgrounds, name + '.pvr.ccz'), 'wb') as f:
-            f.write(png(64, 40, lambda x, y, c=colour: tuple(min(255, v + y) for v in c) + (255,)))
+            f.write(png(960, 640, lambda x, y, c=colour: tuple(min(255, v + y // 8 + (40 if y > 300 else 0)) for v in c)
+                        + (255,)))
 
 
 def main():
