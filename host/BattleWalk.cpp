@@ -1,5 +1,7 @@
 #include "BattleWalk.h"
 
+#include "BattleCamera.h"
+
 #include "dal/Game.h"
 #include "dal/Map.h"
 #include "engine/Log.h"
@@ -21,6 +23,7 @@ void BattleWalk::start(const Done& done) {
     if (monster == 0) return finish("no monster on the map");
     // The battle scene waits for its battle; the start restarts its field.
     engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
+    if (!screenshots_.empty()) camera_ = shared::Retainer(BattleCamera::create(screenshots_));
     dal::gGame->gameStopEvent.once(shared::bind_observer(&BattleWalk::onGameStop, this, observer_));
     map->settlementEvent.once(shared::bind_observer(&BattleWalk::onSettlement, this, observer_));
     map->mapPassEvent.once(shared::bind_observer(&BattleWalk::onPass, this, observer_));

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "entities/DropItem.h"
 #include "entities/GameEnums.h"
 
 #include "shared/AutoObserver.h"
+#include "shared/Retainer.h"
 #include "shared/function.h"
 
 // Until the map scene exists, the host plays the map the login entered: it attacks the first
@@ -17,6 +19,8 @@ public:
 
     // Done is called once with the outcome.
     void start(const Done& done);
+    // Pictures of the battle's moments go there (none when empty).
+    void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
 
 private:
     void onGameStop(entities::TeamType winner, bool win, const std::vector<entities::DropItem>& drops);
@@ -29,6 +33,8 @@ private:
     static std::uint32_t firstMonster();
 
     Done done_;
+    std::string screenshots_;
+    shared::Retainer camera_;
     bool stopped_ = false;
     bool passed_ = false;
     shared::AutoObserver observer_;

@@ -47,4 +47,4 @@ echo "demo: game server on 127.0.0.1:$game_port, web hub on 127.0.0.1:$hub_port"
 
 export GAME_HUB_PRIMARY="http://127.0.0.1:$hub_port"
 export GAME_HUB_BACKUP="http://127.0.0.1:$hub_port"
-"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 15 --start-up "$@"
+"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 25 --start-up "$@"

@@ -343,13 +343,13 @@ void Creature::onBuffAdd(entities::GameBuffType type) {
         sprite->runAction(engine::RepeatForever::create(Animate::create(animation)));
     }
     sprite->setPosition(engine::Point(0, type == 2 ? 70.0f : 130.0f));
-    removeChildByTag(tag);
+    if (getChildByTag(tag)) removeChildByTag(tag);
     addChild(sprite, Game::EffectZ, tag);
 }
 
 void Creature::onBuffRemove(entities::GameBuffType type) {
-    if (type == 2) removeChildByTag(ShieldTag);
-    if (type == 11 || type == 12) removeChildByTag(DizzyTag);
+    const int tag = type == 2 ? ShieldTag : (type == 11 || type == 12) ? DizzyTag : 0;
+    if (tag && getChildByTag(tag)) removeChildByTag(tag);
 }
 
 void Creature::onBuffChange() {

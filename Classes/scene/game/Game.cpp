@@ -529,7 +529,7 @@ void Game::restartGame() {
     engine::log("Game::restartGame...............");
     cancelPendingSteps();
     stopAllActions();
-    setPositionY(baseY);
+    if (isRunning()) setPositionY(baseY);  // a shake stopped midway; not yet on screen, baseY is unknown
     clearAll();
     reset();
     releaseTurnSpells();

@@ -48,7 +48,7 @@ void CommandRush::execute() {
     sprite->setPosition(engine::Point(100 * side, -10));
     sprite->runAction(engine::RepeatForever::create(Animate::create(dust)));
     sprite->runAction(engine::MoveBy::create(0.4f, engine::Point(30 * side, 0)));
-    caster.removeChildByTag(DustTag);
+    if (caster.getChildByTag(DustTag)) caster.removeChildByTag(DustTag);
     caster.addChild(sprite, 0, DustTag);
 }
 
