@@ -8,11 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "client/MemoryPool.h"
-#include "client/Packet.h"
-#include "client/PacketIn.h"
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -20,7 +16,7 @@
 #include "engine/Scene.h"
 #include "entities/TemplateLoader.h"
 #include "scene/game/GameScene.h"
-#include "support/PacketBytes.h"
+#include "support/ReplyRecords.h"
 #include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/TestClock.h"
@@ -28,18 +24,10 @@
 
 namespace {
 
-constexpr std::size_t MaxBody = client::Packet::MaxSize - client::Packet::HeadSize;
 constexpr std::array<std::uint16_t, 17> BattleReplies = {501, 504, 502, 506, 510, 513, 514, 520, 521,
                                                          530, 508, 503, 509, 512, 537, 540, 535};
 constexpr float Frame = 0.05f;
 constexpr int SettleFrames = 300;  // longer than a spell's time-out
-
-void putWord(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-std::uint16_t wordAt(const std::uint8_t* data) { return static_cast<std::uint16_t>(data[0] | (data[1] << 8)); }
 
 std::uint16_t battleOpcode(std::uint16_t opcode) {
     if (std::find(BattleReplies.begin(), BattleReplies.end(), opcode) != BattleReplies.end()) return opcode;
@@ -53,18 +41,10 @@ bool setUp() {
     return entities::TemplateLoader::getInstance()->parse();
 }
 
-void dispatch(dal::FrontServer& session, std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
-    std::vector<std::uint8_t> bytes;
-    putWord(bytes, client::Packet::MagicIn);
-    putWord(bytes, static_cast<std::uint16_t>(client::Packet::HeadSize + size));
-    putWord(bytes, opcode);
-    putWord(bytes, 0);
-    putWord(bytes, 0);
-    bytes.insert(bytes.end(), body, body + size);
-    client::MemoryPool pool(256, 8);
-    client::PacketIn packet = support::packetFrom(pool, bytes.data(), bytes.size());
-    packet.ReadHead();
-    session.handlePacketReceive(packet);
+// A record's reply, then a frame.
+void play(std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
+    support::dispatchReply(*dal::FrontServer::getInstance(), battleOpcode(opcode), body, size);
+    engine::testing::TestClock::step(Frame);
 }
 
 }  // namespace
@@ -76,13 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!session) __builtin_trap();
     engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     engine::testing::TestClock::step(Frame);
-    for (std::size_t at = 0; at + 4 <= size;) {
-        const std::uint16_t opcode = battleOpcode(wordAt(data + at));
-        const std::size_t length = std::min<std::size_t>({wordAt(data + at + 2), size - at - 4, MaxBody});
-        dispatch(*session, opcode, data + at + 4, length);
-        engine::testing::TestClock::step(Frame);
-        at += 4 + length;
-    }
+    support::forEachReplyRecord(data, size, shared::bind(&play));
     for (int i = 0; i < SettleFrames; ++i) engine::testing::TestClock::step(Frame);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     engine::testing::TestClock::step(Frame);
