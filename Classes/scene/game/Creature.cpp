@@ -128,6 +128,10 @@ void Creature::setNameText(const std::string& name, unsigned level) {
 }
 
 engine::Animation* Creature::findMotion(const char* folder, const std::string& name, const char* motion) {
+    if (!Game::isPlainName(motion)) {
+        engine::log("not foud motion: bad motion name");
+        return nullptr;
+    }
     char path[128];
     std::snprintf(path, sizeof path, "%s/%s/game/%s", folder, name.c_str(), motion);
     engine::Animation* animation = engine::AnimationCache::getInstance()->animationByName(path);
