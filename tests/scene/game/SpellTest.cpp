@@ -79,8 +79,14 @@ protected:
             info->actions.push_back(std::move(hit));
         }
         Spell* spell = Spell::createWithSpellInfo(*field(), info);
-        held = shared::Retainer(spell);
+        built.emplace_back(spell);
         return spell;
+    }
+    // A spell and its commands hold each other until it ends: the field ends those it plays.
+    void TearDown() override {
+        for (const shared::Retainer& spell : built) static_cast<Spell*>(spell.get())->abandon();
+        built.clear();
+        BattleBench::TearDown();
     }
     int effectsOnField() {
         int count = 0;
@@ -90,7 +96,7 @@ protected:
     }
     entities::SpellBaseTpl tpl;
     entities::SpellCommandSetTpl set;
-    shared::Retainer held;
+    std::vector<shared::Retainer> built;
     int finishes = 0;
     shared::AutoObserver observer;
 };
@@ -197,7 +203,6 @@ TEST_F(SpellTest, TeamTwoCastersMirrorTheOffsets) {
         {CommandPosition::TARGET_GRID_LINE, engine::Point(-235, -254), engine::Point(235, -254)},
     };
     Spell* left = build(T1 | 2, T2 | 4);
-    shared::Retainer keepLeft(left);
     Spell* right = build(T2 | 2, T1 | 4);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
