@@ -67,6 +67,7 @@ protected:
 TEST_F(GameTest, AMapMonstersSampleBattlePlaysToItsStopAndLeavesForTheMap) {
     // The scene opens on the start, with its battle running: the start is not played again.
     dal::gGame->gameStartEvent.once(shared::bind(&GameTest::openOnStart, this));
+    dal::gMap->autoFight = true;  // the map's kept choice: the hero asks for it on entering
     dal::gMap->interact(21);
     ASSERT_TRUE(playUntil([&] { return field() && at(2, 1); }));
     ASSERT_FALSE(support::logged("Game::restartGame..............."));
@@ -76,6 +77,7 @@ TEST_F(GameTest, AMapMonstersSampleBattlePlaysToItsStopAndLeavesForTheMap) {
     ASSERT_NE(game->script, nullptr) << "the story battle's script";
     ASSERT_NE(game->hero, nullptr);
     dal::gGame->castSpell(0);
+    ASSERT_TRUE(playUntil([] { return dal::gGame->autoFight; })) << "auto fight asked (507) and granted (508)";
 
     shared::Retainer swordsman(at(1, 2));
     double slotFreed = -1, bodyGone = -1;
@@ -224,6 +226,7 @@ TEST_F(TurnTimingTest, SpellsStartAParIndexApartByTheActingSideAndTheTurnEndsOnT
          {{T1 | 2, 0.0}, {T1 | 4, 0.0}, {T1 | 1, 0.0}}, 0.0},
         {"a caster off the field and a spell without a target apply what finds a creature at once", 1,
          {{T1 | 8, T2 | 1}, {T1 | 1, T2 | 16}}, {{T2 | 1, 0.0}}, 0.0},
+        {"a spell left from an earlier turn never blocks its caster", 1, {{T1 | 2, T2 | 2}}, {{T2 | 2, 0.0}}, 0.0},
     };
     placeCreatures();
     std::uint16_t turn = 0;
@@ -256,7 +259,7 @@ TEST_F(TurnTimingTest, SpellsStartAParIndexApartByTheActingSideAndTheTurnEndsOnT
         EXPECT_NEAR(starts.end, c.end, 0.025) << "the turn ends on the tick after its last spell";
         tick(71);
     }
-    EXPECT_EQ(turnEnds + countOf(deliver(""), 522), 3) << "one answer a turn";
+    EXPECT_EQ(turnEnds + countOf(deliver(""), 522), 4) << "one answer a turn";
 }
 
 TEST_F(TurnTimingTest, ANewStartEndsRunningSpellsSilentlyAndNothingOutlivesTheField) {
