@@ -309,14 +309,15 @@ std::vector<Creature*> Game::selectByMask(std::uint16_t mask) const {
 }
 
 void Game::onInvokeBuff(const entities::GameBuffInvokeInfo& info) {
-    const bool healing = info.shownAmount > 0;
-    const bool damage = static_cast<std::int32_t>(info.hpAmount) <= 0 && info.shownAmount <= 0;
+    const auto hp = static_cast<std::int32_t>(info.hpAmount);
+    const bool healing = info.shownAmount > 0 && hp >= 0;
+    const bool damage = info.shownAmount <= 0 && hp <= 0;
     if (!healing && !damage) return engine::log("battle: buff tick with hit points and amount of other signs, ignored");
     for (Creature* creature : selectByMask(info.targetMask)) {
         if (healing) {
             creature->addHp(info.hpAmount, static_cast<std::uint32_t>(info.shownAmount), static_cast<entities::CureType>(1), 0);
         } else {
-            const auto loss = static_cast<std::uint32_t>(-static_cast<std::int64_t>(static_cast<std::int32_t>(info.hpAmount)));
+            const auto loss = static_cast<std::uint32_t>(-static_cast<std::int64_t>(hp));
             const auto shown = static_cast<std::uint32_t>(-static_cast<std::int64_t>(info.shownAmount));
             creature->removeHp(loss, shown, static_cast<entities::DamageType>(1), false);
         }

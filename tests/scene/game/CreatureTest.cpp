@@ -119,9 +119,10 @@ TEST_F(CreatureTest, ABuffTickWhoseValuesDisagreeInSignChangesNothing) {
     Creature* wolf = at(2, 1);
     wolf->initHpAndMaxHp(50, 100);
     deliver(R"({"message": "buff", "mask": 32769, "buff": 9, "hp": 20, "shown": -20},
+               {"message": "buff", "mask": 32769, "buff": 9, "hp": 4294967276, "shown": 20},
                {"message": "buff", "mask": 32769, "buff": 9, "hp": 0, "shown": 0})");
     tick(2);
-    EXPECT_EQ(wolf->getHp(), 50u) << "the first ignored (logged), the second a loss of nothing";
+    EXPECT_EQ(wolf->getHp(), 50u) << "the first two ignored (logged), the third a loss of nothing";
     EXPECT_TRUE(support::loggedStartingWith("battle: buff tick with hit points and amount of other signs"));
 }
 
