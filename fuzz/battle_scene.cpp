@@ -14,10 +14,8 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "entities/TemplateLoader.h"
 #include "scene/game/GameScene.h"
 #include "support/ReplyRecords.h"
-#include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/TestClock.h"
 #include "ui/TipText.h"
@@ -34,13 +32,6 @@ std::uint16_t battleOpcode(std::uint16_t opcode) {
     return BattleReplies[opcode % BattleReplies.size()];
 }
 
-bool setUp() {
-    static engine::testing::EngineFixture engine;  // for the whole run
-    engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
-    engine::Files::getInstance()->setSearchPaths({GAME_DATA_DIR "/app/image"});
-    return entities::TemplateLoader::getInstance()->parse();
-}
-
 // A record's reply, then a frame.
 void play(std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
     support::dispatchReply(*dal::FrontServer::getInstance(), battleOpcode(opcode), body, size);
@@ -50,8 +41,8 @@ void play(std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = setUp();
-    if (!parsed) __builtin_trap();
+    if (!support::sampleTablesParsed()) __builtin_trap();
+    engine::Files::getInstance()->setSearchPaths({GAME_DATA_DIR "/app/image", GAME_DATA_DIR "/app"});
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();
     engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));

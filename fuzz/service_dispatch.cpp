@@ -7,21 +7,12 @@
 #include <cstdint>
 
 #include "dal/FrontServer.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "entities/TemplateLoader.h"
 #include "support/ReplyRecords.h"
-#include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "ui/TipText.h"
 
 namespace {
-
-bool setUp() {
-    static engine::testing::EngineFixture engine;  // for the whole run
-    engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
-    return entities::TemplateLoader::getInstance()->parse();
-}
 
 void dispatchOne(std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
     support::dispatchReply(*dal::FrontServer::getInstance(), opcode, body, size);
@@ -30,8 +21,7 @@ void dispatchOne(std::uint16_t opcode, const std::uint8_t* body, std::size_t siz
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = setUp();
-    if (!parsed) __builtin_trap();
+    if (!support::sampleTablesParsed()) __builtin_trap();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();
     support::forEachReplyRecord(data, size, shared::bind(&dispatchOne));

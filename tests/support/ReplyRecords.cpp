@@ -7,7 +7,10 @@
 #include "client/Packet.h"
 #include "client/PacketIn.h"
 #include "dal/FrontServer.h"
+#include "engine/Files.h"
+#include "entities/TemplateLoader.h"
 #include "support/PacketBytes.h"
+#include "testing/EngineFixture.h"
 
 namespace support {
 
@@ -23,6 +26,15 @@ void putWord(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
 std::uint16_t wordAt(const std::uint8_t* data) { return static_cast<std::uint16_t>(data[0] | (data[1] << 8)); }
 
 }  // namespace
+
+bool sampleTablesParsed() {
+    static engine::testing::EngineFixture engine;  // for the whole run
+    static const bool parsed = [] {
+        engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
+        return entities::TemplateLoader::getInstance()->parse();
+    }();
+    return parsed;
+}
 
 void forEachReplyRecord(const std::uint8_t* data, std::size_t size,
                         const shared::function<void(std::uint16_t, const std::uint8_t*, std::size_t)>& handle) {

@@ -13,6 +13,8 @@ class FrontServer;
 
 namespace support {
 
+// Once per fuzzing run: the engine stand-in and the sample data's tables; true when they parsed.
+bool sampleTablesParsed();
 // Calls handle with each record's opcode and body, in order.
 void forEachReplyRecord(const std::uint8_t* data, std::size_t size,
                         const shared::function<void(std::uint16_t, const std::uint8_t*, std::size_t)>& handle);
