@@ -148,6 +148,7 @@ TEST_F(GameTest, ALossLeavesAfterOneAndAHalfSecondsAndAStoryLossFailsOnce) {
         const std::size_t queued = queue->queuedMessages().size();
         startBattle(c.type, 2);
         ASSERT_TRUE(playUntil([&] { return moments.leaves > 0; }));
+        EXPECT_NEAR(moments.leave - moments.stop, 0.7 + 1.5, Frame) << "settlement 0.7 s after the stop, left 1.5 s later";
         EXPECT_FALSE(field() && field()->win);
         EXPECT_EQ(static_cast<int>(moments.fails.size()), c.fails);
         EXPECT_EQ(static_cast<int>(queue->queuedMessages().size() - queued), c.reopens) << "the rivalry window reopens";
