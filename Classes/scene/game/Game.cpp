@@ -360,7 +360,6 @@ void Game::cleanupEffect(const std::string& name) {
     if (!isPlainName(name)) return;
     char file[256];
     std::snprintf(file, sizeof file, "effect/%s.animate.plist", name.c_str());
-    preloaded_.erase(name);
     SpriteFrameMgr::getInstance()->appendAnimationToBeCleanup(file);
 }
 

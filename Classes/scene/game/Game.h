@@ -94,7 +94,7 @@ public:
     void onGameWaveUpdate() {}
 
     void preloadEffect(const std::string& name);
-    void cleanupEffect(const std::string& name);
+    static void cleanupEffect(const std::string& name);
     engine::Animation* createEffect(const std::string& name);
     void shake(float duration, float amplitude, float decay);
     // A black sheet twice the window over the background, under the creatures, for a while.

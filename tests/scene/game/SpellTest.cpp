@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "SpriteFrameMgr.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "entities/GameActionAddMpInfo.h"
@@ -242,6 +244,21 @@ TEST_F(SpellTest, ActionsFindTheirCreatureWhenApplied) {
     spell->doWork(nullptr);
     tick(60);
     EXPECT_EQ(at(2, 1)->getHp(), 40u) << "the creature that took the grid meanwhile receives it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpellTest, ARivalMonstersEffectsLeaveTheCachesWithTheirCommands) {
+    auto& effect = add<entities::spell::CommandEffectTpl>(set.commands);
+    effect.data = "fx";
+    effect.position = place(CommandPosition::TARGET_GRID_CENTER);
+    field()->gameType = entities::GAME_RIVALRY;
+    build()->finish();
+    tick(1);
+    const auto& pending = SpriteFrameMgr::getInstance()->getPendingAnimations();
+    EXPECT_NE(std::find(pending.begin(), pending.end(), "effect/fx.animate.plist"), pending.end());
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ CommandEffect::CommandEffect(const entities::spell::CommandTpl& tpl, Spell& spel
     at_ = buildAtLists(this->tpl().frameTriggers);
     end_ = buildList(this->tpl().endCommands);
     spell.getField().preloadEffect(this->tpl().data);
+    // A rivalry meets ever new monsters: their effects leave the caches with the battle.
+    if (spell.getField().gameType == entities::GAME_RIVALRY && spell.getCaster().toMonster()) rivalEffect_ = this->tpl().data;
+}
+
+CommandEffect::~CommandEffect() {
+    if (!rivalEffect_.empty()) Game::cleanupEffect(rivalEffect_);
 }
 
 const entities::spell::CommandEffectTpl& CommandEffect::tpl() const { return static_cast<const entities::spell::CommandEffectTpl&>(tpl_); }

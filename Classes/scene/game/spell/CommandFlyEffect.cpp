@@ -31,6 +31,12 @@ CommandFlyEffect::CommandFlyEffect(const entities::spell::CommandTpl& tpl, Spell
     arrive_ = buildList(this->tpl().flightEndCommands);
     end_ = buildList(this->tpl().endCommands);
     spell.getField().preloadEffect(this->tpl().data);
+    // A rivalry meets ever new monsters: their effects leave the caches with the battle.
+    if (spell.getField().gameType == entities::GAME_RIVALRY && spell.getCaster().toMonster()) rivalEffect_ = this->tpl().data;
+}
+
+CommandFlyEffect::~CommandFlyEffect() {
+    if (!rivalEffect_.empty()) Game::cleanupEffect(rivalEffect_);
 }
 
 const entities::spell::CommandFlyEffectTpl& CommandFlyEffect::tpl() const { return static_cast<const entities::spell::CommandFlyEffectTpl&>(tpl_); }

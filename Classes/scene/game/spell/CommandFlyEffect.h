@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scene/game/spell/Command.h"
 
 namespace entities::spell {
@@ -12,6 +14,7 @@ namespace scene::game::spell {
 class CommandFlyEffect : public Command {
 public:
     static CommandFlyEffect* create(const entities::spell::CommandTpl& tpl, Spell& spell);
+    ~CommandFlyEffect() override;
     void execute() override;
     void executeSingle(Creature* target) override;
 
@@ -23,6 +26,7 @@ private:
     void onEnd(shared::Retainer target);
     List arrive_;
     List end_;
+    std::string rivalEffect_;  // a rival monster's effect, given up with the command
 };
 
 }  // namespace scene::game::spell
