@@ -6,7 +6,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,15 +17,13 @@
 
 #include "client/Connector.h"
 #include "client/ConnectorEventHandler.h"
-#include "client/MemoryPool.h"
-#include "client/PacketAssembler.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "shared/function.h"
-#include "support/PacketBytes.h"
+#include "support/StreamReceiver.h"
 
 namespace {
 
@@ -56,28 +53,6 @@ std::uint32_t readBody(client::PacketIn& packet) {
     while (packet.remaining() > 0) sum += packet.ReadByte();
     return sum;
 }
-
-// One connection's receiving side (its pool lives as long as the connection), fed the stream in
-// reads of at most 1280 bytes; every packet goes to deliver.
-class Receiver {
-public:
-    template <class Deliver>
-    void feed(const std::vector<std::uint8_t>& stream, Deliver&& deliver) {
-        iovec scatter[client::PacketAssembler::ReadChunks];
-        std::size_t at = 0;
-        while (at < stream.size()) {
-            int count = assembler_.prepareRead(scatter);
-            std::size_t n = support::scatterCopy(scatter, count, stream.data() + at, stream.size() - at);
-            assembler_.commitRead(n);
-            at += n;
-            assembler_.cutPackets(deliver);
-        }
-    }
-
-private:
-    client::MemoryPool pool_{client::Connector::ChunkSize, client::Connector::FreeChunksKept};
-    client::PacketAssembler assembler_{pool_};
-};
 
 void BM_PlainCopy(benchmark::State& state) {
     std::vector<std::uint8_t> stream = smallPacketStream();
@@ -126,7 +101,7 @@ void BM_HandFramedLoop(benchmark::State& state) {
 
 void BM_FrameAndRead(benchmark::State& state) {
     std::vector<std::uint8_t> stream = smallPacketStream();
-    Receiver receiver;
+    support::StreamReceiver receiver;
     std::uint32_t sum = 0;
     for (auto _ : state) {
         receiver.feed(stream, [&sum](client::PacketIn& packet) {
@@ -153,7 +128,7 @@ void BM_FrameAndDispatch(benchmark::State& state) {
     Reader reader;
     for (std::uint16_t op = 0; op < Opcodes; ++op)
         session->registerHandler(static_cast<std::uint16_t>(FirstOpcode + op), shared::bind(&Reader::handle, &reader));
-    Receiver receiver;
+    support::StreamReceiver receiver;
     for (auto _ : state) {
         receiver.feed(stream, [session](client::PacketIn& packet) {
             session->handlePacketReceive(packet);

@@ -12,8 +12,12 @@ endfunction()
 # tests/support holds what several suites share (the devserver launcher, the service bench). An
 # archive: a program takes only the parts it uses, so benchmarks need no GoogleTest of their own.
 file(GLOB_RECURSE TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
-add_library(test_support STATIC ${TEST_SUPPORT})
-target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests PRIVATE ${PROJECT_SOURCE_DIR}/Classes)
+# The client bench launches the application with the desktop host's Java side; the demo's
+# screenshots are tested there too.
+add_library(test_support STATIC ${TEST_SUPPORT} ${PROJECT_SOURCE_DIR}/host/HostJavaSide.cpp
+                                ${PROJECT_SOURCE_DIR}/host/ProviderStandIn.cpp ${PROJECT_SOURCE_DIR}/host/SceneWalk.cpp)
+target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/host
+                           PRIVATE ${PROJECT_SOURCE_DIR}/Classes)
 target_link_libraries(test_support PUBLIC engine_testing engine GTest::gtest)
 game_source_paths(test_support)
 game_warnings(test_support)

@@ -71,6 +71,7 @@ class GameServer:
         self.stdin_buffer = b""
         self.account = account
         self.players = {}  # (uid, area) -> PLAYER
+        self.city = None  # replies/city.py, made at the first city request
         self.replies = replies.load()
 
     def encode(self, packet):
@@ -126,6 +127,7 @@ class GameServer:
 
     def cmd_account(self, request):
         self.account = {k: v for k, v in request.items() if k != "cmd"}
+        self.city = None  # the city follows the new account's start state
 
     def cmd_player(self, request):
         self.players[(request["uid"], request.get("area", 0))] = {k: v for k, v in request.items() if k != "cmd"}

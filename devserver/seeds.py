@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the session's dispatch fuzzer (fuzz/service_dispatch.cpp) from the
-golden replies of every reply module (its SEEDS, a list of PACKET): one file per seed and one
-with all of them in turn; with --battle, that of the battle scene's fuzzer (fuzz/battle_scene.cpp):
-the sample battle of each type, start to stop, one file a type. A record is the u16 opcode, the
-u16 body length and the body.
+"""Writes the seed corpus of the session's dispatch fuzzer (fuzz/session_dispatch.cpp) from the
+golden replies of every reply module (its SEEDS, a list of PACKET): one file per seed, one with
+all of them in turn and one with the replies to a login of the first session (first_session.json);
+with --battle, that of the battle scene's fuzzer (fuzz/battle_scene.cpp): the sample battle of each
+type, start to stop, one file a type. A record is the u16 opcode, the u16 body length and the body.
 Usage: seeds.py [--battle] OUT_DIR"""
+import json
 import os
 import struct
 import sys
+import types
 
 import replies
+from replies import login
 from wire import HEAD, encode_packet
+
+FIRST_SESSION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "first_session.json")
 
 
 def record(packet, messages):
@@ -20,16 +25,10 @@ def record(packet, messages):
     return struct.pack("<HH", opcode, len(body)) + body
 
 
-class _Server:
-    """What the sample battle's script reads of the server."""
-    account = None
-    battle = None
-
-
 def battle_seeds(out, messages):
     from replies import game
     for kind in (game.GAME_STORY, game.GAME_NOVICE, game.GAME_ARENA_TYPE, game.GAME_RIVALRY, game.GAME_GUILD):
-        server = _Server()
+        server = types.SimpleNamespace(account=None, battle=None)
         packets = game.start_battle(server, {"type": kind}, False)
         while server.battle:
             packets += game.on_turn_end(server, b"")
@@ -53,6 +52,16 @@ def main():
             seed.write(data)
     with open(os.path.join(out, "all"), "wb") as seed:
         seed.write(everything)
+    with open(os.path.join(out, "first_session"), "wb") as seed:
+        seed.write(b"".join(record(packet, loaded.messages) for packet in first_session(loaded)))
+
+
+def first_session(loaded):
+    """The replies to a login of the first session, as the game server sends them."""
+    with open(FIRST_SESSION) as sample:
+        start = json.load(sample)
+    server = types.SimpleNamespace(account={"result": 0, "start": start}, replies=loaded)
+    return login.on_login(server, b"")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "scene/game/GameScene.h"
+#include "support/ReceivedPacket.h"
 #include "support/ReplyRecords.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/TestClock.h"
@@ -34,7 +35,7 @@ std::uint16_t battleOpcode(std::uint16_t opcode) {
 
 // A record's reply, then a frame.
 void play(std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
-    support::dispatchReply(*dal::FrontServer::getInstance(), battleOpcode(opcode), body, size);
+    support::dispatchReceived(*dal::FrontServer::getInstance(), battleOpcode(opcode), body, size);
     engine::testing::TestClock::step(Frame);
 }
 

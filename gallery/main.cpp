@@ -5,6 +5,7 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
+#include "CityGallery.h"
 #include "UiGallery.h"
 #include "engine/Files.h"
 #include "scene/Monitor.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         engine::Files::getInstance()->setSearchPaths({"image"});
         GameUtils::sharedGameUtils()->initLocalizedStrings();
         ok = UiGallery(folder).writeAll();
+        ok = CityGallery(folder).writeAll() && ok;
         scene::Monitor::destroyInstance();
         SpriteFrameMgr::destroyInstance();
         GameUtils::purgeGameUtils();

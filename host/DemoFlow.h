@@ -1,37 +1,33 @@
 #pragma once
 
-#include "BattleWalk.h"
+#include <string>
+
+#include "CityWalk.h"
+#include "SceneWalk.h"
+#include "SessionPushes.h"
 #include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
+#include "shared/Retainer.h"
 
-// Until the welcome and loading scenes exist, the host walks the start-up itself: the area list
-// from the hub, the template update from the area's site, the table parse, then the login on the
-// area's front server (registering a character on the first login), then a battle on the map.
+// The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
+// flow logs what the server sent the services at login and each service's start-state push, then
+// walks the city's windows before the walk leaves the city.
 class DemoFlow {
 public:
-    void start();
-    bool finished() const { return finished_; }
+    // screenshots: the folder for a picture per step, or empty.
+    void start(const std::string& screenshots);
+    bool finished() const;
 
 private:
-    void onAreaSelected();
-    void onTemplateProgress(int done, int total);
-    void onAssetsChecked(int reported, int total);
-    void onTemplateFailed(int code);
-    void parseTablesAndLogIn();
-    void onLogin(dal::AccountInstance::RC_Login result);
-    void onRegistered(bool ok);
-    void onLoginReady();
+    void onLoginResult(dal::AccountInstance::RC_Login result);
+    void onMainCity();
     // What the server sent the services after the login.
     void logStartState();
-    // The pushes that follow the login-ready notice, logged as they are handled.
-    void watchPushes();
-    void onLevelGift();
-    void onFirstCharge();
-    void onBulletins();
-    void onMails();
-    void finish(const char* outcome);
+    // Once every service has its start state: the city's windows.
+    void walkCity();
+    void onCityWalked(const char* outcome);
 
-    BattleWalk battleWalk_;
+    shared::Retainer walk_;
+    SessionPushes sessionPushes_;
     shared::AutoObserver observer_;
-    bool finished_ = false;
 };

@@ -1,5 +1,7 @@
 #include "HostJavaSide.h"
 
+#include "ProviderStandIn.h"
+
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -65,4 +67,5 @@ void installHostJavaSide(const std::string& saveFolder) {
     answerText("getDeviceName", "desktop host");
     engine::JavaBridge::setHandler(kDevice, "keepScreenOn", "()V", [](const auto&) { return engine::JavaValue(true); });
     installAssetChecker(saveFolder);
+    installProviderStandIn();
 }

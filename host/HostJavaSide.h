@@ -1,7 +1,7 @@
 #pragma once
 
-// The few answers of the phone's Java side that the game asks for at start-up, and its asset check,
-// for the desktop, where no JVM is loaded.
+// The few answers of the phone's Java side that the game asks for at start-up, its asset check and
+// its account provider, for the desktop, where no JVM is loaded.
 #include <string>
 
 // saveFolder is where the game may keep downloaded tables and assets.

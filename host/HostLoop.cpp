@@ -71,7 +71,7 @@ void HostLoop::prepareEngine() {
     rendererInit(options_.width, options_.height);
     if (options_.walkStartUp) {
         demo_ = std::make_unique<DemoFlow>();
-        demo_->start();
+        demo_->start(options_.screenshotFolder);
     }
 }
 

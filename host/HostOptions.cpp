@@ -38,6 +38,8 @@ bool HostOptions::parse(int argc, char** argv) {
             dataFolder = value;
         } else if (std::strcmp(flag, "--writable") == 0) {
             writableFolder = value;
+        } else if (std::strcmp(flag, "--screenshots") == 0) {
+            screenshotFolder = value;
         } else {
             engine::log("host: unknown option %s", flag);
             return false;

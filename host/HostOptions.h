@@ -9,7 +9,8 @@ struct HostOptions {
     double seconds = 0;  // 0: run until SIGINT
     std::string dataFolder = "data/app";
     std::string writableFolder;  // empty: a fresh folder under the system's temporary folder
-    bool walkStartUp = false;    // drive area list, table update and login as the scenes will
+    bool walkStartUp = false;    // a player walks the start-up through the scenes
+    std::string screenshotFolder;  // non-empty: a picture of the screen at each step of the walk
 
     // Parses argv; on a bad argument logs it and answers false.
     bool parse(int argc, char** argv);

@@ -92,10 +92,10 @@ void AccountInstance::onCharacterLogin(Character::RC_login result, unsigned forA
     if (!pending || forAttempt != attempt) return;
     if (result == Character::RC_LOGIN_OK) {
         loggedIn = true;
-        scene::Monitor::getInstance();  // the monitor watches the session from here on
+        scene::Monitor::getInstance()->ensureStart();  // the monitor watches the session from here on
         finish(RC_LOGIN_SUCCESS);
     } else if (result == Character::RC_LOGIN_NO_CHARACTER) {
-        scene::Monitor::getInstance();
+        scene::Monitor::getInstance()->ensureStart();
         finish(RC_LOGIN_NEED_REGISTER);
     } else {
         finish(RC_LOGIN_REFUSED);

@@ -149,7 +149,10 @@ void FrontServer::createServices() {
 bool FrontServer::init() {
     createServices();
     for (auto& service : services_) {
-        if (!service->init()) {
+        initialising_ = service.get();
+        const bool ready = service->init();
+        initialising_ = nullptr;
+        if (!ready) {
             engine::log("init component fail!");
             return false;
         }
@@ -165,6 +168,11 @@ std::vector<std::uint16_t> FrontServer::registeredOpcodes() const {
     return opcodes;
 }
 
+const ComponentBase* FrontServer::handlerOwner(std::uint16_t opcode) const {
+    auto found = owners_.find(opcode);
+    return found == owners_.end() ? nullptr : found->second;
+}
+
 void FrontServer::registerHandler(std::uint16_t opcode, const PacketHandler& handler) {
     if (handlers_.count(opcode)) {
         engine::log("duplicate packet handler when register with code=%u", opcode);
@@ -172,6 +180,7 @@ void FrontServer::registerHandler(std::uint16_t opcode, const PacketHandler& han
         return;
     }
     handlers_.emplace(opcode, handler);
+    if (initialising_) owners_.emplace(opcode, initialising_);
 }
 
 int FrontServer::ensureConnect(const char* address, int port, const shared::function<void(bool)>& callback) {

@@ -51,6 +51,9 @@ public:
     client::Connector* getConnector() const { return connector_.get(); }
     // The opcodes that have a handler, in ascending order.
     std::vector<std::uint16_t> registeredOpcodes() const;
+    // The service whose init registered the opcode's handler; null for none or one registered
+    // outside the services' init.
+    const ComponentBase* handlerOwner(std::uint16_t opcode) const;
     // The services in creation (and init) order.
     const std::vector<std::unique_ptr<ComponentBase>>& services() const { return services_; }
 
@@ -73,6 +76,8 @@ private:
     }
 
     std::map<std::uint16_t, PacketHandler> handlers_;
+    std::map<std::uint16_t, const ComponentBase*> owners_;
+    const ComponentBase* initialising_ = nullptr;
     std::unique_ptr<FrontServerImpl> impl_;
     std::unique_ptr<client::Connector> connector_;
     // A connector replaced while a call into it is under way (a listener reconnecting from inside

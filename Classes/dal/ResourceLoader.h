@@ -54,6 +54,8 @@ public:
     // A listed name that stays inside the save folder's "/tpl/" and is not the list itself.
     static bool isSafeName(const std::string& name);
 
+    int getDoneCount() const { return filesDone; }
+    int getTotalCount() const { return filesTotal; }
     // Files done and files total of the current update (100 and 100 when nothing was due).
     shared::Event<void (int, int)> progressEvent;
     shared::Event<void (int)> failEvent;

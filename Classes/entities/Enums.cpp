@@ -119,6 +119,13 @@ constexpr std::array<KeyRow, 5> kGuildEventKeys{{
     {4, "GUILD_EVENT_CHANGE"}, {5, "GUILD_EVENT_UPGRADE"},
 }};
 
+constexpr std::array<KeyRow, 12> kTechnologyKeys{{
+    {0, "TECHNOLOGY_GOLD"}, {1, "TECHNOLOGY_ARMY_HP"}, {2, "TECHNOLOGY_ARMY_ATTACK_PHYSIC"},
+    {3, "TECHNOLOGY_ARMY_ATTACK_MAGIC"}, {4, "TECHNOLOGY_ARMY_DEFENCE_PHYSIC"}, {5, "TECHNOLOGY_ARMY_DEFENCE_MAGIC"},
+    {6, "TECHNOLOGY_ATTACK_PHYSIC"}, {7, "TECHNOLOGY_ATTACK_MAGIC"}, {8, "TECHNOLOGY_DEFENCE_PHYSIC"},
+    {9, "TECHNOLOGY_DEFENCE_MAGIC"}, {10, "TECHNOLOGY_HP"}, {11, "TECHNOLOGY_ARMY_LEAD"},
+}};
+
 }  // namespace
 
 const char* getNameFromEnum(ChatType value) { return localizedName(kChatKeys, value); }
@@ -134,5 +141,6 @@ const char* getNameFromEnum(SpellAttackType value) { return localizedName(kSpell
 const char* getNameFromEnum(ActiveModeType value) { return localizedName(kActiveModeKeys, value); }
 const char* getNameFromEnum(GuildDuty value) { return localizedName(kGuildDutyKeys, value); }
 const char* getNameFromEnum(GuildEvent value) { return localizedName(kGuildEventKeys, value); }
+const char* getNameFromEnum(TechnologyType value) { return localizedName(kTechnologyKeys, value); }
 
 }  // namespace entities

@@ -107,7 +107,13 @@ enum ItemQualityType : uint32_t {};
 enum GenderType : uint32_t { GENDER_MALE = 1 };
 enum AttributeSectionType : uint32_t {};
 enum BuildingType : uint32_t {};
-enum TechnologyType : uint32_t {};
+// The twelve permanent bonuses researched at the institute.
+enum TechnologyType : uint32_t {
+    TECHNOLOGY_GOLD = 0, TECHNOLOGY_ARMY_HP = 1, TECHNOLOGY_ARMY_ATTACK_PHYSIC = 2, TECHNOLOGY_ARMY_ATTACK_MAGIC = 3,
+    TECHNOLOGY_ARMY_DEFENCE_PHYSIC = 4, TECHNOLOGY_ARMY_DEFENCE_MAGIC = 5, TECHNOLOGY_ATTACK_PHYSIC = 6,
+    TECHNOLOGY_ATTACK_MAGIC = 7, TECHNOLOGY_DEFENCE_PHYSIC = 8, TECHNOLOGY_DEFENCE_MAGIC = 9, TECHNOLOGY_HP = 10,
+    TECHNOLOGY_ARMY_LEAD = 11, TECHNOLOGY_COUNT = 12,
+};
 enum BuildingResType : uint32_t {};
 // The forced tutorial's step; the tutorial is over at FORCE_NOVICE_DONE.
 enum ForceNoviceType : uint32_t { FORCE_NOVICE_DONE = 22 };
@@ -141,5 +147,6 @@ const char* getNameFromEnum(SpellAttackType value);
 const char* getNameFromEnum(ActiveModeType value);
 const char* getNameFromEnum(GuildDuty value);
 const char* getNameFromEnum(GuildEvent value);
+const char* getNameFromEnum(TechnologyType value);
 
 }  // namespace entities

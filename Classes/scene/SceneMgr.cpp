@@ -1,44 +1,93 @@
 #include "scene/SceneMgr.h"
 
 #include "SpriteFrameMgr.h"
+#include "dal/AssetsLoader.h"
 #include "dal/Map.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "scene/EffectLayer.h"
 #include "scene/MainMenuContainer.h"
 #include "scene/game/GameScene.h"
+#include "scene/loading/AssetsLoadingScene.h"
+#include "scene/loading/LoadingScene.h"
+#include "scene/main/MainScene.h"
+#include "scene/map/MapScene.h"
 #include "scene/welcome/WelcomeScene.h"
 #include "ui/BaseWindow.h"
+#include "ui/TipInfo.h"
 
 namespace scene {
 
+int SceneMgr::currentScene = SCENE_NONE;
+
 namespace {
+
+engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
+
+void replaceWith(engine::Scene* scene) { engine::Director::getInstance()->replaceScene(scene); }
+
+void cleanupResource() { SpriteFrameMgr::getInstance()->cleanupResource(); }
+
+bool defaultModsReady() { return dal::AssetsLoader::getInstance()->isDefaultModsReady(); }
 
 // The layer carrying the main menu, when no window is open on the running scene.
 MainMenuContainer* menuWithoutWindows() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* running = runningScene();
     if (!running || running->getChildByTag(ui::BaseWindow::kTag)) return nullptr;
     return dynamic_cast<MainMenuContainer*>(running->getChildByTag(MainMenuContainer::kTag));
+}
+
+void removeAllTagged(int tag) {
+    engine::Scene* running = runningScene();
+    if (!running) return;
+    while (engine::Node* child = running->getChildByTag(tag)) child->removeFromParentAndCleanup(true);
 }
 
 }  // namespace
 
 void SceneMgr::switchToWelcome() {
-    SpriteFrameMgr::getInstance()->cleanupResource();
-    engine::Director::getInstance()->replaceScene(WelcomeScene::scene());
+    cleanupResource();
+    replaceWith(WelcomeScene::scene());
 }
 
-int SceneMgr::currentScene = 0;
+void SceneMgr::switchToLoading() {
+    cleanupResource();
+    replaceWith(LoadingScene::scene());
+}
 
-void SceneMgr::enterGame(bool, int battleType) { engine::Director::getInstance()->replaceScene(GameScene::scene(battleType)); }
+void SceneMgr::switchToAssetsLoading(int next) { replaceWith(AssetsLoadingScene::scene(next)); }
+
+void SceneMgr::switchToMain() {
+    if (!defaultModsReady()) {
+        switchToAssetsLoading(SCENE_MAIN);
+        return;
+    }
+    cleanupResource();
+    engine::Scene* city = MainScene::scene();
+    replaceWith(city);
+    EffectLayer::createToContainer(city);
+}
+
+void SceneMgr::switchToMap(bool cleanup, bool skipAssetCheck) {
+    if (!skipAssetCheck && !defaultModsReady()) {
+        switchToAssetsLoading(SCENE_MAP);
+        return;
+    }
+    if (cleanup) cleanupResource();
+    replaceWith(MapScene::scene());
+}
+
+void SceneMgr::enterGame(bool cleanup, int battleType) {
+    if (cleanup) cleanupResource();
+    replaceWith(GameScene::scene(battleType));
+}
 
 void SceneMgr::leaveGame() {
-    // The world map and main city scenes take over here once they exist; until then an empty
-    // scene stands for them.
-    const bool onMap = dal::gMap && dal::gMap->mapInfo;
-    currentScene = onMap ? 4 : 3;
-    engine::log("scene: battle left for the %s", onMap ? "world map" : "main city");
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    if (dal::gMap && dal::gMap->mapInfo) {
+        switchToMap(false, true);
+        return;
+    }
+    switchToMain();
 }
 
 void SceneMgr::clearMainScene() {
@@ -48,6 +97,13 @@ void SceneMgr::clearMainScene() {
 void SceneMgr::resumeMainScene() {
     if (MainMenuContainer* menu = menuWithoutWindows()) menu->resumeScene();
 }
+
+void SceneMgr::closeAllBaseWindows() {
+    removeAllTagged(ui::BaseWindow::kTag);
+    resumeMainScene();
+}
+
+void SceneMgr::closeAllTipInfo() { removeAllTagged(ui::TipInfo::kTag); }
 
 void SceneMgr::exitApp() { engine::Director::getInstance()->end(); }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "scene/SceneType.h"
+
 namespace scene {
 
-// The one way the client changes the running scene and hides its main menu around windows.
+// The one way the client changes the running scene, hides its main menu around windows and ends
+// the application. Each switch builds a new scene; the engine releases the previous one.
 class SceneMgr {
 public:
     // The kind of the running scene, written by the scenes as they initialise (0 before any).
@@ -10,7 +13,12 @@ public:
 
     // Frees the caches, then replaces the running scene with a new welcome scene.
     static void switchToWelcome();
-    // The battle scene for a battle of the type (the running battle's own type when one runs).
+    static void switchToLoading();
+    // The asset download scene, which returns to next (main city or world map) when done.
+    static void switchToAssetsLoading(int next);
+    // Through the asset download scene while the default asset modules are missing.
+    static void switchToMain();
+    static void switchToMap(bool cleanup, bool skipAssetCheck);
     static void enterGame(bool cleanup, int battleType);
     // Back to the active map, else to the main city.
     static void leaveGame();
@@ -18,6 +26,8 @@ public:
     static void clearMainScene();
     // Shows it again once no window is left on the running scene.
     static void resumeMainScene();
+    static void closeAllBaseWindows();
+    static void closeAllTipInfo();
     // Ends the engine's main loop, which ends the application.
     static void exitApp();
 };

@@ -3,6 +3,7 @@
 sheets, the button skins, the number wheel's character map, the avatars' animations and the battle's
 art (bodies, weapons and effects with their motions, the battle sheet, the damage digits, buff and
 spell icons, backgrounds) under data/app/image/."""
+import hashlib
 import os
 import struct
 import zlib
@@ -233,6 +234,8 @@ def write_ui():
     write_sheet(folder, 'common.1', COMMON_1)
     write_sheet(folder, 'common.2', COMMON_2)
     write_sheet(folder, 'bag.1', BAG_1, 'ui/%s.png')
+    write_sheet(folder, 'facebook.1', [('btn_n', 320, 60, (60, 90, 180)), ('btn_p', 320, 60, (40, 70, 150))],
+                'ui/facebook/%s.png')
     for name, fill in SKINS:
         with open(os.path.join(folder, 'common', name + '.png'), 'wb') as f:
             f.write(png(SKIN_SIZE[0], SKIN_SIZE[1], shape_pixel(SKIN_SIZE[0], SKIN_SIZE[1], fill)))
@@ -450,8 +453,98 @@ def write_battle():
                         + (255,)))
 
 
+# The start-up scenes' images, sized as they are laid out on a 960 x 640 screen:
+# (file under image/, width, height, fill).
+START_UP = [
+    ('scene/bg.pvr.ccz', 1136, 640, (40, 34, 70)), ('scene/player1.pvr.ccz', 300, 420, (150, 60, 50)),
+    ('scene/player2.pvr.ccz', 300, 420, (60, 90, 150)), ('scene/welcome/logo_andriod.png', 420, 160, (230, 180, 60)),
+    ('scene/welcome/start_n.png', 220, 80, (200, 140, 40)), ('scene/welcome/start_p.png', 220, 80, (160, 110, 30)),
+    ('scene/welcome/notice_btn_n.png', 70, 70, (90, 120, 170)), ('scene/welcome/notice_btn_p.png', 70, 70, (70, 90, 140)),
+    ('scene/welcome/btn_n.png', 120, 50, (90, 90, 120)), ('scene/welcome/btn_p.png', 120, 50, (70, 70, 100)),
+    ('scene/welcome/bg_selector.png', 420, 70, (50, 40, 30)),
+    ('scene/welcome/bt_select_n.png', 100, 50, (170, 130, 60)), ('scene/welcome/bt_select_p.png', 100, 50, (130, 100, 40)),
+    ('scene/welcome/bg_arealist.png', 680, 600, (60, 50, 40)),
+    ('scene/welcome/close_n.png', 60, 60, (200, 60, 60)), ('scene/welcome/close_p.png', 60, 60, (150, 40, 40)),
+    ('scene/welcome/server_n.png', 260, 60, (110, 90, 60)), ('scene/welcome/server_p.png', 260, 60, (150, 120, 70)),
+    ('scene/welcome/flag_0.png', 40, 24, (120, 120, 120)), ('scene/welcome/flag_1.png', 40, 24, (60, 200, 90)),
+    ('scene/welcome/flag_2.png', 40, 24, (60, 160, 220)), ('scene/welcome/flag_3.png', 40, 24, (220, 90, 60)),
+    ('scene/welcome/login_bg.png', 520, 420, (55, 45, 35)), ('scene/welcome/start_game.png', 300, 50, (230, 190, 90)),
+    ('scene/welcome/enter_btn_bg1.png', 320, 60, (160, 110, 40)), ('scene/welcome/enter_btn_bg2.png', 320, 60, (50, 80, 160)),
+    ('ui/facebook/btn_n.png', 320, 60, (60, 90, 180)), ('ui/facebook/btn_p.png', 320, 60, (40, 70, 150)),
+    ('scene/welcome/notice_bg.png', 800, 540, (230, 210, 170)), ('scene/welcome/notice_title.png', 240, 50, (160, 60, 30)),
+    ('scene/welcome/notice_title_bg.png', 500, 36, (200, 170, 120)),
+    ('scene/welcome/notice_close_n.png', 60, 60, (200, 60, 60)), ('scene/welcome/notice_close_p.png', 60, 60, (150, 40, 40)),
+    ('scene/welcome/notice_refresh_n.png', 60, 60, (60, 160, 90)), ('scene/welcome/notice_refresh_p.png', 60, 60, (40, 120, 70)),
+    ('scene/loading/loading_outer.png', 620, 34, (50, 40, 30)), ('scene/loading/loading_inner.png', 600, 22, (230, 170, 50)),
+    ('scene/loading/loading_arrow.png', 40, 40, (255, 240, 200)),
+    ('scene/registerCharacter/layer_bg.png', 900, 680, (35, 30, 45)),
+    ('scene/registerCharacter/selected_circle.png', 300, 300, (255, 255, 255)),
+    ('scene/registerCharacter/start_n.png', 220, 80, (200, 140, 40)),
+    ('scene/registerCharacter/start_p.png', 220, 80, (160, 110, 30)),
+    ('scene/registerCharacter/slip_arrow.png', 60, 90, (240, 240, 240)),
+    ('effect/ui/djks.png', 60, 60, (255, 230, 120)),
+] + [('scene/registerCharacter/%s' % name, 220, 60, (200, 180, 140))
+     for p in ('warrior', 'mage', 'archer') for name in (p + '.png', p + '_introduce.png')] + [
+    ('scene/registerCharacter/%s_%s_shine.png' % (g, p), 150, 330, (255, 240, 160))
+    for p in ('warrior', 'mage', 'archer') for g in ('male', 'female')] + [
+    ('scene/registerCharacter/profession_%d_%d.png' % (p, g), 140, 320, colour)
+    for p, colour in ((1, (170, 60, 50)), (2, (70, 80, 180)), (4, (60, 150, 70))) for g in (0, 1)]
+
+DJKS = PLIST_HEAD + '''    <key>animations</key>
+    <dict>
+        <key>effect/ui/djks</key>
+        <dict>
+            <key>frames</key>
+            <array>
+                <dict><key>spriteframe</key><string>effect/ui/djks/0.png</string><key>delayUnits</key><real>1</real></dict>
+                <dict><key>spriteframe</key><string>effect/ui/djks/1.png</string><key>delayUnits</key><real>1</real></dict>
+            </array>
+            <key>delayPerUnit</key><real>0.1</real>
+        </dict>
+    </dict>
+''' + ANIMATION_PROPERTIES.format('effect/ui/djks.plist')
+
+
+def write_start_up():
+    for name, width, height, fill in START_UP:
+        path = os.path.join(OUT, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        write_image(path, width, height, fill)
+    frames = [('effect/ui/djks/%d.png' % i, '{{0,0},{60,60}}', '{0,0}', 'false', '{60,60}') for i in range(2)]
+    with open(os.path.join(OUT, 'effect', 'ui', 'djks.plist'), 'w') as f:
+        f.write(sheet('djks.png', frames))
+    with open(os.path.join(OUT, 'effect', 'ui', 'djks.animate.plist'), 'w') as f:
+        f.write(DJKS)
+
+
+# The sample area's asset packs, served by devserver/assetsite.py: (mod, section, path, size, fill).
+PACKS = [('res20-24', 0, 'image/pack/res20.png', 24, (200, 120, 60)),
+         ('arena', 1, 'image/pack/arena_banner.png', 20, (60, 120, 200))]
+ASSET_SITE = os.path.join(HERE, '..', 'server', 'assets')
+MANIFEST = os.path.join(HERE, '..', 'server', 'tpl', 'assets.xml')
+
+
+def write_packs():
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             '<!-- The sample area\'s asset packs: two sections with one small file each. -->',
+             '<assets>', '  <section no="0" name="base"/>', '  <section no="1" name="arena"/>']
+    for mod, section, path, side, fill in PACKS:
+        target = os.path.join(ASSET_SITE, path)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        write_image(target, side, side, fill)
+        with open(target, 'rb') as f:
+            data = f.read()
+        lines.append('  <mod name="%s" section="%d">' % (mod, section))
+        lines.append('    <f s="%d" h="%s">/%s.gz</f>' % (len(data), hashlib.sha1(data).hexdigest(), path))
+        lines.append('  </mod>')
+    with open(MANIFEST, 'w') as f:
+        f.write('\n'.join(lines + ['</assets>', '']))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    write_start_up()
+    write_packs()
     write_ui()
     write_items()
     write_chars()

@@ -71,8 +71,8 @@ TEST_F(BuildingTest, LevelRepliesKeepOneRowPerTypeAndSkipLevelsWithoutARow) {
         const std::string head = std::string(R"({"message": ")") + c.message + R"(", ")" + c.list + R"(": [)";
         engine::logcapture::clear();
         deliver(head + R"({"type": 2, "level": 1}, {"type": 1, "level": 1}]})");
-        // type 9 and level 40 lie outside the table; level 2 of type 2 is an empty slot
-        deliver(head + R"({"type": 9, "level": 1}, {"type": 2, "level": 40}, {"type": 2, "level": 2},
+        // type 20 and level 40 lie outside the table; level 2 of type 2 is an empty slot
+        deliver(head + R"({"type": 20, "level": 1}, {"type": 2, "level": 40}, {"type": 2, "level": 2},
             {"type": 1, "level": 2}, {"type": 2, "level": 3}]})");
         EXPECT_EQ(c.held(*building), (std::vector<std::pair<int, int>>{{2, 3}, {1, 2}}));
         EXPECT_TRUE(support::loggedInOrder({c.badLog, c.badLog, c.badLog}));

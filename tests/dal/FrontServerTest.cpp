@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,43 +14,7 @@
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
-#include "dal/Arena.h"
-#include "dal/Army.h"
-#include "dal/Bag.h"
-#include "dal/Buff.h"
-#include "dal/Building.h"
-#include "dal/CDList.h"
-#include "dal/Character.h"
-#include "dal/CombatReport.h"
 #include "dal/ComponentBase.h"
-#include "dal/Daily.h"
-#include "dal/Facebook.h"
-#include "dal/Friends.h"
-#include "dal/Game.h"
-#include "dal/Guild.h"
-#include "dal/Horoscope.h"
-#include "dal/MagicalEgg.h"
-#include "dal/Mail.h"
-#include "dal/Map.h"
-#include "dal/Market.h"
-#include "dal/Maze.h"
-#include "dal/Misc.h"
-#include "dal/MysteryShop.h"
-#include "dal/Nature.h"
-#include "dal/Novice.h"
-#include "dal/Quest.h"
-#include "dal/Range.h"
-#include "dal/Rivalry.h"
-#include "dal/ScoreAdvance.h"
-#include "dal/Sign.h"
-#include "dal/Slave.h"
-#include "dal/Spell.h"
-#include "dal/Story.h"
-#include "dal/Subject.h"
-#include "dal/UpdateResource.h"
-#include "dal/Vip.h"
-#include "dal/Workshop.h"
-#include "dal/World.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
@@ -58,6 +23,7 @@
 #include "support/ChildProcess.h"
 #include "support/LogLines.h"
 #include "support/ServiceFixture.h"
+#include "support/ServiceGlobals.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestClock.h"
 
@@ -337,20 +303,6 @@ public:
 
 std::unique_ptr<dal::ComponentBase> makeFailingService() { return std::make_unique<FailingService>(); }
 
-// Every service global built so far, in the order of the services' places in the table.
-std::vector<const dal::ComponentBase*> serviceGlobals() {
-    return {dal::gCharacter, dal::gVip, dal::gNovice, dal::gMisc, dal::gWorld, dal::gBuilding,
-            dal::gBuff, dal::gBag, dal::gCDList, dal::gMarket, dal::gStory, dal::gQuest,
-            dal::gMap, dal::gGame, dal::gArmy, dal::gSpell, dal::gMail, dal::gWorkshop,
-            dal::gFriends, dal::gArena, dal::gMaze, dal::gHoroscope, dal::gSign, dal::gGuild, dal::gSubject,
-            dal::gRange, dal::gSlave, dal::gDaily, dal::gNature, dal::gRivalry, dal::gCombatReport, dal::gScoreAdvance,
-            dal::gUpdateResource, dal::gMagicalEgg, dal::gMysteryShop, dal::gFacebook};
-}
-
-bool allNull(const std::vector<const dal::ComponentBase*>& globals) {
-    return std::all_of(globals.begin(), globals.end(), [](const dal::ComponentBase* g) { return g == nullptr; });
-}
-
 }  // namespace
 
 TEST(FrontServerServices, EachServiceTakesItsPlaceInCreationOrder) {
@@ -359,17 +311,17 @@ TEST(FrontServerServices, EachServiceTakesItsPlaceInCreationOrder) {
     ASSERT_NE(session, nullptr);
     std::vector<const dal::ComponentBase*> created;
     for (const auto& service : session->services()) created.push_back(service.get());
-    EXPECT_EQ(created, serviceGlobals());
+    EXPECT_EQ(created, support::serviceGlobals());
     FrontServer::destroyInstance();
 }
 
 TEST(FrontServerLifetime, EveryServiceGlobalIsSetWhileTheSessionLivesAndNullAfter) {
     engine::testing::EngineFixture engine;
-    EXPECT_TRUE(allNull(serviceGlobals()));
+    EXPECT_TRUE(support::allServiceGlobalsNull());
     ASSERT_NE(FrontServer::getInstance(), nullptr);
-    for (const dal::ComponentBase* global : serviceGlobals()) EXPECT_NE(global, nullptr);
+    for (const dal::ComponentBase* global : support::serviceGlobals()) EXPECT_NE(global, nullptr);
     FrontServer::destroyInstance();
-    EXPECT_TRUE(allNull(serviceGlobals()));
+    EXPECT_TRUE(support::allServiceGlobalsNull());
 }
 
 TEST(FrontServerLifetime, AServiceWhoseInitFailsLeavesNoSession) {
@@ -379,10 +331,10 @@ TEST(FrontServerLifetime, AServiceWhoseInitFailsLeavesNoSession) {
     EXPECT_EQ(FrontServer::getInstance(), nullptr);
     FrontServer::setExtraService(nullptr);
     EXPECT_TRUE(logged("init component fail!"));
-    EXPECT_TRUE(allNull(serviceGlobals()));
+    EXPECT_TRUE(support::allServiceGlobalsNull());
     FrontServer* next = FrontServer::getInstance();  // the failed one left nothing behind
     ASSERT_NE(next, nullptr);
-    for (const dal::ComponentBase* global : serviceGlobals()) EXPECT_NE(global, nullptr);
+    for (const dal::ComponentBase* global : support::serviceGlobals()) EXPECT_NE(global, nullptr);
     FrontServer::destroyInstance();
 }
 
@@ -424,5 +376,76 @@ TEST(FrontServerServices, EveryReplyOfTheProtocolHasOneHandler) {
     // 24 replies of the login, character, misc and world services and 175 of the game services.
     EXPECT_EQ(session->registeredOpcodes().size(), 199u);
     EXPECT_FALSE(support::loggedStartingWith("duplicate packet handler when register"));
+    FrontServer::destroyInstance();
+}
+
+namespace {
+
+// The replies each service registers, in its registration order, by the service's place.
+struct Handled {
+    std::size_t place;
+    const char* service;
+    std::vector<std::uint16_t> replies;
+};
+
+const Handled ReplyRegistry[] = {
+    {1, "Character", {2, 4, 20, 21, 26, 23, 24, 27, 25, 22, 7, 6, 12, 28, 29, 2500, 14}},
+    {2, "Vip", {2400, 2403}},
+    {3, "Novice", {1200, 1202}},
+    {4, "Misc", {8, 10, 11, 150, 1405}},
+    {5, "World", {300, 302}},
+    {6, "Building", {100, 103, 105}},
+    {7, "Buff", {70}},
+    {8, "Bag", {50, 51, 59, 61}},
+    {9, "CDList", {110}},
+    {10, "Market", {1301, 1401}},
+    {11, "Story", {700, 702, 703, 711, 704, 1801, 1802}},
+    {12, "Quest", {900, 903}},
+    {13, "Map", {600, 603, 604, 605, 611, 621, 602, 612, 613, 606, 607}},
+    {14, "Game", {501, 504, 502, 506, 510, 513, 514, 520, 521, 530, 508, 503, 509, 512, 537, 540, 535}},
+    {15, "Army", {200, 201, 210, 2100}},
+    {16, "Spell", {36, 35}},
+    {17, "Mail", {1100, 1102, 1104, 1106}},
+    {18, "Workshop", {951, 966, 964, 960, 962, 955, 953, 957}},
+    {19, "Friends", {1010, 1011, 1017, 1021, 1001, 1016, 1032, 1026, 1023, 1025, 1027}},
+    {20, "Arena", {802, 804, 811, 806, 809, 831}},
+    {21, "Maze", {1600, 1602, 1621, 1636, 1641}},
+    {22, "Horoscope", {1500, 1501, 1520, 1506, 1508}},
+    {23, "Sign", {1450}},
+    {24, "Guild", {1701, 1703, 1705, 1718, 1706, 1708, 1710, 1711, 1712, 1714, 1716, 1744, 1724, 1727,
+                   1745, 1738, 1734, 1733, 1731, 1736, 1740, 1742, 1748, 1751, 1752, 1753, 1754, 1728,
+                   1756, 1758, 1762, 1760, 1766, 1764}},
+    {25, "Subject", {1902, 1920, 1931, 1932, 1935, 1905}},
+    {26, "Range", {2001}},
+    {27, "Slave", {2200, 2201, 2203, 2205, 2207, 2209, 2211, 2212, 2214, 2216, 2218, 2220, 2222, 2226, 2227,
+                   2229, 2231}},
+    {28, "Daily", {1460, 1461, 1463}},
+    {29, "Nature", {43}},
+    {30, "Rivalry", {1851, 1853, 1862}},
+    {31, "CombatReport", {2600}},
+    {32, "ScoreAdvance", {}},
+    {33, "UpdateResource", {2800, 2802}},
+    {34, "MagicalEgg", {2900, 2901, 2903, 2904}},
+    {35, "MysteryShop", {2701, 2721, 2711, 2731}},
+    {36, "Facebook", {2951}},
+};
+
+}  // namespace
+
+TEST(FrontServerServices, EachReplyIsHandledByTheServiceOfTheRegistry) {
+    engine::testing::EngineFixture engine;
+    FrontServer* session = FrontServer::getInstance();
+    ASSERT_NE(session, nullptr);
+    ASSERT_EQ(std::size(ReplyRegistry), session->services().size());
+    std::vector<std::uint16_t> listed;
+    for (const Handled& row : ReplyRegistry) {
+        SCOPED_TRACE(row.service);
+        const dal::ComponentBase* service = session->services().at(row.place - 1).get();
+        for (std::uint16_t opcode : row.replies) EXPECT_EQ(session->handlerOwner(opcode), service) << opcode;
+        listed.insert(listed.end(), row.replies.begin(), row.replies.end());
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end()) << "a reply listed twice";
+    EXPECT_EQ(listed, session->registeredOpcodes()) << "registered and listed replies differ";
     FrontServer::destroyInstance();
 }

@@ -2,11 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "dal/AssetsLoader.h"
+#include "dal/Map.h"
 #include "engine/Director.h"
+#include "engine/JavaBridge.h"
 #include "engine/Scene.h"
+#include "entities/MapInfo.h"
+#include "scene/EffectLayer.h"
 #include "scene/MainMenuContainer.h"
+#include "scene/MessageQueue.h"
+#include "scene/loading/AssetsLoadingScene.h"
+#include "scene/main/MainScene.h"
+#include "support/ServiceFixture.h"
+#include "support/UiResources.h"
 #include "support/UiScene.h"
+#include "testing/JavaHandlers.h"
+#include "testing/NodeQueries.h"
+#include "testing/ResourceHooks.h"
+#include "testing/TempFolder.h"
+#include "testing/TestClock.h"
 #include "ui/BaseWindow.h"
+#include "ui/rollingsubtitle/RollingSubtitleView.h"
 
 namespace {
 
@@ -45,6 +65,71 @@ TEST_F(SceneMgrTest, ScenesWithoutAMenuLayerAreLeftAlone) {
     scene::SceneMgr::resumeMainScene();
     scene::SceneMgr::exitApp();
     EXPECT_TRUE(engine::Director::getInstance()->isEndRequested() || engine::Director::getInstance()->hasEnded());
+}
+
+}  // namespace
+
+namespace {
+
+// A live session whose character (level 12) is above the free asset level.
+class SceneMgrSessionTest : public support::ServiceFixture {
+protected:
+    std::string character() const override { return R"({"level": 12})"; }
+    std::string startState() const override {
+        return R"({"map": {"map_id": 1, "story": 1, "units": [{"id": 23, "type": 10, "uid": 1001}]}})";
+    }
+    void SetUp() override {
+        support::ServiceFixture::SetUp();
+        engine::testing::setLenientResources({40, 40});
+        support::startUiScene();
+    }
+    void TearDown() override {
+        scene::MessageQueue::destroyInstance();
+        dal::AssetsLoader::destroyInstance();
+        support::ServiceFixture::TearDown();
+        support::stopUiScene();
+        ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
+    }
+    static std::string runningLayer() {
+        engine::testing::TestClock::runFrames(1);
+        return engine::testing::className(engine::testing::runningScene()->getChildren().front());
+    }
+};
+
+TEST_F(SceneMgrSessionTest, TheMainCityWaitsForTheDefaultAssetsAndABattleReturnsByTheActiveMap) {
+    const engine::testing::TempFolder save;
+    std::filesystem::create_directories(save.path() + "tpl");
+    std::ofstream(save.path() + "tpl/assets.xml")
+        << "<assets><section no='0' name='base'/><mod name='base' section='0'><f s='4' h='aa'>/base.png</f></mod></assets>";
+    engine::testing::registerJavaHandler("com/orvik/kx/Device", "getResourceSaveDir", "()Ljava/lang/String;",
+                                         [&save](auto&) { return engine::JavaValue(save.path()); });
+    dal::AssetsLoader* loader = dal::AssetsLoader::getInstance();
+    loader->checkAssets();
+    loader->applyCheckReport({"base", "/base.png", false, true, 4}, 1, 1);  // the default pack is missing
+    scene::SceneMgr::switchToMain();
+    EXPECT_EQ(runningLayer(), "AssetsLoadingScene");
+    auto* assets = engine::testing::findByType<scene::AssetsLoadingScene>(engine::testing::runningScene());
+    EXPECT_EQ(assets->getTarget(), scene::SCENE_MAIN);
+    EXPECT_EQ(scene::SceneMgr::currentScene, scene::SCENE_ASSETS_LOADING);
+
+    ASSERT_NE(dal::gMap->mapInfo, nullptr);
+    scene::SceneMgr::leaveGame();
+    EXPECT_EQ(runningLayer(), "MapScene") << "the active map, without the asset check";
+    dal::gMap->mapInfo.reset();
+    dal::AssetsLoader::destroyInstance();
+    scene::SceneMgr::leaveGame();
+    EXPECT_EQ(runningLayer(), "MainScene");
+    EXPECT_NE(engine::testing::findByType<scene::EffectLayer>(engine::testing::runningScene()), nullptr);
+}
+
+TEST_F(SceneMgrSessionTest, ClosingAllWindowsResumesTheMenuEvenWithNoneOpen) {
+    scene::SceneMgr::switchToMain();
+    ASSERT_EQ(runningLayer(), "MainScene");
+    auto* city = engine::testing::findByType<scene::MainScene>(engine::testing::runningScene());
+    city->clearScene();
+    scene::SceneMgr::closeAllBaseWindows();
+    EXPECT_TRUE(city->isVisible());
+    scene::SceneMgr::closeAllTipInfo();
 }
 
 }  // namespace

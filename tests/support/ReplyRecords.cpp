@@ -1,15 +1,11 @@
 #include "support/ReplyRecords.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "client/MemoryPool.h"
 #include "client/Packet.h"
-#include "client/PacketIn.h"
-#include "dal/FrontServer.h"
 #include "engine/Files.h"
 #include "entities/TemplateLoader.h"
-#include "support/PacketBytes.h"
+#include "support/ReceivedPacket.h"
 #include "testing/EngineFixture.h"
 
 namespace support {
@@ -17,13 +13,6 @@ namespace support {
 namespace {
 
 constexpr std::size_t MaxBody = client::Packet::MaxSize - client::Packet::HeadSize;
-
-void putWord(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-std::uint16_t wordAt(const std::uint8_t* data) { return static_cast<std::uint16_t>(data[0] | (data[1] << 8)); }
 
 }  // namespace
 
@@ -44,20 +33,6 @@ void forEachReplyRecord(const std::uint8_t* data, std::size_t size,
         handle(opcode, data + at + 4, length);
         at += 4 + length;
     }
-}
-
-void dispatchReply(dal::FrontServer& session, std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
-    std::vector<std::uint8_t> bytes;
-    putWord(bytes, client::Packet::MagicIn);
-    putWord(bytes, static_cast<std::uint16_t>(client::Packet::HeadSize + size));
-    putWord(bytes, opcode);
-    putWord(bytes, 0);
-    putWord(bytes, 0);
-    bytes.insert(bytes.end(), body, body + size);
-    client::MemoryPool pool(256, 8);
-    client::PacketIn packet = packetFrom(pool, bytes.data(), bytes.size());
-    packet.ReadHead();
-    session.handlePacketReceive(packet);
 }
 
 }  // namespace support

@@ -1,15 +1,11 @@
 #pragma once
-// The fuzzers' replies: records of a u16 opcode, a u16 body length and the body (little-endian;
-// the last record takes what is left), each handed to the session's dispatch as a received packet.
+// The battle fuzzer's replies: records of a u16 opcode, a u16 body length and the body
+// (little-endian; the last record takes what is left).
 
 #include <cstddef>
 #include <cstdint>
 
 #include "shared/function.h"
-
-namespace dal {
-class FrontServer;
-}
 
 namespace support {
 
@@ -18,7 +14,5 @@ bool sampleTablesParsed();
 // Calls handle with each record's opcode and body, in order.
 void forEachReplyRecord(const std::uint8_t* data, std::size_t size,
                         const shared::function<void(std::uint16_t, const std::uint8_t*, std::size_t)>& handle);
-// One received packet of that opcode and body, as the connection's framing hands it over.
-void dispatchReply(dal::FrontServer& session, std::uint16_t opcode, const std::uint8_t* body, std::size_t size);
 
 }  // namespace support

@@ -36,9 +36,14 @@ void ServiceFixture::SetUp() {
                                          [](auto&) { return engine::JavaValue("1.0.2"); });
     engine::testing::registerJavaHandler(Device, "getPackageName", TextResult,
                                          [](auto&) { return engine::JavaValue("com.example.game"); });
+    logIn();
+}
+
+void ServiceFixture::logIn() {
     session = dal::FrontServer::getInstance();
     ASSERT_NE(session, nullptr);
     ASSERT_FALSE(loggedStartingWith("duplicate packet handler when register")) << "a handler registered twice";
+    beforeLogin();
     server.command(R"({"cmd": "account", "result": 0, "character": )" + character() +
                    R"(, "start": )" + startState() + "}");
     dal::AccountInstance* account = dal::AccountInstance::getInstance();
@@ -50,6 +55,9 @@ void ServiceFixture::SetUp() {
     ASSERT_TRUE(server.runUntil([&] { return watch.ready; })) << "no login ready";
     ASSERT_EQ(watch.result, dal::AccountInstance::RC_LOGIN_SUCCESS);
     deliver("");  // the login request itself stays out of the test's requests
+    // The services are tested without the screens: the monitor the login started would switch
+    // scenes and queue popups; gone, its handlers do nothing.
+    scene::Monitor::destroyInstance();
     ui::TipText::clearShownRecord();
     resetClock();
 }

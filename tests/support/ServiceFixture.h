@@ -30,6 +30,10 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Builds the session (SetUp's is the first) and logs in; each test then starts logged in.
+    void logIn();
+    // Called with the new session's services, before its login.
+    virtual void beforeLogin() {}
 
     // Fields of the full character update (a JSON object), e.g. R"({"level": 12})".
     virtual std::string character() const { return "{}"; }

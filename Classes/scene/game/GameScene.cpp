@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "entities/GameInfo.h"
 #include "scene/SceneMgr.h"
+#include "scene/SceneType.h"
 #include "scene/game/Game.h"
 #include "scene/game/NoviceSkill.h"
 #include "scene/game/UIBossTitle.h"
@@ -22,7 +23,6 @@ namespace scene {
 
 namespace {
 
-constexpr int BattleScene = 5;
 constexpr unsigned LastTutorialStep = 13;
 constexpr int BattleGuide = 26;
 
@@ -49,7 +49,7 @@ bool GameScene::initWithDefaultType(int defaultType) {
     sheets->addSpriteFrameFile(static_cast<UI_MODULE>(17));
     sheets->addSpriteFrameFile(static_cast<UI_MODULE>(16));
     if (!engine::Layer::init()) return false;
-    SceneMgr::currentScene = BattleScene;
+    SceneMgr::currentScene = SCENE_GAME;
     dal::Game* service = dal::gGame;
     const bool running = service && service->gameInfo;
     const int type = running ? static_cast<int>(service->gameInfo->gameType) : defaultType;

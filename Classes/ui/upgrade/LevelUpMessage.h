@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "scene/MessageInterface.h"
+
+namespace ui::upgrade {
+
+// The level-up popup.
+class LevelUpMessage : public scene::MessageInterface {
+public:
+    static LevelUpMessage* create(std::uint16_t level);
+    bool init(std::uint16_t level);
+    void onExecute() override;
+    std::uint16_t getLevel() const { return level; }
+
+private:
+    std::uint16_t level{};
+};
+
+}  // namespace ui::upgrade

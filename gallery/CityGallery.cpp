@@ -1,0 +1,175 @@
+#include "CityGallery.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "dal/AssetsLoader.h"
+#include "dal/Building.h"
+#include "dal/CDList.h"
+#include "dal/Character.h"
+#include "dal/FrontServer.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/JavaBridge.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/TableView.h"
+#include "entities/AssetsSectionInfo.h"
+#include "entities/TemplateLoader.h"
+#include "testing/DrawHooks.h"
+#include "testing/JavaHandlers.h"
+#include "testing/NodeQueries.h"
+#include "testing/TempFolder.h"
+#include "testing/TestClock.h"
+#include "testing/WidgetHooks.h"
+#include "ui/TipBlock.h"
+#include "ui/cdlist/CDListWindow.h"
+#include "ui/impose/ImposeWindow.h"
+#include "ui/tech/TechWindow.h"
+#include "ui/tech/UpgradeBox.h"
+#include "ui/updateresource/UpdateResourceWindow.h"
+#include "ui/upgrade/UpgradeWindow.h"
+
+namespace {
+
+using engine::testing::TestClock;
+
+const engine::Rect kScreen(0, 0, 960, 640);
+
+void cooldown(entities::CDListType kind, std::uint32_t seconds, std::int32_t left = 0, std::int32_t total = 0) {
+    auto& list = dal::gCDList->cdLists;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->type != kind) continue;
+        list.erase(it);
+        break;
+    }
+    list.push_back({kind, seconds, left, total, engine::Clock::nowSeconds() + seconds});
+}
+
+void level(std::vector<const entities::BuildingTpl*>& rows, entities::BuildingType type, std::uint16_t at) {
+    if (const entities::BuildingTpl* row = entities::gTemplate->findBuildingTpl(type, at)) rows.push_back(row);
+}
+
+// The sample city: four buildings, two technologies and a wallet.
+void sampleCity() {
+    dal::gCharacter->selfInfo.level = 30;
+    dal::gCharacter->wallet = {5200, 0, 850, 120, 10};
+    auto& buildings = dal::gBuilding->buildings;
+    level(buildings, entities::BuildingType(0), 2);
+    level(buildings, entities::BuildingType(1), 2);
+    level(buildings, entities::BuildingType(2), 1);
+    level(buildings, entities::BuildingType(3), 1);
+    for (auto [type, at] : {std::pair{entities::TECHNOLOGY_GOLD, 1}, std::pair{entities::TECHNOLOGY_ARMY_HP, 2}})
+        if (const auto* row = entities::gTemplate->findTechnologyTpl(type, static_cast<std::uint16_t>(at)))
+            dal::gBuilding->technologies.push_back(row);
+}
+
+// An asset list of four sections whose files are all missing, checked at once.
+void sampleSections(const std::string& save) {
+    engine::testing::registerJavaHandler("com/orvik/kx/Device", "getResourceSaveDir", "()Ljava/lang/String;",
+                                         [save](auto&) { return engine::JavaValue(save); });
+    engine::testing::registerJavaHandler("com/orvik/kx/Device", "isWifi", "()Z",
+                                         [](auto&) { return engine::JavaValue(true); });
+    std::filesystem::create_directories(save + "tpl");
+    const char* mods[] = {"arena", "res30-70", "guild", "maze"};
+    std::ofstream manifest(save + "tpl/assets.xml");
+    manifest << "<assets>";
+    for (int section = 1; section <= 4; ++section) manifest << "<section no='" << section << "' name='s'/>";
+    for (int section = 1; section <= 4; ++section)
+        manifest << "<mod name='" << mods[section - 1] << "' section='" << section << "'><f s='" << (section * 40 << 20)
+                 << "' h='aa'>/" << mods[section - 1] << ".png</f></mod>";
+    manifest << "</assets>";
+    manifest.close();
+    dal::AssetsLoader* loader = dal::AssetsLoader::getInstance();
+    loader->checkAssets();
+    for (int section = 1; section <= 4; ++section) {
+        const std::string mod = mods[section - 1];
+        loader->applyCheckReport({mod, "/" + mod + ".png", false, true, section * 40 << 20}, section, 4);
+    }
+}
+
+}  // namespace
+
+CityGallery::CityGallery(std::string outputFolder) : folder(std::move(outputFolder)) {}
+
+bool CityGallery::writeAll() {
+    if (!entities::TemplateLoader::getInstance()->parse()) return false;
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->runScene(scene);
+    TestClock::runFrames(1);
+    dal::FrontServer::getInstance();
+    sampleCity();
+    const bool ok = cooldownRows() && imposeWaiting() && technology() && upgrade() && download();
+    clearScene();
+    dal::AssetsLoader::destroyInstance();
+    dal::FrontServer::destroyInstance();
+    entities::TemplateLoader::destroyInstance();
+    engine::log("gallery: %d city pictures in %s", written, folder.c_str());
+    return ok;
+}
+
+bool CityGallery::cooldownRows() {
+    cooldown(entities::CDLIST_TECHNOLOGY, 1800);
+    cooldown(entities::CDLIST_TAX, 0, 2, 5);
+    cooldown(entities::CDLIST_BUILDING1, 300);
+    cooldown(entities::CDLIST_BUILDING2, 0);
+    ui::cdlist::CDListWindow::open();
+    return saveScreen("city_cooldown_rows");
+}
+
+bool CityGallery::imposeWaiting() {
+    cooldown(entities::CDLIST_TAX, 600, 2, 5);
+    ui::impose::ImposeWindow::open();
+    return saveScreen("city_impose_waiting");
+}
+
+bool CityGallery::technology() {
+    ui::tech::TechWindow::open();
+    bool ok = saveScreen("city_technology_grid");
+    ui::tech::UpgradeBox::open(entities::TECHNOLOGY_GOLD, 1);  // at the institute's level: the plate
+    return saveScreen("city_technology_box_plate") && ok;
+}
+
+bool CityGallery::upgrade() {
+    cooldown(entities::CDLIST_BUILDING1, 30);
+    cooldown(entities::CDLIST_BUILDING2, 600);
+    ui::upgrade::UpgradeWindow::open(entities::BuildingType(0));
+    bool ok = saveScreen("city_upgrade_busy");
+    cooldown(entities::CDLIST_BUILDING1, 0);
+    ui::upgrade::UpgradeWindow::open(entities::BuildingType(1));
+    return saveScreen("city_upgrade_ready") && ok;
+}
+
+bool CityGallery::download() {
+    engine::testing::TempFolder save;
+    sampleSections(save.path() + "res/");
+    entities::AssetsSectionInfo* second = dal::AssetsLoader::getInstance()->findSectionInfo(2);
+    if (!second) return false;
+    // Half-way through its bytes, as a running download would leave it (no worker runs here).
+    second->bytesDownloaded = second->bytesTotal / 2;
+    second->state = entities::AssetsSectionInfo::STATE_DOWNLOADING;
+    ui::updateresource::UpdateResourceWindow::open();
+    TestClock::runFrames(1);
+    auto* window = engine::testing::findByType<ui::updateresource::UpdateResourceWindow>(scene);
+    if (!window || !engine::testing::tapCell(window->getTable(), 1)) return false;
+    const bool ok = saveScreen("city_download_midway");
+    second->state = entities::AssetsSectionInfo::STATE_PAUSED;  // nothing to stop at the end
+    return ok;
+}
+
+bool CityGallery::saveScreen(const std::string& name) {
+    TestClock::runFrames(1);
+    engine::Image* image = engine::testing::drawSubtree(scene, kScreen);
+    const bool ok = image && image->saveToFile(folder + "/" + name + ".png");
+    if (!ok) engine::log("gallery: %s could not be drawn", name.c_str());
+    written += ok ? 1 : 0;
+    clearScene();
+    return ok;
+}
+
+void CityGallery::clearScene() {
+    ui::TipBlock::close();
+    scene->removeAllChildren();
+    TestClock::runFrames(1);
+}

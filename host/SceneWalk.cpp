@@ -1,0 +1,166 @@
+#include "SceneWalk.h"
+
+#include "GameUtils.h"
+#include <cstdio>
+
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "scene/EffectLayer.h"
+#include "scene/SceneMgr.h"
+#include "scene/loading/AssetsLoadingScene.h"
+#include "scene/loading/RegisterCharacterLayer.h"
+#include "scene/welcome/AccountSelectLayer.h"
+#include "scene/welcome/AreaItem.h"
+#include "scene/welcome/NoticeWindow.h"
+#include "scene/welcome/SelectAreaWindow.h"
+#include "scene/welcome/ServerSelector.h"
+#include "scene/welcome/WelcomeScene.h"
+#include "testing/DrawHooks.h"
+#include "testing/NodeQueries.h"
+#include "testing/TouchInput.h"
+#include "ui/Button.h"
+#include "ui/Scale9Button.h"
+#include "ui/TipBox.h"
+
+namespace {
+
+using engine::testing::TouchInput;
+
+template <class T>
+T* shown() {
+    T* node = engine::testing::findByType<T>(engine::testing::runningScene());
+    return node && engine::testing::isEffectivelyVisible(node) ? node : nullptr;
+}
+
+bool sceneIs(int kind) { return scene::SceneMgr::currentScene == kind && !engine::testing::pendingScene(); }
+
+bool tap(const engine::Node* node) {
+    if (!node) return false;
+    TouchInput::tapNode(node);
+    return true;
+}
+
+}  // namespace
+
+SceneWalk* SceneWalk::create() { return engine::autoreleased(new SceneWalk()); }
+
+void SceneWalk::start(const shared::function<void()>& inCity) {
+    inCity_ = inCity;
+    engine::Director::getInstance()->getScheduler()->schedule(this, &SceneWalk::look, kLookInterval, false);
+    engine::log("demo: walking the start-up like a player");
+}
+
+bool SceneWalk::saveScreen(const std::string& path) {
+    const engine::Size size = engine::Director::getInstance()->getWindowSize();
+    engine::Image* picture =
+        engine::testing::drawSubtree(engine::testing::runningScene(), engine::Rect(0, 0, size.width, size.height));
+    return picture && picture->saveToFile(path);
+}
+
+void SceneWalk::next(Step step, const char* name, const std::string& what) {
+    engine::log("demo: %s", what.c_str());
+    if (!screenshots_.empty()) {
+        char file[64];
+        std::snprintf(file, sizeof file, "/%02d-%s.png", ++pictures_, name);
+        if (!saveScreen(screenshots_ + file)) engine::log("demo: the picture %s could not be written", file + 1);
+    }
+    step_ = step;
+    waited_ = 0;
+}
+
+bool SceneWalk::tapFirstOpenArea() {
+    auto* window = shown<scene::welcome::SelectAreaWindow>();
+    if (!window) return false;
+    for (auto* item : engine::testing::findAll<scene::welcome::AreaItem>(window))
+        if (item->getArea().flag != 0 && item->getButton()->isEnabled()) {
+            engine::log("demo: the area window lists %zu areas, choosing \"%s\"",
+                        engine::testing::findAll<scene::welcome::AreaItem>(window).size(), item->getArea().name.c_str());
+            return tap(item->getButton());
+        }
+    return false;
+}
+
+void SceneWalk::look(float dt) {
+    waited_ += dt;
+    auto* welcome = shown<scene::WelcomeScene>();
+    switch (step_) {
+        case Step::Account:
+            if (tap(shown<scene::welcome::AccountSelectLayer>() ? shown<scene::welcome::AccountSelectLayer>()->getStartNowButton() : nullptr))
+                next(Step::Notice, "account", "account choice: start now with the publisher's account");
+            break;
+        case Step::Notice:
+            if (auto* notice = shown<scene::welcome::NoticeWindow>()) {
+                notice->closeWindow(true);
+                next(Step::OpenAreas, "notices", "read the notices and closed them");
+            } else if (waited_ > 3) {
+                next(Step::OpenAreas, "welcome", "no notices today");
+            }
+            break;
+        case Step::OpenAreas:
+            if (welcome && tap(welcome->getServerSelector()->getSelectButton())) next(Step::PickArea, "areas", "opened the area window");
+            break;
+        case Step::PickArea:
+            if (tapFirstOpenArea()) next(Step::Start, "area-chosen", "picked an open area");
+            break;
+        case Step::Start:
+            if (welcome && tap(welcome->getStartButton())) next(Step::Register, "start", "pressed start");
+            break;
+        case Step::Register:
+            if (sceneIs(scene::SCENE_MAIN)) next(Step::MainCity, "main-city", "loading done, straight into the main city");
+            if (shown<scene::loading::RegisterCharacterLayer>()) {
+                TouchInput::touchDown({700, 320});
+                next(Step::Swipe, "registration", "loading done: first login, the registration carousel");
+            }
+            break;
+        case Step::Swipe:
+            TouchInput::touchMove({500, 320});
+            TouchInput::touchUp({500, 320});
+            next(Step::Registered, "carousel", "swiped the carousel to the left");
+            break;
+        case Step::Registered:
+            if (auto* carousel = shown<scene::loading::RegisterCharacterLayer>(); carousel && !carousel->isSwitching()) {
+                tap(carousel->getStartItem());
+                next(Step::Assets, "loading", "registering the chosen profession");
+            }
+            break;
+        case Step::Assets:
+            if (sceneIs(scene::SCENE_MAIN)) next(Step::MainCity, "main-city", "entered the main city");
+            if (auto* assets = shown<scene::AssetsLoadingScene>(); assets && assets->getStartButton() &&
+                                                                  assets->getStartButton()->isEnabled()) {
+                tap(assets->getStartButton());
+                engine::log("demo: asset download scene: %s", assets->getSizeLabel()->getText().c_str());
+                next(Step::Assets, "asset-download", "started the asset download");
+            }
+            break;
+        case Step::MainCity:
+            if (inCity_) {
+                shared::function<void()> inCity = inCity_;  // copying moves it out: called once
+                inCity();
+            }
+            if (mayLeaveCity_ && waited_ > 2) {
+                engine::log("%s", kDropRequest);
+                next(Step::Alert, "main-city", "looked round the main city (tap sparks on)");
+            }
+            break;
+        case Step::Alert:
+            if (auto* box = shown<ui::TipBox>(); box && box->getConfirmButton()) {
+                tap(box->getConfirmButton());
+                next(Step::Welcome, "disconnected", "the connection dropped: confirmed the alert");
+            }
+            break;
+        case Step::Welcome:
+            if (welcome) {
+                next(Step::Done, "welcome", "back on the welcome scene, the walk is over");
+                engine::Director::getInstance()->getScheduler()->unschedule(this, &SceneWalk::look);
+                engine::Director::getInstance()->end();
+            }
+            break;
+        case Step::Done:
+            break;
+    }
+}

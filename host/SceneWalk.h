@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Object.h"
+#include "shared/function.h"
+
+// The demo's player: looks at the running scene a few times a second and taps through the
+// start-up by the engine's touch dispatch, from the account choice to the main city; then it asks
+// for the game server to drop the connection and taps the alert back to the welcome scene, where
+// the walk ends the application.
+class SceneWalk : public engine::Object {
+public:
+    static constexpr float kLookInterval = 0.3f;
+    // The line that demo.sh answers by closing the game server's connection.
+    static constexpr const char* kDropRequest = "demo: please drop the connection";
+
+    static SceneWalk* create();
+    // inCity: called once the main city is reached.
+    void start(const shared::function<void()>& inCity);
+    bool finished() const { return step_ == Step::Done; }
+    // The city may be left (the connection dropped) from now on.
+    void leaveCity() { mayLeaveCity_ = true; }
+    // Each step then leaves folder/NN-name.png, the screen as it stands.
+    void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
+    // The running scene drawn at the window's size into path; false when it cannot be written.
+    static bool saveScreen(const std::string& path);
+
+private:
+    enum class Step { Account, Notice, OpenAreas, PickArea, Start, Register, Swipe, Registered, Assets, MainCity, Alert, Welcome, Done };
+
+    void look(float dt);
+    // Moves on, logging what was done.
+    void next(Step step, const char* name, const std::string& what);
+    bool tapFirstOpenArea();
+
+    shared::function<void()> inCity_;
+    std::string screenshots_;
+    int pictures_ = 0;
+    Step step_ = Step::Account;
+    float waited_ = 0;
+    bool mayLeaveCity_ = false;
+};
