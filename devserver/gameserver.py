@@ -17,6 +17,7 @@ Commands, one JSON object per line on standard input; the server stops when it c
   {"cmd": "close"}                                               close the client connection
   {"cmd": "account", ACCOUNT fields}                             answer logins and registrations
   {"cmd": "player", PLAYER fields}                               answer queries (301) for a player
+  {"cmd": "battle", "type": n, "winner": n, start fields}        start the sample battle now
 CHUNKS: "whole" (one write, the default), "bytes" (one write per byte) or a list of sizes.
 PACKET: {"opcode": n, "body": [[TYPE, value], ...]} with optional "magic", "length",
 "reserved", "extra" overriding the head (see wire.py). A PACKET may instead name a message:
@@ -35,6 +36,7 @@ import sys
 import time
 
 import replies
+from replies import game as game_replies
 from wire import HEAD, MAGIC_TO_CLIENT, encode_packet
 
 
@@ -129,6 +131,10 @@ class GameServer:
 
     def cmd_player(self, request):
         self.players[(request["uid"], request.get("area", 0))] = {k: v for k, v in request.items() if k != "cmd"}
+
+    def cmd_battle(self, request):
+        packets = game_replies.battle_command(self, request)
+        self.write(b"".join(self.encode(p) for p in packets), None)
 
     def cmd_close(self, _request):
         self.drop_client()

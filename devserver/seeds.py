@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of the session's dispatch fuzzer (fuzz/session_dispatch.cpp) from the
 golden replies of every reply module (its SEEDS, a list of PACKET): one file per seed, one with
-all of them in turn and one with the replies to a login of the first session (first_session.json).
-A record is the u16 opcode, the u16 body length and the body.
-Usage: seeds.py OUT_DIR"""
+all of them in turn and one with the replies to a login of the first session (first_session.json);
+with --battle, that of the battle scene's fuzzer (fuzz/battle_scene.cpp): the sample battle of each
+type, start to stop, one file a type. A record is the u16 opcode, the u16 body length and the body.
+Usage: seeds.py [--battle] OUT_DIR"""
 import json
 import os
 import struct
@@ -24,7 +25,21 @@ def record(packet, messages):
     return struct.pack("<HH", opcode, len(body)) + body
 
 
+def battle_seeds(out, messages):
+    from replies import game
+    for kind in (game.GAME_STORY, game.GAME_NOVICE, game.GAME_ARENA_TYPE, game.GAME_RIVALRY, game.GAME_GUILD):
+        server = types.SimpleNamespace(account=None, battle=None)
+        packets = game.start_battle(server, {"type": kind}, False)
+        while server.battle:
+            packets += game.on_turn_end(server, b"")
+        with open(os.path.join(out, "sample_battle_%d" % kind), "wb") as seed:
+            seed.write(b"".join(record(packet, messages) for packet in packets))
+
+
 def main():
+    if sys.argv[1] == "--battle":
+        os.makedirs(sys.argv[2], exist_ok=True)
+        return battle_seeds(sys.argv[2], replies.load().messages)
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     loaded = replies.load()

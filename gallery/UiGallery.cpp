@@ -22,6 +22,7 @@
 #include "dal/Character.h"
 #include "dal/Friends.h"
 #include "entities/ItemInfo.h"
+#include "support/SampleField.h"
 #include "ui/ArmyAvatar.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemSlotCollection.h"
@@ -114,7 +115,8 @@ bool UiGallery::writeAll() {
                     friendCard() && addFriendsPanel() && facebookPopups() &&
                     BagGallery(*scene, [this](const std::string& name) { return saveScreen(name); },
                                [this] { clearScene(); })
-                        .writeAll();
+                        .writeAll() &&
+                    battleField();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }
@@ -371,6 +373,22 @@ bool UiGallery::textInput() {
     dialog->editBox->setText("Meet at the gate at nine.");
     TestClock::runFrames(1);
     ok = ok && saveScreen("text_dialog");
+    clearScene();
+    return ok;
+}
+
+bool UiGallery::battleField() {
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GAME);
+    bool ok = false;
+    {
+        support::SampleField battle(*scene, true);
+        TestClock::advance(1.0f);
+        battle.launch();
+        TestClock::advance(0.4f);
+        battle.hitAll();
+        TestClock::advance(0.3f);
+        ok = saveScreen("battle_field_mid_battle");
+    }
     clearScene();
     return ok;
 }

@@ -49,6 +49,7 @@ private:
     bool friendCard();
     bool addFriendsPanel();
     bool facebookPopups();
+    bool battleField();
 
     // The widget alone, around its boxes.
     bool saveNode(const std::string& name, engine::Node* node);

@@ -27,6 +27,8 @@ for target in "${targets[@]}"; do
   [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
   # The session's dispatch starts from the game server's golden replies.
   [ "$name" = session_dispatch ] && python3 devserver/seeds.py "$work/$name"
+  # The battle scene starts from the sample battle.
+  [ "$name" = battle_scene ] && python3 devserver/seeds.py --battle "$work/$name"
   "$dir/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work/$name" \
     > "$work/$name.log" 2>&1 &
   pids+=("$!")

@@ -127,6 +127,7 @@ void Game::handleGameStart(client::PacketIn& packet) {
     gameInfo = readGameInfo(packet);
     if (!gameInfo) return;
     engine::log("game start...");
+    ++startCount;
     gameStartEvent.trigger();
 }
 

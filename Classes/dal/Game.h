@@ -91,6 +91,8 @@ public:
     entities::GameCreaturePlayerInfo* selfPlayer = nullptr;
     bool win = false;
     bool stopped = false;
+    // Battles started so far: tells a new start from the one a scene opened with.
+    std::uint32_t startCount = 0;
     std::deque<std::unique_ptr<entities::GameCommandBase>> commands;
 
 private:

@@ -32,6 +32,8 @@ public:
     // The front of the queue, autoreleased; null when empty.
     GameSpellInfo* popSpell();
     size_t spellCount() const { return spellsToPlay_.size(); }
+    // The next spell to play, or null; still queued.
+    GameSpellInfo* frontSpell() const { return spellsToPlay_.empty() ? nullptr : spellsToPlay_.front(); }
 
     GameCreatureMonsterInfo* toMonster();
     GameCreatureSoldierInfo* toSoldier();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the sample sheet, its texture, an animation list, the welcome scene's sheet, the common UI
-sheets, the button skins, the number wheel's character map and the avatars' animations under
-data/app/image/."""
+sheets, the button skins, the number wheel's character map, the avatars' animations and the battle's
+art (bodies, weapons and effects with their motions, the battle sheet, the damage digits, buff and
+spell icons, backgrounds) under data/app/image/."""
 import hashlib
 import os
 import struct
@@ -297,9 +298,7 @@ ANIMATION_TAIL = '''            </array>
 # each, the second a step lighter, so that the loop shows.
 FIGURES = [
     ('body/js/warrior_m', 'avatar', 'body/js/warrior_m/avatar', (80, 100), (170, 60, 50), 'figure'),
-    ('body/js/warrior_m', 'game', 'body/js/warrior_m/game/stand', (80, 100), (170, 60, 50), 'figure'),
     ('weapon/warrior01/m', 'avatar', 'weapon/warrior01/m/avatar', (80, 100), (200, 200, 210), 'blade'),
-    ('weapon/warrior01/m', 'game', 'weapon/warrior01/m/game/stand', (80, 100), (200, 200, 210), 'blade'),
     ('body/bing', 'game', 'body/bing/game/stand', (120, 140), (60, 110, 60), 'figure'),
 ] + [('effect/ui', 'zbhr_%d' % q, 'effect/ui/zbhr_%d' % q, (90, 90), colour, 'ring')
      for q, colour in ((2, (90, 255, 0)), (3, (0, 222, 255)), (4, (204, 48, 255)), (5, (255, 150, 0)))]
@@ -339,6 +338,119 @@ def write_figures():
         with open(os.path.join(target, stem + '.animate.plist'), 'w') as f:
             f.write(ANIMATION_HEAD.format(name) + ''.join(ANIMATION_FRAME.format(frame) for frame in frames) +
                     ANIMATION_TAIL.format(folder + '/' + stem + '.plist'))
+
+
+# The battle: creature bodies and the hero's weapon with every motion the battle plays, four frames
+# a motion (the attack's hit lands on its last); spell and buff effects; the battle sheet; digit maps; icons; backgrounds.
+MOTIONS = ['stand', 'run', 'attack', 'hurt0', 'victory', 'prepare', 'defeat', 'bite']
+BODIES = [
+    ('body/wolf', (110, 80), (120, 110, 100), 'beast'), ('body/wolfking', (150, 110), (90, 70, 60), 'beast'),
+    ('body/swordsman', (80, 100), (60, 90, 170), 'figure'), ('body/sentry', (80, 100), (90, 140, 90), 'figure'),
+    ('body/js/warrior_m', (80, 100), (170, 60, 50), 'figure'), ('weapon/warrior01/m', (80, 100), (200, 200, 210), 'blade'),
+]
+EFFECTS = [
+    ('ty/chentu', (60, 30), (160, 140, 110)), ('ty/xuanzhong', (90, 40), (255, 60, 60)),
+    ('ty/jnzb', (120, 120), (80, 160, 255)), ('ty/xuanyun', (60, 30), (255, 240, 90)),
+    ('js/warrior/shengdun', (110, 130), (120, 200, 255)), ('ty/aoyi_sankai', (200, 200), (255, 200, 80)),
+    ('ty/aoyi_guangqiu', (120, 120), (255, 255, 200)), ('fire_cast', (100, 100), (255, 120, 30)),
+    ('fire_ball', (60, 40), (255, 80, 20)), ('fire_hit', (90, 90), (255, 160, 40)),
+    ('slash_hit', (80, 80), (240, 240, 255)), ('howl_wave', (240, 160), (150, 120, 220)),
+    ('howl_fang', (50, 30), (230, 230, 230)),
+]
+BALLS = {'fire_ball', 'howl_fang', 'ty/chentu', 'ty/aoyi_guangqiu'}
+BATTLE_SHEET = [
+    ('shadow', 90, 24, (20, 20, 20)), ('hp_bg', 84, 10, (30, 20, 20)), ('hp_inner_bg', 80, 6, (230, 200, 60)),
+    ('hp_inner', 80, 6, (200, 40, 40)), ('crit_bg', 120, 50, (250, 120, 20)), ('block_bg', 90, 40, (120, 120, 140)),
+    ('backlash', 90, 40, (160, 60, 160)), ('immune', 90, 40, (200, 200, 255)), ('aoyi_bg', 960, 160, (250, 230, 160)),
+    ('spell/bg', 300, 70, (40, 30, 60)), ('spell/effect', 200, 8, (255, 255, 220)), ('spell/11', 120, 40, (220, 220, 240)),
+    ('spell/21', 120, 40, (255, 140, 60)),
+] + [('aoyi/%s_%s' % (kind, sex), 260, 320, colour) for kind, colour in
+     (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf']
+DIGIT_MAPS = [('game_remove_hp', 34, 35, (255, 70, 50)), ('game_cure', 34, 35, (80, 255, 100)),
+              ('game_crit', 34, 35, (255, 200, 40)), ('game_block', 34, 35, (200, 200, 220)),
+              ('main_number', 12, 18, (255, 255, 255))]
+ICONS = ['106', '113', '114', '303', '212', '313', '205', '214', '215', '400', '211', '302', '213', '112', '11', '21']
+BACKGROUNDS = [('01', (70, 90, 60)), ('arena', (110, 90, 70)), ('migong', (50, 50, 70)), ('forest', (40, 80, 40)),
+               ('cave', (60, 55, 50))]
+
+
+def covers_beast(x, y, width, height):
+    body = abs(y - height * 3 // 5) <= height // 5 and width // 6 <= x < width * 5 // 6
+    head = (x - width * 5 // 6) ** 2 + (y - height * 2 // 5) ** 2 <= (height // 5) ** 2
+    legs = y >= height * 4 // 5 - 2 and (x // 8) % 3 == 0 and width // 6 <= x < width * 5 // 6
+    return body or head or legs
+
+
+def motion_pixel(width, height, colour, shape, count=4):
+    def pixel(x, y):
+        cell, fx = divmod(x, width)
+        motion, frame = divmod(cell, count)
+        lean = (motion * 3 + frame * 2) % 7 - 3
+        shade = tuple(min(255, c + 30 * frame + 8 * motion) for c in colour)
+        fx -= lean
+        if shape == 'ball':
+            hit = ((fx - width / 2) / (width / 2)) ** 2 + ((y - height / 2) / (height / 2)) ** 2 <= 1
+        elif shape == 'beast':
+            hit = covers_beast(fx, y, width, height)
+        else:
+            hit = covers(shape, fx, y, width, height)
+        return shade + (255,) if hit else (0, 0, 0, 0)
+    return pixel
+
+
+def write_animations(folder, stem, names, width, height, pixel, count=4):
+    """One texture of count frames per animation name, its sheet and its animation list."""
+    target = os.path.join(OUT, folder)
+    os.makedirs(target, exist_ok=True)
+    with open(os.path.join(target, stem + '.png'), 'wb') as f:
+        f.write(png(count * width * len(names), height, pixel))
+    entries, animations = [], ''
+    for n, name in enumerate(names):
+        frames = ['%s/%d.png' % (name, i) for i in range(count)]
+        entries += [(frame, '{{%d,0},{%d,%d}}' % ((count * n + i) * width, width, height), '{0,0}', 'false',
+                     '{%d,%d}' % (width, height)) for i, frame in enumerate(frames)]
+        animations += ('        <key>%s</key>\n        <dict>\n            <key>frames</key>\n            <array>\n' % name +
+                       ''.join(ANIMATION_FRAME.format(frame) for frame in frames) +
+                       '            </array>\n            <key>delayPerUnit</key><real>0.1</real>\n        </dict>\n')
+    with open(os.path.join(target, stem + '.plist'), 'w') as f:
+        f.write(sheet(stem + '.png', entries))
+    with open(os.path.join(target, stem + '.animate.plist'), 'w') as f:
+        f.write(PLIST_HEAD + '    <key>animations</key>\n    <dict>\n' + animations + '    </dict>\n' +
+                ANIMATION_PROPERTIES.format(folder + '/' + stem + '.plist'))
+
+
+def write_battle():
+    for folder, (w, h), colour, shape in BODIES:
+        write_animations(folder, 'game', ['%s/game/%s' % (folder, m) for m in MOTIONS], w, h,
+                         motion_pixel(w, h, colour, shape))
+    for name, (w, h), colour in EFFECTS:
+        folder, stem = os.path.split('effect/' + name)
+        shape = 'ball' if name in BALLS else 'ring'
+        write_animations(folder, stem, ['effect/' + name], w, h, motion_pixel(w, h, colour, shape, 2), 2)
+    scene = os.path.join(OUT, 'scene')
+    os.makedirs(scene, exist_ok=True)
+    write_sheet(scene, 'game.1', BATTLE_SHEET, 'scene/game/%s.png')
+    chars = os.path.join(OUT, 'ui', 'chars')
+    os.makedirs(chars, exist_ok=True)
+    for name, w, h, colour in DIGIT_MAPS:
+        with open(os.path.join(chars, name + '.png'), 'wb') as f:
+            f.write(png(w * 10, h, lambda x, y: colour + (255,) if digit_pixel(x * GLYPH[0] // w, y * GLYPH[1] // h)[3]
+                        else (0, 0, 0, 0)))
+    icons = os.path.join(OUT, 'ui', 'spell', 'icon')
+    os.makedirs(icons, exist_ok=True)
+    for n, name in enumerate(ICONS):
+        write_image(os.path.join(icons, name + '.png'), 64, 64, (40 + 13 * n, 200 - 9 * n, 90 + 7 * n))
+    buffs = os.path.join(OUT, 'scene', 'game', 'buff')
+    os.makedirs(buffs, exist_ok=True)
+    write_image(os.path.join(buffs, 'defence_physic.png'), 64, 64, (150, 150, 160))
+    write_image(os.path.join(buffs, 'defence_magic.png'), 64, 64, (120, 90, 200))
+    backgrounds = os.path.join(OUT, 'map', 'game')
+    os.makedirs(backgrounds, exist_ok=True)
+    for name, colour in BACKGROUNDS:
+        # The battle's backgrounds keep their packed names; the sample ones are plain PNG inside.
+        with open(os.path.join(backgrounds, name + '.pvr.ccz'), 'wb') as f:
+            f.write(png(960, 640, lambda x, y, c=colour: tuple(min(255, v + y // 8 + (40 if y > 300 else 0)) for v in c)
+                        + (255,)))
 
 
 # The start-up scenes' images, sized as they are laid out on a 960 x 640 screen:
@@ -394,11 +506,13 @@ DJKS = PLIST_HEAD + '''    <key>animations</key>
 
 
 # The main city's placeholder art: the city's two halves, its buildings and ring buttons, the
-# menu's backgrounds and bars, and the notice badge.
+# menu's backgrounds and bars, the notice badge and the story dialogue's bars.
 CITY = [
     ('scene/main01.pvr.ccz', 1400, 1300, (70, 110, 60)),
     ('scene/main02.pvr.ccz', 1400, 1300, (80, 120, 70)),
     ('ui/common/notice_bg.png', 24, 24, (210, 40, 40)),
+    ('ui/drama/top_bg.png', 960, 90, (20, 20, 20)), ('ui/drama/buttom_bg.png', 960, 160, (20, 20, 20)),
+    ('ui/drama/hand_icon.png', 40, 40, (240, 240, 200)), ('ui/drama/name_bg.png', 220, 50, (90, 60, 30)),
     ('scene/main/building/btn_gather.png', 48, 48, (192, 198, 120)),
     ('scene/main/building/btn_gather_full.png', 48, 48, (207, 113, 120)),
     ('scene/main/building/icon_crystal.png', 48, 48, (198, 92, 120)),
@@ -566,6 +680,7 @@ def main():
     write_chars()
     write_bag_pictures()
     write_figures()
+    write_battle()
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:
         f.write(png(WIDTH, HEIGHT, sheet_pixel))
     with open(os.path.join(OUT, 'sample_sheet.plist'), 'w') as f:

@@ -10,10 +10,12 @@ turn_begin (520), turn_end (521), cast_spell (506), auto_fight (508), game_spell
 [[slot, spell, first, second], ...], the values left out for spell 0), game_exit (537).
 ACTION: "target", "type" (1 "cure" "hp" "shown"; 2 "sections" [[damage, lost, shown]]; 3 "buff"
 "turns"; 4 "buff"; 5 and 6 "mana"; other types nothing more).
-The scripted battle: an interaction (610) with a monster of the map sent (replies/map.py), an
-arena challenge (801) or a long-war start (1860) answers 501, 504, the creatures and the first
-turn; each turn end (522) answers the next turn (520, its commands, 521); after the last one the
-stop (530), followed by the settlement (613) and the pass (612) for a map battle."""
+The sample battle (STEPS): an interaction (610) with a monster of the map sent (replies/map.py, a
+story battle with the script "battle1.lua"), an arena challenge (801, type 6), a long-war start
+(1860, type 10) or the server's "battle" command (any type, a 501 per fight) answers 501, 504, the
+creatures and the first turn; each turn end (522) answers the next turn (520, its commands, 521);
+after the last one the stop (530), followed by the settlement (613) and the pass (612) for a map
+battle. A cast (505) answers 506 and the spell comes in the next own turn; auto fight (507) 508."""
 import struct
 
 from wire import fields
@@ -126,28 +128,71 @@ MESSAGES = {
     "game_exit": lambda m: {"opcode": 537, "body": []},
 }
 
-# The scripted battle: the own hero and a swordsman against a wolf, then the wolf king in the
-# second wave; three turns with spells of every action kind, buffs and a damage rate.
-CREATURES = [{"kind": 3, "team": 1, "grid": 1, "max_hp": 300, "hp": 300, "nickname": "hero",
-              "bar": [[0, 11, 2000, 10]]},
+# The sample battle, in named steps. Masks name one creature or a group: grid bits + team × 0x4000.
+def T1(grid):
+    return 0x4000 | grid
+
+
+def T2(grid):
+    return 0x8000 | grid
+
+
+def hit(target, damage=0, lost=20, shown=None):
+    return {"target": target, "type": 2, "sections": [[damage, lost, lost if shown is None else shown]]}
+
+
+CRIT, BLOCK, IMMUNE, PASSIVE = 2, 4, 0x10, 0x20
+# Both teams on every grid: the own hero, soldiers and another player against six wolves.
+CREATURES = [{"kind": 3, "team": 1, "grid": 1, "max_hp": 300, "hp": 300, "nickname": "hero", "extra": 40,
+              "bar": [[0, 11, 2000, 10], [1, 21, 5000, 40]]},
              {"kind": 2, "team": 1, "grid": 2, "army_type": 1, "level": 3},
-             {"kind": 1, "team": 2, "grid": 7, "monster_id": 101}]
-TURNS = [
-    (1, [{"message": "spell", "caster": 1, "target": 7, "spell": 11,
-          "actions": [{"target": 7, "type": 2, "sections": [[2, 40, 40]]}, {"target": 1, "type": 6, "mana": 10}]},
-         {"message": "buff", "mask": 7, "buff": 9, "hp": 5, "shown": -5}]),
-    (2, [{"message": "spell", "caster": 7, "target": 1, "spell": 900,
-          "actions": [{"target": 1, "type": 2}, {"target": 1, "type": 3, "buff": 9, "turns": 2}]},
-         {"message": "damage_rate", "rate": 120}]),
-    (1, [{"message": "wave", "current": 2, "count": 2},
-         {"message": "creature", "kind": 1, "team": 2, "grid": 8, "monster_id": 102},
-         {"message": "remove_buff", "mask": 7, "buff": 9},
-         {"message": "spell", "caster": 2, "target": 8, "spell": 11, "actions": [{"target": 8, "type": 2}]},
-         {"message": "spell", "caster": 1, "target": 1, "spell": 11,
-          "actions": [{"target": 1, "type": 1, "hp": 30, "shown": 30}, {"target": 8, "type": 4, "buff": 9}]}]),
+             {"kind": 2, "team": 1, "grid": 4, "army_type": 0, "level": 2},
+             {"kind": 3, "team": 1, "grid": 8, "uid": 2002, "max_hp": 250, "hp": 250, "nickname": "ally", "extra": 60},
+             {"kind": 2, "team": 1, "grid": 16, "army_type": 1, "level": 1},
+             {"kind": 2, "team": 1, "grid": 32, "army_type": 0, "level": 1}] + [
+             {"kind": 1, "team": 2, "grid": grid, "monster_id": 101, "max_hp": 100, "hp": 100} for grid in (1, 2, 4, 8, 16, 32)]
+STEPS = [
+    ("opening", 1, [
+        {"message": "wave", "current": 1, "count": 3},
+        {"message": "spell", "caster": T1(1), "target": T2(1), "spell": 11,
+         "actions": [hit(T2(1), CRIT, 40), {"target": T1(1), "type": 6, "mana": 10}]},
+        {"message": "spell", "caster": T1(8), "target": T2(2 | 4), "spell": 21,
+         "actions": [hit(T2(2), BLOCK, 10), hit(T2(4), IMMUNE, 0, 0), {"target": T2(2), "type": 3, "buff": 9, "turns": 2},
+                     {"target": T2(2), "type": 3, "buff": 9, "turns": 3}, {"target": T1(8), "type": 5, "mana": 20}]},
+        {"message": "spell", "caster": T1(2), "target": T2(16 | 32), "spell": 901,
+         "actions": [hit(T2(16)), hit(T2(32), PASSIVE, 5), {"target": T1(2), "type": 3, "buff": 2, "turns": 1}]},
+        {"message": "buff", "mask": T2(1), "buff": 9, "hp": -5 & 0xFFFFFFFF, "shown": -5}]),
+    ("counter", 2, [
+        {"message": "spell", "caster": T2(1), "target": T1(1), "spell": 900,
+         "actions": [hit(T1(1), 0, 30), {"target": T1(1), "type": 3, "buff": 11, "turns": 1}]},
+        {"message": "spell", "caster": T2(2), "target": T1(2), "spell": 900, "actions": [hit(T1(2), CRIT, 150)]},
+        {"message": "spell", "caster": T2(4), "target": T1(4), "spell": 900,
+         "actions": [hit(T1(4)), {"target": T2(4), "type": 1, "hp": 15, "shown": 15}]},
+        {"message": "creature_pos", "team": 2, "old": 16, "new": 32},
+        {"message": "buff", "mask": T1(1), "buff": 7, "hp": 12, "shown": 12},
+        {"message": "damage_rate", "rate": 120}]),
+    ("second wave", 1, [
+        {"message": "wave", "current": 2, "count": 3},
+        {"message": "creature", "kind": 1, "team": 2, "grid": 1, "monster_id": 101, "max_hp": 120, "hp": 120},
+        {"message": "remove_buff", "mask": T2(2), "buff": 9},
+        {"message": "spell", "caster": T1(8), "target": T2(1), "spell": 11,
+         "actions": [hit(T2(1), 0, 30), {"target": T2(2), "type": 4, "buff": 9}]},
+        {"message": "spell", "caster": T1(16), "target": T2(32), "spell": 31, "actions": [hit(T2(32), 0, 100)]}]),
+    ("boss", 2, [
+        {"message": "wave", "current": 3, "count": 3},
+        {"message": "creature", "kind": 1, "team": 2, "grid": 2, "monster_id": 102, "max_hp": 400, "hp": 400},
+        {"message": "spell", "caster": T2(2), "target": T1(1 | 8), "spell": 901,
+         "actions": [hit(T1(1), 0, 25), hit(T1(8), BLOCK, 5)]}]),
+    ("finale", 1, [
+        {"message": "spell", "caster": T1(8), "target": T2(2), "spell": 21,
+         "actions": [hit(T2(2), CRIT, 400), {"target": T1(8), "type": 6, "mana": 40}]}]),
 ]
+# The spell the hero casts from its bar (505): shown at once (506), played in the next own turn.
+CAST = {"message": "spell", "caster": T1(1), "target": T2(4), "spell": 11, "actions": [hit(T2(4), 0, 35)]}
 DROPS = [[2001, 2], [9999, 1]]
 MAP_BATTLE_END = [{"message": "map_settlement"}, {"message": "map_pass"}]
+GAME_ARENA_TYPE, GAME_TUTORIAL = 6, GAME_NOVICE
+STARTS = {GAME_STORY: {"story": 1, "text": "battle1.lua"}, GAME_NOVICE: {"text": "battle1.lua"}}
 
 
 def own_uid(server):
@@ -157,14 +202,18 @@ def own_uid(server):
 def next_turn(server):
     battle = server.battle
     number = battle["played"] + 1
-    team, commands = TURNS[battle["played"]]
+    _name, team, commands = STEPS[battle["played"]]
     battle["played"] = number
+    commands = list(commands)
+    if team == 1 and battle.pop("cast", False):
+        commands.append(CAST)
     return [{"message": "turn_begin", "turn": number, "team": team}] + commands + [
         {"message": "turn_end", "turn": number}]
 
 
-def start_battle(server, start, map_battle):
-    server.battle = {"played": 0, "map": map_battle}
+def start_battle(server, start, map_battle, winner=1):
+    server.battle = {"played": 0, "map": map_battle, "winner": winner}
+    start = dict(STARTS.get(start.get("type", GAME_STORY), {}), **start)
     hero = dict(CREATURES[0], uid=own_uid(server))
     creatures = [dict(c, message="creature") for c in [hero] + CREATURES[1:]]
     return [dict(start, message="game_start"), {"message": "game_ready"}] + creatures + next_turn(server)
@@ -174,24 +223,45 @@ def on_interact(server, body):
     (unit,) = struct.unpack_from("<I", body)
     if unit not in map_replies.MONSTERS:
         return []
-    return start_battle(server, {"type": GAME_STORY, "story": 1}, True)
+    return start_battle(server, {"type": GAME_STORY}, True)
 
 
 def on_turn_end(server, _body):
     battle = getattr(server, "battle", None)
     if not battle:
         return []
-    if battle["played"] < len(TURNS):
+    if battle["played"] < len(STEPS):
         return next_turn(server)
     server.battle = None
-    return [{"message": "game_stop", "winner": 1, "drops": DROPS}] + (MAP_BATTLE_END if battle["map"] else [])
+    stop = {"message": "game_stop", "winner": battle["winner"], "drops": DROPS}
+    return [stop] + (MAP_BATTLE_END if battle["map"] else [])
+
+
+def on_cast(server, body):
+    battle = getattr(server, "battle", None)
+    if not battle:
+        return []
+    battle["cast"] = True
+    return [{"message": "cast_spell", "spell": 11, "caster": T1(1), "target": T2(4)}]
+
+
+def on_auto_fight(_server, body):
+    return [{"message": "auto_fight", "on": body[0] if body else 0}]
+
+
+def battle_command(server, request):
+    """The "battle" command: the sample battle of request["type"] starts now; "winner" (1) ends it."""
+    start = {k: v for k, v in request.items() if k not in ("cmd", "winner")}
+    return start_battle(server, start, False, request.get("winner", 1))
 
 
 HANDLERS = {
     610: on_interact,
-    801: lambda server, _body: start_battle(server, {"type": GAME_ARENA}, False),
+    801: lambda server, _body: start_battle(server, {"type": GAME_ARENA_TYPE}, False),
     1860: lambda server, _body: start_battle(server, {"type": GAME_RIVALRY}, False),
     522: on_turn_end,
+    505: on_cast,
+    507: on_auto_fight,
 }
 
 SEEDS = [

@@ -9,10 +9,13 @@
 #include "dal/Map.h"
 #include "dal/Rivalry.h"
 #include "entities/GameCreatureInfo.h"
+#include "entities/GameInfo.h"
 #include "entities/ItemTpl.h"
 #include "entities/MapInfo.h"
 #include "entities/MapSettlementInfo.h"
-#include "scene/game/HeadlessBattle.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "scene/game/GameScene.h"
 #include "shared/Retainer.h"
 #include "shared/function.h"
 #include "support/LogLines.h"
@@ -27,6 +30,14 @@ struct Seen {
     void onRemoveBuff(std::uint16_t, entities::GameBuffType) { ++buffsRemoved; }
     void onWave() { waves.push_back(dal::gGame->currentWave); }
     void onSettlement() { ++settlements; }
+    void onTurnBegin(std::uint16_t turn, entities::TeamType) { turnsBegun.push_back(turn); }
+    void onTurnEnd(std::uint16_t turn) { turnsEnded.push_back(turn); }
+    void onStop(entities::TeamType, bool won, const std::vector<entities::DropItem>& dropped) {
+        gameType = dal::gGame->gameInfo ? dal::gGame->gameInfo->gameType : entities::GameType{};
+        win = won;
+        drops = dropped;
+        stopped = true;
+    }
     void onPass() { ++passes; }
     std::vector<std::int32_t> kinds;
     int buffs = 0;
@@ -34,6 +45,12 @@ struct Seen {
     std::vector<std::uint16_t> waves;
     int settlements = 0;
     int passes = 0;
+    std::vector<std::uint16_t> turnsBegun;
+    std::vector<std::uint16_t> turnsEnded;
+    bool stopped = false;
+    entities::GameType gameType{};
+    bool win = false;
+    std::vector<entities::DropItem> drops;
 };
 
 int countOf(const std::vector<std::string>& requests, int opcode) {
@@ -58,10 +75,15 @@ protected:
         game->waveUpdateEvent.attach(shared::bind(&Seen::onWave, &seen));
         dal::gMap->settlementEvent.attach(shared::bind(&Seen::onSettlement, &seen));
         dal::gMap->mapPassEvent.attach(shared::bind(&Seen::onPass, &seen));
+        game->turnBeginEvent.attach(shared::bind(&Seen::onTurnBegin, &seen));
+        game->turnEndEvent.attach(shared::bind(&Seen::onTurnEnd, &seen));
+        game->gameStopEvent.attach(shared::bind(&Seen::onStop, &seen));
+        // The battle scene opened before its battle, as the guild battle does: every start restarts it.
+        engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     }
     // Plays until the stop; the requests the client sent meanwhile.
-    std::vector<std::string> play(scene::game::HeadlessBattle& battle, const std::function<bool()>& more) {
-        EXPECT_TRUE(server.runUntil([&] { return battle.outcome.has_value() && more(); }, 20)) << "the battle did not end";
+    std::vector<std::string> play(const std::function<bool()>& more) {
+        EXPECT_TRUE(server.runUntil([&] { return seen.stopped && more(); }, 20)) << "the battle did not end";
         return deliver("");
     }
 
@@ -76,32 +98,30 @@ TEST_F(BattleTest, AStoryBattleThenARivalryBattleArePlayedToTheirStop) {
     ASSERT_NE(dal::gMap->selfUnit, nullptr);
     EXPECT_EQ(dal::gMap->units.size(), 3u);
 
-    auto* battle = scene::game::HeadlessBattle::create();
-    shared::Retainer holder(battle);
     dal::gMap->interact(21);
-    std::vector<std::string> requests = play(*battle, [&] { return seen.passes > 0; });
+    std::vector<std::string> requests = play([&] { return seen.passes > 0; });
 
     EXPECT_EQ(countOf(requests, 610), 1);
-    EXPECT_EQ(countOf(requests, 522), 3) << "one turn end a turn";
-    EXPECT_EQ(battle->turnsBegun, (std::vector<std::uint16_t>{1, 2, 3}));
-    EXPECT_EQ(battle->turnsEnded, (std::vector<std::uint16_t>{1, 2, 3}));
-    EXPECT_EQ(seen.kinds, (std::vector<std::int32_t>{3, 2, 1, 1})) << "the hero, the swordsman, the wolf, the king";
-    EXPECT_EQ(seen.buffs, 1);
+    EXPECT_EQ(countOf(requests, 522), 5) << "one turn end a turn";
+    EXPECT_EQ(seen.turnsBegun, (std::vector<std::uint16_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(seen.turnsEnded, (std::vector<std::uint16_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(seen.kinds, (std::vector<std::int32_t>{3, 2, 2, 3, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1}))
+        << "the hero, soldiers, the ally and six wolves, a new wolf, the king";
+    EXPECT_EQ(seen.buffs, 2);
     EXPECT_EQ(seen.buffsRemoved, 1);
-    EXPECT_EQ(seen.waves, (std::vector<std::uint16_t>{2}));
+    EXPECT_EQ(seen.waves, (std::vector<std::uint16_t>{1, 2, 3}));
 
-    ASSERT_TRUE(battle->outcome.has_value());
-    EXPECT_EQ(battle->outcome->gameType, entities::GAME_STORY);
-    EXPECT_TRUE(battle->outcome->win);
-    ASSERT_EQ(battle->outcome->drops.size(), 1u) << "the unknown item is left out";
-    EXPECT_EQ(battle->outcome->drops[0].tpl->tplid, 2001u);
-    EXPECT_EQ(battle->outcome->drops[0].count, 2u);
+    ASSERT_TRUE(seen.stopped);
+    EXPECT_EQ(seen.gameType, entities::GAME_STORY);
+    EXPECT_TRUE(seen.win);
+    ASSERT_EQ(seen.drops.size(), 1u) << "the unknown item is left out";
+    EXPECT_EQ(seen.drops[0].tpl->tplid, 2001u);
+    EXPECT_EQ(seen.drops[0].count, 2u);
     EXPECT_EQ(dal::gGame->gameInfo, nullptr) << "cleared in the stop's own step";
     EXPECT_TRUE(dal::gGame->creatures.empty());
     EXPECT_TRUE(dal::gGame->commands.empty());
     EXPECT_TRUE(dal::gGame->win);
-    EXPECT_TRUE(support::loggedInOrder({"battle: turn 1 begins, team 1 acts", "battle: turn 3 played",
-                                        "battle: stopped, game type 1, team 1 won, won, 1 drops"}));
+    EXPECT_TRUE(support::loggedInOrder({"Game::restartGame...............", "turnBegin =1 team=1", "turnBegin =5 team=1"}));
 
     EXPECT_EQ(seen.settlements, 1);
     ASSERT_NE(dal::gMap->settlement, nullptr);
@@ -112,13 +132,13 @@ TEST_F(BattleTest, AStoryBattleThenARivalryBattleArePlayedToTheirStop) {
     EXPECT_EQ(dal::gMap->mapInfo, nullptr);
     EXPECT_TRUE(dal::gMap->units.empty());
 
-    battle->outcome.reset();
+    seen.stopped = false;
     dal::gRivalry->longWarStart();
-    requests = play(*battle, [] { return true; });
+    requests = play([] { return true; });
     EXPECT_EQ(countOf(requests, 1860), 1);
     EXPECT_EQ(countOf(requests, 1861), 1) << "the stop shares the long war once";
-    EXPECT_EQ(battle->outcome->gameType, entities::GAME_RIVALRY);
-    EXPECT_EQ(battle->turnsEnded.size(), 6u);
+    EXPECT_EQ(seen.gameType, entities::GAME_RIVALRY);
+    EXPECT_EQ(seen.turnsEnded.size(), 10u);
     EXPECT_TRUE(dal::gRivalry->hasShared);
     EXPECT_EQ(dal::gGame->gameInfo, nullptr);
 }

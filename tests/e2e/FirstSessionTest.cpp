@@ -32,7 +32,10 @@
 #include "entities/AssetsSectionInfo.h"
 #include "entities/QuestTpl.h"
 #include "entities/MapInfo.h"
-#include "scene/game/HeadlessBattle.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "scene/game/GameScene.h"
+#include "shared/AutoObserver.h"
 #include "shared/Event.h"
 #include "shared/Retainer.h"
 #include "shared/function.h"
@@ -173,17 +176,29 @@ protected:
 
 }  // namespace
 
+// The stop the battle scene played.
+struct Stop {
+    void onStop(entities::TeamType, bool won, const std::vector<entities::DropItem>&) {
+        stopped = true;
+        win = won;
+    }
+    bool stopped = false;
+    bool win = false;
+    shared::AutoObserver observer;
+};
+
 TEST_F(FirstSessionTest, EveryServiceGetsItsStartStateABattleEndsAndTheSessionIsBuiltAgain) {
     EXPECT_EQ(tally->counts, StartEvents);
     expectStartState();
 
-    auto* battle = scene::game::HeadlessBattle::create();
-    shared::Retainer holder(battle);
+    Stop stop;
+    dal::gGame->gameStopEvent.attach(shared::bind_observer(&Stop::onStop, &stop, stop.observer));
+    engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     dal::gMap->interact(21);
-    ASSERT_TRUE(server.runUntil([&] { return battle->outcome.has_value() && dal::gMap->mapInfo->passed; }, 20))
+    ASSERT_TRUE(server.runUntil([&] { return stop.stopped && dal::gMap->mapInfo->passed; }, 20))
         << "the battle did not end";
     deliver("");
-    EXPECT_TRUE(battle->outcome->win);
+    EXPECT_TRUE(stop.win);
     EXPECT_EQ(dal::gGame->gameInfo, nullptr) << "the stop clears the battle";
     EXPECT_NE(dal::gMap->settlement, nullptr);
 

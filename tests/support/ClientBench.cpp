@@ -82,6 +82,7 @@ void ClientBench::launch(const std::string& storedProvider) {
     const std::string hub = "http://127.0.0.1:" + std::to_string(hub_.port());
     setenv("GAME_HUB_PRIMARY", hub.c_str(), 1);
     setenv("GAME_HUB_BACKUP", hub.c_str(), 1);
+    GameUtils::purgeGameUtils();  // its texts and channel are read again from the app's root
     engine::Files* files = engine::Files::getInstance();
     files->setResourceRoot(GAME_DATA_DIR "/app");
     files->setWritableFolder(writable_.path());

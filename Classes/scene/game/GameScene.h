@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "engine/Layer.h"
-#include "entities/DropItem.h"
-#include "entities/GameEnums.h"
 #include "shared/AutoObserver.h"
 
 namespace engine {
@@ -14,31 +12,28 @@ class Scene;
 namespace scene {
 
 namespace game {
-class HeadlessBattle;
+class Game;
 }
 
-// The battle scene: plays the battle service's turns and leaves once the battle has stopped.
+// The battle scene: the field in the window's centre with the spell bar, the boss title, the
+// wave indicator and, by battle, the tutorial and the guild overlay around it.
 class GameScene : public engine::Layer {
 public:
-    static constexpr float kLeaveAfterWin = 2.3f;
-    static constexpr float kLeaveAfterLoss = 1.5f;
-
-    // A new scene holding the battle layer of that battle type.
-    static engine::Scene* scene(int battleType);
-    static GameScene* createWithDefaultType(int battleType);
-    ~GameScene() override;
-
-    bool init(int battleType);
-    int getBattleType() const { return battleType; }
-    game::HeadlessBattle* getBattle() const { return battle; }
+    static engine::Scene* scene(int defaultType);
+    static GameScene* createWithDefaultType(int defaultType);
+    using engine::Layer::init;
+    virtual bool initWithDefaultType(int defaultType);
+    game::Game* getField() const { return field_; }
 
 private:
-    void onGameStop(entities::TeamType winner, bool win, const std::vector<entities::DropItem>& drops);
-    void leave(float dt);
+    void addOverlays(int type);
+    void playMusic();
+    // Every start while the scene shows begins the field anew.
+    void onGameStart();
 
-    int battleType = 0;
-    game::HeadlessBattle* battle = nullptr;
-    shared::AutoObserver observer;
+    game::Game* field_ = nullptr;
+    std::uint32_t startsSeen_ = 0;  // the service's start count the field began with
+    shared::AutoObserver observer_;
 };
 
 }  // namespace scene

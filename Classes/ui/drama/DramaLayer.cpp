@@ -107,6 +107,7 @@ bool DramaLayer::init() {
     setTouchEnabled(true);
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchPriority(kTouchPriority);
+    ready = true;
     reset();
     return true;
 }
@@ -142,6 +143,10 @@ void DramaLayer::resume() {
 }
 
 void DramaLayer::play() {
+    if (!ready) {
+        engine::log("drama layer: cannot play drama %u without its bars", static_cast<unsigned>(dramaId));
+        return;
+    }
     ++playCount;
     lineCallback = {};
     reset();
@@ -160,6 +165,7 @@ void DramaLayer::play() {
 void DramaLayer::reset() {
     dialogueActive = false;
     drama = nullptr;
+    if (!ready) return;
     textLabel->setText("");
     engine::Size screen = screenSize();
     topBar->stopAllActions();

@@ -89,6 +89,8 @@ private:
     std::uint8_t lastDirection = 255;
     bool dialogueActive = false;
     bool fromScript = false;
+    // False when the bars' art is missing: then nothing plays.
+    bool ready = false;
     bool continueBlinking = false;
     bool paused = false;
     // Counts plays, so that a callback that starts a new drama keeps that drama's callback.
