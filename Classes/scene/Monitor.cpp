@@ -433,10 +433,7 @@ bool Monitor::isBusyWindowOpen(const Monitor& monitor) {
 }
 
 void Monitor::onCharacterUpdate() {
-    const std::uint32_t score = dal::gCharacter->selfInfo.property.score;
-    if (!getWindowByType(ui::WINDOW_BAG) && lastScore != 0 && score > lastScore)
-        ui::bag::ScoreAlterTip::show(1.5f, static_cast<int>(lastScore), static_cast<int>(score));
-    lastScore = score;
+    ui::bag::ScoreAlterTip::onScoreUpdate(lastScore, dal::gCharacter->selfInfo.property.score);
     if (isBusyWindowOpen(*this)) return;
     recordWalletGains();
 }
