@@ -548,6 +548,9 @@ bool UiGallery::heroWindows() {
     clearScene();
     dal::FrontServer::destroyInstance();
     entities::TemplateLoader::destroyInstance();
+    return ok;
+}
+
 bool UiGallery::friendCard() {
     dal::Character character;
     dal::Friends friends;

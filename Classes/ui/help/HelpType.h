@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ui::help {
+
+// The numbers of the help texts.
+enum HelpType : int {
+    HELP_ENERGY = 17,
+};
+
+}  // namespace ui::help
