@@ -15,6 +15,7 @@
 #include "ui/Button.h"
 #include "ui/CharacterAvatar.h"
 #include "ui/CheckBox.h"
+#include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
@@ -89,8 +90,7 @@ bool ArenaWindow::init(bool log) {
 }
 
 engine::Sprite* ArenaWindow::place(const char* frame, float x, float y, float scale) {
-    engine::Sprite* sprite = engine::Sprite::createWithFrameName(frame);
-    if (!sprite) sprite = engine::Sprite::create();  // keeps the layout whole without the art
+    engine::Sprite* sprite = FrameSprite::create(frame);
     sprite->setPosition(x, y);
     sprite->setScale(scale);
     addChild(sprite);

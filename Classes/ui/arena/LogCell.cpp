@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/ArenaLogInfo.h"
+#include "ui/FrameSprite.h"
 
 namespace ui::arena {
 
@@ -15,8 +16,7 @@ namespace {
 std::string text(const char* key) { return GameUtils::getLocalizedString(key); }
 
 engine::Sprite* cornerSprite(const char* frame) {
-    engine::Sprite* sprite = engine::Sprite::createWithFrameName(frame);
-    if (!sprite) sprite = engine::Sprite::create();
+    engine::Sprite* sprite = FrameSprite::create(frame);
     sprite->setAnchorPoint(engine::Point(0, 0));
     sprite->setPosition(0, 0);
     return sprite;
