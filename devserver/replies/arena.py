@@ -3,7 +3,9 @@
 "count" overriding the count sent), arena_fight_count (809: "left", "bought"), arena_opponents
 (811: "opponents" [[uid, ranking], ...], "count" overriding the count sent), arena_market_buy
 (831: "result"). The opponent query (810) is answered with OPPONENTS and their public records
-(300), which the client's world service waits for."""
+(300), which the client's world service waits for; the top query (805) with TOP, the log query
+(803) with LOGS, a purchase (807) with the count after it and a drawn reward (808) with the info
+of a reward a day away."""
 from wire import fields
 
 from .world import PLAYER_BASE
@@ -13,6 +15,9 @@ PLACE = 20
 LOG = [("id", "u32", 0), ("name", "str", ""), ("attacked", "bool", False), ("won", "bool", False),
        ("ranking", "u32", 0)]
 OPPONENTS = [[2001, 4], [2002, 5], [2003, 6]]
+TOP = [[3001, "Aldo"], [3002, "Brin"], [3003, "Cato"]]
+LOGS = [{"id": 1, "name": "rival2001", "won": True, "ranking": 4},
+        {"id": 2, "name": "rival2002", "attacked": True, "ranking": 0}]
 
 
 def arena_info(m):
@@ -53,7 +58,13 @@ MESSAGES = {
     "arena_market_buy": lambda m: {"opcode": 831, "body": [["u8", m.get("result", 0)]]},
 }
 
-HANDLERS = {810: on_opponents}
+HANDLERS = {
+    810: on_opponents,
+    805: lambda _server, _body: [{"message": "arena_top", "top": TOP}],
+    803: lambda _server, _body: [{"message": "arena_log", "logs": LOGS}],
+    807: lambda _server, _body: [{"message": "arena_fight_count", "left": 5, "bought": 1}],
+    808: lambda _server, _body: [{"message": "arena_info", "ranking": 20, "seconds": 86400}],
+}
 
 SEEDS = [
     {"message": "arena_info", "ranking": 12, "rewards": [1, 2, 3, 4], "seconds": 3600},

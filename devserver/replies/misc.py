@@ -1,4 +1,5 @@
-"""Misc replies: pings, server notices, function windows and the energy purchases left."""
+"""Misc replies: pings, server notices, function windows and the energy purchases left. A pick of
+the energy gift bag (1404) empties it, gives PICKED_ENERGY and starts the ten-minute cooldown (12)."""
 PLACE = 4
 
 
@@ -17,7 +18,15 @@ MESSAGES = {
     "energy_left": lambda m: {"opcode": 1405, "body": [["u16", m.get("count", 0)]]},
 }
 
-HANDLERS = {}
+PICKED_ENERGY = 140
+
+
+def on_pick_energy(_server, _body):
+    return [{"message": "energy_left", "count": 0}, {"message": "energy", "energy": PICKED_ENERGY},
+            {"message": "cooldowns", "cooldowns": [{"kind": 12, "seconds": 600}]}]
+
+
+HANDLERS = {1404: on_pick_energy}
 
 SEEDS = [{"message": "ping", "value": 7}, {"message": "notice", "text": "hello"},
          {"message": "functions", "functions": [[1, 0, 3600]]}, {"message": "energy_left", "count": 2}]

@@ -76,6 +76,7 @@ TEST_F(MiscTest, NoticesAndTheEnergyGiftReachTheirListeners) {
     dal::gMisc->pickEnergyGiftBag();
     EXPECT_EQ(server.waitFor("RECV "), "opcode=1404 length=10 magic=DC6E reserved=0 extra=0 body=");
     server.push(R"({"message": "energy_left", "count": 2})");
-    ASSERT_TRUE(server.runUntil([&] { return listener.energyLeft == 1; }));
+    // The pick's own reply empties the bag first; the push follows it.
+    ASSERT_TRUE(server.runUntil([&] { return listener.energyLeft == 2; }));
     EXPECT_EQ(dal::gMisc->energyLeft, 2);
 }

@@ -71,7 +71,7 @@ void PropertyPanel::refresh() {
 
 void PropertyPanel::onMenuClick(engine::Object*) {
     playClickSound();
-    help::HelpWindow::open(help::HELP_TYPE_PROPERTY);
+    help::HelpWindow::open(help::HELP_PROPERTY);
 }
 
 }  // namespace ui::bag

@@ -1,13 +1,26 @@
 #pragma once
 
-#include "ui/PlainFeatureWindow.h"
+#include "shared/AutoObserver.h"
+#include "ui/BigWindow.h"
 
 namespace ui::combatreport {
 
-// Least form: logs what it was opened with; the window itself is still to come.
-class CombatReportWindow : public PlainFeatureWindow {
+class ReportList;
+
+// The notices of fights that happened while the player was away; closes with the last one.
+class CombatReportWindow : public BigWindow {
 public:
-    static PlainFeatureWindow* open();
+    static CombatReportWindow* open();
+    static CombatReportWindow* create();
+
+    bool init() override;
+    void onUpdate();
+
+    ReportList* getList() const { return list; }
+
+private:
+    ReportList* list = nullptr;
+    shared::AutoObserver observer;
 };
 
 }  // namespace ui::combatreport

@@ -1,14 +1,28 @@
 #pragma once
 
+#include "ui/BaseWindow.h"
+#include "ui/help/HelpType.h"
+
+namespace engine {
+class Label;
+}
+
 namespace ui::help {
 
-// The help page; only its opening so far.
-// The help pages by topic.
-enum HelpType : int { HELP_TYPE_PROPERTY = 5 };
-
-class HelpWindow {
+// A help text by its number ("help_<number>").
+class HelpWindow : public BaseWindow {
 public:
-    static void open(HelpType type);
+    static HelpWindow* open(HelpType type);
+    static HelpWindow* create(HelpType type);
+
+    virtual bool init(HelpType type);
+
+    HelpType getHelpType() const { return helpType; }
+    engine::Label* getTextLabel() const { return textLabel; }
+
+private:
+    HelpType helpType = HELP_ENERGY;
+    engine::Label* textLabel = nullptr;
 };
 
 }  // namespace ui::help

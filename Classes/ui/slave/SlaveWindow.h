@@ -1,13 +1,16 @@
 #pragma once
 
-#include "ui/PlainFeatureWindow.h"
+#include "ui/BaseWindow.h"
 
 namespace ui::slave {
 
-// Least form: the window of its kind, which logs what it was opened with.
-class SlaveWindow : public PlainFeatureWindow {
+// The slave-mode window: for now its frame only, opened where the mode's screens lead.
+class SlaveWindow : public BaseWindow {
 public:
-    static PlainFeatureWindow* open();
+    static SlaveWindow* open();
+    static SlaveWindow* create();
+
+    bool init() override;
 };
 
 }  // namespace ui::slave

@@ -1,5 +1,8 @@
 #include "scene/main/EnergyGiftBag.h"
 
+#include "testing/NodeQueries.h"
+#include "ui/energy/EnergyWindow.h"
+
 #include <gtest/gtest.h>
 
 #include "dal/Character.h"
@@ -36,7 +39,7 @@ TEST_F(EnergyGiftBagTest, ACountdownOfNinetySecondsEndsInTheGlow) {
     EXPECT_NE(bag()->getGlow(), nullptr);
     EXPECT_EQ(bag()->getCountdown(), nullptr);
     bag()->onClick(nullptr);
-    EXPECT_TRUE(support::logged("EnergyWindow::open()"));
+    EXPECT_NE(engine::testing::findByType<ui::energy::EnergyWindow>(scene), nullptr);
 }
 
 TEST_F(EnergyGiftBagTest, AHighVipWaitsForNothingAndAtFullEnergyDoesNotGlow) {

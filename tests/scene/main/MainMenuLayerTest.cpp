@@ -1,5 +1,8 @@
 #include "scene/main/MainMenuLayer.h"
 
+#include "testing/NodeQueries.h"
+#include "ui/combatreport/CombatReportWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -126,7 +129,7 @@ TEST_F(MainMenuLayerTest, TheMessageButtonCountsCombatReportsInTheCityMenu) {
     EXPECT_TRUE(message->isVisible());
     EXPECT_EQ(menu()->getMessageBadge()->getNumberLabel()->getText(), "2");
     menu()->onMenuClick(message);
-    EXPECT_TRUE(support::logged("CombatReportWindow::open()"));
+    EXPECT_NE(engine::testing::findByType<ui::combatreport::CombatReportWindow>(scene), nullptr);
 }
 
 TEST_F(MainMenuLayerTest, FoldingSlidesTheBarsOutFastAndUnfoldingBringsThemBackWithAnOvershoot) {

@@ -1,5 +1,7 @@
 #include "ui/bag/BagItemTip.h"
 
+#include "ui/arena/MarketWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -145,12 +147,12 @@ TEST_F(BagItemTipTest, TokensOpenTheirFeatureAtTheirGates) {
         bool closesBag;
     } cases[] = {
         {40, 28, "maze shop: open 0", true},
-        {41, 21, "arena shop: open", true},
+        {41, 21, nullptr, true},  // the arena's rank shop, a window of its own
         {43, 45, "stamp window: open", false},
         {44, 30, "HoroscopeWindow::open()", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.opened);
+        SCOPED_TRACE(c.grid);
         self().level = static_cast<std::uint16_t>(c.passLevel - 1);
         press(open(c.grid)->getUseButton());
         EXPECT_EQ(toasts().back(), "Opens at level " + std::to_string(c.passLevel) + ".");
@@ -159,7 +161,11 @@ TEST_F(BagItemTipTest, TokensOpenTheirFeatureAtTheirGates) {
         self().level = c.passLevel;
         engine::logcapture::clear();
         press(open(c.grid)->getUseButton());
-        EXPECT_TRUE(support::logged(c.opened));
+        if (c.opened) {
+            EXPECT_TRUE(support::logged(c.opened));
+        } else {
+            EXPECT_NE(bagtest::findIn<ui::arena::MarketWindow>(scene), nullptr);
+        }
         const bool bagOpen = bagtest::findIn<ui::bag::BagWindow>(scene) != nullptr;
         EXPECT_EQ(bagOpen, !c.closesBag);
         if (bagOpen) bagtest::findIn<ui::bag::BagWindow>(scene)->closeWindow(false);

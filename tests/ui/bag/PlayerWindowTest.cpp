@@ -78,7 +78,7 @@ TEST_F(PlayerWindowTest, APlayerOfLevel45WithStarsAndAStamp) {
 
     engine::Node* stamp = panel->createStampSummary();
     ASSERT_NE(stamp, nullptr);
-    EXPECT_NE(engine::testing::findLabel(stamp, "Stamp level 3"), nullptr);
+    EXPECT_NE(engine::testing::findLabel(stamp, "Lv. 3"), nullptr);
     EXPECT_NE(engine::testing::findLabel(stamp, "Gem bonus  + 50%"), nullptr);
 
     tap(panel->getItemSlot(entities::EQUIP_POSITION_WEAPON));
