@@ -23,7 +23,7 @@ class Observer;
 
 namespace entities {
 class ItemInfo;
-struct ItemTpl;
+class ItemTpl;
 }  // namespace entities
 
 namespace ui {

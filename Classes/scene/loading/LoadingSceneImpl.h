@@ -12,6 +12,7 @@ class LoadingScene;
 class LoadingSceneImpl : public engine::Node {
 public:
     static LoadingSceneImpl* create(LoadingScene& owner);
+    using engine::Node::init;
     bool init(LoadingScene& owner);
 
     void handleLoadingTemplateSuccess();

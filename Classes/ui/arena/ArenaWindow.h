@@ -37,6 +37,7 @@ public:
     // The cooldown toast while the arena cooldown runs, else the challenge of that opponent.
     static void challenge(unsigned int uid);
 
+    using BaseWindow::init;
     virtual bool init(bool showLog);
     void onEnter() override;
 

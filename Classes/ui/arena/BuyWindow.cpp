@@ -25,8 +25,6 @@ namespace ui::arena {
 
 namespace {
 
-constexpr int kTouchPriority = -128;
-
 engine::Label* leftLabel(const std::string& text, const engine::Rgb& colour, float x, float y) {
     engine::Label* label = engine::Label::create(text, "HelveticaNeue", 18);
     label->setAnchorPoint(engine::Point(0, 0.5f));

@@ -12,7 +12,7 @@ class Sprite;
 }  // namespace engine
 
 namespace entities {
-struct ItemTpl;
+class ItemTpl;
 struct RankGoodsItems;
 }  // namespace entities
 

@@ -15,6 +15,7 @@ public:
 
     static BagNovice* create(BagWindow& window);
     ~BagNovice() override;
+    using engine::Node::init;
     bool init(BagWindow& window);
     void onEnter() override;
 

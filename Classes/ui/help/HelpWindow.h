@@ -15,6 +15,7 @@ public:
     static HelpWindow* open(HelpType type);
     static HelpWindow* create(HelpType type);
 
+    using BaseWindow::init;
     virtual bool init(HelpType type);
 
     HelpType getHelpType() const { return helpType; }

@@ -23,6 +23,7 @@ namespace ui::nature {
 class NatureItem : public engine::Layer {
 public:
     static NatureItem* create(std::uint32_t groupId);
+    using engine::Layer::init;
     bool init(std::uint32_t groupId);
     void onEnter() override;
 

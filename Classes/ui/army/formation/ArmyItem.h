@@ -13,6 +13,7 @@ namespace ui::army::formation {
 class ArmyItem : public engine::Node {
 public:
     static ArmyItem* create(entities::ArmyType type);
+    using engine::Node::init;
     bool init(entities::ArmyType type);
     bool initWithType(entities::ArmyType type);
 

@@ -17,6 +17,7 @@ public:
     static constexpr int kTag = 5203344;
 
     static void show(const engine::Point& from, const engine::Point& to);
+    using engine::Layer::init;
     bool init(const engine::Point& from, const engine::Point& to);
     virtual bool initWithPos(const engine::Point& from, const engine::Point& to);
 

@@ -28,6 +28,7 @@ public:
     using ClickHandler = shared::function<void(engine::Node*)>;
 
     static ItemSlot* create(bool placeSlot);
+    using engine::Node::init;
     bool init(bool placeSlot);
     virtual bool initWidthFormat(bool placeSlot);
 

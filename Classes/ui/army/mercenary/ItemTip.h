@@ -18,6 +18,7 @@ namespace ui::army::mercenary {
 class ItemTip : public engine::Node {
 public:
     static ItemTip* create(const entities::PlayerPublicInfo& player);
+    using engine::Node::init;
     bool init(const entities::PlayerPublicInfo& player);
     virtual bool initWithPlayer(const entities::PlayerPublicInfo& player);
     virtual void onMenuClick(engine::Object* sender);

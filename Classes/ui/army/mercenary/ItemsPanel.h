@@ -26,6 +26,7 @@ public:
     static constexpr int kLevelReach = 4;
 
     static ItemsPanel* create(int tab);
+    using engine::Node::init;
     bool init(int tab);
     virtual bool initWidthTab(int tab);
 
