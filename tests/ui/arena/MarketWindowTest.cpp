@@ -1,5 +1,7 @@
 #include "ui/arena/MarketWindow.h"
 
+#include "shared/Retainer.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -86,9 +88,10 @@ TEST_F(MarketWindowTest, APurchaseRebuildsThePagesAndKeepsThePage) {
     shop->getPageView()->turnToPage(1, false);
     engine::testing::TestClock::runFrames(1);
     ASSERT_EQ(shop->getPageView()->getCurrentPage(), 1);
-    engine::Array* before = shop->getPages();
+    // held, so a rebuilt array cannot take the old one's address
+    shared::Retainer before(shop->getPages());
     deliver(R"({"message": "arena_market_buy", "result": 0})");
-    EXPECT_NE(shop->getPages(), before);
+    EXPECT_NE(shop->getPages(), before.get());
     EXPECT_EQ(shop->getPageView()->getCurrentPage(), 1);
     EXPECT_EQ(shop->getPagebar()->getCurrentPage(), 1);
 }
