@@ -106,19 +106,25 @@ void StarFortuneItem::setName(const std::string& text) {
     nameLabel->setText(text);
 }
 
-bool StarFortuneItem::initWithEffect(const std::string& iconName) {
+engine::Animation* StarFortuneItem::starAnimation(const std::string& iconName) {
     if (!isPlainName(iconName)) {
         engine::log("star icon name is not plain: \"%s\"", iconName.c_str());
-        return false;
+        return nullptr;
     }
     engine::AnimationCache* cache = engine::AnimationCache::getInstance();
     cache->addAnimationFile("effect/zx/" + iconName + ".animate.plist");
     engine::Animation* animation = cache->animationByName("effect/zx/" + iconName);
     if (!animation) {
         engine::log("star animation missing: effect/zx/%s", iconName.c_str());
-        return false;
+        return nullptr;
     }
     animation->setDelayPerUnit(kFrameDelay);
+    return animation;
+}
+
+bool StarFortuneItem::initWithEffect(const std::string& iconName) {
+    engine::Animation* animation = starAnimation(iconName);
+    if (!animation) return false;
     engine::Sprite* sprite = engine::Sprite::create();
     sprite->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
     button->setNormalImage(sprite);

@@ -7,6 +7,7 @@
 #include "entities/Enums.h"
 
 namespace engine {
+class Animation;
 class Label;
 class Sprite;
 }  // namespace engine
@@ -37,6 +38,8 @@ public:
     void setName(const std::string& text);
     // False, with a log line, when the name is not a plain name or its animation is missing.
     bool initWithEffect(const std::string& iconName);
+    // The star's animation at 0.1 s a frame; null, with a log line, as initWithEffect fails.
+    static engine::Animation* starAnimation(const std::string& iconName);
 
     Button* getButton() const { return button; }
     engine::Label* getNameLabel() const { return nameLabel; }

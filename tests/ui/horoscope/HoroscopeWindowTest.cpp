@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dal/Character.h"
 #include "dal/Horoscope.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
 #include "support/LogLines.h"
-#include "support/ServiceFixture.h"
-#include "support/UiResources.h"
-#include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/Button.h"
@@ -27,135 +17,27 @@
 #include "ui/TipText.h"
 #include "ui/fb/FbMessage.h"
 #include "ui/horoscope/StarFortuneItem.h"
+#include "ui/horoscope/StarWindowFixture.h"
 
 namespace {
 
 using engine::testing::TouchInput;
+using support::Texts;
 using ui::horoscope::HoroscopeWindow;
-using Texts = std::vector<std::string>;
+using support::bagOf;
+using support::opcodes;
+using support::stones;
+using support::toasts;
+using support::operator|;
 
-// Stars: 1 and 5 sell-only, 2 and 3 of quality 2, 4 of quality 3; quality 2 climbs to level 3.
-constexpr const char* Stars = R"(<?xml version="1.0" encoding="utf-8"?>
-<horoscopes>
-  <horoscope tplid="1" name="Ram" icon="star_ram" quality="1" need_profession="7" market_sort="0" market_score="0" exp="10" recycle_price="5"><attr><row attr="24" value="10"/></attr></horoscope>
-  <horoscope tplid="2" name="Bull" icon="star_bull" quality="2" need_profession="7" market_sort="0" market_score="0" exp="20" recycle_price="10"><attr><row attr="13" value="12"/></attr></horoscope>
-  <horoscope tplid="3" name="Twins" icon="star_twins" quality="2" need_profession="7" market_sort="0" market_score="0" exp="20" recycle_price="10"><attr><row attr="7" value="3"/></attr></horoscope>
-  <horoscope tplid="4" name="Crab" icon="star_crab" quality="3" need_profession="7" market_sort="0" market_score="0" exp="40" recycle_price="20"><attr><row attr="8" value="5"/></attr></horoscope>
-  <horoscope tplid="5" name="Fish" icon="star_fish" quality="1" need_profession="7" market_sort="0" market_score="0" exp="10" recycle_price="5"><attr><row attr="24" value="1"/></attr></horoscope>
-</horoscopes>)";
-constexpr const char* StarLevels = R"(<?xml version="1.0" encoding="utf-8"?>
-<levels>
-  <level level="1" quality="1" exp_need="100"/>
-  <level level="1" quality="2" exp_need="200"/>
-  <level level="2" quality="2" exp_need="600"/>
-  <level level="3" quality="2" exp_need="1000"/>
-  <level level="1" quality="3" exp_need="300"/>
-</levels>)";
-
-std::string sample(const std::string& name) {
-    std::ifstream in(support::sampleDir() + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string inserted(std::string text, const std::string& before, const std::string& addition) {
-    text.insert(text.rfind(before), addition);
-    return text;
-}
-
-// Named messages delivered together.
-std::string operator|(const std::string& first, const std::string& second) { return first + ", " + second; }
-
-std::vector<int> opcodes(const std::vector<std::string>& requests) {
-    std::vector<int> found;
-    for (const std::string& request : requests) found.push_back(std::stoi(request.substr(request.find('=') + 1)));
-    return found;
-}
-
-std::string stones(const std::vector<std::pair<int, int>>& keysAndTemplates) {
-    std::string list;
-    for (const auto& [key, tplid] : keysAndTemplates)
-        list += (list.empty() ? "" : ", ") + std::string(R"({"key": )") + std::to_string(key) +
-                R"(, "tplid": )" + std::to_string(tplid) + "}";
-    return R"({"message": "horoscope_pool", "stones": [)" + list + "]}";
-}
-
-std::string bagOf(int stonesInBag) {
-    std::string list;
-    for (int i = 0; i < stonesInBag; ++i)
-        list += (list.empty() ? "" : ", ") + std::string(R"({"position": )") + std::to_string(10 + i) + "}";
-    return R"({"message": "horoscope_bag", "stones": [)" + list + "]}";
-}
-
-Texts toasts() {
-    Texts texts;
-    for (const auto& shown : ui::TipText::shownRecord()) texts.push_back(shown.text);
-    return texts;
-}
-
-void collectTexts(const engine::Node* node, std::string& joined) {
-    if (const auto* label = dynamic_cast<const engine::Label*>(node)) joined += label->getText();
-    for (const engine::Node* child : node->getChildren()) collectTexts(child, joined);
-}
-
-class HoroscopeWindowTest : public support::ServiceFixture {
+class HoroscopeWindowTest : public support::StarWindowFixture {
 protected:
-    void SetUp() override {
-        tables.write("tpl/horoscope.xml", Stars);
-        tables.write("tpl/horoscope_level.xml", StarLevels);
-        tables.write("tpl/item.xml", inserted(sample("tpl/item.xml"), "</items>",
-                                              R"(  <item tplid="104" name="Star coin" icon="star_coin" description="A free divination" quality="1" recycle_price="-1"><prop prop_type="5" max_stack="99"/></item>
-)"));
-        tables.write("tpl/vip.xml", inserted(sample("tpl/vip.xml"), R"(<row priv="16" value="1"/>)", R"(<row priv="9" value="1"/>)"));
-        tables.write("tpl/fbshare.xml", inserted(sample("tpl/fbshare.xml"), "</shares>",
-                                                 R"(  <share id="16" name="Stars" caption="c" description="d" link="l" picture="p" tips="t"/>
-)"));
-        support::ServiceFixture::SetUp();
-        engine::testing::setLenientResources(engine::Size(40, 40));
-        support::startUiScene();
-    }
-    void TearDown() override {
-        support::stopUiScene();
-        scene::MessageQueue::destroyInstance();
-        support::ServiceFixture::TearDown();
-    }
-    std::string character() const override { return R"({"vip_level": 1, "vip_seconds": 3600})"; }
-
     HoroscopeWindow* open(const std::string& state) {
         deliver(state);
         HoroscopeWindow::open();
         engine::testing::TestClock::runFrames(1);
         ui::TipText::clearShownRecord();
         return dynamic_cast<HoroscopeWindow*>(scene::Monitor::getInstance()->getWindowByType(ui::WINDOW_HOROSCOPE));
-    }
-    static std::string props(int stage, int free = 1) {
-        return R"({"message": "horoscope_props", "integral": 1234567, "stage": )" + std::to_string(stage) +
-               R"(, "free": )" + std::to_string(free) + "}";
-    }
-    static std::string gold(unsigned amount) {
-        return R"({"message": "wallet", "gold": )" + std::to_string(amount) + "}";
-    }
-    static void click(ui::ClickableNode* button) {
-        ASSERT_NE(button, nullptr);
-        button->activate(nullptr);
-    }
-    static void closeAllWindows() {
-        std::vector<ui::BaseWindow*> windows;
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
-            if (auto* window = dynamic_cast<ui::BaseWindow*>(child)) windows.push_back(window);
-        for (ui::BaseWindow* window : windows) window->closeWindow(false);
-    }
-    // The texts of the open box without spaces: the colour label wraps its runs into lines.
-    static std::string tipBoxText() {
-        std::string joined;
-        engine::Node* box = engine::Director::getInstance()->getRunningScene()->getChildByTag(ui::TipBox::kTag);
-        if (box) collectTexts(box, joined);
-        return unspaced(joined);
-    }
-    static std::string unspaced(std::string text) {
-        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-        return text;
     }
 };
 
