@@ -17,7 +17,7 @@
 #include "ui/TipText.h"
 #include "ui/fb/FbMessage.h"
 #include "ui/horoscope/StarFortuneItem.h"
-#include "ui/horoscope/StarWindowFixture.h"
+#include "support/GrowthWindowFixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ using support::stones;
 using support::toasts;
 using support::operator|;
 
-class HoroscopeWindowTest : public support::StarWindowFixture {
+class HoroscopeWindowTest : public support::GrowthWindowFixture {
 protected:
     HoroscopeWindow* open(const std::string& state) {
         deliver(state);

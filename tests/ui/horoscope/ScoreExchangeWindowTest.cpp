@@ -17,7 +17,7 @@
 #include "ui/TipBox.h"
 #include "ui/TipInfo.h"
 #include "ui/horoscope/ExchangeItem.h"
-#include "ui/horoscope/StarWindowFixture.h"
+#include "support/GrowthWindowFixture.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ using support::operator|;
 using ui::horoscope::ExchangeItem;
 using ui::horoscope::ScoreExchangeWindow;
 
-class ScoreExchangeWindowTest : public support::StarWindowFixture {
+class ScoreExchangeWindowTest : public support::GrowthWindowFixture {
 protected:
     ScoreExchangeWindow* open(const std::string& state) {
         deliver(state);

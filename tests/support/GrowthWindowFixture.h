@@ -1,7 +1,8 @@
 #pragma once
 
-// What the star window tests share: star tables with exchangeable stars, the star coin (104), VIP
-// privilege 9 and share template 16, and a logged-in session under a running UI scene.
+// What the hero growth window tests share: star tables with exchangeable stars, the star coin
+// (104) and the stamp stone (103), VIP privilege 9 and share template 16, and a logged-in session
+// under a running UI scene.
 
 #include <algorithm>
 #include <fstream>
@@ -98,7 +99,7 @@ inline void collectTexts(const engine::Node* node, std::string& joined) {
     for (const engine::Node* child : node->getChildren()) collectTexts(child, joined);
 }
 
-class StarWindowFixture : public ServiceFixture {
+class GrowthWindowFixture : public ServiceFixture {
 protected:
 protected:
     void SetUp() override {
@@ -106,6 +107,7 @@ protected:
         tables.write("tpl/horoscope_level.xml", StarLevels);
         tables.write("tpl/item.xml", inserted(sample("tpl/item.xml"), "</items>",
                                               R"(  <item tplid="104" name="Star coin" icon="star_coin" description="A free divination" quality="1" recycle_price="-1"><prop prop_type="5" max_stack="99"/></item>
+  <item tplid="103" name="Stamp stone" icon="stamp_stone" description="Feeds the stamp" quality="2" recycle_price="-1"><prop prop_type="5" max_stack="999"/></item>
 )"));
         tables.write("tpl/vip.xml", inserted(sample("tpl/vip.xml"), R"(<row priv="16" value="1"/>)", R"(<row priv="9" value="1"/>)"));
         tables.write("tpl/fbshare.xml", inserted(sample("tpl/fbshare.xml"), "</shares>",
