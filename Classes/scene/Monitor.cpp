@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/KeypadDispatcher.h"
+#include "engine/Log.h"
 #include "scene/KeypadListener.h"
 #include "shared/Observer.h"
 #include "ui/BaseWindow.h"
@@ -58,5 +59,7 @@ void Monitor::closeWindowByType(ui::WindowsType kind) {
     ui::BaseWindow* window = getWindowByType(kind);
     if (window && window->getCloseButton()) window->getCloseButton()->activate(nullptr);
 }
+
+void Monitor::onGiftMsgEnd(std::uint16_t level) { engine::log("gift chain of level %u ended", static_cast<unsigned>(level)); }
 
 }  // namespace scene

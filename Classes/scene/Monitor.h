@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "scene/AppEventType.h"
@@ -38,6 +39,8 @@ public:
     // Presses the close button of the registered window of that kind, if it has one.
     void closeWindowByType(ui::WindowsType kind);
     KeypadListener* getKeypadListener() const { return keypadListener; }
+    // A level's gift chain ended; its share prompt and feature guides follow from here.
+    void onGiftMsgEnd(std::uint16_t level);
 
 private:
     Monitor();
