@@ -27,7 +27,7 @@ namespace support {
 using Texts = std::vector<std::string>;
 
 // Stars: 1 and 5 sell-only, 2 and 3 of quality 2, 4 of quality 3, quality 2 climbing to level 3;
-// 11 to 17 are sold for points, 17 first.
+// 11 to 17 are sold for points, 17 first; 101 to 105 are real stars (ids up to 100 are fodder).
 inline constexpr const char* Stars = R"(<?xml version="1.0" encoding="utf-8"?>
 <horoscopes>
   <horoscope tplid="1" name="Ram" icon="star_ram" quality="1" need_profession="7" market_sort="0" market_score="0" exp="10" recycle_price="5"><attr><row attr="24" value="10"/></attr></horoscope>
@@ -42,6 +42,10 @@ inline constexpr const char* Stars = R"(<?xml version="1.0" encoding="utf-8"?>
   <horoscope tplid="15" name="Archer" icon="star_archer" quality="6" need_profession="7" market_sort="5" market_score="90" exp="60" recycle_price="1"><attr><row attr="21" value="3"/></attr></horoscope>
   <horoscope tplid="16" name="Goat" icon="star_goat" quality="2" need_profession="7" market_sort="6" market_score="100" exp="20" recycle_price="1"><attr><row attr="44" value="1"/></attr></horoscope>
   <horoscope tplid="17" name="Bearer" icon="star_bearer" quality="3" need_profession="7" market_sort="1" market_score="110" exp="30" recycle_price="1"><attr><row attr="38" value="2"/></attr></horoscope>
+  <horoscope tplid="101" name="Sun" icon="star_sun" quality="2" need_profession="7" market_sort="0" market_score="0" exp="50" recycle_price="1"><attr><row attr="13" value="5"/></attr></horoscope>
+  <horoscope tplid="102" name="Moon" icon="star_moon" quality="5" need_profession="7" market_sort="0" market_score="0" exp="50" recycle_price="1"><attr><row attr="20" value="5"/></attr></horoscope>
+  <horoscope tplid="104" name="Comet" icon="star_comet" quality="2" need_profession="7" market_sort="0" market_score="0" exp="50" recycle_price="1"><attr><row attr="13" value="2"/></attr></horoscope>
+  <horoscope tplid="105" name="Nova" icon="star_nova" quality="3" need_profession="7" market_sort="0" market_score="0" exp="50" recycle_price="1"><attr><row attr="8" value="2"/></attr></horoscope>
 </horoscopes>)";
 inline constexpr const char* StarLevels = R"(<?xml version="1.0" encoding="utf-8"?>
 <levels>

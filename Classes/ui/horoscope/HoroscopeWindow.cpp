@@ -39,6 +39,7 @@
 #include "ui/horoscope/ScoreExchangeWindow.h"
 #include "ui/horoscope/StarFortuneItem.h"
 #include "ui/horoscope/StarFortuneWindow.h"
+#include "ui/horoscope/StarMerge.h"
 #include "ui/vip/VipWindow.h"
 
 namespace ui::horoscope {
@@ -54,7 +55,6 @@ constexpr const char* kSourceNames[HoroscopeWindow::kSources] = {
     "HOROSCOPE_STAR_GENIUS", "HOROSCOPE_STAR_ANGEL", "HOROSCOPE_STAR_BEGING_GOD", "HOROSCOPE_STAR_TIMES_GOD",
     "HOROSCOPE_STAR_LORD_GOD"};
 const engine::Rgb kHeaderColour{250, 255, 171};
-const engine::Rgb kWhite{255, 255, 255};
 
 void toast(const char* key) { TipText::showStandard(GameUtils::getLocalizedString(key)); }
 void clickSound() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
@@ -85,18 +85,6 @@ entities::HoroscopeQualityType qualityOf(const entities::HoroscopeTpl& tpl) {
     return static_cast<entities::HoroscopeQualityType>(tpl.quality);
 }
 
-std::int64_t levelNeed(const entities::HoroscopeTpl& tpl, std::uint16_t level) {
-    const entities::HoroscopeLevelTpl* row = entities::gTemplate->findHoroscopeLevel(qualityOf(tpl), level);
-    return row ? row->expNeed : 0;
-}
-
-// What a star gives when merged: its experience, its template's and every level it climbed.
-std::int64_t mergeValue(const dal::Horoscope::PoolStone& stone) {
-    std::int64_t value = static_cast<std::int64_t>(stone.value) + stone.tpl->exp;
-    for (std::uint16_t level = stone.level; level >= 1; --level) value += levelNeed(*stone.tpl, level);
-    return value;
-}
-
 // Highest quality, then level, then experience, then the lowest template id; first in index order on ties.
 const dal::Horoscope::PoolStone* mergeTarget(size_t& candidates) {
     const dal::Horoscope::PoolStone* target = nullptr;
@@ -110,19 +98,6 @@ const dal::Horoscope::PoolStone* mergeTarget(size_t& candidates) {
         if (!target || rank(*stone) > rank(*target)) target = stone.get();
     }
     return target;
-}
-
-std::uint16_t predictedLevel(const dal::Horoscope::PoolStone& target, std::int64_t sum) {
-    std::uint16_t level = target.level;
-    std::int64_t rest = sum + target.value;
-    while (sum > 0) {
-        const entities::HoroscopeLevelTpl* next =
-            entities::gTemplate->findHoroscopeLevel(qualityOf(*target.tpl), static_cast<std::uint16_t>(level + 1));
-        if (!next || rest - next->expNeed < 0) break;
-        rest -= next->expNeed;
-        ++level;
-    }
-    return level;
 }
 
 }  // namespace
@@ -504,20 +479,10 @@ void HoroscopeWindow::fusionFilter() {
         return toast("horoscope_star_level_max");
     std::int64_t sum = 0;
     for (const auto& [key, stone] : dal::gHoroscope->pool)
-        if (stone.get() != target && stone->tpl) sum += mergeValue(*stone);
-    const std::uint16_t level = predictedLevel(*target, sum);
-    const std::string tail = level > target->level
-                                 ? GameUtils::formatLocalized("horoscope_fusion3", "dd", static_cast<int>(sum), static_cast<int>(level))
-                                 : GameUtils::formatLocalized("horoscope_fusion2", "d", static_cast<int>(sum));
-    ColorLabel* label = ColorLabel::create();
-    label->setString({{GameUtils::getLocalizedString("horoscope_fusion1"), kWhite},
-                      {target->tpl->name, HoroscopeUtils::getColorByQualityType(qualityOf(*target->tpl))},
-                      {tail, kWhite}},
-                     470, 24, "HelveticaNeue");
-    const float half = label->getContentSize().height / 2;
-    label->setPositionY(half + (half > 30 ? 30 : 15));
-    engine::Node* content = engine::Node::create();
-    content->addChild(label);
+        if (stone.get() != target && stone->tpl) sum += StarMerge::consumedValue(*stone->tpl, stone->level, stone->value, 1);
+    const std::uint16_t level =
+        sum > 0 ? StarMerge::predictLevel(*target->tpl, target->level, sum + target->value) : target->level;
+    engine::Node* content = StarMerge::confirmContent("horoscope_fusion1", *target->tpl, sum, level, target->level);
     TipBox::confirm(content, shared::bind_observer(&HoroscopeWindow::onFusionConfirm, this, observer), true, 0, false);
 }
 

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/BigWindow.h"
 
 namespace ui::horoscope {
 
-// The star bag: stars worn and carried, moved, merged and locked by drag.
+class StarFortuneLayer;
+
+// The star bag: the worn and carried stars, moved, merged and locked by drag.
 class StarFortuneWindow : public BigWindow {
 public:
     static StarFortuneWindow* create();
     static void open();
     bool init() override;
+    void onEnter() override;
+
+    StarFortuneLayer* getLayer() const { return layer; }
+
+private:
+    void onBack(std::uint8_t code);
+
+    StarFortuneLayer* layer = nullptr;
 };
 
 }  // namespace ui::horoscope
