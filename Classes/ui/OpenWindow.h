@@ -16,4 +16,17 @@ Window* openInRunningScene() {
     return window;
 }
 
+// The same for a popup built from its queue message; null when initWithMessage refuses.
+template <class Window, class Message>
+Window* openWithMessage(Message* message) {
+    auto* window = new Window();
+    if (!window->initWithMessage(message)) {
+        delete window;
+        return nullptr;
+    }
+    window->autorelease();
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(window);
+    return window;
+}
+
 }  // namespace ui

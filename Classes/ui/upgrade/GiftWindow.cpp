@@ -18,6 +18,7 @@
 #include "entities/QuestTpl.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/LayoutBox.h"
 #include "ui/upgrade/GiftItem.h"
 #include "ui/upgrade/GiftMessage.h"
@@ -33,16 +34,7 @@ constexpr int kNextTag = 2;
 
 }  // namespace
 
-GiftWindow* GiftWindow::open(GiftMessage* message) {
-    auto* window = new GiftWindow();
-    if (!window->initWithMessage(message)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(window);
-    return window;
-}
+GiftWindow* GiftWindow::open(GiftMessage* message) { return openWithMessage<GiftWindow>(message); }
 
 GiftWindow::~GiftWindow() {
     if (message) message->release();

@@ -21,6 +21,7 @@
 #include "scene/SceneMgr.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/EffectPlayer.h"
 #include "ui/upgrade/LevelUpMessage.h"
 #include "ui/upgrade/TutorialHold.h"
@@ -67,16 +68,7 @@ engine::Label* boldLine(const std::string& text, const engine::Rgb& colour) {
 
 }  // namespace
 
-LevelUpWindow* LevelUpWindow::open(LevelUpMessage* message) {
-    auto* window = new LevelUpWindow();
-    if (!window->initWithMessage(message)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(window);
-    return window;
-}
+LevelUpWindow* LevelUpWindow::open(LevelUpMessage* message) { return openWithMessage<LevelUpWindow>(message); }
 
 LevelUpWindow::~LevelUpWindow() {
     if (message) message->release();
