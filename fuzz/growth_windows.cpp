@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/MemoryPool.h"
 #include "client/Packet.h"
-#include "client/PacketIn.h"
-#include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Files.h"
@@ -20,7 +17,7 @@
 #include "engine/Scene.h"
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
-#include "support/PacketBytes.h"
+#include "support/ReplyDispatch.h"
 #include "support/UiResources.h"
 #include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
@@ -42,13 +39,6 @@ constexpr std::size_t MaxBody = client::Packet::MaxSize - client::Packet::HeadSi
 constexpr std::uint16_t Replies[] = {1500, 1501, 1520, 1506, 1508, 2500, 1920};
 constexpr std::size_t ReplyKinds = sizeof Replies / sizeof Replies[0];
 
-void putWord(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-std::uint16_t wordAt(const std::uint8_t* data) { return static_cast<std::uint16_t>(data[0] | (data[1] << 8)); }
-
 engine::Scene* setUp() {
     static engine::testing::EngineFixture engine;  // for the whole run
     engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
@@ -56,20 +46,6 @@ engine::Scene* setUp() {
     engine::Scene* scene = support::startUiScene();
     engine::testing::setLenientResources(engine::Size{40, 40});
     return scene;
-}
-
-void dispatch(dal::FrontServer& session, std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
-    std::vector<std::uint8_t> bytes;
-    putWord(bytes, client::Packet::MagicIn);
-    putWord(bytes, static_cast<std::uint16_t>(client::Packet::HeadSize + size));
-    putWord(bytes, opcode);
-    putWord(bytes, 0);
-    putWord(bytes, 0);
-    bytes.insert(bytes.end(), body, body + size);
-    client::MemoryPool pool(256, 8);
-    client::PacketIn packet = support::packetFrom(pool, bytes.data(), bytes.size());
-    packet.ReadHead();
-    session.handlePacketReceive(packet);
 }
 
 void openWindows() {
@@ -82,7 +58,7 @@ void openWindows() {
 
 void touchAt(const std::uint8_t* body, std::size_t size) {
     if (size < 4) return;
-    const engine::Point point{static_cast<float>(wordAt(body) % 960), static_cast<float>(wordAt(body + 2) % 640)};
+    const engine::Point point{static_cast<float>(support::wordAt(body) % 960), static_cast<float>(support::wordAt(body + 2) % 640)};
     engine::testing::TouchInput::touchDown(point);
     engine::testing::TouchInput::touchMove(engine::Point{point.x + static_cast<float>(size % 80), point.y});
     engine::testing::TouchInput::touchUp(engine::Point{point.x + static_cast<float>(size % 80), point.y});
@@ -97,7 +73,7 @@ void typeStampCount(const std::string& text) {
 void attributeText(const std::uint8_t* body, std::size_t size) {
     std::vector<entities::ItemAttribute> attributes;
     for (std::size_t at = 0; at + 3 <= size && attributes.size() < 5; at += 3)
-        attributes.push_back(entities::ItemAttribute{body[at], static_cast<std::int32_t>(wordAt(body + at + 1)) - 30000});
+        attributes.push_back(entities::ItemAttribute{body[at], static_cast<std::int32_t>(support::wordAt(body + at + 1)) - 30000});
     (void)ui::horoscope::HoroscopeUtils::getAttributeStr(attributes, size > 0 ? body[0] : 0);
 }
 
@@ -112,10 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::testing::TestClock::runFrames(1);
     for (std::size_t at = 0; at + 3 <= size;) {
         const std::uint8_t selector = data[at];
-        const std::size_t length = std::min<std::size_t>({wordAt(data + at + 1), size - at - 3, MaxBody});
+        const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 1), size - at - 3, MaxBody});
         const std::uint8_t* body = data + at + 3;
         if (selector < 0x80) {
-            dispatch(*session, Replies[selector % ReplyKinds], body, length);
+            support::dispatchReply(*session, Replies[selector % ReplyKinds], body, length);
         } else if (selector < 0xC0) {
             touchAt(body, length);
         } else if (selector < 0xE0) {

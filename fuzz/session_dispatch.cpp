@@ -9,14 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "client/MemoryPool.h"
 #include "client/Packet.h"
-#include "client/PacketIn.h"
-#include "dal/FrontServer.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "entities/TemplateLoader.h"
-#include "support/PacketBytes.h"
+#include "support/ReplyDispatch.h"
 #include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "ui/TipText.h"
@@ -25,32 +22,10 @@ namespace {
 
 constexpr std::size_t MaxBody = client::Packet::MaxSize - client::Packet::HeadSize;
 
-void putWord(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-std::uint16_t wordAt(const std::uint8_t* data) { return static_cast<std::uint16_t>(data[0] | (data[1] << 8)); }
-
 bool setUp() {
     static engine::testing::EngineFixture engine;  // for the whole run
     engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
     return entities::TemplateLoader::getInstance()->parse();
-}
-
-// One received packet of that opcode and body, as the connection's framing hands it over.
-void dispatch(dal::FrontServer& session, std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
-    std::vector<std::uint8_t> bytes;
-    putWord(bytes, client::Packet::MagicIn);
-    putWord(bytes, static_cast<std::uint16_t>(client::Packet::HeadSize + size));
-    putWord(bytes, opcode);
-    putWord(bytes, 0);
-    putWord(bytes, 0);
-    bytes.insert(bytes.end(), body, body + size);
-    client::MemoryPool pool(256, 8);
-    client::PacketIn packet = support::packetFrom(pool, bytes.data(), bytes.size());
-    packet.ReadHead();
-    session.handlePacketReceive(packet);
 }
 
 }  // namespace
@@ -61,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();
     for (std::size_t at = 0; at + 4 <= size;) {
-        const std::uint16_t opcode = wordAt(data + at);
-        const std::size_t length = std::min<std::size_t>({wordAt(data + at + 2), size - at - 4, MaxBody});
-        dispatch(*session, opcode, data + at + 4, length);
+        const std::uint16_t opcode = support::wordAt(data + at);
+        const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 2), size - at - 4, MaxBody});
+        support::dispatchReply(*session, opcode, data + at + 4, length);
         at += 4 + length;
     }
     dal::FrontServer::destroyInstance();
