@@ -28,14 +28,12 @@
 #include "shared/Retainer.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
-#include "ui/ColorLabel.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
 #include "ui/fb/FbMessage.h"
-#include "ui/horoscope/HoroscopeUtils.h"
 #include "ui/horoscope/ScoreExchangeWindow.h"
 #include "ui/horoscope/StarFortuneItem.h"
 #include "ui/horoscope/StarFortuneWindow.h"
@@ -475,7 +473,7 @@ void HoroscopeWindow::fusionFilter() {
     size_t candidates = 0;
     const dal::Horoscope::PoolStone* target = mergeTarget(candidates);
     if (candidates < 2) return toast("horoscope_fusion_empty");
-    if (!entities::gTemplate->findHoroscopeLevel(qualityOf(*target->tpl), static_cast<std::uint16_t>(target->level + 1)))
+    if (!StarMerge::hasLevel(*target->tpl, static_cast<std::uint16_t>(target->level + 1)))
         return toast("horoscope_star_level_max");
     std::int64_t sum = 0;
     for (const auto& [key, stone] : dal::gHoroscope->pool)
