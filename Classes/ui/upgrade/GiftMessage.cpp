@@ -17,7 +17,7 @@ void GiftMessage::onExecute() { GiftWindow::open(this); }
 
 void GiftMessage::finish() {
     if (isDone()) return;
-    scene::Monitor::getInstance()->onGiftMsgEnd(level);
+    if (scene::Monitor* monitor = scene::Monitor::instanceIfExists()) monitor->onGiftMsgEnd(level);
     scene::MessageInterface::finish();
 }
 

@@ -194,6 +194,8 @@ void LevelUpWindow::endMessage() {
     ended = true;
     if (!message) return releaseTutorialHold();
     message->finish();
+    // A notice outliving the session (taken down with the engine) has no gift to wait for.
+    if (!dal::gSubject) return releaseTutorialHold();
     const std::uint16_t level = message->getLevel();
     const std::uint16_t claimed = dal::gSubject->levelGift;
     const bool giftFollows = level % kGiftStep == 0 && level <= kLastGiftLevel && claimed <= kLastGiftLevel - 1 &&

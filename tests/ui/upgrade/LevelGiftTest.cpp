@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "dal/Novice.h"
 #include "dal/Subject.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "shared/function.h"
@@ -88,6 +90,26 @@ protected:
         level = 12;
         claimed = 10;
     }
+};
+
+// Level 10's gift holds five items for everybody and one for profession 4 only.
+class BigGiftTest : public LevelGiftTest {
+protected:
+    void SetUp() override {
+        tables.write("tpl/level_gift.xml", R"(<?xml version="1.0" encoding="utf-8"?>
+<gifts>
+  <drops><item tplid="2101" count="1" need_profession="7"/></drops>
+  <drops><item tplid="2101" count="2" need_profession="7"/><item tplid="1002" count="1" need_profession="7"/>
+    <item tplid="1001" count="1" need_profession="7"/><item tplid="2001" count="3" need_profession="7"/>
+    <item tplid="1006" count="1" need_profession="7"/><item tplid="1007" count="1" need_profession="4"/></drops>
+</gifts>)");
+        LevelGiftTest::SetUp();
+    }
+};
+
+class MageTest : public LevelGiftTest {
+protected:
+    std::string character() const override { return R"({"level": 11, "profession": 2, "gender": 0})"; }
 };
 
 class DoneTutorialTest : public LevelGiftTest {
@@ -231,5 +253,29 @@ TEST_F(DoneTutorialTest, AFinishedTutorialIsLeftAlone) {
     GiftWindow::open(nullptr)->removeFromParent();
     EXPECT_TRUE(held());
     EXPECT_EQ(steps.count, 0);
+    notice->release();
+}
+
+TEST_F(BigGiftTest, FiveItemsOfTheProfessionMoveTheGridDown) {
+    GiftWindow* window = GiftWindow::open(nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getGrid()->getChildren().size(), 5u);
+    EXPECT_EQ(window->getGrid()->getPosition(), (engine::Point(1, -23)));
+}
+
+TEST_F(MageTest, TheNoticeShowsTheProfessionsGains) {
+    LevelUpMessage* notice = LevelUpMessage::create(11);
+    notice->retain();
+    notice->onExecute();
+    std::vector<std::string> texts;
+    std::vector<engine::Node*> stack{shown<LevelUpWindow>()};
+    while (!stack.empty()) {
+        engine::Node* node = stack.back();
+        stack.pop_back();
+        if (auto* label = dynamic_cast<engine::Label*>(node); label && label->isVisible()) texts.push_back(label->getText());
+        for (engine::Node* child : node->getChildren()) stack.push_back(child);
+    }
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"+1", "+1", "+10", "+3", "Armor", "Command", "Intellect", "Physique"}));
     notice->release();
 }
