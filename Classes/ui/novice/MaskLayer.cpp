@@ -1,5 +1,7 @@
 #include "ui/novice/MaskLayer.h"
 
+#include "engine/Log.h"
+
 namespace ui::novice {
 
 namespace {
@@ -18,5 +20,7 @@ void MaskLayer::destroyInstance() {
     delete gMaskLayer;
     gMaskLayer = nullptr;
 }
+
+void MaskLayer::resetMask() { engine::log("novice mask reset"); }
 
 }  // namespace ui::novice

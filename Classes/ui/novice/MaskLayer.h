@@ -8,6 +8,9 @@ namespace ui::novice {
 class MaskLayer : public engine::Layer {
 public:
     static MaskLayer* getInstance();
+    static MaskLayer* sharedMaskLayer() { return getInstance(); }
+    // Lifts the mask; until the tutorials land it only logs.
+    void resetMask();
     // Deletes the singleton outright, whatever holds a reference to it.
     static void destroyInstance();
 };
