@@ -13,6 +13,7 @@
 #include "ui/friends/FriendWindow.h"
 #include "ui/guild/GuildListWindow.h"
 #include "ui/impose/ImposeWindow.h"
+#include "ui/quest/RewardQuestWindow.h"
 #include "ui/tech/TechWindow.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
@@ -60,7 +61,7 @@ void fightHunter(const entities::QuestTpl& quest) {
 }
 void openHoroscope(const entities::QuestTpl& quest) { notBuilt("horoscope", quest); }
 void openMaze(const entities::QuestTpl& quest) { notBuilt("maze", quest); }
-void openBountyHall(const entities::QuestTpl& quest) { notBuilt("bounty hall", quest); }
+void openBountyHall(const entities::QuestTpl&) { RewardQuestWindow::open(); }
 
 constexpr std::array<GoRow, 24> kGoTable{{
     {entities::QUEST_COND_ARMY_UPGRADE, openArmy},
