@@ -18,6 +18,7 @@
 #include "entities/QuestTpl.h"
 #include "entities/TemplateLoader.h"
 #include "scene/SceneMgr.h"
+#include "ui/BaseWindow.h"
 #include "ui/Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TextCut.h"
@@ -29,7 +30,6 @@ namespace ui::quest {
 
 namespace {
 
-constexpr int kTouchPriority = -128;
 constexpr float kInset = 30;
 constexpr std::uint32_t kLastForcedStep = 21;
 constexpr std::uint32_t kExperienceItem = 5;
@@ -68,19 +68,7 @@ bool QuestDoneWindow::initWithMessage(QuestDoneMessage* doneMessage, const entit
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_QUEST);
     if (!engine::Layer::init() || !quest.tpl) return false;
     scene::SceneMgr::clearMainScene();
-    const engine::Size screen = engine::Director::getInstance()->getWindowSize();
-    setContentSize(screen);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(screen.width / 2, screen.height / 2);
-    setTag(kTag);
-    setTouchEnabled(true);
-    setTouchMode(engine::TouchMode::OneByOne);
-    setTouchPriority(kTouchPriority);
-    engine::Sprite* mask = engine::Sprite::create();
-    mask->setTextureRect(engine::Rect(0, 0, 2 * screen.width, 2 * screen.height));
-    mask->setColor(engine::colours::black);
-    mask->setOpacity(64);
-    addChild(mask);
+    BaseWindow::coverScreen(this);
 
     frame = engine::NineSlice::createWithFrameName("ui/common/mini_tipframe.png", engine::Rect(kInset, kInset, kInset, kInset));
     if (!frame) frame = engine::NineSlice::create();
@@ -96,7 +84,7 @@ bool QuestDoneWindow::initWithMessage(QuestDoneMessage* doneMessage, const entit
     frame->addChild(text);
     drawButton = Button::create("ui/quest/draw_n.png", "ui/quest/draw_p.png", "ui/quest/draw_d.png",
                                 shared::bind(&QuestDoneWindow::onMenuClick, this));
-    drawButton->setTouchPriority(kTouchPriority);
+    drawButton->setTouchPriority(BaseWindow::kTouchPriority);
     const float width = std::max(360.0f, iconWidth + text->getContentSize().width + 20) + 90;
     frame->setPreferredSize(engine::Size(width, 180));
     drawButton->setPosition(width / 2, 65);

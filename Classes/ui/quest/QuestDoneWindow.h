@@ -19,8 +19,6 @@ class QuestDoneMessage;
 // The notice of a finished quest with its draw button; it takes every touch until drawn.
 class QuestDoneWindow : public engine::Layer {
 public:
-    static constexpr int kTag = 5203344;
-
     static void open(QuestDoneMessage* message, const entities::QuestInfo& quest);
     static QuestDoneWindow* create(QuestDoneMessage* message, const entities::QuestInfo& quest);
     ~QuestDoneWindow() override;

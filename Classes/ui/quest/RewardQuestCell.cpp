@@ -68,18 +68,8 @@ bool RewardQuestCell::initWithRewardQuestListIndex(std::uint8_t offerIndex) {
     engine::Sprite* rewards = fixedSprite("ui/rewardquest/rewards.png");
     rewards->setPosition(430, 22);
     addChild(rewards);
-    engine::Sprite* experienceIcon = fixedSprite("ui/common/icon_exp_n.png");
-    experienceIcon->setPosition(480, 20);
-    addChild(experienceIcon);
-    experienceLabel = leftLabel("0", "HelveticaNeue", 18, engine::Rgb{255, 255, 255});
-    experienceLabel->setPosition(480 + experienceIcon->getContentSize().width / 2, 20);
-    addChild(experienceLabel);
-    engine::Sprite* goldIcon = fixedSprite("ui/common/icon_gold_n.png");
-    goldIcon->setPosition(600, 20);
-    addChild(goldIcon);
-    goldLabel = leftLabel("0", "HelveticaNeue", 18, engine::Rgb{255, 255, 255});
-    goldLabel->setPosition(600 + goldIcon->getContentSize().width / 2, 20);
-    addChild(goldLabel);
+    experienceLabel = rewardLabel("ui/common/icon_exp_n.png", 480);
+    goldLabel = rewardLabel("ui/common/icon_gold_n.png", 600);
     dropButton = Button::create("ui/rewardquest/drop_quest.png", "ui/rewardquest/drop_quest.png",
                                 shared::bind(&RewardQuestCell::clickDropQuest, this));
     if (engine::Sprite* alarm = findSprite("ui/rewardquest/alarm_icon.png")) {
@@ -100,6 +90,16 @@ bool RewardQuestCell::initWithRewardQuestListIndex(std::uint8_t offerIndex) {
     setContentSize(size);
     setCellData(offerIndex);
     return true;
+}
+
+engine::Label* RewardQuestCell::rewardLabel(const char* icon, float x) {
+    engine::Sprite* sprite = fixedSprite(icon);
+    sprite->setPosition(x, 20);
+    addChild(sprite);
+    engine::Label* label = leftLabel("0", "HelveticaNeue", 18, engine::Rgb{255, 255, 255});
+    label->setPosition(x + sprite->getContentSize().width / 2, 20);
+    addChild(label);
+    return label;
 }
 
 void RewardQuestCell::hideControls() {

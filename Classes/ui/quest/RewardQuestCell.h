@@ -40,6 +40,8 @@ public:
     Button* getDropButton() const { return dropButton; }
 
 private:
+    // An icon at x with its amount label beside it.
+    engine::Label* rewardLabel(const char* icon, float x);
     void hideControls();
     void quickFinish();
 
