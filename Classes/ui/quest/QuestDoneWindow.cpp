@@ -130,11 +130,11 @@ void QuestDoneWindow::onMenuClick(engine::Object*) {
     releaseMessage();
     drawn = true;
     dal::gQuest->draw(quest.tpl->questId);
-    retain();  // the click sound and the scene resume run after the removal
+    retain();  // kept to the end of the frame: the button that called is a child
     removeFromParent();
     scene::SceneMgr::resumeMainScene();
     engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
-    release();
+    autorelease();
 }
 
 void QuestDoneWindow::onExit() {
