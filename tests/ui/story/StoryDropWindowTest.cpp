@@ -15,6 +15,7 @@
 #include "ui/army/ArmyWindow.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/story/StoryFixture.h"
+#include "ui/story/StorySweepPanle.h"
 
 namespace {
 
@@ -250,7 +251,8 @@ TEST_F(StoryDropWindowTest, TheGuideIsOfferedTheAttackAtStepNineteenElseTheSweep
 TEST_F(StoryDropWindowTest, SweepHandsOverToTheSweepWindows) {
     progress(R"({"id": 1})");
     click(openStage(1)->getSweepItem());
-    EXPECT_TRUE(support::logged("StorySweepPanle::open(1)"));
+    EXPECT_NE(engine::testing::findByType<ui::story::StorySweepPanle>(scene), nullptr);
+    for (auto* panel : engine::testing::findAll<ui::story::StorySweepPanle>(scene)) panel->closeWindow(false);
     EXPECT_EQ(engine::testing::findByType<StoryDropWindow>(scene), nullptr);
     deliver(R"({"message": "story_sweep", "story": 1, "seconds": 600})");
     click(openStage(1)->getSweepItem());
