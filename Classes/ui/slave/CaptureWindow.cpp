@@ -31,17 +31,9 @@ const engine::Size kViewSize(885, 445);
 const engine::Size kBoxSize(330, 50);
 constexpr const char* kBold = "HelveticaNeue-Bold";
 
-enum CatchResult : std::uint8_t {
-    CATCH_NOT_LISTED = 1,
-    CATCH_LEVEL = 2,
-    CATCH_COUNT = 3,
-    CATCH_OWNED = 4,
-    CATCH_FIGHTING = 5,
-    CATCH_MASTER = 6,
-    CATCH_COOLDOWN = 7,
-    CATCH_OWN_SLAVE = 8,
-    CATCH_AS_SLAVE = 9,
-};
+// The catch results that ask before seizing; the others toast.
+constexpr std::uint8_t CATCH_OWNED = 4;
+constexpr std::uint8_t CATCH_MASTER = 6;
 
 const std::vector<std::unique_ptr<entities::UserInfo>>& listOf(std::uint8_t tab) {
     return tab == kLoserTab ? dal::gSlave->losers : dal::gSlave->enemies;
@@ -214,18 +206,12 @@ std::string CaptureWindow::targetName(std::uint32_t uid) const {
 }
 
 void CaptureWindow::onSlaveCatch() {
-    switch (dal::gSlave->catchResult) {
-    case CATCH_NOT_LISTED: SlaveUtils::toast("capture_not_list"); break;
-    case CATCH_LEVEL: SlaveUtils::toast("capture_not_level"); break;
-    case CATCH_COUNT: SlaveUtils::toast("capture_not_count"); break;
-    case CATCH_OWNED: offerSeize(); break;
-    case CATCH_FIGHTING: SlaveUtils::toast("slave_friend_fight"); break;
-    case CATCH_MASTER: offerTakeOver(); break;
-    case CATCH_COOLDOWN: SlaveUtils::toast("capture_cd_txt"); break;
-    case CATCH_OWN_SLAVE: SlaveUtils::toast("capture_yes_slave"); break;
-    case CATCH_AS_SLAVE: SlaveUtils::toast("capture_owe_slave"); break;
-    default: break;
-    }
+    const std::uint8_t result = dal::gSlave->catchResult;
+    if (result == CATCH_OWNED) offerSeize();
+    if (result == CATCH_MASTER) offerTakeOver();
+    SlaveUtils::toastFor(result, {nullptr, "capture_not_list", "capture_not_level", "capture_not_count", nullptr,
+                                  "slave_friend_fight", nullptr, "capture_cd_txt", "capture_yes_slave",
+                                  "capture_owe_slave"});
 }
 
 // The target belongs to someone: seize it from the owner (owner first, then the target).
@@ -265,16 +251,12 @@ void CaptureWindow::onSeizeConfirmed(TipBoxState state) {
 }
 
 void CaptureWindow::onSlaveSeize(std::uint8_t result) {
-    switch (result) {
-    case 0: closeWindow(true); break;
-    case 1: SlaveUtils::toast("capture_not_list"); break;
-    case 2: SlaveUtils::toast("capture_not_level"); break;
-    case 3: SlaveUtils::toast("capture_not_count"); break;
-    case 4: SlaveUtils::toast("slave_friend_fight"); break;
-    case 5: SlaveUtils::toast("slave_friend_help_cdTime"); break;
-    case 6: SlaveUtils::toast("capture_not_slave"); break;
-    default: break;
+    if (result == 0) {
+        closeWindow(true);
+        return;
     }
+    SlaveUtils::toastFor(result, {nullptr, "capture_not_list", "capture_not_level", "capture_not_count",
+                                  "slave_friend_fight", "slave_friend_help_cdTime", "capture_not_slave"});
 }
 
 void CaptureWindow::onBuyCatchTime(std::uint8_t result) {

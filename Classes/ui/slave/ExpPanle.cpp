@@ -326,22 +326,16 @@ void ExpPanle::onSlaveCollectExp(std::uint8_t result, std::uint32_t amount) {
         if (lastCollect == entities::SLAVE_EXP_CLEAN) request(kRequestClose);
         break;
     }
-    case 1: SlaveUtils::toast("impose.waiting"); break;
-    case 2: SlaveUtils::toast("diamond_not_enough"); break;
-    case 3: SlaveUtils::toast("slave_friend_fight"); break;
-    case 4: SlaveUtils::toast("interact_exp_max"); break;
-    default: break;
+    default:
+        SlaveUtils::toastFor(result, {nullptr, "impose.waiting", "diamond_not_enough", "slave_friend_fight",
+                                      "interact_exp_max"});
+        break;
     }
 }
 
 void ExpPanle::onSlaveRelease(std::uint8_t result) {
     shared::Retainer keep(this);
-    switch (result) {
-    case 0: request(kRequestClose); break;
-    case 1: SlaveUtils::toast("slave_friend_help_cdTime"); break;
-    case 2: SlaveUtils::toast("slave_friend_fight"); break;
-    default: break;
-    }
+    SlaveUtils::showReleaseResult(result, [this] { request(kRequestClose); });
 }
 
 }  // namespace ui::slave

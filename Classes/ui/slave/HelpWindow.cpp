@@ -111,19 +111,13 @@ void HelpWindow::scrollViewDidScroll(engine::ScrollView*) {
 void HelpWindow::onSlaveRescueList() { GameUtils::scrollPanelReloadDataWithPrePos(table, true); }
 
 void HelpWindow::onSlaveRescue(std::uint8_t result) {
-    switch (result) {
-    case 0: {
+    if (result == 0) {
         shared::Retainer keep(this);
         closeWindow(true);
-        break;
+        return;
     }
-    case 1: SlaveUtils::toast("slave_friend_free"); break;
-    case 2: SlaveUtils::toast("slave_help_level_max7"); break;
-    case 3: SlaveUtils::toast("slave_friend_help_cdTime"); break;
-    case 4: SlaveUtils::toast("slave_friend_fight"); break;
-    case 5: SlaveUtils::toast("slave_help_not_guild"); break;
-    default: break;
-    }
+    SlaveUtils::toastFor(result, {nullptr, "slave_friend_free", "slave_help_level_max7", "slave_friend_help_cdTime",
+                                  "slave_friend_fight", "slave_help_not_guild"});
 }
 
 void HelpWindow::onMenuClick(engine::Object*) {

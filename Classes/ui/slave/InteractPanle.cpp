@@ -344,12 +344,10 @@ void InteractPanle::onSlaveInteractive(std::uint8_t result, entities::CurrencyTy
         break;
     }
     case 1: showFreed(); break;
-    case 2: SlaveUtils::toast("slave_friend_help_cdTime"); break;
-    case 3: SlaveUtils::toast("slave_interact_count_end"); break;
-    case 4: SlaveUtils::toast("slave_interact_vip_not"); break;
-    case 5: SlaveUtils::toast("diamond_not_enough"); break;
-    case 6: SlaveUtils::toast("slave_friend_fight"); break;
-    default: break;
+    default:
+        SlaveUtils::toastFor(result, {nullptr, nullptr, "slave_friend_help_cdTime", "slave_interact_count_end",
+                                      "slave_interact_vip_not", "diamond_not_enough", "slave_friend_fight"});
+        break;
     }
 }
 
@@ -364,12 +362,7 @@ void InteractPanle::onSlaveRansom(std::uint8_t result) {
 
 void InteractPanle::onSlaveRelease(std::uint8_t result) {
     shared::Retainer keep(this);
-    switch (result) {
-    case 0: request(kRequestClose); break;
-    case 1: SlaveUtils::toast("slave_friend_help_cdTime"); break;
-    case 2: SlaveUtils::toast("slave_friend_fight"); break;
-    default: break;
-    }
+    SlaveUtils::showReleaseResult(result, [this] { request(kRequestClose); });
 }
 
 void InteractPanle::showFreed() {

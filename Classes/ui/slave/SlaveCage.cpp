@@ -213,13 +213,8 @@ void SlaveCage::onMenuClick(engine::Object*) {
 }
 
 void SlaveCage::onOpenCage(std::uint8_t result) {
-    switch (result) {
-    case 0: onRefresh(); break;
-    case 1: SlaveUtils::toast("level_not_enough"); break;
-    case 2: SlaveUtils::toast("gold_not_enough"); break;
-    case 3: SlaveUtils::toast("slave_enable_yes"); break;
-    default: break;
-    }
+    if (result == 0) onRefresh();
+    SlaveUtils::toastFor(result, {nullptr, "level_not_enough", "gold_not_enough", "slave_enable_yes"});
 }
 
 void SlaveCage::onRansom(std::uint8_t result) {

@@ -99,27 +99,25 @@ void SlaveUtils::alertFreed(const TipBox::StateHandler& onClosed) {
     TipBox::alert(text("slave_free_txt"), onClosed, true, 0, true);
 }
 
+void SlaveUtils::toastFor(std::uint8_t result, std::initializer_list<const char*> keys) {
+    if (result < keys.size() && keys.begin()[result]) toast(keys.begin()[result]);
+}
+
 void SlaveUtils::showResistResult(std::uint8_t result, const std::function<void()>& resisted,
                                   const std::function<void()>& freed) {
-    switch (result) {
-    case 0: resisted(); break;
-    case 1: freed(); break;
-    case 2: toast("slave_friend_help_cdTime"); break;
-    case 3: toast("slave_friend_fight"); break;
-    case 4: toast("slave_interact_count_end"); break;
-    default: break;
-    }
+    if (result == 0) resisted();
+    if (result == 1) freed();
+    toastFor(result, {nullptr, nullptr, "slave_friend_help_cdTime", "slave_friend_fight", "slave_interact_count_end"});
 }
 
 void SlaveUtils::showRansomResult(std::uint8_t result, const std::function<void()>& freed) {
-    switch (result) {
-    case 0:
-    case 1: freed(); break;
-    case 2: toast("slave_friend_help_cdTime"); break;
-    case 3: toast("gold_not_enough"); break;
-    case 4: toast("slave_friend_fight"); break;
-    default: break;
-    }
+    if (result <= 1) freed();
+    toastFor(result, {nullptr, nullptr, "slave_friend_help_cdTime", "gold_not_enough", "slave_friend_fight"});
+}
+
+void SlaveUtils::showReleaseResult(std::uint8_t result, const std::function<void()>& released) {
+    if (result == 0) released();
+    toastFor(result, {nullptr, "slave_friend_help_cdTime", "slave_friend_fight"});
 }
 
 void SlaveUtils::confirm(const std::string& text, const TipBox::StateHandler& onConfirm) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "ui/Button.h"
@@ -46,10 +47,13 @@ public:
     static engine::Node* priceLine(unsigned price, engine::Node* into, float x, float y);
     // The "slave_free_txt" alert: dimmed, on top, no auto-close.
     static void alertFreed(const TipBox::StateHandler& onClosed);
+    // The toast of a result: keys[result], none for a null key or a result past the list.
+    static void toastFor(std::uint8_t result, std::initializer_list<const char*> keys);
     // The answers to a resist and a ransom that the slave panel and the interaction panel share.
     static void showResistResult(std::uint8_t result, const std::function<void()>& resisted,
                                  const std::function<void()>& freed);
     static void showRansomResult(std::uint8_t result, const std::function<void()>& freed);
+    static void showReleaseResult(std::uint8_t result, const std::function<void()>& released);
     static void confirm(const std::string& text, const TipBox::StateHandler& onConfirm);
 
     // The help sprite at (320, 210) under an invisible button 40 x 30 larger.
