@@ -717,10 +717,8 @@ void MainMenuLayer::updateGuildBadge(std::uint16_t level) {
 bool MainMenuLayer::helperGlowWanted(std::uint16_t level) const {
     if (dal::gSign && !dal::gSign->signedToday) return true;
     if (level <= kFeatureWindowAbove || !dal::gMisc) return false;
-    for (const dal::FunctionInfo& window : dal::gMisc->functionInfos)
-        if (window.functionId == kHelperFeatureWindow)
-            return !window.isClosed() && window.getOpenRemainSeconds() <= kFeatureWindowLead;
-    return false;
+    const dal::FunctionInfo* window = dal::gMisc->findFunctionInfo(kHelperFeatureWindow);
+    return window && !window->isClosed() && window->getOpenRemainSeconds() <= kFeatureWindowLead;
 }
 
 void MainMenuLayer::onUpdateResourceReward() {
