@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Layer.h"
 #include "shared/Event.h"
 #include "ui/WindowsType.h"
@@ -23,6 +25,8 @@ public:
     ~BaseWindow() override;
 
     shared::Event<void()> closeEvent;
+    // Set by the guild facility windows while open; the guild registry clears it before closing.
+    std::uint8_t returnToGuild = 0;
 
     bool init() override;
     // False, with a log line, when the image does not load.
