@@ -24,6 +24,10 @@ public:
 
     ~BaseWindow() override;
 
+    // Spreads the layer over the screen under the window tag, taking every touch, with the dimming
+    // mask added; the mask is returned.
+    static engine::Sprite* coverScreen(engine::Layer* layer);
+
     shared::Event<void()> closeEvent;
     // Set by the guild facility windows while open; the guild registry clears it before closing.
     std::uint8_t returnToGuild = 0;

@@ -14,7 +14,7 @@
 #include "ui/guild/AltarWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/mall/MallWindow.h"
-#include "ui/guild/spell/SpellWindow.h"
+#include "ui/guild/SpellWindow.h"
 #include "ui/guild/story/RangeWindow.h"
 #include "ui/guild/story/StoryStart.h"
 #include "ui/guild/warehouse/WarehouseWindow.h"

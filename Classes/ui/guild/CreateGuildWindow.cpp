@@ -45,9 +45,7 @@ CreateGuildWindow* CreateGuildWindow::create() { return engine::createAutoreleas
 
 bool CreateGuildWindow::init() {
     if (!initWithBackground("ui/guild/create_bg.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/create_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    GuildUtils::addTitle(this, "ui/guild/create_title.png");
     engine::Sprite* caption = FrameSprite::create("ui/guild/guild_txt_ghmc.png");
     caption->setPosition(-150, 90);
     addChild(caption);

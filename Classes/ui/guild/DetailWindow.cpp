@@ -45,9 +45,7 @@ bool DetailWindow::initWithDetail(std::uint32_t id, std::uint8_t listMode) {
     mode = listMode;
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GUILD);
     if (!initWithBackground("ui/guild/upgrade_bg.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/detail_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    GuildUtils::addTitle(this, "ui/guild/detail_title.png");
     nameLabel = addFact("ui/guild/guild_txt_gh.png", nullptr, -200, 110);
     placeLabel = addFact("ui/guild/guild_txt_ph.png", "ui/common/text_bg_1.png", 40, 110);
     chairmanLabel = addFact("ui/guild/guild_txt_hz.png", nullptr, -200, 75);

@@ -38,9 +38,7 @@ GuildHelp* GuildHelp::create() { return engine::createAutoreleased<GuildHelp>();
 
 bool GuildHelp::init() {
     if (!initWithBackground("ui/guild/help_bg.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/help_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    GuildUtils::addTitle(this, "ui/guild/help_title.png");
     caption(this, "guild_help_post", kDutyX, kDutyTop + 40);
     highlight = FrameSprite::create("ui/guild/name_bg.png");
     addChild(highlight);

@@ -10,8 +10,10 @@
 #include "engine/Clock.h"
 #include "engine/EditBox.h"
 #include "engine/NineSlice.h"
+#include "engine/Sprite.h"
 #include "ui/BaseWindow.h"
 #include "ui/Button.h"
+#include "ui/FrameSprite.h"
 #include "ui/ScrollBar.h"
 #include "ui/TipText.h"
 
@@ -81,6 +83,12 @@ engine::EditBox* GuildUtils::createEditBox(const char* frame, const engine::Size
 entities::GuildMember* GuildUtils::ownMember() {
     if (!dal::gGuild || !dal::gCharacter) return nullptr;
     return dal::gGuild->getGuildMember(dal::gCharacter->selfInfo.uid);
+}
+
+void GuildUtils::addTitle(BaseWindow* window, const char* frame) {
+    engine::Sprite* title = FrameSprite::create(frame);
+    title->setPosition(0, window->getBackground()->getContentSize().height / 2 - 36);
+    window->addChild(title);
 }
 
 void GuildUtils::followScroll(ScrollBar* bar) {

@@ -57,6 +57,8 @@ public:
                                           engine::EditBoxDelegate* delegate);
     // The player's own entry of the member list; null before the list or outside a guild.
     static entities::GuildMember* ownMember();
+    // The window's title picture, 36 below the top edge of its background.
+    static void addTitle(BaseWindow* window, const char* frame);
     // While the table scrolls the bar follows, when it shows.
     static void followScroll(ScrollBar* bar);
     // The guild service's home-open flag holds while any list or home window is open: a list

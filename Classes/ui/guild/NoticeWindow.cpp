@@ -17,9 +17,7 @@ NoticeWindow* NoticeWindow::create() { return engine::createAutoreleased<NoticeW
 
 bool NoticeWindow::init() {
     if (!initWithBackground("ui/guild/notice_bg.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/detail_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    GuildUtils::addTitle(this, "ui/guild/detail_title.png");
     engine::Sprite* sizing = FrameSprite::create("ui/guild/notice_txt.png");
     editBox = GuildUtils::createEditBox("ui/guild/btn_search_bg.png", sizing->getContentSize(), "HelveticaNeue-Bold", 25, this);
     editBox->setInputMode(engine::EditBoxInputMode::SingleLine);

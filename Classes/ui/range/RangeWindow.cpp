@@ -76,9 +76,7 @@ bool RangeWindow::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_RANGE);
     windowsType = WINDOW_RANGE;
     if (!initWithBackground("ui/common/window_2.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/range/range_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    guild::GuildUtils::addTitle(this, "ui/range/range_title.png");
     engine::Sprite* inner = FrameSprite::create("ui/common/window_bg.png");
     inner->setPosition(3, -24);
     addChild(inner);

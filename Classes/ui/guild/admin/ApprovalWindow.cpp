@@ -26,9 +26,7 @@ ApprovalWindow* ApprovalWindow::create() { return engine::createAutoreleased<App
 
 bool ApprovalWindow::init() {
     if (!initWithBackground("ui/guild/approval_bg.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/approval_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    GuildUtils::addTitle(this, "ui/guild/approval_title.png");
     tableView = engine::TableView::create(this, kViewSize);
     tableView->setDirection(engine::ScrollDirection::Vertical);
     tableView->setVerticalFillOrder(engine::TableFillOrder::TopDown);

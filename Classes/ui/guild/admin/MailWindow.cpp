@@ -51,9 +51,7 @@ MailWindow* MailWindow::create() { return engine::createAutoreleased<MailWindow>
 bool MailWindow::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     if (!initWithBackground("ui/guild/mail_bg.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/mail_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    GuildUtils::addTitle(this, "ui/guild/mail_title.png");
     recipientBox = inputAfter(this, caption(this, "ui/guild/mail_address_txt.png", kRecipientY), 50, nullptr);
     recipientBox->setText(GameUtils::getLocalizedString("guild.mail.sender"));
     recipientBox->setEnabled(false);

@@ -32,9 +32,7 @@ RenameWindow* RenameWindow::create() { return engine::createAutoreleased<RenameW
 
 bool RenameWindow::init() {
     if (!initWithBackground("ui/guild/rename_bg.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/rename_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    GuildUtils::addTitle(this, "ui/guild/rename_title.png");
     engine::Sprite* caption = FrameSprite::create("ui/guild/rename_box_txt.png");
     caption->setPositionY(85);
     addChild(caption);

@@ -19,9 +19,7 @@ TransferWindow* TransferWindow::create() { return engine::createAutoreleased<Tra
 
 bool TransferWindow::init() {
     if (!initWithBackground("ui/guild/transfer_bg.png", true, 22, 46)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/transfer_title.png");
-    title->setPosition(0, background->getContentSize().height / 2 - 36);
-    addChild(title);
+    GuildUtils::addTitle(this, "ui/guild/transfer_title.png");
     engine::Sprite* caption = FrameSprite::create("ui/guild/transfer_box_txt.png");
     caption->setPositionY(40);
     addChild(caption);
