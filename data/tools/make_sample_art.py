@@ -678,6 +678,53 @@ def write_digits(rows):
 def write_bag_pictures():
     write_images(BAG_PICTURES)
     write_digits(BAG_DIGITS)
+# The guild and ranking windows' pictures, read as image files: (path under image/, width, height, colour).
+GUILD_PICTURES = [
+    ('ui/common/window_2.png', 860, 600, (55, 45, 40)), ('ui/common/window_bg.png', 620, 470, (45, 38, 34)),
+    ('ui/common/table_title_bar.png', 120, 39, (90, 70, 50)), ('ui/common/text_bg_1.png', 90, 28, (40, 34, 30)),
+    ('ui/common/text_bg_2.png', 120, 28, (40, 34, 30)), ('ui/range/range_title.png', 200, 50, (200, 160, 80)),
+    ('ui/range/cell_bg.png', 856, 56, (70, 58, 48)), ('ui/range/cell_bg_select.png', 856, 56, (110, 90, 60)),
+    ('ui/range/range_txt_wdpm.png', 90, 24, (230, 200, 120)), ('ui/range/guild_txt_dj.png', 50, 24, (230, 200, 120)),
+    ('ui/range/range_txt_zdl.png', 50, 24, (230, 200, 120)), ('ui/range/guild_txt_jsd.png', 70, 24, (230, 200, 120)),
+    ('ui/range/0ST.png', 40, 40, (240, 200, 40)), ('ui/range/1ST.png', 40, 40, (200, 200, 210)),
+    ('ui/range/2ST.png', 40, 40, (200, 130, 70)),
+    ('ui/guild/guild_title.png', 200, 50, (200, 160, 80)), ('ui/guild/guild_table_bg.png', 870, 420, (50, 42, 36)),
+    ('ui/guild/table_title_bg.png', 870, 40, (90, 70, 50)), ('ui/guild/cell_bg.png', 856, 66, (70, 58, 48)),
+    ('ui/guild/cell_bg_select.png', 856, 66, (110, 90, 60)), ('ui/guild/btn_search_bg.png', 200, 40, (35, 30, 28)),
+    ('ui/guild/btn_create_confirm_n.png', 160, 50, (200, 150, 40)),
+    ('ui/guild/btn_create_confirm_p.png', 160, 50, (160, 120, 30)),
+    ('ui/guild/create_bg.png', 520, 400, (55, 45, 40)), ('ui/guild/create_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/guild_txt_ghmc.png', 90, 24, (230, 200, 120)), ('ui/guild/create_name_bg.png', 234, 43, (35, 30, 28)),
+    ('ui/guild/guild_create_condition.png', 420, 90, (45, 40, 35)),
+    ('ui/guild/upgrade_bg.png', 560, 420, (55, 45, 40)), ('ui/guild/detail_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/detail_btn_apply_n.png', 140, 50, (200, 150, 40)),
+    ('ui/guild/detail_btn_apply_p.png', 140, 50, (160, 120, 30)),
+    ('ui/guild/building_bg.png', 870, 440, (50, 42, 36)), ('ui/guild/building_item_bg.png', 600, 60, (70, 58, 48)),
+    ('ui/guild/guild_txt_gxd.png', 90, 24, (230, 200, 120)), ('ui/guild/help_bg.png', 520, 420, (55, 45, 40)),
+    ('ui/guild/help_title.png', 180, 44, (200, 160, 80)), ('ui/guild/name_bg.png', 120, 30, (110, 90, 60)),
+    ('ui/guild/notice_bg.png', 520, 360, (55, 45, 40)), ('ui/guild/notice_txt.png', 380, 40, (35, 30, 28)),
+    ('ui/guild/story_bg.png', 600, 400, (55, 45, 40)), ('ui/guild/story_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/approval_bg.png', 780, 500, (55, 45, 40)), ('ui/guild/approval_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/mail_bg.png', 520, 520, (55, 45, 40)), ('ui/guild/mail_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/mail_input_bg.png', 200, 34, (35, 30, 28)), ('ui/guild/rename_bg.png', 420, 360, (55, 45, 40)),
+    ('ui/guild/rename_title.png', 180, 44, (200, 160, 80)), ('ui/guild/transfer_bg.png', 420, 300, (55, 45, 40)),
+    ('ui/guild/transfer_title.png', 180, 44, (200, 160, 80)),
+] + [('ui/guild/%s.png' % name, 60, 24, (230, 200, 120)) for name in (
+    'guild_txt_gh', 'guild_txt_ph', 'guild_txt_hz', 'guild_txt_dj', 'guild_txt_cy', 'guild_txt_jsd', 'guild_txt_ghgg',
+    'guild_txt_ghz', 'guild_txt_ghck', 'guild_txt_ghsc', 'guild_txt_ghjt', 'guild_txt_ghjn', 'help_hz_txt',
+    'help_fhz_txt', 'help_gy_txt', 'help_cy_txt', 'mail_address_txt', 'mail_title_txt', 'mail_fee_txt',
+    'rename_box_txt', 'transfer_box_txt')] + [
+    ('ui/guild/build/%s.png' % name, 50, 50, (90, 120, 160)) for name in ('guild', 'warehouse', 'mall', 'altar', 'spell')] + [
+    ('ui/range/btn_%s_%s.png' % (name, state), 150, 50, fill)
+    for name in ('djph', 'zdlph', 'ghph') for state, fill in (('n', (60, 140, 200)), ('p', (40, 110, 160)))] + [
+    ('ui/guild/btn_member_%s_%s.png' % (name, state), 50, 50, fill)
+    for name in ('chat', 'add', 'remove', 'view') for state, fill in (('n', (80, 160, 90)), ('p', (60, 130, 70)))]
+GUILD_DIGITS = [('ui/chars/range_cell_number_txt.png', 21, 26), ('ui/chars/level_number.png', 34, 35)]
+
+
+def write_guild_pictures():
+    write_images(GUILD_PICTURES)
+    write_digits(GUILD_DIGITS)
 
 
 def main():
@@ -690,6 +737,7 @@ def main():
     write_items()
     write_chars()
     write_bag_pictures()
+    write_guild_pictures()
     write_figures()
     write_battle()
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:

@@ -3,6 +3,7 @@
 #include "entities/QuestTpl.h"
 #include "support/LogLines.h"
 #include "ui/CityWindowFixture.h"
+#include "ui/guild/GuildListWindow.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
 
@@ -35,8 +36,8 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         {8, 0, ui::WINDOW_NONE, nullptr},
         {9, 0, ui::WINDOW_NONE, nullptr},
         {10, 0, ui::WINDOW_FRIEND, nullptr},
-        {11, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
-        {12, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
+        {11, 0, ui::WINDOW_NONE, nullptr},
+        {12, 0, ui::WINDOW_NONE, nullptr},
         {13, 0, ui::WINDOW_CDLIST, nullptr},
         {14, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(0, -1)"},
         {15, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(2, -1)"},
@@ -53,8 +54,8 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         {27, 0, ui::WINDOW_MAZE, nullptr},
         {28, 0, ui::WINDOW_REWARD_QUEST, nullptr},
         {29, 0, ui::WINDOW_NONE, nullptr},
-        {30, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
-        {31, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
+        {30, 0, ui::WINDOW_NONE, nullptr},
+        {31, 0, ui::WINDOW_NONE, nullptr},
         {32, 0, ui::WINDOW_NONE, nullptr},
     };
     buildings(R"({"type": 0, "level": 1}, {"type": 2, "level": 1})");
@@ -77,9 +78,14 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         if (auto* upgrade = dynamic_cast<ui::upgrade::UpgradeWindow*>(window(ui::WINDOW_UPGRADE))) {
             EXPECT_EQ(upgrade->getBuildingType(), c.param1 <= 3 ? c.param1 : 0);  // past 3: the council
         }
-        // The friends window, the arena and the bounty hall ask for their lists; nothing else goes out.
+        // The friends window, the arena, the bounty hall and the guild list ask for their lists;
+        // nothing else goes out.
         const std::vector<int> sent = sentOpcodes();
-        if (c.condType == 28) {
+        const bool guild = c.condType == 11 || c.condType == 12 || c.condType == 30 || c.condType == 31;
+        if (guild) {
+            EXPECT_EQ(engine::testing::findAll<ui::guild::GuildListWindow>(scene).size(), 1u) << "without a guild";
+            EXPECT_EQ(sent, std::vector<int>{2000});
+        } else if (c.condType == 28) {
             EXPECT_EQ(sent, std::vector<int>{902});
         } else if (c.condType != 10 && c.window != ui::WINDOW_ARENA) {
             EXPECT_TRUE(sent.empty());
