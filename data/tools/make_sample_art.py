@@ -725,6 +725,29 @@ GUILD_DIGITS = [('ui/chars/range_cell_number_txt.png', 21, 26), ('ui/chars/level
 def write_guild_pictures():
     write_images(GUILD_PICTURES)
     write_digits(GUILD_DIGITS)
+# The battle HUD: spell bar, mana, auto-fight frames, boss bars, settlement and currency icons:
+# (file under image/, width, height, fill).
+BATTLE_HUD = [
+    ('scene/game/spellbar.png', 620, 120, (60, 50, 40)), ('scene/game/mp_inner.png', 240, 14, (60, 120, 230)),
+    ('scene/game/auto_n.png', 70, 70, (120, 120, 130)), ('scene/game/auto_p.png', 70, 70, (230, 190, 60)),
+    ('scene/game/retribution.png', 90, 90, (150, 60, 60)), ('ui/spell/icon/black.png', 64, 64, (0, 0, 0)),
+    ('ui/spell/icon/31.png', 64, 64, (200, 90, 200)),
+    ('scene/game/boss_bg.png', 300, 80, (50, 30, 30)), ('scene/game/boss_hp_inner_bg.png', 200, 12, (240, 220, 200)),
+    ('scene/game/boss_hp_inner1.png', 200, 12, (200, 40, 40)), ('scene/game/boss_hp_inner2.png', 200, 12, (230, 140, 30)),
+    ('scene/game/boss_hp_inner3.png', 200, 12, (220, 210, 40)), ('scene/game/info_bg.png', 260, 40, (30, 30, 30)),
+    ('scene/game/settlement_bg.png', 520, 300, (40, 40, 60)), ('scene/game/settlement_win.png', 300, 90, (240, 200, 60)),
+    ('scene/game/settlement_fail.png', 300, 90, (120, 120, 130)),
+    ('scene/game/settlement_fail_txt.png', 360, 40, (180, 180, 190)),
+] + [('ui/common/icon_%s_n.png' % name, 32, 32, colour) for name, colour in
+     (('soul', (150, 90, 220)), ('crystal', (90, 200, 230)), ('exp', (90, 220, 90)), ('fame', (230, 120, 60)),
+      ('medal', (230, 200, 90)))]
+BATTLE_HUD_DIGITS = [('ui/chars/game_cd.png', 28, 28), ('ui/chars/game_mp.png', 18, 20)]
+
+
+def write_battle_hud():
+    write_images(BATTLE_HUD)
+    write_digits(BATTLE_HUD_DIGITS)
+    write_animations('effect/ui', 'boci', ['effect/ui/boci'], 60, 60, motion_pixel(60, 60, (120, 200, 255), 'ball', 2), 2)
 
 
 def main():
@@ -752,6 +775,7 @@ def main():
         f.write(png(WELCOME_WIDTH, WELCOME_HEIGHT, welcome_pixel))
     with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
         f.write(WELCOME_SHEET)
+    write_battle_hud()
 
 
 if __name__ == '__main__':
