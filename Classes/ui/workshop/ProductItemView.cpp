@@ -8,6 +8,7 @@
 #include "ui/bag/BagArt.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/workshop/ProductNumTip.h"
+#include "ui/workshop/WorkshopParts.h"
 
 namespace ui::workshop {
 
@@ -24,13 +25,8 @@ ProductItemView* ProductItemView::create(const entities::MakeRuleTpl& rule, int 
 bool ProductItemView::initWithRule(const entities::MakeRuleTpl& rule, int makeable) {
     if (!engine::TableCell::init()) return false;
     productId = rule.target;
-    background = bag::bagSprite("ui/common/goods_item_bg.png");
-    selectedBackground = bag::bagSprite("ui/common/goods_item_bg_s.png");
-    for (engine::Sprite* sprite : {background, selectedBackground}) {
-        sprite->setAnchorPoint(engine::Point(0, 0));
-        addChild(sprite);
-    }
-    selectedBackground->setVisible(false);
+    background = addCellBackground(this, "ui/common/goods_item_bg.png", true);
+    selectedBackground = addCellBackground(this, "ui/common/goods_item_bg_s.png", false);
     const engine::Size size = background->getContentSize();
     const entities::ItemTpl* product = entities::gTemplate->findItemTpl(productId);
     nameLabel = engine::Label::create(product ? product->name : "", "HelveticaNeue-Bold", 22, engine::Size(185, 0),

@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "ui/bag/BagArt.h"
 #include "ui/workshop/ProductNumTip.h"
+#include "ui/workshop/WorkshopParts.h"
 
 namespace ui::workshop {
 
@@ -19,13 +20,8 @@ ProductMenuItem* ProductMenuItem::create(const std::string& text, int makeable) 
 
 bool ProductMenuItem::initWithText(const std::string& text, int makeable) {
     if (!engine::TableCell::init()) return false;
-    background = bag::bagSprite("ui/workshop/product/choose_type_n.png");
-    selectedBackground = bag::bagSprite("ui/workshop/product/choose_type_s.png");
-    for (engine::Sprite* sprite : {background, selectedBackground}) {
-        sprite->setAnchorPoint(engine::Point(0, 0));
-        addChild(sprite);
-    }
-    selectedBackground->setVisible(false);
+    background = addCellBackground(this, "ui/workshop/product/choose_type_n.png", true);
+    selectedBackground = addCellBackground(this, "ui/workshop/product/choose_type_s.png", false);
     const engine::Size size = background->getContentSize();
     label = engine::Label::create(text, "HelveticaNeue-Bold", 22);
     label->setPosition(size.width / 2, size.height / 2);

@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
+#include "ui/bag/BagArt.h"
 #include "ui/bag/ItemSlot.h"
 
 namespace ui::workshop {
@@ -46,6 +47,14 @@ void playSound(const char* file) { engine::Audio::getInstance()->playEffect(file
 }  // namespace ui::workshop
 
 namespace ui::workshop {
+
+engine::Sprite* addCellBackground(engine::Node* cell, const char* file, bool shown) {
+    engine::Sprite* sprite = bag::bagSprite(file);
+    sprite->setAnchorPoint(engine::Point(0, 0));
+    sprite->setVisible(shown);
+    cell->addChild(sprite);
+    return sprite;
+}
 
 void playOnce(engine::Sprite* sprite, const char* animation) {
     sprite->setVisible(true);

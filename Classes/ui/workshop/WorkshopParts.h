@@ -32,6 +32,8 @@ engine::Label* textLabel(const std::string& text, const char* font, float size, 
                          const engine::Point& anchor);
 void setUnsignedText(engine::Label* label, unsigned long long value);
 void playSound(const char* file);
+// A table cell's background from its lower-left corner, shown or hidden.
+engine::Sprite* addCellBackground(engine::Node* cell, const char* file, bool shown);
 // Shows the sprite and plays the cached animation of that name on it once.
 void playOnce(engine::Sprite* sprite, const char* animation);
 
