@@ -1,14 +1,17 @@
 #include "ui/market/BuyWindow.h"
 
-#include "engine/Log.h"
+#include <string>
+
 #include "entities/ItemTpl.h"
 #include "entities/MarketGoodsInfo.h"
 
 namespace ui::market {
 
-void BuyWindow::open(const entities::MarketGoodsInfo* goods, std::uint16_t count) {
+PlainFeatureWindow* BuyWindow::open(const entities::MarketGoodsInfo* goods, unsigned short count) {
     const unsigned tplid = goods && goods->item ? goods->item->tplid : 0;
-    engine::log("BuyWindow::open(%u, %u)", tplid, unsigned(count));
+    const unsigned price = goods ? goods->price : 0;
+    return openKind(WINDOW_NONE, "BuyWindow::open(" + std::to_string(tplid) + ", " + std::to_string(count) + ", " +
+                                     std::to_string(price) + ")");
 }
 
 }  // namespace ui::market

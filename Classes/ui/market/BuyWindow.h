@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include "ui/PlainFeatureWindow.h"
 
 namespace entities {
 struct MarketGoodsInfo;
@@ -8,10 +8,10 @@ struct MarketGoodsInfo;
 
 namespace ui::market {
 
-// Least form of the market's buy-count dialog: it logs what it was opened with.
-class BuyWindow {
+// Least form: logs the goods and count it was opened with.
+class BuyWindow : public PlainFeatureWindow {
 public:
-    static void open(const entities::MarketGoodsInfo* goods, std::uint16_t count);
+    static PlainFeatureWindow* open(const entities::MarketGoodsInfo* goods, unsigned short count);
 };
 
 }  // namespace ui::market

@@ -113,7 +113,7 @@ TEST_F(MazeWindowTest, TheDeepMazeNeedsThreeKeys) {
     struct Case {
         int keys;
         const char* bought;
-    } cases[] = {{0, "BuyWindow::open(2010501, 3)"}, {2, "BuyWindow::open(2010501, 1)"}, {3, nullptr}};
+    } cases[] = {{0, "BuyWindow::open(2010501, 3, "}, {2, "BuyWindow::open(2010501, 1, "}, {3, nullptr}};
     mazeInfo(100, 1, 10, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -124,7 +124,7 @@ TEST_F(MazeWindowTest, TheDeepMazeNeedsThreeKeys) {
         engine::logcapture::clear();
         click(maze->getStartBtn());
         if (c.bought) {
-            EXPECT_TRUE(support::logged(c.bought));
+            EXPECT_TRUE(support::loggedStartingWith(c.bought));
             EXPECT_EQ(toasts(), std::vector<std::string>{"The deep maze needs three keys."});
             EXPECT_TRUE(sentOpcodes().empty());
         } else {
@@ -141,7 +141,7 @@ TEST_F(MazeWindowTest, TheFirstMazeAsksForAKeyOnlyWhenTheBoxIsChecked) {
     sentOpcodes();
     click(maze->getStartBtn());
     EXPECT_EQ(toasts(), std::vector<std::string>{"You have no key."});
-    EXPECT_TRUE(support::logged("BuyWindow::open(2010501, 1)"));
+    EXPECT_TRUE(support::loggedStartingWith("BuyWindow::open(2010501, 1, "));
     EXPECT_TRUE(sentOpcodes().empty());
     maze->getUseKeyBox()->setChecked(false);
     click(maze->getStartBtn());
