@@ -1,11 +1,27 @@
 #pragma once
 
+#include "ui/BigWindow.h"
+
 namespace ui::vip {
 
-// The VIP window. Only its entry exists so far: the city's windows that lead to it call it.
-class VipWindow {
+class VipBuys;
+class VipRemark;
+
+// The VIP window: the status and cards tab and the privilege table, each made on first use.
+class VipWindow : public BigWindow {
 public:
-    static void open();
+    static VipWindow* open();
+    static VipWindow* create();
+
+    bool init() override;
+    bool onBeforeSelectTab(int index) override;
+
+    VipBuys* getBuys() const { return buys; }
+    VipRemark* getRemark() const { return remark; }
+
+private:
+    VipBuys* buys = nullptr;
+    VipRemark* remark = nullptr;
 };
 
 }  // namespace ui::vip

@@ -2,6 +2,7 @@
 
 #include "testing/NodeQueries.h"
 #include "ui/combatreport/CombatReportWindow.h"
+#include "ui/vip/VipWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST_F(MainMenuLayerTest, LockedButtonsAnswerWithTheGateToastAndADisabledMenuWit
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
     menu()->onVipClick(nullptr);
     EXPECT_EQ(scene->getChildByTag(ui::BaseWindow::kTag), nullptr);
-    EXPECT_FALSE(support::logged("vip window: open"));
+    EXPECT_EQ(engine::testing::findByType<ui::vip::VipWindow>(scene), nullptr);
     menu()->setMenuEnable(true);
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
     auto* bag = dynamic_cast<ui::BaseWindow*>(scene->getChildByTag(ui::BaseWindow::kTag));
