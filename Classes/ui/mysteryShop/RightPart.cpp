@@ -52,7 +52,9 @@ void RightPart::onExit() {
 SellItemCell* RightPart::takeCell(unsigned id) {
     while (!pool.empty()) {
         auto* cell = static_cast<SellItemCell*>(pool.back().get());
-        shared::Retainer held = pool.back();
+        // Kept alive until the grid takes it.
+        cell->retain();
+        cell->autorelease();
         pool.pop_back();
         if (cell->setCellData(id)) return cell;
     }
