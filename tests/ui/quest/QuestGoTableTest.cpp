@@ -77,10 +77,13 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         if (auto* upgrade = dynamic_cast<ui::upgrade::UpgradeWindow*>(window(ui::WINDOW_UPGRADE))) {
             EXPECT_EQ(upgrade->getBuildingType(), c.param1 <= 3 ? c.param1 : 0);  // past 3: the council
         }
-        // The friends window, the arena and the bounty hall ask for their lists; nothing else goes out.
+        // The friends window, the arena, the bounty hall and the market ask for their lists; nothing
+        // else goes out.
         const std::vector<int> sent = sentOpcodes();
         if (c.condType == 28) {
             EXPECT_EQ(sent, std::vector<int>{902});
+        } else if (c.window == ui::WINDOW_MARKET) {
+            EXPECT_EQ(sent, std::vector<int>{1300});
         } else if (c.condType != 10 && c.window != ui::WINDOW_ARENA) {
             EXPECT_TRUE(sent.empty());
         }
