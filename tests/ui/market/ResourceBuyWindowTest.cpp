@@ -96,10 +96,12 @@ TEST_F(ResourceBuyWindowTest, BoundDiamondsDoNotPay) {
 TEST_F(ResourceBuyWindowTest, TheGainIsToastedOnceThePurchaseIsCounted) {
     SoulWindow* window = open<SoulWindow>();
     diamonds(500, 0);
+    server.command(R"({"cmd": "on", "opcode": 1403, "packets": []})");
     click(window->getBuyButton());
+    deliver("");
     EXPECT_FALSE(window->getBuyButton()->isEnabled());
     EXPECT_TRUE(toasts().empty()) << "nothing before the answer";
-    deliver("");
+    cooldowns(R"({"kind": 11, "count": 0, "limit": 5})");
     EXPECT_EQ(toasts(), std::vector<std::string>{"Gained 3000 soul."});
     EXPECT_FALSE(window->getBuyButton()->isVisible()) << "the last purchase of the day";
 
