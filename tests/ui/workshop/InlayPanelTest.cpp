@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "entities/ItemTpl.h"
+#include "entities/MarketGoodsInfo.h"
+#include "testing/NodeQueries.h"
+#include "ui/market/BuyWindow.h"
+
 #include "dal/Market.h"
 #include "engine/Sprite.h"
 #include "ui/Scale9Button.h"
@@ -74,19 +81,30 @@ TEST_F(InlayPanelTest, OnlyTheFourthHoleClosedOpensForTopGemstones) {
     EXPECT_EQ(countOf(sent(), 952), 0);
 }
 
+// The market's buy dialog open on one hole opener at that price, then closed.
+void expectOpenerDialog(unsigned price) {
+    auto* dialog = engine::testing::findByType<ui::market::BuyWindow>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getGoods().item, nullptr);
+    EXPECT_EQ(dialog->getGoods().item->tplid, 2041101u);
+    EXPECT_EQ(dialog->quantity(), 1u);
+    EXPECT_EQ(dialog->getGoods().price, price);
+    dialog->closeWindow(false);
+}
+
 TEST_F(InlayPanelTest, NoOpenerOffersTheBuyDialogWithTheMarketsOwnRecord) {
     InlayPanel* inlay = panel();
     EXPECT_EQ(countOf(sent(), 1300), 1) << "an empty market is fetched";
     awaitReply([] { return !dal::gMarket->tabs.empty(); });
     inlay->setItem(BLADE);
     inlay->onClickHitHole(inlay->getCell(2));
-    EXPECT_TRUE(support::logged("BuyWindow::open(2041101, 1, 185)")) << "the fixed offer: the market sells no opener";
+    expectOpenerDialog(185);  // the fixed offer: the market sells no opener
     EXPECT_EQ(bagtest::toasts(), std::vector<std::string>{"You need a hole opener."});
 
     deliver(R"({"message": "market_goods", "stamp": 4, "tabs": [[[2041101, 4, 9, 150]]]})");
     ASSERT_NE(dal::gMarket->getPageData(1), nullptr);
     inlay->onClickHitHole(inlay->getCell(2));
-    EXPECT_TRUE(support::logged("BuyWindow::open(2041101, 1, 150)")) << "what request 1400 charges";
+    expectOpenerDialog(150);  // what request 1400 charges
 }
 
 TEST_F(InlayPanelTest, AnOpenerOpensTheHoleAfterAskingOnce) {
