@@ -6,6 +6,7 @@
 #include "scene/main/NoticeTip.h"
 #include "ui/Button.h"
 #include "ui/CityWindowFixture.h"
+#include "ui/activeext/RivalryWindow.h"
 #include "ui/help/SettingsWindow.h"
 
 namespace {
@@ -106,9 +107,9 @@ TEST_F(HelperWindowTest, TheRivalryOpensWithinFiveMinutes) {
         click(hub->getRivalryButton());
         if (c.soon) {
             EXPECT_EQ(window(ui::WINDOW_HELPER), nullptr);
-            bool opened = false;
-            for (const std::string& line : engine::logcapture::lines()) opened |= line == "RivalryWindow::open()";
-            EXPECT_TRUE(opened);
+            auto* rivalry = engine::testing::findByType<ui::activeext::RivalryWindow>(scene);
+            ASSERT_NE(rivalry, nullptr);
+            rivalry->closeWindow(false);
         } else {
             EXPECT_EQ(toasts(), std::vector<std::string>{"The long war has not started yet."});
             EXPECT_EQ(window(ui::WINDOW_HELPER), hub);
