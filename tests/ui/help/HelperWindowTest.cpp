@@ -8,6 +8,7 @@
 #include "ui/CityWindowFixture.h"
 #include "ui/activeext/RivalryWindow.h"
 #include "ui/help/SettingsWindow.h"
+#include "ui/stonestamp/StoneStampWin.h"
 
 namespace {
 
@@ -142,10 +143,9 @@ TEST_F(HelperWindowTest, TheShortcutsCloseTheHub) {
         engine::testing::TestClock::runFrames(1);
     }
     HelperWindow* hub = openHub();
-    engine::logcapture::clear();
     click(hub->getStampButton());
     EXPECT_EQ(window(ui::WINDOW_HELPER), nullptr);
-    EXPECT_EQ(engine::logcapture::lines().back(), "stamp window: open");
+    EXPECT_NE(engine::testing::findByType<ui::stonestamp::StoneStampWin>(scene), nullptr);
 }
 
 TEST_F(HelperWindowTest, TheSignGlowFollowsToday) {
