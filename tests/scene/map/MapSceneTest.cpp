@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include "MapSession.h"
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Map.h"
 #include "dal/Maze.h"
+#include "dal/Story.h"
 #include "engine/MenuItemImage.h"
 #include "engine/NineSlice.h"
 #include "entities/MazeInfo.h"
@@ -15,8 +18,10 @@
 #include "engine/Scene.h"
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
+#include "scene/map/Box.h"
 #include "scene/map/GameFailAnalysis.h"
 #include "scene/map/GameFailAnalysisMessage.h"
+#include "scene/map/MapScript.h"
 #include "scene/map/MazeProgress.h"
 #include "scene/map/Stage.h"
 #include "scene/map/UIRebornBox.h"
@@ -25,6 +30,7 @@
 #include "testing/NodeQueries.h"
 #include "testing/TestClock.h"
 #include "ui/TipBox.h"
+#include "ui/droplist/UIDropListBox.h"
 #include "ui/TipText.h"
 
 namespace {
@@ -145,6 +151,43 @@ TEST_F(MazeFloorTest, RebirthWithFourDiamondsAsksAgainAndWithFiveIsSent) {
     bodiesOf(608);
     box->onMenuItemClick(box->getRebornItem());
     EXPECT_EQ(bodiesOf(608).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// No map at the login: the test enters the sample story as the story window does.
+class SampleStoryTest : public maptest::MapSession {
+protected:
+    std::string startState() const override { return "{}"; }
+};
+
+TEST_F(SampleStoryTest, TheStorysMapComesWithItsUnitsAndTheirInteractions) {
+    dal::gStory->enter(1);
+    deliver("");
+    ASSERT_NE(dal::gMap->mapInfo, nullptr);
+    ASSERT_NE(openMap(), nullptr);
+    std::vector<std::uint32_t> ids;
+    for (const auto& [id, node] : stage()->getUnits()) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{41, 42, 43, 44, 45, 46, 47}));
+    ASSERT_NE(stage()->getPlayer(), nullptr);
+
+    auto* box = dynamic_cast<scene::map::Box*>(stage()->findUnit(45));
+    ASSERT_NE(box, nullptr);
+    box->onClick();
+    deliver("");
+    EXPECT_NE(engine::testing::findByType<ui::droplist::UIDropListBox>(engine::testing::runningScene()), nullptr)
+        << "the contents came and the list opened";
+
+    lua_State* state = stage()->getMapScript()->getState();
+    bodiesOf(609);
+    ASSERT_EQ(luaL_dostring(state, "map_removeNpc(999)"), 0);
+    EXPECT_TRUE(bodiesOf(609).empty()) << "no monster has that id";
+    ASSERT_EQ(luaL_dostring(state, "map_removeNpc(103)"), 0);
+    EXPECT_EQ(bodiesOf(609), (std::vector<std::string>{"2C000000"}));
+    deliver("");
+    EXPECT_EQ(stage()->findUnit(44), nullptr) << "the server took the hermit away";
 }
 
 }  // namespace
