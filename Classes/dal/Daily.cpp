@@ -52,11 +52,30 @@ void Daily::initData() {
 }
 
 std::uint16_t Daily::getScores() const {
-    const std::uint16_t highest = drawnScores.empty() ? 0 : *std::max_element(drawnScores.begin(), drawnScores.end());
+    const std::uint16_t highest = highestDrawn();
     const auto& tiers = entities::gTemplate->dailyRewards();
     auto next = tiers.upper_bound(highest);
     return next == tiers.end() ? highest : next->first;
 }
+
+std::uint16_t Daily::highestDrawn() const {
+    return drawnScores.empty() ? 0 : *std::max_element(drawnScores.begin(), drawnScores.end());
+}
+
+std::uint16_t Daily::getCurrScore() const {
+    std::uint16_t total = 0;
+    for (const entities::DailyTpl& entry : entries)
+        if (entry.progress >= entry.total) total = static_cast<std::uint16_t>(total + entry.score);
+    return total;
+}
+
+bool Daily::getMaxScore() const {
+    const auto& tiers = entities::gTemplate->dailyRewards();
+    const std::uint16_t highestTier = tiers.empty() ? 0 : tiers.rbegin()->first;
+    return highestDrawn() == highestTier;
+}
+
+bool Daily::getReceive() const { return getCurrScore() >= getScores() && !getMaxScore(); }
 
 void Daily::DailyActiveReward() {
     const std::uint16_t score = getScores();

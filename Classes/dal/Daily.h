@@ -28,6 +28,12 @@ public:
     void DailyActiveReward();
     // The next tier to draw, or the highest drawn when all are; 0 when there is neither.
     std::uint16_t getScores() const;
+    // The points of the finished activities; wraps past 65535.
+    std::uint16_t getCurrScore() const;
+    // Whether every tier is drawn (the highest drawn is the highest tier).
+    bool getMaxScore() const;
+    // Whether the next tier can be drawn now.
+    bool getReceive() const;
 
     shared::Event<void()> activeUpdateEvent;
     shared::Event<void()> rewardUpdateEvent;
@@ -37,6 +43,7 @@ public:
     std::vector<entities::DailyTpl> entries;
 
 private:
+    std::uint16_t highestDrawn() const;
     void handleDailyActiveQuestUpdate(client::PacketIn& packet);
     void handleDailyActiveRewardUpdate(client::PacketIn& packet);
     void handleDailyActiveReset(client::PacketIn& packet);

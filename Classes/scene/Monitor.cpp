@@ -301,6 +301,7 @@ void Monitor::onLoginReady() {
 }
 
 void Monitor::onGiftMsgEnd(std::uint16_t level) {
+    engine::log("gift chain of level %u ended", static_cast<unsigned>(level));
     if (isFacebookAccount() && level >= 10 && level <= 40) promptShare(shareIdOfLevel(level));
     checkWeakNovice(level);
 }

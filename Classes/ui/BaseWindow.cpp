@@ -34,20 +34,25 @@ bool BaseWindow::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     if (!engine::Layer::init()) return false;
     scene::SceneMgr::clearMainScene();
-    const engine::Size screen = engine::Director::getInstance()->getWindowSize();
-    setContentSize(screen);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setPosition(screen.width / 2, screen.height / 2);
-    setTag(kTag);
-    setTouchEnabled(true);
-    setTouchMode(engine::TouchMode::OneByOne);
-    setTouchPriority(kTouchPriority);
-    mask = engine::Sprite::create();
-    mask->setTextureRect(engine::Rect(0, 0, 2 * screen.width, 2 * screen.height));
-    mask->setColor(engine::colours::black);
-    mask->setOpacity(kMaskOpacity);
-    addChild(mask);
+    mask = coverScreen(this);
     return true;
+}
+
+engine::Sprite* BaseWindow::coverScreen(engine::Layer* layer) {
+    const engine::Size screen = engine::Director::getInstance()->getWindowSize();
+    layer->setContentSize(screen);
+    layer->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    layer->setPosition(screen.width / 2, screen.height / 2);
+    layer->setTag(kTag);
+    layer->setTouchEnabled(true);
+    layer->setTouchMode(engine::TouchMode::OneByOne);
+    layer->setTouchPriority(kTouchPriority);
+    engine::Sprite* cover = engine::Sprite::create();
+    cover->setTextureRect(engine::Rect(0, 0, 2 * screen.width, 2 * screen.height));
+    cover->setColor(engine::colours::black);
+    cover->setOpacity(kMaskOpacity);
+    layer->addChild(cover);
+    return cover;
 }
 
 bool BaseWindow::initWithBackground(const char* file, bool closeButton, float insetX, float insetY) {

@@ -22,6 +22,10 @@ public:
 
     ~BaseWindow() override;
 
+    // Spreads the layer over the screen under the window tag, taking every touch, with the dimming
+    // mask added; the mask is returned.
+    static engine::Sprite* coverScreen(engine::Layer* layer);
+
     shared::Event<void()> closeEvent;
 
     bool init() override;

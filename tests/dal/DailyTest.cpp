@@ -132,6 +132,37 @@ TEST_F(DailyTest, TheNextTierFollowsTheHighestDrawn) {
     EXPECT_EQ(raised.names, (Names{"reward", "reward"}));
 }
 
+TEST_F(DailyTest, TheScoreOfFinishedEntriesOpensTheNextTier) {
+    struct Case {
+        const char* name;
+        std::string progress;
+        std::string drawn;  // appended before the check
+        std::uint16_t score;
+        bool allDrawn;
+        bool receive;
+    } cases[] = {
+        {"nothing finished", "", "", 0, false, false},
+        {"10 of 20", "[1, 3]", "", 10, false, false},
+        {"30 of 20", "[2, 1]", "", 30, false, true},
+        {"30 of 50 after 20", "", "20", 30, false, false},
+        {"50 of 50", "[3, 5]", "", 50, false, true},
+        {"all drawn", "", "50, 80", 50, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.progress.empty()) progress(c.progress);
+        if (!c.drawn.empty()) deliver(R"({"message": "daily_drawn", "scores": [)" + c.drawn + "]}");
+        EXPECT_EQ(daily->getCurrScore(), c.score);
+        EXPECT_EQ(daily->getMaxScore(), c.allDrawn);
+        EXPECT_EQ(daily->getReceive(), c.receive);
+    }
+}
+
+TEST_F(DailyWithoutTiersTest, WithoutTiersEverythingCountsAsDrawn) {
+    EXPECT_TRUE(dal::gDaily->getMaxScore());
+    EXPECT_FALSE(dal::gDaily->getReceive());
+}
+
 TEST_F(DailyTest, DrawingATierIsAnsweredWithItDrawn) {
     daily->DailyActiveReward();
     ASSERT_TRUE(server.runUntil([&] { return !daily->drawnScores.empty(); }));

@@ -799,7 +799,7 @@ void MainMenuLayer::openFor(Item item) {
     case BUTTON_MAIL:
         if (gateOpen(kMailLevel)) ui::mail::MailWindow::open(ui::mail::MAIL_TAB_ALL);
         break;
-    case ITEM_GIFT: ui::upgrade::GiftWindow::open(); break;
+    case ITEM_GIFT: ui::upgrade::GiftWindow::open(nullptr); break;
     case ITEM_SUBJECT: ui::subject::SubjectWindow::open(); break;
     case ITEM_HELPER: ui::help::HelperWindow::open(); break;
     case ITEM_QUEST: ui::quest::QuestWindow::open(); break;

@@ -6,7 +6,7 @@
 
 namespace ui::quest {
 
-// The popup of a finished quest.
+// Queues the popup of a finished quest; one per quest, and only while it is still finished.
 class QuestDoneMessage : public scene::MessageInterface {
 public:
     static QuestDoneMessage* create(std::uint32_t questId);
@@ -16,6 +16,7 @@ public:
 
 private:
     std::uint32_t questId{};
+    bool duplicate = false;
 };
 
 }  // namespace ui::quest

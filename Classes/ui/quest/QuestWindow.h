@@ -1,13 +1,38 @@
 #pragma once
 
-#include "ui/PlainFeatureWindow.h"
+#include "shared/AutoObserver.h"
+#include "ui/BigWindow.h"
+#include "ui/TipBoxState.h"
 
 namespace ui::quest {
 
-// Least form: the window of its kind, which logs what it was opened with.
-class QuestWindow : public PlainFeatureWindow {
+class ContentPanel;
+class QuestTitleListPanel;
+
+// The quest log: five tabs of quests by type with the chosen quest's detail, and the daily
+// activity ladder on the sixth.
+class QuestWindow : public BigWindow {
 public:
-    static PlainFeatureWindow* open();
+    static constexpr int kDailyTab = 5;
+
+    static void open();
+    static QuestWindow* create();
+    bool init() override;
+    bool onBeforeSelectTab(int index) override;
+
+    void refreshQuest();
+    void refreshTabShow();
+    void onClickQuestID(unsigned int questId);
+    void onCloseWindowForHandleQuest();
+    void confirmOpenVip(TipBoxState state);
+
+    QuestTitleListPanel* getTitleList() const { return titleList; }
+    ContentPanel* getContent() const { return content; }
+
+private:
+    QuestTitleListPanel* titleList = nullptr;
+    ContentPanel* content = nullptr;
+    shared::AutoObserver observer;
 };
 
 }  // namespace ui::quest

@@ -1,26 +1,24 @@
 #include "ui/upgrade/GiftMessage.h"
 
-#include "engine/Log.h"
 #include "scene/Monitor.h"
+#include "ui/upgrade/GiftWindow.h"
 
 namespace ui::upgrade {
 
-GiftMessage* GiftMessage::create(std::uint16_t level) { return engine::createAutoreleased<GiftMessage>(level); }
-
-bool GiftMessage::init(std::uint16_t level) {
-    contextMask = 3;
-    this->level = level;
-    return true;
+GiftMessage* GiftMessage::create(std::uint16_t level) {
+    auto* message = new GiftMessage();
+    message->level = level;
+    message->contextMask = 3;
+    message->autorelease();
+    return message;
 }
 
-void GiftMessage::onExecute() {
-    engine::log("popup: level gift of level %u", static_cast<unsigned>(level));
-    finish();
-}
+void GiftMessage::onExecute() { GiftWindow::open(this); }
 
 void GiftMessage::finish() {
-    scene::Monitor::getInstance()->onGiftMsgEnd(level);
-    MessageInterface::finish();
+    if (isDone()) return;
+    if (scene::Monitor* monitor = scene::Monitor::instanceIfExists()) monitor->onGiftMsgEnd(level);
+    scene::MessageInterface::finish();
 }
 
 }  // namespace ui::upgrade

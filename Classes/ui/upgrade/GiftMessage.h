@@ -6,17 +6,17 @@
 
 namespace ui::upgrade {
 
-// The level gift popup; its end lets the monitor go on with the guides of that level.
+// The queued level gift; its end, once per chain of gift windows, is reported to the monitor.
 class GiftMessage : public scene::MessageInterface {
 public:
     static GiftMessage* create(std::uint16_t level);
-    bool init(std::uint16_t level);
     void onExecute() override;
+    // Only the first call reports.
     void finish() override;
     std::uint16_t getLevel() const { return level; }
 
 private:
-    std::uint16_t level{};
+    std::uint16_t level = 0;
 };
 
 }  // namespace ui::upgrade

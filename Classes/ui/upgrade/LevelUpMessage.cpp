@@ -1,20 +1,17 @@
 #include "ui/upgrade/LevelUpMessage.h"
 
-#include "engine/Log.h"
+#include "ui/upgrade/LevelUpWindow.h"
 
 namespace ui::upgrade {
 
-LevelUpMessage* LevelUpMessage::create(std::uint16_t level) { return engine::createAutoreleased<LevelUpMessage>(level); }
-
-bool LevelUpMessage::init(std::uint16_t level) {
-    contextMask = 3;
-    this->level = level;
-    return true;
+LevelUpMessage* LevelUpMessage::create(std::uint16_t level) {
+    auto* message = new LevelUpMessage();
+    message->level = level;
+    message->contextMask = 3;
+    message->autorelease();
+    return message;
 }
 
-void LevelUpMessage::onExecute() {
-    engine::log("popup: level up to %u", static_cast<unsigned>(level));
-    finish();
-}
+void LevelUpMessage::onExecute() { LevelUpWindow::open(this); }
 
 }  // namespace ui::upgrade

@@ -6,16 +6,15 @@
 
 namespace ui::upgrade {
 
-// The level-up popup.
+// The queued level-up notice of one level.
 class LevelUpMessage : public scene::MessageInterface {
 public:
     static LevelUpMessage* create(std::uint16_t level);
-    bool init(std::uint16_t level);
     void onExecute() override;
     std::uint16_t getLevel() const { return level; }
 
 private:
-    std::uint16_t level{};
+    std::uint16_t level = 0;
 };
 
 }  // namespace ui::upgrade

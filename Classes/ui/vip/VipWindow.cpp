@@ -1,9 +1,7 @@
 #include "ui/vip/VipWindow.h"
 
-#include "engine/Log.h"
-
 namespace ui::vip {
 
-void VipWindow::open() { engine::log("vip window: open"); }
+PlainFeatureWindow* VipWindow::open() { return openKind(WINDOW_VIP, "VipWindow::open()"); }
 
 }  // namespace ui::vip

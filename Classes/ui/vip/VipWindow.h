@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/PlainFeatureWindow.h"
+
 namespace ui::vip {
 
-// The VIP window. Only its entry exists so far: the city's windows that lead to it call it.
-class VipWindow {
+// Least form: the window of its kind, which logs what it was opened with.
+class VipWindow : public PlainFeatureWindow {
 public:
-    static void open();
+    static PlainFeatureWindow* open();
 };
 
 }  // namespace ui::vip

@@ -189,7 +189,7 @@ TEST_F(MainMenuLayerTest, LockedButtonsAnswerWithTheGateToastAndADisabledMenuWit
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
     menu()->onVipClick(nullptr);
     EXPECT_EQ(scene->getChildByTag(ui::BaseWindow::kTag), nullptr);
-    EXPECT_FALSE(support::logged("vip window: open"));
+    EXPECT_FALSE(support::logged("VipWindow::open()"));
     menu()->setMenuEnable(true);
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
     auto* bag = dynamic_cast<ui::BaseWindow*>(scene->getChildByTag(ui::BaseWindow::kTag));

@@ -15,6 +15,8 @@
 #include "ui/army/mercenary/HelpLayer.h"
 #include "ui/army/mercenary/ItemSlot.h"
 #include "ui/army/mercenary/ItemTip.h"
+#include "ui/friends/ChatPanel.h"
+#include "ui/friends/FriendWindow.h"
 #include "ui/army/mercenary/ItemsPanel.h"
 
 namespace {
@@ -184,6 +186,21 @@ TEST_F(MercenaryPanelTest, TheFriendMenuOffersDismissOnlyForAHiredFriend) {
     EXPECT_EQ(deliver(""), (Requests{sent(2101, "0100" "00000000"), sent(301, "D2070000" "0000")}));
     TouchInput::tapNode(panel->findPlace(8)->getHeadButton());
     EXPECT_EQ(engine::testing::findByType<ui::army::mercenary::ItemTip>(runningScene()), nullptr);
+}
+
+TEST_F(MercenaryPanelTest, TheFriendMenuChatOpensHisPrivateChat) {
+    MercenaryPanel* panel = open();
+    TouchInput::tapNode(listSlotOf(panel, 2002u)->getHeadButton());
+    auto* tip = engine::testing::findByType<ui::army::mercenary::ItemTip>(runningScene());
+    ASSERT_NE(tip, nullptr);
+    tip->getChatButton()->activate(nullptr);
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_EQ(engine::testing::findByType<ui::army::mercenary::ItemTip>(runningScene()), nullptr);
+    auto* friends = engine::testing::findByType<ui::friends::FriendWindow>(runningScene());
+    ASSERT_NE(friends, nullptr);
+    ASSERT_NE(friends->getChatPanel(), nullptr);
+    EXPECT_EQ(friends->getChatPanel()->getTab(), ui::friends::FRIEND_TAB_PRIVATE);
+    EXPECT_EQ(friends->getChatPanel()->getSelectedUid(), 2002u);
 }
 
 TEST_F(MercenaryPanelTest, TheHelpShowsTheDragUntilATouchEnds) {

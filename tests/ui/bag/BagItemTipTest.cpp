@@ -13,7 +13,9 @@
 #include "ui/bag/BagWindow.h"
 #include "ui/bag/ItemTip.h"
 #include "ui/bag/UseWindow.h"
+#include "ui/horoscope/HoroscopeWindow.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/stonestamp/StoneStampWin.h"
 
 namespace {
 
@@ -148,8 +150,8 @@ TEST_F(BagItemTipTest, TokensOpenTheirFeatureAtTheirGates) {
     } cases[] = {
         {40, 28, "maze shop: open 0", true},
         {41, 21, nullptr, true},  // the arena's rank shop, a window of its own
-        {43, 45, "stamp window: open", false},
-        {44, 30, "HoroscopeWindow::open()", true},
+        {43, 45, nullptr, false},  // the stamp window
+        {44, 30, nullptr, true},  // the star window
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grid);
@@ -163,8 +165,12 @@ TEST_F(BagItemTipTest, TokensOpenTheirFeatureAtTheirGates) {
         press(open(c.grid)->getUseButton());
         if (c.opened) {
             EXPECT_TRUE(support::logged(c.opened));
-        } else {
+        } else if (c.grid == 41) {
             EXPECT_NE(bagtest::findIn<ui::arena::MarketWindow>(scene), nullptr);
+        } else if (c.grid == 43) {
+            EXPECT_NE(bagtest::findIn<ui::stonestamp::StoneStampWin>(scene), nullptr);
+        } else {
+            EXPECT_NE(bagtest::findIn<ui::horoscope::HoroscopeWindow>(scene), nullptr);
         }
         const bool bagOpen = bagtest::findIn<ui::bag::BagWindow>(scene) != nullptr;
         EXPECT_EQ(bagOpen, !c.closesBag);
@@ -179,7 +185,7 @@ TEST_F(BagItemTipTest, TheLotteryTokenNeedsTheVipPrivilege) {
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(tipOpen()) << "the tip waits for the answer";
     answerBox(true);
-    EXPECT_TRUE(support::logged("vip window: open"));
+    EXPECT_TRUE(support::logged("VipWindow::open()"));
     EXPECT_FALSE(tipOpen());
 
     self().vipLevel = 2;

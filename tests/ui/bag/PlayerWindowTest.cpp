@@ -94,9 +94,9 @@ TEST_F(PlayerWindowTest, LongAttributeRowsMakeATallerSummary) {
     ASSERT_NE(summary, nullptr);
     const float h = 25 * 2 + 25;
     EXPECT_EQ(summary->getContentSize().height, h + 60);
-    EXPECT_NE(engine::testing::findLabel(summary, "Heals 5% of 200 hit points, at most 999"), nullptr);
+    EXPECT_NE(engine::testing::findLabel(summary, "5% chance to heal 200 HP per turn, up to 999"), nullptr);
     EXPECT_NE(engine::testing::findLabel(summary, "57"), nullptr) << "the total: 4 x 4 x 2 + 5 x 5 x 1";
-    const engine::Label* wrapped = engine::testing::findLabel(summary, "Returns 7% of 200 damage, at most 5000");
+    const engine::Label* wrapped = engine::testing::findLabel(summary, "7% chance to strike back for 200, up to 5000");
     ASSERT_NE(wrapped, nullptr);
     EXPECT_EQ(wrapped->getDimensions().height, 50);
 }

@@ -6,7 +6,6 @@
 #include "dal/Character.h"
 #include "engine/Audio.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "entities/PlayerPublicInfo.h"
 #include "ui/Button.h"
@@ -15,6 +14,7 @@
 #include "ui/TipInfo.h"
 #include "ui/army/mercenary/ItemSlot.h"
 #include "ui/bag/player/PlayerWindow.h"
+#include "ui/friends/FriendWindow.h"
 
 namespace ui::army::mercenary {
 
@@ -59,7 +59,7 @@ Button* ItemTip::addItem(engine::Node* box, const char* normal, const char* pres
 void ItemTip::onMenuClick(engine::Object* sender) {
     engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
     if (sender == viewButton) bag::player::PlayerWindow::open(uid);
-    else if (sender == chatButton) engine::log("chat with player %u asked", static_cast<unsigned>(uid));
+    else if (sender == chatButton) friends::FriendWindow::open(friends::FRIEND_TAB_PRIVATE, uid);
     else if (sender == fireButton) dal::gArmy->fireFriend(uid);
     // The bubble holding the menu goes with it.
     if (auto* bubble = dynamic_cast<TipInfo*>(getParent())) bubble->removeFromParent();

@@ -1,0 +1,106 @@
+#include "ui/quest/QuestGoTable.h"
+
+#include "entities/QuestTpl.h"
+#include "support/LogLines.h"
+#include "ui/CityWindowFixture.h"
+#include "ui/updateresource/UpdateResourceWindow.h"
+#include "ui/upgrade/UpgradeWindow.h"
+
+namespace {
+
+class QuestGoTableTest : public support::CityWindowFixture {
+protected:
+    static void closeAll() {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        for (ui::BaseWindow* open : engine::testing::findAll<ui::BaseWindow>(running)) open->closeWindow(false);
+        engine::testing::TestClock::runFrames(1);
+    }
+};
+
+TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
+    struct Case {
+        int condType;
+        int param1;
+        ui::WindowsType window;  // WINDOW_NONE: no window of the registry opens
+        const char* log;         // a line starting so, or null
+    } cases[] = {
+        {1, 0, ui::WINDOW_NONE, nullptr},
+        {2, 0, ui::WINDOW_ARMY, nullptr},
+        {3, 2, ui::WINDOW_UPGRADE, nullptr},
+        {3, 7, ui::WINDOW_UPGRADE, nullptr},
+        {4, 0, ui::WINDOW_TECH, nullptr},
+        {5, 0, ui::WINDOW_STORY, "StoryWindow::open(33)"},
+        {6, 0, ui::WINDOW_ARENA, nullptr},
+        {7, 12, ui::WINDOW_STORY, "StoryWindow::open(12)"},
+        {8, 0, ui::WINDOW_NONE, nullptr},
+        {9, 0, ui::WINDOW_NONE, nullptr},
+        {10, 0, ui::WINDOW_FRIEND, nullptr},
+        {11, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
+        {12, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
+        {13, 0, ui::WINDOW_CDLIST, nullptr},
+        {14, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(0, -1)"},
+        {15, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(2, -1)"},
+        {16, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(3, -1)"},
+        {17, 0, ui::WINDOW_MARKET, nullptr},
+        {18, 0, ui::WINDOW_NONE, nullptr},
+        {19, 0, ui::WINDOW_NONE, nullptr},
+        {20, 0, ui::WINDOW_NONE, nullptr},
+        {21, 0, ui::WINDOW_IMPOSE, nullptr},
+        {22, 0, ui::WINDOW_ARENA, nullptr},
+        {23, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(1, -1)"},
+        {25, 0, ui::WINDOW_HOROSCOPE, nullptr},
+        {26, 0, ui::WINDOW_MAZE, nullptr},
+        {27, 0, ui::WINDOW_MAZE, nullptr},
+        {28, 0, ui::WINDOW_REWARD_QUEST, nullptr},
+        {29, 0, ui::WINDOW_NONE, nullptr},
+        {30, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
+        {31, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
+        {32, 0, ui::WINDOW_NONE, nullptr},
+    };
+    buildings(R"({"type": 0, "level": 1}, {"type": 2, "level": 1})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condType);
+        engine::logcapture::clear();
+        entities::QuestTpl quest;
+        quest.questId = 9;
+        quest.condType = c.condType;
+        quest.param1 = c.param1;
+        quest.param3 = 33;
+        ui::quest::goToQuest(quest);
+        engine::testing::TestClock::runFrames(1);
+        if (c.window != ui::WINDOW_NONE) {
+            EXPECT_NE(window(c.window), nullptr);
+        }
+        if (c.log) {
+            EXPECT_TRUE(support::loggedStartingWith(c.log));
+        }
+        if (auto* upgrade = dynamic_cast<ui::upgrade::UpgradeWindow*>(window(ui::WINDOW_UPGRADE))) {
+            EXPECT_EQ(upgrade->getBuildingType(), c.param1 <= 3 ? c.param1 : 0);  // past 3: the council
+        }
+        // The friends window, the arena and the bounty hall ask for their lists; nothing else goes out.
+        const std::vector<int> sent = sentOpcodes();
+        if (c.condType == 28) {
+            EXPECT_EQ(sent, std::vector<int>{902});
+        } else if (c.condType != 10 && c.window != ui::WINDOW_ARENA) {
+            EXPECT_TRUE(sent.empty());
+        }
+        closeAll();
+        EXPECT_TRUE(engine::testing::findAll<ui::BaseWindow>(scene).empty());
+    }
+}
+
+// Every asset pack is present on the test bench: from level 20 too the fight starts at once.
+TEST_F(QuestGoTableTest, TheHunterFightsAtOnce) {
+    entities::QuestTpl quest;
+    quest.questId = 7005;
+    quest.condType = 24;
+    setCharacter(19, R"("gold": 0)");
+    ui::quest::goToQuest(quest);
+    EXPECT_EQ(sentBodies(), std::vector<std::string>{"5D1B0000"});
+    setCharacter(20, R"("gold": 0)");
+    ui::quest::goToQuest(quest);
+    EXPECT_EQ(sentBodies(), std::vector<std::string>{"5D1B0000"});
+    EXPECT_EQ(engine::testing::findByType<ui::updateresource::UpdateResourceWindow>(scene), nullptr);
+}
+
+}  // namespace
