@@ -1,43 +1,29 @@
 #include "scene/map/UIRebornBox.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "SpriteFrameMgr.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
-#include "engine/FrameCache.h"
-#include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/Button.h"
 #include "ui/DirectionType.h"
 #include "ui/RunningScene.h"
+#include "ui/TipBox.h"
 
 namespace scene::map {
 
 namespace {
 constexpr float kCap = 30;
 constexpr float kLabelWidth = 350;
-constexpr float kPopSeconds = 0.12f;
-constexpr float kPopScale = 0.95f;
 constexpr std::uint8_t kDimOpacity = 64;
 
-engine::NineSlice* frameOf(const char* name) {
-    engine::SpriteFrame* source = engine::FrameCache::getInstance()->frameByName(name);
-    if (!source) {
-        engine::log("rebirth box frame missing: %s", name);
-        return nullptr;
-    }
-    const engine::Size size = source->getOriginalSize();
-    return engine::NineSlice::createWithFrame(source, engine::Rect(kCap, kCap, size.width - 2 * kCap, size.height - 2 * kCap));
-}
 }  // namespace
 
 void UIRebornBox::confirm(const char* text, const Callback& callback, bool dim) { confirm(createLabel(text), callback, dim); }
@@ -81,7 +67,7 @@ bool UIRebornBox::initWithType(engine::Node* content, const Callback& resultCall
         mask->setOpacity(kDimOpacity);
         addChild(mask);
     }
-    frame = frameOf("ui/common/mini_tipframe.png");
+    frame = ui::TipBox::frameOf("ui/common/mini_tipframe.png", kCap);
     if (!frame) return false;
     frame->setAnchorPoint(engine::Point(0.5f, 0.5f));
     const engine::Size inner = content->getContentSize();
@@ -121,15 +107,7 @@ void UIRebornBox::show() {
     ui::RunningScene::add(this);
 }
 
-void UIRebornBox::pop(int times) {
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (int i = 0; i < times; ++i) {
-        engine::ScaleBy* shrink = engine::ScaleBy::create(kPopSeconds, kPopScale);
-        steps.push_back(shrink);
-        steps.push_back(shrink->reverse());
-    }
-    frame->runAction(engine::Sequence::createWithList(steps));
-}
+void UIRebornBox::pop(int times) { ui::TipBox::popFrame(frame, times); }
 
 void UIRebornBox::registerTouchHandler() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, getTouchPriority(), true);
