@@ -67,6 +67,12 @@ void Misc::handleServerNotice(client::PacketIn& packet) {
     serverNoticeEvent.trigger(type, text);
 }
 
+const FunctionInfo* Misc::findFunctionInfo(int functionId) const {
+    for (const FunctionInfo& info : functionInfos)
+        if (info.functionId == functionId) return &info;
+    return nullptr;
+}
+
 void Misc::handleFunctionInfos(client::PacketIn& packet) {
     const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
     // Read whole before replacing, so that a cut-off list leaves the previous one in place.

@@ -24,6 +24,8 @@ public:
     bool init() override;
 
     void pickEnergyGiftBag();
+    // The feature window of that id; null when the server listed none.
+    const FunctionInfo* findFunctionInfo(int functionId) const;
 
     shared::Event<void()> energyLeftEvent;
     shared::Event<void(entities::NoticeType, const std::string&)> serverNoticeEvent;

@@ -551,6 +551,7 @@ CITY = [
     ('scene/main/menu/exp_bar_bg.png', 960, 14, (180, 170, 120)),
     ('scene/main/menu/main_quest_bg.png', 260, 120, (189, 191, 120)),
     ('scene/main/menu/menu_bg.png', 80, 80, (171, 149, 120)),
+    ('ui/common/fb_btn_n.png', 60, 40, (60, 90, 160)), ('ui/common/fb_btn_p.png', 60, 40, (50, 80, 140)),
     ('scene/main/opening/bg.png', 48, 48, (165, 135, 120)),
     ('scene/main/opening/icon_11.png', 48, 48, (180, 170, 120)),
     ('scene/main/opening/icon_17.png', 48, 48, (180, 170, 120)),

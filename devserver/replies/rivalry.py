@@ -32,7 +32,27 @@ MESSAGES = {
     "long_war_share": lambda m: {"opcode": 1862, "body": [["u8", m.get("shared", 1)]]},
 }
 
-HANDLERS = {}
+# What the local server answers the long war's requests with: a standing and a short ranking.
+STANDING = {"message": "long_war_info", "ranking": 4, "wave": 12, "seconds": 3725, "entry": 1,
+            "rewards": [0, 500, 0, 3],
+            "rows": [{"uid": 2001 + i, "nickname": name, "profession": profession, "wave": 20 - i, "time": 600 + 60 * i,
+                      "vip": 0} for i, (name, profession) in enumerate([("Ada", 1), ("Brann", 2), ("Cyra", 4),
+                                                                       ("Demo", 1)])]}
+
+
+def on_inspire(server, body):
+    """One more level of the kind asked (1 life, 2 attack); the server keeps the account's levels."""
+    levels = (server.account if server.account is not None else {}).setdefault("long_war_inspires", {})
+    kind = body[0] if body else 0
+    if kind in (1, 2):
+        levels[kind] = levels.get(kind, 0) + 1
+    return [{"message": "long_war_inspire", "inspires": sorted(levels.items())}]
+
+
+HANDLERS = {
+    1850: lambda _server, _body: [STANDING],
+    1852: on_inspire,
+}
 
 SEEDS = [
     {"message": "long_war_info", "ranking": 3, "wave": 9, "rewards": [1, 2, 3, 4],

@@ -14,11 +14,13 @@
 #include "dal/Guild.h"
 #include "dal/Mail.h"
 #include "dal/Map.h"
+#include "dal/Misc.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
 #include "dal/Sign.h"
 #include "dal/Spell.h"
 #include "dal/Subject.h"
+#include "dal/UpdateResource.h"
 #include "engine/Log.h"
 #include "engine/Animate.h"
 #include "engine/AnimationCache.h"
@@ -27,11 +29,13 @@
 #include "engine/CharMapLabel.h"
 #include "engine/Director.h"
 #include "engine/EaseActions.h"
+#include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "entities/QuestInfo.h"
+#include "entities/GuildMember.h"
 #include "entities/QuestTpl.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
@@ -51,6 +55,7 @@
 #include "ui/TipText.h"
 #include "ui/army/ArmyWindow.h"
 #include "ui/bag/BagWindow.h"
+#include "ui/bag/ItemSlot.h"
 #include "ui/cdlist/CDListWindow.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/charge/FirstChargeWindow.h"
@@ -70,6 +75,7 @@
 #include "ui/subject/SubjectWindow.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
 #include "ui/upgrade/GiftWindow.h"
+#include "ui/vip/VipTag.h"
 #include "ui/vip/VipWindow.h"
 #include "ui/workshop/WorkshopWindow.h"
 
@@ -110,6 +116,13 @@ constexpr std::uint16_t kAutoMoveLevel = 5;
 constexpr std::uint16_t kTopLevel = 80;
 constexpr int kGlowTag = 77;
 constexpr std::int32_t kGuildSignUp = 2;
+constexpr std::uint16_t kGuildBadgeAbove = 14;
+constexpr std::uint16_t kUpdateRewardLevel = 15;
+constexpr std::uint16_t kFeatureWindowAbove = 26;
+constexpr int kHelperFeatureWindow = 1;
+constexpr std::uint32_t kFeatureWindowLead = 300;
+constexpr float kItemFlight = 150;
+constexpr engine::Rgb kWalletGainColour{47, 255, 62};
 constexpr std::uint16_t kGuideToLevel = 29;
 
 // Priority of a quest's condition type (1 to 31), lower first; others come last.
@@ -122,11 +135,20 @@ int questPriority(const entities::QuestInfo* quest) {
 constexpr engine::Rgb kFullColour{255, 0, 0};
 
 
-bool updateRewardWanted() {
-    dal::AssetsLoader* loader = dal::AssetsLoader::getInstance();
-    if (!loader->isAllAssetsReady()) return true;
-    const auto& sections = loader->getSections();
+bool updateRewardPending() {
+    const auto& sections = dal::AssetsLoader::getInstance()->getSections();
     return std::any_of(sections.begin(), sections.end(), [](const auto& section) { return !section.rewardDrawn; });
+}
+
+bool updateRewardWanted() { return !dal::AssetsLoader::getInstance()->isAllAssetsReady() || updateRewardPending(); }
+
+// Chairman, vice chairman and officers see the applications waiting for them.
+bool reviewsApplications() {
+    if (!dal::gGuild || !dal::gCharacter || dal::gCharacter->selfInfo.guildId == 0) return false;
+    const std::uint32_t uid = dal::gCharacter->selfInfo.uid;
+    for (const auto& member : dal::gGuild->members)
+        if (member->uid == uid) return member->duty <= entities::GUILD_DUTY_OFFICER;
+    return false;
 }
 
 engine::Size windowSize() { return engine::Director::getInstance()->getWindowSize(); }
@@ -189,6 +211,7 @@ bool MainMenuLayer::initWithType(MenuType type) {
     itemList->retain();
     createItems();
     buildCharacterPanel();
+    buildFbButton();
     buildCorner();
     buildLeftColumn();
     buildBottomBar();
@@ -224,6 +247,9 @@ bool MainMenuLayer::initWithType(MenuType type) {
     if (dal::gCombatReport)
         dal::gCombatReport->reportsEvent.attach(shared::bind_observer(&MainMenuLayer::onCombatReportUpdate, this, observer));
     if (dal::gMap) dal::gMap->autoMoveEvent.attach(shared::bind_observer(&MainMenuLayer::onAutoMoveUpdate, this, observer));
+    if (dal::gUpdateResource)
+        dal::gUpdateResource->rewardUpdateEvent.attach(
+            shared::bind_observer(&MainMenuLayer::onUpdateResourceReward, this, observer));
     onCharacterUpdate();
     onQuestUpdate();
     onCDListUpdate();
@@ -247,6 +273,7 @@ void MainMenuLayer::createItems() {
     questBadge = NoticeTip::create()->AddTo(items[ITEM_QUEST]);
     friendBadge = NoticeTip::create()->AddTo(items[ITEM_FRIEND]);
     spellBadge = NoticeTip::create()->AddTo(items[ITEM_SPELL]);
+    guildBadge = NoticeTip::create()->AddTo(items[ITEM_GUILD]);
 }
 
 ui::Button* MainMenuLayer::makeButton(const char* normal, const char* pressed, Item tag) {
@@ -273,6 +300,13 @@ void MainMenuLayer::buildCharacterPanel() {
     ui::Button* avatar = makeButton("ui/common/avatar_1_1.png", "ui/common/avatar_1_1.png", BUTTON_AVATAR);
     avatar->setPosition(engine::Point(70, 95));
     panel->addChild(avatar);
+    vipTag = ui::vip::VipTag::create();
+    if (vipTag) {
+        vipTag->setPosition(engine::Point(165, 137));
+        vipTag->setClickRegionFactor(2.2f, DIRECTION_UP_LEFT);
+        vipTag->setClickHandler(shared::bind(&MainMenuLayer::onVipClick, this));
+        panel->addChild(vipTag);
+    }
     nickname = engine::Label::create("", "HelveticaNeue-Bold", 16, engine::Size(120, 20), engine::TextHAlignment::Left);
     nickname->setPosition(engine::Point(280, 132));
     panel->addChild(nickname);
@@ -318,6 +352,20 @@ std::array<engine::CharMapLabel*, 2> MainMenuLayer::addFraction(const engine::Po
         panel->addChild(digits[side], 1);
     }
     return digits;
+}
+
+void MainMenuLayer::buildFbButton() {
+    engine::Sprite* grey = engine::Sprite::create("ui/common/fb_btn_n.png");
+    if (grey) grey = GameUtils::spriteBecomeGray(grey);
+    ui::Button* fb = ui::Button::create(engine::Sprite::create("ui/common/fb_btn_n.png"),
+                                        engine::Sprite::create("ui/common/fb_btn_p.png"), grey,
+                                        shared::bind(&MainMenuLayer::onMenuClick, this));
+    if (!fb) return;
+    fb->setTag(BUTTON_FB);
+    buttons.push_back(fb);
+    engine::Size size = fb->getContentSize();
+    fb->setPosition(engine::Point(panel->getContentSize().width + size.width / 2 + 10, windowSize().height - size.height));
+    addChild(fb);
 }
 
 void MainMenuLayer::buildCorner() {
@@ -446,16 +494,23 @@ void MainMenuLayer::buildBottomBar() {
     arrow->setPosition(engine::Point(switchSize.width / 2 + 5, switchSize.height / 2 - 4));
     arrow->setTag(ARROW_STATE_UNFOLDED);
     toggle->addChild(arrow);
+    bagFly = createMenuWithBg("scene/main/menu/btn_bag_n.png");
+    bagFly->setPositionY(kFlyInRestY);
+    bagFly->setVisible(false);
+    addChild(bagFly, 2);
 }
 
 void MainMenuLayer::onEnter() {
     engine::Layer::onEnter();
     schedule(&MainMenuLayer::updateTime, 1.0f);
+    schedule(&MainMenuLayer::showItemEffect, kEffectSeconds);
     onChatUpdate(entities::CHAT_WORLD);
+    onUpdateResourceReward();
 }
 
 void MainMenuLayer::onExit() {
     unschedule(&MainMenuLayer::updateTime);
+    unschedule(&MainMenuLayer::showItemEffect);
     engine::Layer::onExit();
 }
 
@@ -485,13 +540,24 @@ void MainMenuLayer::updateLevelVisible(std::uint16_t level) {
     if (arrow->getTag() == ARROW_STATE_FOLDED) {
         rightMenu->setPosition(engine::Point(rightHome.x, -windowSize().height));
         bottomMenu->setPosition(engine::Point(2 * windowSize().width, bottomHome.y));
+    } else {
+        placeBagFlySprite();
     }
     for (ui::Button* button : buttons)
         if (button->getTag() == BUTTON_CHAT) button->setVisible(level >= kChatLevel);
     chatPanel->setVisible(level >= kChatLevel);
-    updateTime(-520);
+    updateTime(kFlyInRestY);
     onSubjectNotifyNew();
+    setGlow(ITEM_UPDATE_REWARD, isItemPresent(ITEM_UPDATE_REWARD) && updateRewardPending());
     setGuildStoryEffect();
+}
+
+void MainMenuLayer::placeBagFlySprite() {
+    if (bagFly->getPositionY() != kFlyInRestY || !bagFly->getParent()) return;
+    engine::MenuItemSprite* bag = items[ITEM_BAG];
+    if (!bag->getParent()) return;
+    engine::Point world = bag->getParent()->convertToWorldSpace(bag->getPosition());
+    bagFly->setPosition(convertToNodeSpace(world));
 }
 
 engine::Sprite* MainMenuLayer::getGlow(Item item) const {
@@ -540,7 +606,7 @@ void MainMenuLayer::rebuildTopMenu(std::uint16_t level) {
         x += item->getContentSize().width + kSpacing;
         item->setPosition(engine::Point(x, 0));
     }
-    if (level >= 15 && updateRewardWanted()) {
+    if (level >= kUpdateRewardLevel && updateRewardWanted()) {
         engine::MenuItemSprite* reward = items[ITEM_UPDATE_REWARD];
         float hang = items[ITEM_FIRST_CHARGE]->getContentSize().height / 2 + reward->getContentSize().height / 2 + 15;
         reward->setPosition(engine::Point(shown.back()->getPositionX(), -hang));
@@ -601,6 +667,7 @@ void MainMenuLayer::setToolBarState(SwitchButtonArrowState state, bool animated)
     bottomMenu->stopAllActions();
     chatPanel->stopAllActions();
     bool fold = state == ARROW_STATE_FOLDED;
+    if (fold) placeBagFlySprite();
     if (menuType == MENU_TYPE_CITY && openingPanel && openingPanel->getLevelFlag()) openingPanel->setVisible(fold);
     arrow->setTag(state);
     engine::Point right = fold ? engine::Point(rightHome.x, -window.height) : rightHome;
@@ -626,7 +693,7 @@ void MainMenuLayer::setToolBarState(SwitchButtonArrowState state, bool animated)
     chatPanel->runAction(engine::MoveTo::create(kChatSlideSeconds, chat));
 }
 
-void MainMenuLayer::updateTime(float /*tick*/) {
+void MainMenuLayer::updateTime(float tick) {
     onCDListUpdate();
     if (clock) clock->setText(shared::MachTimer::formatTimeNow(true));
     if (dal::gMail && mailBadge) {
@@ -635,8 +702,80 @@ void MainMenuLayer::updateTime(float /*tick*/) {
         mailBadge->setNumber(static_cast<std::uint32_t>(unread));
     }
     if (dal::gSpell) spellBadge->setNumber(dal::gSpell->skillPoints);
-    setGlow(ITEM_HELPER, dal::gSign && !dal::gSign->signedToday);
+    const std::uint16_t level = PlayerGates::level();
+    updateGuildBadge(level);
+    if (tick == kFlyInRestY) setGlow(ITEM_HELPER, false);  // restart the animation
+    setGlow(ITEM_HELPER, helperGlowWanted(level));
     checkQuestGuide();
+}
+
+void MainMenuLayer::updateGuildBadge(std::uint16_t level) {
+    const bool shown = level > kGuildBadgeAbove && reviewsApplications();
+    guildBadge->setNumber(shown ? static_cast<std::uint32_t>(dal::gGuild->verifyItems.size()) : 0);
+}
+
+bool MainMenuLayer::helperGlowWanted(std::uint16_t level) const {
+    if (dal::gSign && !dal::gSign->signedToday) return true;
+    if (level <= kFeatureWindowAbove || !dal::gMisc) return false;
+    const dal::FunctionInfo* window = dal::gMisc->findFunctionInfo(kHelperFeatureWindow);
+    return window && !window->isClosed() && window->getOpenRemainSeconds() <= kFeatureWindowLead;
+}
+
+void MainMenuLayer::onUpdateResourceReward() {
+    const bool wanted = PlayerGates::level() >= kUpdateRewardLevel && updateRewardWanted();
+    if (wanted != isItemPresent(ITEM_UPDATE_REWARD)) {
+        updateLevelVisible(PlayerGates::level());  // sets the glow too
+        return;
+    }
+    setGlow(ITEM_UPDATE_REWARD, wanted && updateRewardPending());
+}
+
+void MainMenuLayer::showItemEffect(float /*dt*/) {
+    if (Monitor::getInstance()->getWindowCount() > 0) return;
+    flyWalletGain();
+    flyNewItem();
+}
+
+void MainMenuLayer::flyWalletGain() {
+    std::deque<WalletItem>& gains = Monitor::getInstance()->walletGains();
+    if (gains.empty()) return;
+    const WalletItem gain = gains.front();
+    gains.pop_front();
+    const std::string key = "main.wallet_effect_" + std::to_string(gain.kind);
+    engine::Label* label = engine::Label::create(GameUtils::formatLocalized(key.c_str(), "u", gain.amount),
+                                                 "HelveticaNeue-Bold", 20);
+    label->setColor(kWalletGainColour);
+    engine::Size window = windowSize();
+    label->setPosition(engine::Point(window.width / 2, window.height / 2 - 150));
+    addChild(label, 3);
+    label->runAction(engine::Sequence::create(engine::MoveBy::create(1.0f, engine::Point(0, 80)),
+                                              engine::RemoveSelf::create()));
+    label->runAction(engine::Sequence::create(engine::Delay::create(0.5f), engine::FadeOut::create(0.5f)));
+}
+
+void MainMenuLayer::flyNewItem() {
+    std::deque<const entities::ItemTpl*>& queued = Monitor::getInstance()->newItems();
+    if (queued.empty()) return;
+    const entities::ItemTpl* tpl = queued.front();
+    queued.pop_front();
+    bagFly->stopAllActions();
+    bagFly->setVisible(true);
+    ui::bag::ItemSlot* slot = ui::bag::ItemSlot::create();
+    if (tpl) slot->displayItem(*tpl);
+    slot->setTag(queued.empty() ? -1 : 0);
+    slot->setPosition(bagFly->getPosition() + engine::Point(0, kItemFlight));
+    addChild(slot, 2);
+    slot->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveBy::create(1.0f, engine::Point(0, -kItemFlight)), engine::ScaleTo::create(1.0f, 0)),
+        engine::CallFunctionWithNode::create(this, &MainMenuLayer::stopEffect)));
+}
+
+void MainMenuLayer::stopEffect(engine::Node* node) {
+    if (node->getTag() == -1) {
+        itemEffectFinishedEvent.trigger();
+        bagFly->runAction(engine::Sequence::create(engine::Delay::create(0.5f), engine::Hide::create()));
+    }
+    node->removeFromParent();
 }
 
 void MainMenuLayer::onCDListUpdate() {
@@ -654,6 +793,7 @@ void MainMenuLayer::onCharacterUpdate() {
     }
     const entities::PlayerPublicInfo& self = dal::gCharacter->selfInfo;
     const auto& wallet = dal::gCharacter->wallet;
+    if (vipTag) vipTag->setLevel(self.vipLevel, self.vipActive, false);
     nickname->setText(self.nickname);
     levelLabel->setText(std::to_string(self.level));
     goldLabel->setText(shared::convertNum(wallet.gold));
@@ -683,7 +823,8 @@ void MainMenuLayer::onCharacterEnergyUpdate(std::uint16_t energy) {
     if (energyEmpty) energyEmpty->setVisible(energy == 0);
 }
 
-void MainMenuLayer::onVipLevelUp(std::uint16_t /*vipLevel*/) {
+void MainMenuLayer::onVipLevelUp(std::uint16_t vipLevel) {
+    if (dal::gCharacter && vipTag) vipTag->setLevel(vipLevel, dal::gCharacter->selfInfo.vipActive, false);
     if (energyGiftBag) energyGiftBag->onCDListUpdate();
 }
 
@@ -749,7 +890,10 @@ void MainMenuLayer::disableQuestGuide() {
     if (questTracker) questTracker->setArrowState(false);
 }
 
-void MainMenuLayer::setMenuEnable(bool enabled) { menuEnabled = enabled; }
+void MainMenuLayer::setMenuEnable(bool enabled) {
+    menuEnabled = enabled;
+    if (ui::Button* fb = getButton(BUTTON_FB)) fb->setEnabled(enabled);
+}
 
 void MainMenuLayer::onCombatReportUpdate() {
     std::size_t count = dal::gCombatReport ? dal::gCombatReport->reports.size() : 0;
@@ -764,7 +908,7 @@ void MainMenuLayer::onAutoMoveUpdate() {
 
 void MainMenuLayer::copyAutoMove(float /*dt*/) { autoMovePressed = dal::gMap && dal::gMap->autoMove; }
 
-void MainMenuLayer::onVipClick(engine::Object* /*sender*/) {
+void MainMenuLayer::onVipClick() {
     if (menuEnabled) ui::vip::VipWindow::open();
 }
 
@@ -824,6 +968,7 @@ void MainMenuLayer::openFor(Item item) {
         break;
     case ITEM_UPDATE_REWARD: ui::updateresource::UpdateResourceWindow::open(); break;
     case BUTTON_MESSAGE: ui::combatreport::CombatReportWindow::open(); break;
+    case BUTTON_FB: ui::fb::FbWindow::open(); break;
     case BUTTON_AUTO_MOVE:
         if (autoMovePressed || !dal::gMap) break;
         autoMovePressed = true;

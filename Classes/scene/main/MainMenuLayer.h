@@ -7,6 +7,7 @@
 #include "engine/Layer.h"
 #include "entities/Enums.h"
 #include "shared/AutoObserver.h"
+#include "shared/Event.h"
 #include "shared/function.h"
 #include "ui/WindowsType.h"
 
@@ -29,6 +30,10 @@ class Button;
 class ProgressBar;
 }  // namespace ui
 
+namespace ui::vip {
+class VipTag;
+}
+
 namespace scene::main {
 
 class EnergyGiftBag;
@@ -48,12 +53,15 @@ public:
         ITEM_STORY, ITEM_FRIEND, ITEM_TUTORIAL, ITEM_HOROSCOPE, ITEM_GUILD, ITEM_SPELL, ITEM_ARMY, ITEM_WORKSHOP,
         ITEM_BAG, ITEM_COUNT,
         BUTTON_EXIT = 100, BUTTON_SWITCH, BUTTON_CDLIST, BUTTON_MALL, BUTTON_RANKING, BUTTON_MAIL, BUTTON_CHAT,
-        BUTTON_AVATAR, BUTTON_AUTO_MOVE, BUTTON_MESSAGE,
+        BUTTON_AVATAR, BUTTON_AUTO_MOVE, BUTTON_MESSAGE, BUTTON_FB,
     };
     static constexpr float kUnfoldSeconds = 0.5f;
     static constexpr float kFoldSeconds = 0.2f;
     static constexpr float kChatSlideSeconds = 0.3f;
     static constexpr float kSpacing = 15;
+    static constexpr float kEffectSeconds = 0.3f;
+    // Where the bag fly-in sprite waits before its first flight.
+    static constexpr float kFlyInRestY = -520;
 
     static MainMenuLayer* create(MenuType type);
     ~MainMenuLayer() override;
@@ -65,7 +73,7 @@ public:
     void updateLevelVisible(std::uint16_t level);
     engine::Sprite* createMenuWithBg(const char* image);
     void onMenuClick(engine::Object* sender);
-    void onVipClick(engine::Object* sender);
+    void onVipClick();
     void setMenuEnable(bool enabled);
     void updateTime(float tick);
 
@@ -82,6 +90,10 @@ public:
     void onSubjectNotifyNew();
     void setGuildStoryEffect();
     void onUpdateGuildSignupState(std::uint8_t state);
+    void onUpdateResourceReward();
+    // One wallet gain and one new item of the monitor's queues fly across the layer.
+    void showItemEffect(float dt);
+    void stopEffect(engine::Node* node);
     // The looping attention glow on an item, made on first use; null while never shown.
     engine::Sprite* getGlow(Item item) const;
     void onCombatReportUpdate();
@@ -96,6 +108,8 @@ public:
     static bool compareQuestPriority(const entities::QuestInfo* a, const entities::QuestInfo* b);
 
     shared::function<void()> exitCallback;
+    // The last queued item has flown into the bag.
+    shared::Event<void()> itemEffectFinishedEvent;
 
     MenuType getMenuType() const { return menuType; }
     bool isMenuEnabled() const { return menuEnabled; }
@@ -115,6 +129,9 @@ public:
     NoticeTip* getFriendBadge() const { return friendBadge; }
     NoticeTip* getSpellBadge() const { return spellBadge; }
     NoticeTip* getQuestBadge() const { return questBadge; }
+    NoticeTip* getGuildBadge() const { return guildBadge; }
+    ui::vip::VipTag* getVipTag() const { return vipTag; }
+    engine::Sprite* getBagFlySprite() const { return bagFly; }
     QuestTrackPanel* getQuestTrackPanel() const { return questTracker; }
     OpeningPanel* getOpeningPanel() const { return openingPanel; }
     EnergyGiftBag* getEnergyGiftBag() const { return energyGiftBag; }
@@ -145,6 +162,12 @@ private:
     void rebuildBottomMenu(std::uint16_t level);
     engine::Menu* replaceMenu(engine::Menu* old, const std::vector<engine::MenuItemSprite*>& shown);
     void openFor(Item item);
+    void buildFbButton();
+    void updateGuildBadge(std::uint16_t level);
+    bool helperGlowWanted(std::uint16_t level) const;
+    void flyWalletGain();
+    void flyNewItem();
+    void placeBagFlySprite();
     bool gateOpen(std::uint16_t gate) const;
 
     MenuType menuType = MENU_TYPE_CITY;
@@ -172,6 +195,9 @@ private:
     NoticeTip* friendBadge = nullptr;
     NoticeTip* spellBadge = nullptr;
     NoticeTip* messageBadge = nullptr;
+    NoticeTip* guildBadge = nullptr;
+    ui::vip::VipTag* vipTag = nullptr;
+    engine::Sprite* bagFly = nullptr;
     bool autoMovePressed = false;
     engine::Menu* topMenu = nullptr;
     engine::Menu* rightMenu = nullptr;

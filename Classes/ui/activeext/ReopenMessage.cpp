@@ -1,6 +1,6 @@
 #include "ui/activeext/ReopenMessage.h"
 
-#include "engine/Log.h"
+#include "ui/activeext/RivalryWindow.h"
 
 namespace ui::activeext {
 
@@ -11,8 +11,7 @@ ReopenMessage* ReopenMessage::create() {
 }
 
 void ReopenMessage::onExecute() {
-    // The rivalry window comes with the game modes; until then the entry only ends.
-    engine::log("rivalry: reopen the rivalry window");
+    RivalryWindow::open();
     finish();
 }
 

@@ -3,6 +3,7 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "engine/CharMapLabel.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/bag/BagArt.h"
@@ -30,9 +31,13 @@ bool VipTag::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     button = Button::create(picture(NormalFrame, false), picture(SelectedFrame, false),
                             Button::Handler(shared::bind(&VipTag::onClick, this)));
+    levelLabel = engine::CharMapLabel::create("0", "ui/chars/vip_level_num.png", 23, 22, '0');
+    if (!button || !levelLabel) {
+        engine::log("vip badge: its pictures are missing");
+        return false;
+    }
     button->setClickRegionFactor(ClickRegionFactor, DIRECTION_CENTER);
     addChild(button);
-    levelLabel = engine::CharMapLabel::create("0", "ui/chars/vip_level_num.png", 23, 22, '0');
     levelLabel->setPosition(DigitsPlace);
     addChild(levelLabel);
     setContentSize(button->getContentSize());

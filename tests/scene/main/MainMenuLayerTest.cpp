@@ -14,16 +14,22 @@
 #include "dal/CombatReport.h"
 #include "dal/Guild.h"
 #include "dal/Map.h"
+#include "dal/Misc.h"
 #include "dal/Sign.h"
 #include "dal/Subject.h"
 #include "dal/Novice.h"
 #include "engine/CharMapLabel.h"
+#include "engine/Clock.h"
 #include "engine/Label.h"
 #include "ui/ProgressBar.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "entities/GuildMember.h"
+#include "entities/GuildVerifyItem.h"
+#include "entities/TemplateLoader.h"
+#include "scene/Monitor.h"
 #include "scene/main/MainScene.h"
 #include "scene/main/NoticeTip.h"
 #include "support/CityScene.h"
@@ -35,6 +41,9 @@
 #include "ui/BaseWindow.h"
 #include "ui/Button.h"
 #include "ui/TipText.h"
+#include "ui/bag/ItemSlot.h"
+#include "ui/fb/FbWindow.h"
+#include "ui/vip/VipTag.h"
 
 namespace {
 
@@ -187,7 +196,7 @@ TEST_F(MainMenuLayerTest, LockedButtonsAnswerWithTheGateToastAndADisabledMenuWit
     menu()->setMenuEnable(false);
     engine::logcapture::clear();
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
-    menu()->onVipClick(nullptr);
+    menu()->onVipClick();
     EXPECT_EQ(scene->getChildByTag(ui::BaseWindow::kTag), nullptr);
     EXPECT_FALSE(support::logged("VipWindow::open()"));
     menu()->setMenuEnable(true);
@@ -308,6 +317,113 @@ TEST_F(MainMenuLayerTest, TheCharacterPanelFollowsTheWalletEnergyAndBlood) {
     deliver(R"({"message": "property", "blood": 4321})");
     deliver(R"({"message": "character", "nickname": "Demo", "level": 26, "gold": 10, "experience": 5})");
     EXPECT_EQ(menu()->getBloodDigits()->getText(), "4321");
+}
+
+TEST_F(MainMenuLayerTest, TheVipBadgeAndTheFbButtonFollowTheMenuSwitch) {
+    deliver(R"({"message": "character", "nickname": "Demo", "level": 26, "vip_level": 3, "vip_seconds": 3600})");
+    ui::vip::VipTag* badge = menu()->getVipTag();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getLevelLabel()->getText(), "3");
+    ui::Button* fb = menu()->getButton(Item::BUTTON_FB);
+    ASSERT_NE(fb, nullptr);
+    menu()->setMenuEnable(false);
+    EXPECT_FALSE(fb->isEnabled());
+    engine::logcapture::clear();
+    badge->getButton()->activate(nullptr);
+    EXPECT_FALSE(support::logged("VipWindow::open()"));
+    menu()->setMenuEnable(true);
+    EXPECT_TRUE(fb->isEnabled());
+    badge->getButton()->activate(nullptr);
+    EXPECT_TRUE(support::logged("VipWindow::open()"));
+    scene::Monitor::getInstance()->closeWindowByType(ui::WINDOW_VIP);
+    fb->activate(nullptr);
+    EXPECT_NE(engine::testing::findByType<ui::fb::FbWindow>(scene), nullptr);
+}
+
+TEST_F(MainMenuLayerTest, TheGuildBadgeCountsApplicationsForOfficersAboveLevelFourteen) {
+    const std::uint32_t self = dal::gCharacter->selfInfo.uid;
+    for (int i = 0; i < 2; ++i) dal::gGuild->verifyItems.push_back(std::make_unique<entities::GuildVerifyItem>());
+    auto* member = dal::gGuild->members.emplace_back(std::make_unique<entities::GuildMember>()).get();
+    member->uid = self;
+    const struct {
+        std::uint16_t level;
+        std::uint32_t guildId;
+        std::uint8_t duty;
+        bool shown;
+    } cases[] = {{20, 5, 2, true}, {20, 5, 0, true}, {20, 5, 3, false}, {14, 5, 0, false}, {20, 0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.guildId << " " << int{c.duty});
+        dal::gCharacter->selfInfo.level = c.level;
+        dal::gCharacter->selfInfo.guildId = c.guildId;
+        member->duty = c.duty;
+        menu()->updateTime(1);
+        EXPECT_EQ(menu()->getGuildBadge()->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(menu()->getGuildBadge()->getNumberLabel()->getText(), "2");
+        }
+    }
+}
+
+TEST_F(MainMenuLayerTest, TheHelperGlowsForAFeatureWindowOpeningWithinFiveMinutes) {
+    dal::gSign->signedToday = true;
+    const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
+    const struct {
+        std::uint16_t level;
+        int functionId;
+        std::uint32_t opensIn;
+        bool glow;
+    } cases[] = {{27, 1, 200, true}, {27, 1, 400, false}, {26, 1, 200, false}, {27, 2, 200, false}, {27, 1, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.functionId << " " << c.opensIn);
+        dal::gCharacter->selfInfo.level = c.level;
+        dal::gMisc->functionInfos = {dal::FunctionInfo{c.functionId, now + c.opensIn, now + 1000}};
+        menu()->updateTime(1);
+        engine::Sprite* glow = menu()->getGlow(Item::ITEM_HELPER);
+        EXPECT_EQ(glow && glow->isVisible(), c.glow);
+    }
+    dal::gMisc->functionInfos = {dal::FunctionInfo{1, now - 100, now - 10}};
+    menu()->updateTime(1);
+    EXPECT_FALSE(menu()->getGlow(Item::ITEM_HELPER)->isVisible()) << "a closed window";
+}
+
+TEST_F(MainMenuLayerTest, GainsFlyOnlyWithoutAWindowAndTheLastItemEndsTheFlight) {
+    auto gains = [&] { return engine::testing::findAll<engine::Label>(menu()); };
+    auto gainTexts = [&] {
+        std::vector<std::string> texts;
+        for (engine::Label* label : gains())
+            if (label->getColor() == engine::Rgb{47, 255, 62} && !label->getText().empty()) texts.push_back(label->getText());
+        return texts;
+    };
+    scene::Monitor* monitor = scene::Monitor::getInstance();
+    menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
+    monitor->walletGains().push_back({1, 100});
+    engine::testing::TestClock::advance(0.7f);
+    EXPECT_TRUE(gainTexts().empty()) << "the bag window is open";
+    monitor->closeWindowByType(ui::WINDOW_BAG);
+    engine::testing::TestClock::advance(0.35f);
+    EXPECT_EQ(gainTexts(), std::vector<std::string>{"Gold +100"});
+    engine::testing::TestClock::advance(1.2f);
+    EXPECT_TRUE(gainTexts().empty()) << "the label leaves after its flight";
+
+    struct Counter {
+        int count = 0;
+        void onFinished() { ++count; }
+    } finished;
+    menu()->itemEffectFinishedEvent.attach(shared::bind(&Counter::onFinished, &finished));
+    const entities::ItemTpl* tpl = entities::TemplateLoader::getInstance()->findItemTpl(1);
+    ASSERT_NE(tpl, nullptr);
+    for (int i = 0; i < 3; ++i) monitor->newItems().push_back(tpl);
+    engine::testing::TestClock::advance(0.35f);
+    EXPECT_TRUE(menu()->getBagFlySprite()->isVisible());
+    EXPECT_EQ(engine::testing::findAll<ui::bag::ItemSlot>(menu()).size(), 1u);
+    engine::testing::TestClock::advance(0.6f);
+    EXPECT_EQ(engine::testing::findAll<ui::bag::ItemSlot>(menu()).size(), 3u) << "one more each 0.3 s";
+    EXPECT_EQ(finished.count, 0);
+    engine::testing::TestClock::advance(1.5f);
+    EXPECT_TRUE(engine::testing::findAll<ui::bag::ItemSlot>(menu()).empty());
+    EXPECT_EQ(finished.count, 1) << "only the last item raises the event";
+    engine::testing::TestClock::advance(0.6f);
+    EXPECT_FALSE(menu()->getBagFlySprite()->isVisible());
 }
 
 TEST(NoticeTip, CountsUpToNinetyNineAndSitsInTheTopLeftCorner) {

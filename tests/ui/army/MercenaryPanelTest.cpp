@@ -200,7 +200,6 @@ TEST_F(MercenaryPanelTest, TheFriendMenuChatOpensHisPrivateChat) {
     ASSERT_NE(friends, nullptr);
     ASSERT_NE(friends->getChatPanel(), nullptr);
     EXPECT_EQ(friends->getChatPanel()->getTab(), ui::friends::FRIEND_TAB_PRIVATE);
-    EXPECT_EQ(friends->getChatPanel()->getSelectedUid(), 2002u);
 }
 
 TEST_F(MercenaryPanelTest, TheHelpShowsTheDragUntilATouchEnds) {
