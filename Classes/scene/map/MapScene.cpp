@@ -198,9 +198,13 @@ void MapScene::closeSettlement(float /*dt*/) {
 }
 
 void MapScene::onUnitRemove(entities::MapUnitInfo* unit) {
-    if (unit && unit->unitType == entities::MAP_UNIT_BIG_PRIZE_BOX && mapType() == kStoryMap)
-        scheduleOnce(&MapScene::exitMap, kPickedBoxLeaveSeconds);
+    if (!unit || unit->unitType != entities::MAP_UNIT_BIG_PRIZE_BOX || mapType() != kStoryMap) return;
+    // Whichever comes first: the time, or the last item flown into the bag.
+    scheduleOnce(&MapScene::exitMap, kPickedBoxLeaveSeconds);
+    if (menuLayer) menuLayer->itemEffectFinishedEvent.attach(shared::bind_observer(&MapScene::exitMapDirect, this, observer));
 }
+
+void MapScene::exitMapDirect() { scheduleOnce(&MapScene::exitMap, kDirectLeaveSeconds); }
 
 void MapScene::exitMap(float /*dt*/) {
     unscheduleAll();

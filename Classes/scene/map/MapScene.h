@@ -34,6 +34,7 @@ public:
     static constexpr float kSettlementSeconds = 5.0f;
     static constexpr float kTutorialLeaveSeconds = 2.0f;
     static constexpr float kScriptEnterSeconds = 0.5f;
+    static constexpr float kDirectLeaveSeconds = 0.5f;
 
     static engine::Scene* scene();
     static MapScene* create();
@@ -58,6 +59,7 @@ public:
     void closeSettlement(float dt);
     void afterSettlementShow(float dt);
     void exitMap(float dt);
+    void exitMapDirect();
 
     map::Stage* getStage() const { return stage; }
     main::MainMenuLayer* getMenuLayer() const { return menuLayer; }

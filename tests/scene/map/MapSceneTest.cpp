@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
+#include "scene/main/MainMenuLayer.h"
 #include "scene/map/Box.h"
 #include "scene/map/GameFailAnalysis.h"
 #include "scene/map/GameFailAnalysisMessage.h"
@@ -81,6 +82,22 @@ TEST_F(MapSceneTest, AReloadRebuildsTheStageOnlyAndAPassPausesThePopups) {
     EXPECT_EQ(mapScene->getMenuLayer(), menu);
     deliver(R"({"message": "map_pass"})");
     EXPECT_TRUE(scene::MessageQueue::getInstance()->paused);
+}
+
+TEST_F(MapSceneTest, TakingTheBigPrizeBoxLeavesOnceTheItemsHaveFlown) {
+    ASSERT_NE(openMap(), nullptr);
+    deliver(R"({"message": "map_unit", "id": 26, "type": 9, "x": 400, "y": 600})");
+    ui::TipText::clearShownRecord();
+    mapScene->exit();
+    ASSERT_EQ(ui::TipText::shownRecord().size(), 1u);
+    EXPECT_EQ(ui::TipText::shownRecord()[0].text, GameUtils::getLocalizedString("story.pick_box"));
+    EXPECT_EQ(engine::testing::findByType<ui::TipBox>(engine::testing::runningScene()), nullptr);
+    deliver(R"({"message": "map_unit_remove", "id": 26})");
+    mapScene->getMenuLayer()->itemEffectFinishedEvent.trigger();
+    engine::testing::TestClock::advance(0.4f);
+    EXPECT_EQ(runningLayer(), "MapScene");
+    engine::testing::TestClock::advance(0.2f);
+    EXPECT_EQ(runningLayer(), "MainScene") << "0.5 s after the last item, before the 2.5 s";
 }
 
 TEST(GameFailAnalysisTest, TheAdviceFollowsTheLevelAndTheKindOfBattle) {
