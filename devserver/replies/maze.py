@@ -39,7 +39,20 @@ MESSAGES = {
     "maze_buy_result": lambda m: {"opcode": 1641, "body": [["u8", m.get("result", 0)]]},
 }
 
-HANDLERS = {}
+# The maze window's requests: a start (1601) or a resume (1604) puts the run at the account's
+# start field "maze_floor" (default 0) and a reset (1603) ends it, each answered with that kind's
+# progress (1602).
+def on_run(floor_of):
+    def answer(server, body):
+        return [{"message": "maze_progress", "type": body[0], "floor": floor_of(server)}]
+    return answer
+
+
+def start_floor(server):
+    return (server.account or {}).get("start", {}).get("maze_floor", 0)
+
+
+HANDLERS = {1601: on_run(start_floor), 1604: on_run(start_floor), 1603: on_run(lambda _server: 0xFFFF)}
 
 SEEDS = [
     {"message": "maze_info", "mazes": [{"value": 1, "best": 12, "value8": 2}, {"best": 3}]},

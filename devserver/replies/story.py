@@ -40,7 +40,20 @@ def on_active_fetch(server, _body):
              "records": start.get("active_records", [])}]
 
 
-HANDLERS = {1800: on_active_fetch}
+# The campaign window's requests: a hell-run purchase (705) adds one to the bought runs of that
+# story in the account's start field "story_limits" (a list of LIMIT) and answers all of them (702).
+def on_buy_hell(server, body):
+    story_id = int.from_bytes(body[:2], "little")
+    rows = (server.account or {}).setdefault("start", {}).setdefault("story_limits", [])
+    row = next((r for r in rows if r.get("id") == story_id), None)
+    if row is None:
+        row = {"id": story_id}
+        rows.append(row)
+    row["bought"] = row.get("bought", 0) + 1
+    return [{"message": "story_limits", "limits": rows}]
+
+
+HANDLERS = {1800: on_active_fetch, 705: on_buy_hell}
 
 SEEDS = [
     {"message": "story_progress", "stories": [{"id": 1, "grade": 3}, {"id": 99}]},

@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 
 namespace entities {
-struct ItemTpl;
+class ItemTpl;
 }
 
 namespace engine {

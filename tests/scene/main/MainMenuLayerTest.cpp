@@ -39,6 +39,7 @@
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/BaseWindow.h"
+#include "ui/BigWindow.h"
 #include "ui/Button.h"
 #include "ui/TipText.h"
 #include "ui/bag/ItemSlot.h"
@@ -446,6 +447,16 @@ TEST(NoticeTip, CountsUpToNinetyNineAndSitsInTheTopLeftCorner) {
     EXPECT_EQ(badge->AddTo(button), badge);
     EXPECT_EQ(badge->getParent(), button);
     EXPECT_EQ(badge->getPosition(), engine::Point(12, 48));
+}
+
+// The story campaign's entry from the menu.
+TEST_F(MainMenuLayerTest, TheStoryItemOpensTheStoryWindowOnItsNormalTab) {
+    menu()->onMenuClick(menu()->getItem(Item::ITEM_STORY));
+    auto* window = dynamic_cast<ui::BigWindow*>(scene->getChildByTag(ui::BaseWindow::kTag));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getWindowsType(), ui::WINDOW_STORY);
+    EXPECT_EQ(window->getSelectedTab(), 0);
+    window->closeWindow(false);
 }
 
 }  // namespace
