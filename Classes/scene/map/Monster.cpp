@@ -151,7 +151,8 @@ void Monster::patrol() {
 }
 
 void Monster::randomMove(float /*dt*/) {
-    if (!dal::gMap || !dal::gMap->mapInfo) return;
+    // A walk arranged while idle would else turn a chase, or the walk home, aside for good.
+    if (state != STATE_IDLE || !dal::gMap || !dal::gMap->mapInfo) return;
     const int x = static_cast<int>(home.x);
     const int y = static_cast<int>(home.y);
     moveTo(engine::Point(static_cast<float>(GameUtils::getRandom(x - kPatrolRange, x + kPatrolRange)),

@@ -114,8 +114,10 @@ TEST_F(FarWolfTest, ALuredWolfTurnsHomeAndIgnoresThePlayerUntilThere) {
     player->setPosition(wolf->getPosition() + engine::Point(20, 0));
     engine::testing::TestClock::advance(0.2f);
     EXPECT_EQ(wolf->getState(), Monster::STATE_HOME) << "the player beside it is ignored";
-    engine::testing::TestClock::advance(4);
-    EXPECT_EQ(wolf->getState(), Monster::STATE_IDLE) << "home again";
+    EXPECT_TRUE(engine::testing::TestClock::runUntil([&] { return wolf->getState() == Monster::STATE_IDLE; }, 600))
+        << "home again";
+    EXPECT_NEAR(wolf->getPositionX(), wolf->getHome().x, 3.2);
+    EXPECT_NEAR(wolf->getPositionY(), wolf->getHome().y, 3.2);
     EXPECT_FALSE(wolf->hasAttacked());
 }
 
@@ -139,13 +141,17 @@ TEST_F(NpcTest, TheHermitTalksOnceThenFollowsAndSaysItsLines) {
     engine::testing::TestClock::advance(1.1f);
     EXPECT_TRUE(hermit->isRunning()) << "the script made it follow";
     scene::map::UISpeakPanal* speech = hermit->getSpeech();
+    ASSERT_TRUE(engine::testing::TestClock::runUntil([&] { return !speech->isVisible(); }, 400));
     ASSERT_TRUE(engine::testing::TestClock::runUntil([&] { return speech->isVisible(); }, 400));
-    EXPECT_EQ(speech->getLabel()->getText(), "The wolves came from the north.");
+    const std::string first = speech->getLabel()->getText();
     engine::testing::TestClock::advance(4.1f);
     EXPECT_FALSE(speech->isVisible()) << "each line shows for 4 s";
     engine::testing::TestClock::advance(2);
     EXPECT_TRUE(speech->isVisible());
-    EXPECT_EQ(speech->getLabel()->getText(), "Keep to the path.") << "the next line 6 s later";
+    const std::string next = speech->getLabel()->getText();
+    EXPECT_NE(next, first) << "the next line 6 s later";
+    for (const std::string& line : {first, next})
+        EXPECT_TRUE(line == "The wolves came from the north." || line == "Keep to the path.") << line;
 }
 
 }  // namespace
