@@ -21,6 +21,7 @@
 #include "entities/TemplateLoader.h"
 #include "support/PacketBytes.h"
 #include "support/UiResources.h"
+#include "support/WindowFuzz.h"
 #include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/NodeQueries.h"
@@ -156,11 +157,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!validUtf8(label->getText())) __builtin_trap();
         }
     }
-    scene->removeAllChildren();
-    engine::testing::TestClock::runFrames(1);
-    dal::FrontServer::destroyInstance();
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::endWindowFuzzRun(scene);
     return 0;
 }

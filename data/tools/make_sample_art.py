@@ -664,17 +664,27 @@ BAG_DIGITS = [('ui/chars/vip_level_num.png', 23, 22), ('ui/chars/bag_score_num.p
               ('ui/chars/main_number.png', 12, 18), ('ui/chars/score_num.png', 22, 22)]
 
 
-def write_bag_pictures():
-    write_images(BAG_PICTURES)
-    for path, width, height in BAG_DIGITS:
+# The city buildings' level digits.
+CITY_DIGITS = [('ui/chars/building_level_num.png', 14, 18)]
+
+
+def write_digits(rows):
+    for path, width, height in rows:
+        os.makedirs(os.path.dirname(os.path.join(OUT, path)), exist_ok=True)
         with open(os.path.join(OUT, path), 'wb') as f:
             f.write(png(width * 10, height, lambda x, y, w=width, h=height: digit_pixel(x * GLYPH[0] // w, y * GLYPH[1] // h)))
+
+
+def write_bag_pictures():
+    write_images(BAG_PICTURES)
+    write_digits(BAG_DIGITS)
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
     write_images(CITY)
+    write_digits(CITY_DIGITS)
     write_packs()
     write_ui()
     write_items()

@@ -15,7 +15,7 @@ story battle with the script "battle1.lua"), an arena challenge (801, type 6), a
 (1860, type 10) or the server's "battle" command (any type, a 501 per fight) answers 501, 504, the
 creatures and the first turn; each turn end (522) answers the next turn (520, its commands, 521);
 after the last one the stop (530), followed by the settlement (613) and the pass (612) for a map
-battle. A cast (505) answers 506 and the spell comes in the next own turn; auto fight (507) 508."""
+battle, then what the battle's starter left in battle["after"]. A cast (505) answers 506 and the spell comes in the next own turn; auto fight (507) 508."""
 import struct
 
 from wire import fields
@@ -234,7 +234,8 @@ def on_turn_end(server, _body):
         return next_turn(server)
     server.battle = None
     stop = {"message": "game_stop", "winner": battle["winner"], "drops": DROPS}
-    return [stop] + (map_replies.battle_end(server, battle["winner"], MAP_BATTLE_END) if battle["map"] else [])
+    return [stop] + (map_replies.battle_end(server, battle["winner"], MAP_BATTLE_END) if battle["map"] else []) + \
+        battle.get("after", [])
 
 
 def on_cast(server, body):
