@@ -19,6 +19,8 @@
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
 #include "scene/main/MainMenuLayer.h"
+#include "ui/drama/DramaLayer.h"
+#include "scene/main/MainMenuLayer.h"
 #include "scene/map/Box.h"
 #include "scene/map/GameFailAnalysis.h"
 #include "scene/map/GameFailAnalysisMessage.h"
@@ -55,6 +57,16 @@ TEST_F(MapSceneTest, TheExitButtonAsksAndTheServersEndLeavesAtOnce) {
     deliver(R"({"message": "map_exit"})");
     EXPECT_EQ(runningLayer(), "MainScene");
     EXPECT_TRUE(bodiesOf(620).empty()) << "the server ended the map: no second exit request";
+}
+
+TEST_F(MapSceneTest, TheMapMenuHidesWhileADramaIsOnTheScene) {
+    ASSERT_NE(openMap(), nullptr);
+    ui::drama::DramaLayer* drama = ui::drama::DramaLayer::sharedDramaLayer();
+    drama->playStory(3);
+    engine::testing::TestClock::advance(0.6f);  // slid in
+    EXPECT_FALSE(mapScene->getMenuLayer()->isVisible());
+    drama->removeFromParent();
+    EXPECT_TRUE(mapScene->getMenuLayer()->isVisible());
 }
 
 TEST_F(MapSceneTest, ASettlementWithoutABoxLeavesTheMapAfterFiveSeconds) {
