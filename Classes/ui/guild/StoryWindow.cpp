@@ -21,7 +21,6 @@ namespace {
 
 const engine::Size kViewSize(525, 285);
 const engine::Size kRowSize(525, 56);
-constexpr int kTouchPriority = -128;
 
 }  // namespace
 
