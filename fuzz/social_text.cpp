@@ -1,6 +1,7 @@
 // Arbitrary bytes as what other players write: chat lines of every channel (item and player
 // links, escapes, long and broken UTF-8), a mail's title and text, a bulletin's body, handled by
-// the session while the friend, mail and bulletin windows are open, with frames between. Input:
+// the session while the friend, mail and bulletin windows are open, and guild rows, notices,
+// member names and chronicle entries while the guild windows are open, with frames between. Input:
 // the first byte picks the channel, the rest is split in three texts. A label may show only valid
 // UTF-8 when every text given was valid.
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "client/MemoryPool.h"
 #include "client/Packet.h"
 #include "client/PacketIn.h"
+#include "dal/Character.h"
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
@@ -21,6 +23,7 @@
 #include "entities/TemplateLoader.h"
 #include "support/PacketBytes.h"
 #include "support/UiResources.h"
+#include "support/WindowFuzz.h"
 #include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
 #include "testing/NodeQueries.h"
@@ -28,6 +31,11 @@
 #include "ui/TipText.h"
 #include "ui/bulletin/BulletinWindow.h"
 #include "ui/friends/FriendWindow.h"
+#include "ui/guild/DetailWindow.h"
+#include "ui/guild/GuildInfoWindow.h"
+#include "ui/guild/GuildListWindow.h"
+#include "ui/guild/GuildUtils.h"
+#include "ui/guild/StoryWindow.h"
 #include "ui/mail/MailWindow.h"
 
 namespace {
@@ -127,6 +135,71 @@ void bulletin(dal::FrontServer& session, const std::string& title, const std::st
     dispatch(session, 1902, body);
 }
 
+void member(Body& body, std::uint32_t uid, const std::string& nickname, std::uint8_t duty) {
+    body.u32(uid);
+    body.str(nickname);
+    body.u8(0);
+    body.u16(0);
+    body.u8(duty);
+    body.u8(1);
+    body.u8(1);
+    body.u16(30);
+    for (int value = 0; value < 4; ++value) body.u32(10);
+    body.u64(duty == 0 ? 0 : 1393639509);
+}
+
+void guild(dal::FrontServer& session, const std::string& name, const std::string& text, const std::string& other) {
+    Body search;
+    search.u16(1);
+    search.u32(8);
+    search.str(name);
+    search.str(other);
+    search.u8(2);
+    search.u8(5);
+    search.u32(9);
+    search.str(text);
+    dispatch(session, 1705, search);
+    Body info;
+    info.u32(7);
+    info.str(name);
+    info.u32(0);
+    info.str(other);
+    info.str(text);
+    info.u32(900);
+    info.u32(0);
+    for (int level = 0; level < 5; ++level) info.u8(2);
+    info.u64(0);
+    info.u64(0);
+    info.u32(0);
+    dispatch(session, 1711, info);
+    Body members;
+    members.u16(2);
+    member(members, 1001, "hero", 0);
+    member(members, 2, name, 3);
+    members.u16(0);
+    dispatch(session, 1712, members);
+    Body story;
+    story.u16(2);
+    for (std::uint8_t kind : {1, 5}) {
+        story.u32(kind);
+        story.u8(kind);
+        story.str(name);
+        story.str(other);
+        story.u8(3);
+        story.u32(4);
+        story.u64(1393639509u + kind);
+    }
+    dispatch(session, 1734, story);
+}
+
+void openGuildWindows() {
+    ui::guild::GuildListWindow::open();
+    ui::guild::DetailWindow::open(8, 2);
+    if (dal::gCharacter) dal::gCharacter->selfInfo.guildId = 7;
+    if (ui::guild::GuildInfoWindow* home = ui::guild::GuildInfoWindow::open()) home->selectTab(1);
+    ui::guild::StoryWindow::open();
+}
+
 bool validUtf8(const std::string& text) { return engine::utf8::encode(engine::utf8::decode(text)) == text; }
 
 }  // namespace
@@ -151,16 +224,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chat(*session, 1, 2004, name, "{zs:1001|9}" + other);
     mail(*session, name, text);
     bulletin(*session, name, other);
+    openGuildWindows();
+    guild(*session, name, text, other);
     if (validUtf8(name) && validUtf8(text) && validUtf8(other)) {
         for (engine::Label* label : engine::testing::findAll<engine::Label>(scene)) {
             if (!validUtf8(label->getText())) __builtin_trap();
         }
     }
-    scene->removeAllChildren();
-    engine::testing::TestClock::runFrames(1);
-    dal::FrontServer::destroyInstance();
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    ui::guild::GuildUtils::sharedGuildUtils()->clearWins();
+    support::endWindowFuzzRun(scene);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include <cstring>
+#include <iterator>
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -23,6 +24,8 @@
 #include "dal/Friends.h"
 #include "entities/ItemInfo.h"
 #include "support/SampleField.h"
+#include "entities/ItemTpl.h"
+#include "scene/game/UISettlement.h"
 #include "ui/ArmyAvatar.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemSlotCollection.h"
@@ -116,7 +119,7 @@ bool UiGallery::writeAll() {
                     BagGallery(*scene, [this](const std::string& name) { return saveScreen(name); },
                                [this] { clearScene(); })
                         .writeAll() &&
-                    battleField();
+                    battleField() && battleSettlement();
     engine::log("gallery: %d pictures in %s", written, folder.c_str());
     return ok;
 }
@@ -390,6 +393,25 @@ bool UiGallery::battleField() {
         ok = saveScreen("battle_field_mid_battle");
     }
     clearScene();
+    return ok;
+}
+
+bool UiGallery::battleSettlement() {
+    static entities::ItemTpl currencies[4];
+    std::vector<entities::DropItem> drops;
+    for (std::uint32_t i = 0; i < std::size(currencies); ++i) {
+        currencies[i].tplid = i + 1;
+        drops.push_back(entities::DropItem{&currencies[i], 120 * (i + 1)});
+    }
+    bool ok = true;
+    for (const bool win : {true, false}) {
+        scene::game::UISettlement* panel = scene::game::UISettlement::create(win, drops);
+        panel->setPosition(480, 320);
+        scene->addChild(panel);
+        TestClock::runFrames(1);
+        ok = ok && saveScreen(win ? "battle_settlement_won" : "battle_settlement_lost");
+        clearScene();
+    }
     return ok;
 }
 

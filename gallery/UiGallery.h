@@ -50,6 +50,8 @@ private:
     bool addFriendsPanel();
     bool facebookPopups();
     bool battleField();
+    // The settlement panel after a won and a lost battle.
+    bool battleSettlement();
 
     // The widget alone, around its boxes.
     bool saveNode(const std::string& name, engine::Node* node);

@@ -15,6 +15,10 @@
 #include "entities/AssetsSectionInfo.h"
 #include "entities/CDListInfo.h"
 #include "scene/Monitor.h"
+#include "scene/main/CityBuilding.h"
+#include "scene/main/CityBuildingMenu.h"
+#include "scene/main/MainCityLayer.h"
+#include "scene/main/MainScene.h"
 #include "ui/Button.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
@@ -40,6 +44,14 @@ ui::updateresource::UpdateResourceWindow* downloadWindow() {
         if (auto* window = dynamic_cast<ui::updateresource::UpdateResourceWindow*>(child)) return window;
     return nullptr;
 }
+
+scene::main::MainCityLayer* cityLayer() {
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* city = dynamic_cast<scene::MainScene*>(child)) return city->getCityLayer();
+    return nullptr;
+}
+
+const char* shownText(const engine::Node* node) { return node && node->isVisible() ? "shown" : "hidden"; }
 
 long long queueSeconds(entities::CDListType kind) {
     const entities::CDListInfo* entry = dal::gCDList->findCDList(kind);
@@ -82,9 +94,17 @@ void CityWalk::openCooldownList() {
     }
 }
 
+// The council's ring menu, opened by a tap on the building, leads to its upgrade window.
 void CityWalk::upgradeCouncil() {
     closeWindows();
-    ui::upgrade::UpgradeWindow::open(entities::BuildingType(0));
+    scene::main::MainCityLayer* city = cityLayer();
+    scene::main::CityBuilding* council = city ? city->getBuildingByType(entities::BuildingType(0)) : nullptr;
+    if (!council) return engine::log("demo: the city has no council to tap (city %s)", city ? "found" : "missing");
+    council->activate(nullptr);
+    scene::main::CityBuildingMenu* ring = city->getBuildingMenu();
+    engine::log("demo: the council's ring menu: upgrade %s, tax %s, enter %s", shownText(ring->getUpgradeButton()),
+                shownText(ring->getImposeButton()), shownText(ring->getEnterButton()));
+    ring->getUpgradeButton()->activate(nullptr);
     auto* upgrade = opened<ui::upgrade::UpgradeWindow>(ui::WINDOW_UPGRADE);
     if (!upgrade) return engine::log("demo: the building window did not open");
     engine::log("demo: council tab: %s, gold %u", upgrade->getTab(0).state->getText().c_str(),

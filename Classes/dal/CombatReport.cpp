@@ -30,11 +30,11 @@ struct SlaveFacts {
     std::uint32_t value = 0;
 };
 
-// Argument sources of a format: 0 the value, 1 to 3 the names.
+// Argument sources of a format: 0 the value (unsigned), 1 to 3 the names.
 template <int Which>
 auto argument(const SlaveFacts& facts) {
     if constexpr (Which == 0) {
-        return static_cast<int>(facts.value);
+        return static_cast<unsigned>(facts.value);
     } else {
         return facts.names[Which - 1].c_str();
     }
@@ -42,7 +42,7 @@ auto argument(const SlaveFacts& facts) {
 
 template <int... Which>
 std::string fillWith(const char* key, const SlaveFacts& facts) {
-    static constexpr char kinds[] = {(Which == 0 ? 'd' : 's')..., '\0'};
+    static constexpr char kinds[] = {(Which == 0 ? 'u' : 's')..., '\0'};
     return GameUtils::formatLocalized(key, kinds, argument<Which>(facts)...);
 }
 
@@ -159,23 +159,25 @@ void CombatReport::deleteReportByType(std::uint8_t kind) {
     reportsEvent.trigger();
 }
 
-void CombatReport::slaveReport(entities::SlaveEventType event, std::uint32_t uid1, std::string name1,
-                               entities::SlaveType role, std::uint32_t uid2, std::string name2, std::uint32_t uid3,
-                               std::string name3, entities::SlaveInteractiveType interaction, std::uint32_t value) {
-    const std::uint32_t own = gCharacter->selfInfo.uid;
-    const SlaveFacts facts{{std::move(name1), std::move(name2), std::move(name3)}, value};
+std::string CombatReport::slaveLine(const entities::SlaveLogItem& record, std::uint32_t own) {
+    const std::uint32_t event = record.event;
+    const SlaveFacts facts{{record.name1, record.name2, record.name3}, record.value};
     std::string line;
     if (event == InteractionEvent) {
-        line = interactionLine(interaction, role, uid1 == own, facts);
+        line = interactionLine(record.interaction, record.role, record.uid1 == own, facts);
     } else {
         for (const SlaveRow& row : SlaveRows) {
-            if (row.event != event || !matches(row.who, own, uid1, uid2, uid3)) continue;
-            if (row.value != AnyValue && static_cast<std::uint32_t>(row.value) != value) continue;
+            if (row.event != event || !matches(row.who, own, record.uid1, record.uid2, record.uid3)) continue;
+            if (row.value != AnyValue && static_cast<std::uint32_t>(row.value) != record.value) continue;
             line = row.fill(row.key, facts);
             break;
         }
     }
-    line = ui::TextCut::head(line, SlaveLineBytes);
+    return ui::TextCut::head(line, SlaveLineBytes);
+}
+
+void CombatReport::slaveReport(const entities::SlaveLogItem& record) {
+    std::string line = slaveLine(record, gCharacter->selfInfo.uid);
     engine::log("combatreport slave:%s", line.c_str());
     reports.emplace(SlaveKind, std::move(line));
 }
@@ -194,18 +196,18 @@ void CombatReport::areanReport(std::uint32_t, std::string name, bool passive, bo
 void CombatReport::handleFetchRecord(client::PacketIn& packet) {
     const std::uint8_t kind = packet.ReadByte();
     if (kind == SlaveKind) {
-        const auto event = static_cast<entities::SlaveEventType>(packet.ReadByte());
-        const std::uint32_t uid1 = packet.ReadUInt();
-        std::string name1 = packet.ReadString();
-        const auto role = static_cast<entities::SlaveType>(packet.ReadByte());
-        const std::uint32_t uid2 = packet.ReadUInt();
-        std::string name2 = packet.ReadString();
-        const std::uint32_t uid3 = packet.ReadUInt();
-        std::string name3 = packet.ReadString();
-        const auto interaction = static_cast<entities::SlaveInteractiveType>(packet.ReadByte());
-        const std::uint32_t value = packet.ReadUInt();
-        slaveReport(event, uid1, std::move(name1), role, uid2, std::move(name2), uid3, std::move(name3), interaction,
-                    value);
+        entities::SlaveLogItem record;
+        record.event = static_cast<entities::SlaveEventType>(packet.ReadByte());
+        record.uid1 = packet.ReadUInt();
+        record.name1 = packet.ReadString();
+        record.role = static_cast<entities::SlaveType>(packet.ReadByte());
+        record.uid2 = packet.ReadUInt();
+        record.name2 = packet.ReadString();
+        record.uid3 = packet.ReadUInt();
+        record.name3 = packet.ReadString();
+        record.interaction = static_cast<entities::SlaveInteractiveType>(packet.ReadByte());
+        record.value = packet.ReadUInt();
+        slaveReport(record);
     } else if (kind == ArenaKind) {
         const std::uint32_t uid = packet.ReadUInt();
         std::string name = packet.ReadString();

@@ -6,6 +6,7 @@
 
 #include "dal/ComponentBase.h"
 #include "entities/GameEnums.h"
+#include "entities/SlaveLogItem.h"
 #include "shared/Event.h"
 
 namespace client {
@@ -25,9 +26,10 @@ public:
     bool init() override;
 
     void deleteReportByType(std::uint8_t kind);
-    void slaveReport(entities::SlaveEventType event, std::uint32_t uid1, std::string name1, entities::SlaveType role,
-                     std::uint32_t uid2, std::string name2, std::uint32_t uid3, std::string name3,
-                     entities::SlaveInteractiveType interaction, std::uint32_t value);
+    // The localized line of a capture record as the player sees it (own uid), cut to 1023 bytes at a
+    // character boundary; empty when no row matches. The slave window's log shares it.
+    static std::string slaveLine(const entities::SlaveLogItem& record, std::uint32_t own);
+    void slaveReport(const entities::SlaveLogItem& record);
     void areanReport(std::uint32_t uid, std::string name, bool passive, bool win, int value);
 
     shared::Event<void()> reportsEvent;

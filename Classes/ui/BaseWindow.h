@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Layer.h"
 #include "shared/Event.h"
 #include "ui/WindowsType.h"
@@ -27,6 +29,8 @@ public:
     static engine::Sprite* coverScreen(engine::Layer* layer);
 
     shared::Event<void()> closeEvent;
+    // Set by the guild facility windows while open; the guild registry clears it before closing.
+    std::uint8_t returnToGuild = 0;
 
     bool init() override;
     // False, with a log line, when the image does not load.

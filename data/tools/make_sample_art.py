@@ -664,22 +664,103 @@ BAG_DIGITS = [('ui/chars/vip_level_num.png', 23, 22), ('ui/chars/bag_score_num.p
               ('ui/chars/main_number.png', 12, 18), ('ui/chars/score_num.png', 22, 22)]
 
 
-def write_bag_pictures():
-    write_images(BAG_PICTURES)
-    for path, width, height in BAG_DIGITS:
+# The city buildings' level digits.
+CITY_DIGITS = [('ui/chars/building_level_num.png', 14, 18)]
+
+
+def write_digits(rows):
+    for path, width, height in rows:
+        os.makedirs(os.path.dirname(os.path.join(OUT, path)), exist_ok=True)
         with open(os.path.join(OUT, path), 'wb') as f:
             f.write(png(width * 10, height, lambda x, y, w=width, h=height: digit_pixel(x * GLYPH[0] // w, y * GLYPH[1] // h)))
+
+
+def write_bag_pictures():
+    write_images(BAG_PICTURES)
+    write_digits(BAG_DIGITS)
+# The guild and ranking windows' pictures, read as image files: (path under image/, width, height, colour).
+GUILD_PICTURES = [
+    ('ui/common/window_2.png', 860, 600, (55, 45, 40)), ('ui/common/window_bg.png', 620, 470, (45, 38, 34)),
+    ('ui/common/table_title_bar.png', 120, 39, (90, 70, 50)), ('ui/common/text_bg_1.png', 90, 28, (40, 34, 30)),
+    ('ui/common/text_bg_2.png', 120, 28, (40, 34, 30)), ('ui/range/range_title.png', 200, 50, (200, 160, 80)),
+    ('ui/range/cell_bg.png', 856, 56, (70, 58, 48)), ('ui/range/cell_bg_select.png', 856, 56, (110, 90, 60)),
+    ('ui/range/range_txt_wdpm.png', 90, 24, (230, 200, 120)), ('ui/range/guild_txt_dj.png', 50, 24, (230, 200, 120)),
+    ('ui/range/range_txt_zdl.png', 50, 24, (230, 200, 120)), ('ui/range/guild_txt_jsd.png', 70, 24, (230, 200, 120)),
+    ('ui/range/0ST.png', 40, 40, (240, 200, 40)), ('ui/range/1ST.png', 40, 40, (200, 200, 210)),
+    ('ui/range/2ST.png', 40, 40, (200, 130, 70)),
+    ('ui/guild/guild_title.png', 200, 50, (200, 160, 80)), ('ui/guild/guild_table_bg.png', 870, 420, (50, 42, 36)),
+    ('ui/guild/table_title_bg.png', 870, 40, (90, 70, 50)), ('ui/guild/cell_bg.png', 856, 66, (70, 58, 48)),
+    ('ui/guild/cell_bg_select.png', 856, 66, (110, 90, 60)), ('ui/guild/btn_search_bg.png', 200, 40, (35, 30, 28)),
+    ('ui/guild/btn_create_confirm_n.png', 160, 50, (200, 150, 40)),
+    ('ui/guild/btn_create_confirm_p.png', 160, 50, (160, 120, 30)),
+    ('ui/guild/create_bg.png', 520, 400, (55, 45, 40)), ('ui/guild/create_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/guild_txt_ghmc.png', 90, 24, (230, 200, 120)), ('ui/guild/create_name_bg.png', 234, 43, (35, 30, 28)),
+    ('ui/guild/guild_create_condition.png', 420, 90, (45, 40, 35)),
+    ('ui/guild/upgrade_bg.png', 560, 420, (55, 45, 40)), ('ui/guild/detail_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/detail_btn_apply_n.png', 140, 50, (200, 150, 40)),
+    ('ui/guild/detail_btn_apply_p.png', 140, 50, (160, 120, 30)),
+    ('ui/guild/building_bg.png', 870, 440, (50, 42, 36)), ('ui/guild/building_item_bg.png', 600, 60, (70, 58, 48)),
+    ('ui/guild/guild_txt_gxd.png', 90, 24, (230, 200, 120)), ('ui/guild/help_bg.png', 520, 420, (55, 45, 40)),
+    ('ui/guild/help_title.png', 180, 44, (200, 160, 80)), ('ui/guild/name_bg.png', 120, 30, (110, 90, 60)),
+    ('ui/guild/notice_bg.png', 520, 360, (55, 45, 40)), ('ui/guild/notice_txt.png', 380, 40, (35, 30, 28)),
+    ('ui/guild/story_bg.png', 600, 400, (55, 45, 40)), ('ui/guild/story_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/approval_bg.png', 780, 500, (55, 45, 40)), ('ui/guild/approval_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/mail_bg.png', 520, 520, (55, 45, 40)), ('ui/guild/mail_title.png', 180, 44, (200, 160, 80)),
+    ('ui/guild/mail_input_bg.png', 200, 34, (35, 30, 28)), ('ui/guild/rename_bg.png', 420, 360, (55, 45, 40)),
+    ('ui/guild/rename_title.png', 180, 44, (200, 160, 80)), ('ui/guild/transfer_bg.png', 420, 300, (55, 45, 40)),
+    ('ui/guild/transfer_title.png', 180, 44, (200, 160, 80)),
+] + [('ui/guild/%s.png' % name, 60, 24, (230, 200, 120)) for name in (
+    'guild_txt_gh', 'guild_txt_ph', 'guild_txt_hz', 'guild_txt_dj', 'guild_txt_cy', 'guild_txt_jsd', 'guild_txt_ghgg',
+    'guild_txt_ghz', 'guild_txt_ghck', 'guild_txt_ghsc', 'guild_txt_ghjt', 'guild_txt_ghjn', 'help_hz_txt',
+    'help_fhz_txt', 'help_gy_txt', 'help_cy_txt', 'mail_address_txt', 'mail_title_txt', 'mail_fee_txt',
+    'rename_box_txt', 'transfer_box_txt')] + [
+    ('ui/guild/build/%s.png' % name, 50, 50, (90, 120, 160)) for name in ('guild', 'warehouse', 'mall', 'altar', 'spell')] + [
+    ('ui/range/btn_%s_%s.png' % (name, state), 150, 50, fill)
+    for name in ('djph', 'zdlph', 'ghph') for state, fill in (('n', (60, 140, 200)), ('p', (40, 110, 160)))] + [
+    ('ui/guild/btn_member_%s_%s.png' % (name, state), 50, 50, fill)
+    for name in ('chat', 'add', 'remove', 'view') for state, fill in (('n', (80, 160, 90)), ('p', (60, 130, 70)))]
+GUILD_DIGITS = [('ui/chars/range_cell_number_txt.png', 21, 26), ('ui/chars/level_number.png', 34, 35)]
+
+
+def write_guild_pictures():
+    write_images(GUILD_PICTURES)
+    write_digits(GUILD_DIGITS)
+# The battle HUD: spell bar, mana, auto-fight frames, boss bars, settlement and currency icons:
+# (file under image/, width, height, fill).
+BATTLE_HUD = [
+    ('scene/game/spellbar.png', 620, 120, (60, 50, 40)), ('scene/game/mp_inner.png', 240, 14, (60, 120, 230)),
+    ('scene/game/auto_n.png', 70, 70, (120, 120, 130)), ('scene/game/auto_p.png', 70, 70, (230, 190, 60)),
+    ('scene/game/retribution.png', 90, 90, (150, 60, 60)), ('ui/spell/icon/black.png', 64, 64, (0, 0, 0)),
+    ('ui/spell/icon/31.png', 64, 64, (200, 90, 200)),
+    ('scene/game/boss_bg.png', 300, 80, (50, 30, 30)), ('scene/game/boss_hp_inner_bg.png', 200, 12, (240, 220, 200)),
+    ('scene/game/boss_hp_inner1.png', 200, 12, (200, 40, 40)), ('scene/game/boss_hp_inner2.png', 200, 12, (230, 140, 30)),
+    ('scene/game/boss_hp_inner3.png', 200, 12, (220, 210, 40)), ('scene/game/info_bg.png', 260, 40, (30, 30, 30)),
+    ('scene/game/settlement_bg.png', 520, 300, (40, 40, 60)), ('scene/game/settlement_win.png', 300, 90, (240, 200, 60)),
+    ('scene/game/settlement_fail.png', 300, 90, (120, 120, 130)),
+    ('scene/game/settlement_fail_txt.png', 360, 40, (180, 180, 190)),
+] + [('ui/common/icon_%s_n.png' % name, 32, 32, colour) for name, colour in
+     (('soul', (150, 90, 220)), ('crystal', (90, 200, 230)), ('exp', (90, 220, 90)), ('fame', (230, 120, 60)),
+      ('medal', (230, 200, 90)))]
+BATTLE_HUD_DIGITS = [('ui/chars/game_cd.png', 28, 28), ('ui/chars/game_mp.png', 18, 20)]
+
+
+def write_battle_hud():
+    write_images(BATTLE_HUD)
+    write_digits(BATTLE_HUD_DIGITS)
+    write_animations('effect/ui', 'boci', ['effect/ui/boci'], 60, 60, motion_pixel(60, 60, (120, 200, 255), 'ball', 2), 2)
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
     write_images(CITY)
+    write_digits(CITY_DIGITS)
     write_packs()
     write_ui()
     write_items()
     write_chars()
     write_bag_pictures()
+    write_guild_pictures()
     write_figures()
     write_battle()
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:
@@ -694,6 +775,7 @@ def main():
         f.write(png(WELCOME_WIDTH, WELCOME_HEIGHT, welcome_pixel))
     with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
         f.write(WELCOME_SHEET)
+    write_battle_hud()
 
 
 if __name__ == '__main__':

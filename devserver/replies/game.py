@@ -15,7 +15,7 @@ story battle with the script "battle1.lua"), an arena challenge (801, type 6), a
 (1860, type 10) or the server's "battle" command (any type, a 501 per fight) answers 501, 504, the
 creatures and the first turn; each turn end (522) answers the next turn (520, its commands, 521);
 after the last one the stop (530), followed by the settlement (613) and the pass (612) for a map
-battle. A cast (505) answers 506 and the spell comes in the next own turn; auto fight (507) 508."""
+battle, then what the battle's starter left in battle["after"]. A cast (505) answers 506 and the spell comes in the next own turn; auto fight (507) 508."""
 import struct
 
 from wire import fields
@@ -151,6 +151,8 @@ CREATURES = [{"kind": 3, "team": 1, "grid": 1, "max_hp": 300, "hp": 300, "nickna
              {"kind": 2, "team": 1, "grid": 16, "army_type": 1, "level": 1},
              {"kind": 2, "team": 1, "grid": 32, "army_type": 0, "level": 1}] + [
              {"kind": 1, "team": 2, "grid": grid, "monster_id": 101, "max_hp": 100, "hp": 100} for grid in (1, 2, 4, 8, 16, 32)]
+# The hero's bar from the second wave on: six slots, slot 2 empty, each with its cool-down.
+SIX_SLOTS = [[0, 11, 2000, 10], [1, 21, 5000, 40], [2, 0], [3, 31, 3000, 20], [4, 11, 1500, 5], [5, 21, 4000, 30]]
 STEPS = [
     ("opening", 1, [
         {"message": "wave", "current": 1, "count": 3},
@@ -176,13 +178,14 @@ STEPS = [
         {"message": "creature", "kind": 1, "team": 2, "grid": 1, "monster_id": 101, "max_hp": 120, "hp": 120},
         {"message": "remove_buff", "mask": T2(2), "buff": 9},
         {"message": "spell", "caster": T1(8), "target": T2(1), "spell": 11,
-         "actions": [hit(T2(1), 0, 30), {"target": T2(2), "type": 4, "buff": 9}]},
-        {"message": "spell", "caster": T1(16), "target": T2(32), "spell": 31, "actions": [hit(T2(32), 0, 100)]}]),
+         "actions": [hit(T2(1), 0, 30), {"target": T2(2), "type": 4, "buff": 9}, {"target": T1(1), "type": 5, "mana": 35}]},
+        {"message": "spell", "caster": T1(16), "target": T2(32), "spell": 31, "actions": [hit(T2(32), 0, 100)]},
+        {"message": "game_spell_bar", "entries": SIX_SLOTS}]),
     ("boss", 2, [
         {"message": "wave", "current": 3, "count": 3},
         {"message": "creature", "kind": 1, "team": 2, "grid": 2, "monster_id": 102, "max_hp": 400, "hp": 400},
         {"message": "spell", "caster": T2(2), "target": T1(1 | 8), "spell": 901,
-         "actions": [hit(T1(1), 0, 25), hit(T1(8), BLOCK, 5)]}]),
+         "actions": [hit(T1(1), 0, 25), hit(T1(8), BLOCK, 5), {"target": T1(1), "type": 6, "mana": 35}]}]),
     ("finale", 1, [
         {"message": "spell", "caster": T1(8), "target": T2(2), "spell": 21,
          "actions": [hit(T2(2), CRIT, 400), {"target": T1(8), "type": 6, "mana": 40}]}]),
@@ -222,8 +225,8 @@ def start_battle(server, start, map_battle, winner=1):
 def on_interact(server, body):
     (unit,) = struct.unpack_from("<I", body)
     if unit not in map_replies.MONSTERS:
-        return []
-    return start_battle(server, {"type": GAME_STORY}, True)
+        return map_replies.on_unit_interact(server, unit)
+    return start_battle(server, {"type": GAME_STORY}, True, map_replies.fight_winner(server, unit))
 
 
 def on_turn_end(server, _body):
@@ -234,7 +237,8 @@ def on_turn_end(server, _body):
         return next_turn(server)
     server.battle = None
     stop = {"message": "game_stop", "winner": battle["winner"], "drops": DROPS}
-    return [stop] + (MAP_BATTLE_END if battle["map"] else [])
+    return [stop] + (map_replies.battle_end(server, battle["winner"], MAP_BATTLE_END) if battle["map"] else []) + \
+        battle.get("after", [])
 
 
 def on_cast(server, body):

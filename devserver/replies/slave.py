@@ -16,9 +16,19 @@
   One result byte ("result", default 0): slave_rescue (2205), slave_release (2209), slave_resist
       (2211), slave_ransom (2212), slave_cage (2214), slave_buy_catch (2226), slave_seize
       (2229), slave_buy_resist (2231).
-Each request n is answered by its reply n+1 with the defaults; the ransom (2212) by 2212, a
-cage update (2232) by an empty slave_cages."""
+Each request n is answered by its reply n+1 with the defaults; the ransom (2212) by 2212. Any
+answer can be scripted with the "on" command (a named message with its "result").
+The account's capture state: START_STATE reads "slave" {"info": slave_info fields, "cages": [...],
+"records": [...], "losers": [...], "enemies": [...], "rescues": [...]} and pushes the info, the
+cages and the records; the lists answer their requests (2202, 2219, 2221) and a cage update (2232)
+is answered by the account's cages. A successful catch (2216 result 0) or seize (2229 result 0)
+starts the sample battle; after its stop the first empty cage holds the caught player (from the
+loser or enemy list) and a capture record (event 1, value 1) follows."""
+import struct
+
 from wire import fields
+
+from . import game as game_replies
 
 PLACE = 27
 
@@ -35,6 +45,7 @@ RECORD = [("event", "u8", 0), ("uid1", "u32", 0), ("name1", "str", ""), ("role",
 OCCUPIED = 2
 CAPTIVE = 3
 CONTESTED = 4
+SLAVE_BATTLE = 8
 
 RESULTS = {"slave_rescue": 2205, "slave_release": 2209, "slave_resist": 2211, "slave_ransom": 2212,
            "slave_cage": 2214, "slave_buy_catch": 2226, "slave_seize": 2229, "slave_buy_resist": 2231}
@@ -114,11 +125,79 @@ def answer(name):
     return lambda _server, _body: [{"message": name}]
 
 
-HANDLERS = {2202: answer("slave_rescue_list"), 2204: answer("slave_rescue"), 2206: answer("slave_interactive"),
-            2208: answer("slave_release"), 2210: answer("slave_resist"), 2212: answer("slave_ransom"),
-            2213: answer("slave_cage"), 2215: answer("slave_catch"), 2217: answer("slave_collect_exp"),
-            2219: answer("slave_loser_list"), 2221: answer("slave_enemy_list"), 2225: answer("slave_buy_catch"),
-            2228: answer("slave_seize"), 2230: answer("slave_buy_resist"), 2232: answer("slave_cages")}
+def account_slave(server):
+    """The account's capture state, kept in its start fields so that a catch changes it."""
+    start = (server.account or {}).setdefault("start", {})
+    return start.setdefault("slave", {})
+
+
+def listed(message, key, field, stamp_key):
+    """A list of the account's state under a stamp that grows with every request."""
+    def build(server, _body):
+        state = account_slave(server)
+        state[stamp_key] = state.get(stamp_key, 0) + 1
+        return [{"message": message, "stamp": state[stamp_key], field: state.get(key, [])}]
+    return build
+
+
+def on_cage_update(server, _body):
+    return [{"message": "slave_cages", "cages": account_slave(server).get("cages", [])}]
+
+
+def caught_player(state, uid):
+    for player in state.get("losers", []) + state.get("enemies", []):
+        if player.get("uid") == uid:
+            return player
+    return {"uid": uid}
+
+
+def after_capture(server, uid):
+    """The caught player in the first empty cage and the capture record, sent after the battle."""
+    state = account_slave(server)
+    cages = state.setdefault("cages", [])
+    player = caught_player(state, uid)
+    for cage in cages:
+        if cage.get("state") == 1:
+            cage.update({k: v for k, v in player.items() if k != "value"}, state=OCCUPIED, servitude=7200)
+            break
+    own = game_replies.own_uid(server)
+    record = {"event": 1, "uid1": own, "name1": "", "uid2": uid, "name2": player.get("nickname", ""), "value": 1,
+              "time": 1 << 31}
+    state.setdefault("records", []).insert(0, record)
+    return [{"message": "slave_cages", "cages": cages}, {"message": "slave_records", "records": [record]}]
+
+
+def capture_battle(server, uid):
+    packets = game_replies.start_battle(server, {"type": SLAVE_BATTLE}, False)
+    server.battle["after"] = after_capture(server, uid)
+    return packets
+
+
+def on_catch(server, body):
+    (uid,) = struct.unpack_from("<I", body)
+    return [{"message": "slave_catch", "uid": uid}] + capture_battle(server, uid)
+
+
+def on_seize(server, body):
+    first, second = struct.unpack_from("<II", body)
+    return [{"message": "slave_seize"}] + capture_battle(server, second or first)
+
+
+HANDLERS = {2202: listed("slave_rescue_list", "rescues", "rescues", "rescue_stamp"), 2204: answer("slave_rescue"),
+            2206: answer("slave_interactive"), 2208: answer("slave_release"), 2210: answer("slave_resist"),
+            2212: answer("slave_ransom"), 2213: answer("slave_cage"), 2215: on_catch,
+            2217: answer("slave_collect_exp"), 2219: listed("slave_loser_list", "losers", "players", "loser_stamp"),
+            2221: listed("slave_enemy_list", "enemies", "players", "enemy_stamp"), 2225: answer("slave_buy_catch"), 2228: on_seize,
+            2230: answer("slave_buy_resist"), 2232: on_cage_update}
+
+
+def START_STATE(start):
+    state = start.get("slave")
+    if state is None:
+        return []
+    return ([dict(state.get("info", {}), message="slave_info"),
+             {"message": "slave_cages", "cages": state.get("cages", [])}] +
+            ([{"message": "slave_records", "records": state["records"]}] if state.get("records") else []))
 
 SEEDS = [{"message": name, "result": 1} for name in RESULTS] + [
     {"message": "slave_info", "identity": 2, "catches": 3, "bought": 1, "experience": 500},

@@ -27,6 +27,23 @@ protected:
         ASSERT_EQ(dal::gCharacter->selfInfo.uid, Own);
         reports->reportsEvent.attach(shared::bind(&Counter::onReports, &raised));
     }
+    // A record of Ann, Bob and Cid (parties 1 to 3).
+    static entities::SlaveLogItem record(std::uint32_t event, std::uint32_t uid1, std::uint32_t role, std::uint32_t uid2,
+                                         std::string name2, std::uint32_t uid3, std::uint32_t interaction,
+                                         std::uint32_t value) {
+        entities::SlaveLogItem item;
+        item.event = static_cast<entities::SlaveEventType>(event);
+        item.uid1 = uid1;
+        item.name1 = "Ann";
+        item.role = static_cast<entities::SlaveType>(role);
+        item.uid2 = uid2;
+        item.name2 = std::move(name2);
+        item.uid3 = uid3;
+        item.name3 = "Cid";
+        item.interaction = static_cast<entities::SlaveInteractiveType>(interaction);
+        item.value = value;
+        return item;
+    }
     std::string line(std::uint8_t kind) const {
         auto found = reports->reports.find(kind);
         return found == reports->reports.end() ? "<none>" : found->second;
@@ -111,9 +128,7 @@ TEST_F(CombatReportTest, EveryCaptureRowGivesItsLine) {
     for (const SlaveCase& c : SlaveCases) {
         SCOPED_TRACE(std::to_string(c.event) + ": " + c.expected);
         reports->deleteReportByType(dal::CombatReport::SlaveKind);
-        reports->slaveReport(static_cast<entities::SlaveEventType>(c.event), c.uid1, "Ann",
-                             static_cast<entities::SlaveType>(c.role), c.uid2, "Bob", c.uid3, "Cid",
-                             static_cast<entities::SlaveInteractiveType>(c.interaction), c.value);
+        reports->slaveReport(record(c.event, c.uid1, c.role, c.uid2, "Bob", c.uid3, c.interaction, c.value));
         EXPECT_EQ(line(dal::CombatReport::SlaveKind), c.expected);
     }
 }
@@ -165,8 +180,7 @@ TEST_F(CombatReportTest, AnUnknownKindRaisesTheEventAndStoresNothing) {
 }
 
 TEST_F(CombatReportTest, ANameWithAConversionIsShownAsText) {
-    reports->slaveReport(static_cast<entities::SlaveEventType>(1), Own, "Ann", static_cast<entities::SlaveType>(1),
-                         Other, "%s%n", Other, "Cid", static_cast<entities::SlaveInteractiveType>(0), 1);
+    reports->slaveReport(record(1, Own, 1, Other, "%s%n", Other, 0, 1));
     EXPECT_EQ(line(dal::CombatReport::SlaveKind), "You captured %s%n.");
 }
 
@@ -175,8 +189,7 @@ TEST_F(CombatReportTest, AFormatThatDoesNotTakeItsArgumentsGivesItsKey) {
                                   "\"arena_accord\" = \"You challenged\";\n"
                                   "\"arena_accord_win\" = \" and won %s.\";\n");
     GameUtils::purgeGameUtils();
-    reports->slaveReport(static_cast<entities::SlaveEventType>(1), Own, "Ann", static_cast<entities::SlaveType>(1),
-                         Other, "Bob", Other, "Cid", static_cast<entities::SlaveInteractiveType>(0), 1);
+    reports->slaveReport(record(1, Own, 1, Other, "Bob", Other, 0, 1));
     reports->areanReport(Other, "Zed", false, true, 3);
     EXPECT_EQ(line(dal::CombatReport::SlaveKind), "slave_log_zb_1");
     EXPECT_EQ(line(dal::CombatReport::ArenaKind), "You challenged [Zed]arena_accord_win");

@@ -98,6 +98,9 @@ public:
     const std::string& getBodyName() const { return bodyName_; }
     engine::Node* getBody() const;
 
+    // Alive while this creature is: what displays that do not own it hold.
+    shared::Observer* token() const { return observer_.observer(); }
+
     shared::Event<void(Creature*)> hpEvent;
 
 protected:

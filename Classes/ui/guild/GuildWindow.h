@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ui/PlainFeatureWindow.h"
-
 namespace ui::guild {
 
-// Least form: logs what it was opened with; the window itself is still to come.
-class GuildWindow : public PlainFeatureWindow {
+// The one entry to the guild screens: the home of a member, the guild list otherwise.
+class GuildWindow {
 public:
-    static PlainFeatureWindow* open();
+    static void open();
 };
 
 }  // namespace ui::guild

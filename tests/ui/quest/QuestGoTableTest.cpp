@@ -3,8 +3,10 @@
 #include "entities/QuestTpl.h"
 #include "support/LogLines.h"
 #include "ui/CityWindowFixture.h"
+#include "ui/guild/GuildListWindow.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
+#include "ui/workshop/WorkshopWindow.h"
 
 namespace {
 
@@ -35,26 +37,26 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         {8, 0, ui::WINDOW_NONE, nullptr},
         {9, 0, ui::WINDOW_NONE, nullptr},
         {10, 0, ui::WINDOW_FRIEND, nullptr},
-        {11, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
-        {12, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
+        {11, 0, ui::WINDOW_NONE, nullptr},
+        {12, 0, ui::WINDOW_NONE, nullptr},
         {13, 0, ui::WINDOW_CDLIST, nullptr},
-        {14, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(0, -1)"},
-        {15, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(2, -1)"},
-        {16, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(3, -1)"},
+        {14, 0, ui::WINDOW_WORKSHOP, nullptr},
+        {15, 0, ui::WINDOW_WORKSHOP, nullptr},
+        {16, 0, ui::WINDOW_WORKSHOP, nullptr},
         {17, 0, ui::WINDOW_MARKET, nullptr},
         {18, 0, ui::WINDOW_NONE, nullptr},
         {19, 0, ui::WINDOW_NONE, nullptr},
         {20, 0, ui::WINDOW_NONE, nullptr},
         {21, 0, ui::WINDOW_IMPOSE, nullptr},
         {22, 0, ui::WINDOW_ARENA, nullptr},
-        {23, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(1, -1)"},
+        {23, 0, ui::WINDOW_WORKSHOP, nullptr},
         {25, 0, ui::WINDOW_HOROSCOPE, nullptr},
         {26, 0, ui::WINDOW_MAZE, nullptr},
         {27, 0, ui::WINDOW_MAZE, nullptr},
         {28, 0, ui::WINDOW_REWARD_QUEST, nullptr},
         {29, 0, ui::WINDOW_NONE, nullptr},
-        {30, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
-        {31, 0, ui::WINDOW_NONE, "GuildWindow::open()"},
+        {30, 0, ui::WINDOW_NONE, nullptr},
+        {31, 0, ui::WINDOW_NONE, nullptr},
         {32, 0, ui::WINDOW_NONE, nullptr},
     };
     buildings(R"({"type": 0, "level": 1}, {"type": 2, "level": 1})");
@@ -74,14 +76,24 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         if (c.log) {
             EXPECT_TRUE(support::loggedStartingWith(c.log));
         }
+        if (auto* workshop = dynamic_cast<ui::workshop::WorkshopWindow*>(window(ui::WINDOW_WORKSHOP))) {
+            EXPECT_EQ(workshop->getCurrentTab(), c.condType == 14 ? 0 : c.condType == 15 ? 2 : c.condType == 16 ? 3 : 1);
+        }
         if (auto* upgrade = dynamic_cast<ui::upgrade::UpgradeWindow*>(window(ui::WINDOW_UPGRADE))) {
             EXPECT_EQ(upgrade->getBuildingType(), c.param1 <= 3 ? c.param1 : 0);  // past 3: the council
         }
-        // The friends window, the arena and the bounty hall ask for their lists; nothing else goes out.
+        // The friends window, the arena, the bounty hall, the guild list and the market ask for their
+        // lists, the workshop for the market's goods while it has none; nothing else goes out.
         const std::vector<int> sent = sentOpcodes();
-        if (c.condType == 28) {
+        const bool guild = c.condType == 11 || c.condType == 12 || c.condType == 30 || c.condType == 31;
+        if (guild) {
+            EXPECT_EQ(engine::testing::findAll<ui::guild::GuildListWindow>(scene).size(), 1u) << "without a guild";
+            EXPECT_EQ(sent, std::vector<int>{2000});
+        } else if (c.condType == 28) {
             EXPECT_EQ(sent, std::vector<int>{902});
-        } else if (c.condType != 10 && c.window != ui::WINDOW_ARENA) {
+        } else if (c.window == ui::WINDOW_MARKET) {
+            EXPECT_EQ(sent, std::vector<int>{1300});
+        } else if (c.condType != 10 && c.window != ui::WINDOW_ARENA && c.window != ui::WINDOW_WORKSHOP) {
             EXPECT_TRUE(sent.empty());
         }
         closeAll();

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the fuzz targets that drive open windows share (inline: they do not link GoogleTest).
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "dal/FrontServer.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "support/ReplyFeed.h"
+#include "support/UiResources.h"
+#include "testing/MessageBoxRecord.h"
+#include "testing/ResourceHooks.h"
+#include "testing/TestClock.h"
+#include "testing/TouchInput.h"
+#include "ui/TipText.h"
+
+namespace support {
+
+// The sample tables, a running scene and pictures of that size for every name; null when the
+// tables do not parse.
+inline engine::Scene* startWindowFuzz(float pictureSide) {
+    if (!startReplySession()) return nullptr;
+    engine::Scene* scene = startUiScene();
+    engine::testing::setLenientResources(engine::Size{pictureSide, pictureSide});
+    return scene;
+}
+
+// A touch at the point of the body's first four bytes, dragged by its length.
+inline void touchFromBytes(const std::uint8_t* body, std::size_t size) {
+    if (size < 4) return;
+    const engine::Point point{static_cast<float>(wordAt(body) % 960), static_cast<float>(wordAt(body + 2) % 640)};
+    const engine::Point end{point.x + static_cast<float>(size % 80), point.y + static_cast<float>(size % 120)};
+    engine::testing::TouchInput::touchDown(point);
+    engine::testing::TouchInput::touchMove(end);
+    engine::testing::TouchInput::touchUp(end);
+}
+
+// Records of one selector byte, a u16 body length and the body (the last takes what is left),
+// each handed to the handler with a frame after it.
+template <class Handler>
+void feedRecords(const std::uint8_t* data, std::size_t size, Handler handle) {
+    for (std::size_t at = 0; at + 3 <= size;) {
+        const std::size_t length = std::min<std::size_t>({wordAt(data + at + 1), size - at - 3, MaxReplyBody});
+        handle(data[at], data + at + 3, length);
+        engine::testing::TestClock::runFrames(1);
+        at += 3 + length;
+    }
+}
+
+// The run's windows, session and records go, so that each input starts from the same state.
+inline void endWindowFuzzRun(engine::Scene* scene) {
+    scene->removeAllChildren();
+    engine::testing::TestClock::runFrames(1);
+    dal::FrontServer::destroyInstance();
+    engine::logcapture::clear();
+    engine::testing::MessageBoxRecord::clear();
+    ui::TipText::clearShownRecord();
+}
+
+}  // namespace support
