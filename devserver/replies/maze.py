@@ -52,7 +52,52 @@ def start_floor(server):
     return (server.account or {}).get("start", {}).get("maze_floor", 0)
 
 
-HANDLERS = {1601: on_run(start_floor), 1604: on_run(start_floor), 1603: on_run(lambda _server: 0xFFFF)}
+# The sweep requests: a sweep (1620: u8 kind, u16 target step, u8 key flag) runs 30 s a step from
+# the account's start field "maze_floor" (1 outside a run) and is kept in the start field
+# "maze_sweep" until it ends; finishing (1623) answers it with no time left and the steps of the
+# start field "maze_sweep_floors"; ending (1622) drops it. The first u16 carries the steps swept.
+STEP_SECONDS = 30
+
+
+def on_sweep(server, body):
+    target = int.from_bytes(body[1:3], "little")
+    floor = start_floor(server)
+    steps = max(target - (floor if 0 < floor < 0xFFFF else 1), 0)
+    running = {"value1": steps, "value2": target, "seconds": steps * STEP_SECONDS}
+    (server.account or {}).setdefault("start", {})["maze_sweep"] = running
+    return [dict(running, message="maze_sweep")]
+
+
+def on_sweep_finish(server, _body):
+    start = (server.account or {}).get("start", {})
+    running = start.get("maze_sweep")
+    if running is None:
+        return []
+    return [dict(running, message="maze_sweep", seconds=0, floors=start.get("maze_sweep_floors", []))]
+
+
+def on_sweep_cancel(server, _body):
+    (server.account or {}).get("start", {}).pop("maze_sweep", None)
+    return []
+
+
+# A ranking request (1635: u16 stamp, u8 kind) is answered with the rows of the start field
+# "maze_ranks" (default: places 1, 2 and 4, a gap at 3) under the start field "maze_rank_stamp"
+# (default 1); the stamp the client held is recorded in the start field "maze_rank_held".
+DEFAULT_RANKS = [{"place": 1, "name": "Aki", "floor": 120}, {"place": 2, "name": "Bo", "floor": 98},
+                 {"place": 4, "name": "Cy", "floor": 60}]
+
+
+def on_ranking(server, body):
+    held, kind = int.from_bytes(body[:2], "little"), body[2]
+    start = (server.account or {}).get("start", {})
+    stamp = start.get("maze_rank_stamp", 1)
+    start["maze_rank_held"] = held
+    return [{"message": "maze_rank", "stamp": stamp, "type": kind, "ranks": start.get("maze_ranks", DEFAULT_RANKS)}]
+
+
+HANDLERS = {1601: on_run(start_floor), 1604: on_run(start_floor), 1603: on_run(lambda _server: 0xFFFF),
+            1620: on_sweep, 1622: on_sweep_cancel, 1623: on_sweep_finish, 1635: on_ranking}
 
 SEEDS = [
     {"message": "maze_info", "mazes": [{"value": 1, "best": 12, "value8": 2}, {"best": 3}]},

@@ -53,7 +53,34 @@ def on_buy_hell(server, body):
     return [{"message": "story_limits", "limits": rows}]
 
 
-HANDLERS = {1800: on_active_fetch, 705: on_buy_hell}
+# The sweep requests: a start (710: u16 story, u16 count, u8, u8) runs count x 300 s and is kept in
+# the account's start field "story_sweep" until it ends; finishing (713) answers it with no time
+# left and the runs of the start field "story_sweep_runs"; ending (712) drops it.
+RUN_SECONDS = 300
+
+
+def on_sweep_start(server, body):
+    story_id, count = int.from_bytes(body[:2], "little"), int.from_bytes(body[2:4], "little")
+    running = {"story": story_id, "count": count, "seconds": count * RUN_SECONDS}
+    (server.account or {}).setdefault("start", {})["story_sweep"] = running
+    return [dict(running, message="story_sweep")]
+
+
+def on_sweep_finish(server, _body):
+    start = (server.account or {}).get("start", {})
+    running = start.get("story_sweep")
+    if running is None:
+        return []
+    return [dict(running, message="story_sweep", seconds=0, runs=start.get("story_sweep_runs", []))]
+
+
+def on_sweep_cancel(server, _body):
+    (server.account or {}).get("start", {}).pop("story_sweep", None)
+    return []
+
+
+HANDLERS = {1800: on_active_fetch, 705: on_buy_hell, 710: on_sweep_start, 712: on_sweep_cancel,
+            713: on_sweep_finish}
 
 SEEDS = [
     {"message": "story_progress", "stories": [{"id": 1, "grade": 3}, {"id": 99}]},

@@ -33,7 +33,7 @@ constexpr engine::Rgb kGreen{0, 255, 0};
 const auto kFreeSweep = static_cast<entities::VipPrivilegeType>(6);
 const auto kVipExperience = static_cast<entities::VipPrivilegeType>(2);
 
-void toast(const char* key) { TipText::show(GameUtils::getLocalizedString(key), 30, 1.8f, 0.6f); }
+void toast(const char* key) { TipText::showStandard(GameUtils::getLocalizedString(key)); }
 
 std::string percent(unsigned value) { return std::to_string(value) + "%"; }
 
@@ -43,8 +43,6 @@ unsigned buffExperienceBonus() {
         if (buff.type == kBuffExperience) total += unsigned(std::max(buff.value, 0));
     return total;
 }
-
-bool sweepsFree() { return dal::gVip->getPrivilege(kFreeSweep) == 1; }
 
 }  // namespace
 
@@ -69,6 +67,18 @@ std::uint16_t StorySweepPanle::maxSweepCount(const entities::StoryTpl& story) {
         return std::uint16_t(dal::gCharacter->energy / StoryDropWindow::energyCost(story.mode));
     return std::uint16_t(std::max(dal::gStory->queryFightCount(&story), 0));
 }
+
+bool StorySweepPanle::checkSweepStart(const entities::StoryTpl& story, std::uint16_t count) {
+    if (dal::gCharacter->energy < StoryDropWindow::energyCost(story.mode)) {
+        toast("energy_not_enough");
+        return false;
+    }
+    if (dal::gVip->getPrivilege(kFreeSweep) != 0 || dal::gCharacter->wallet.gold >= count * kRunGold) return true;
+    toast("gold_not_enough");
+    return false;
+}
+
+bool StorySweepPanle::sweepsFree() { return dal::gVip->getPrivilege(kFreeSweep) == 1; }
 
 bool StorySweepPanle::initWithStoryTpl(const entities::StoryTpl& story) {
     storyTpl = &story;
@@ -161,16 +171,10 @@ void StorySweepPanle::onRefresh() {
 }
 
 void StorySweepPanle::onMenuClick(engine::Object*) {
-    bool started = false;
-    if (dal::gCharacter->energy < StoryDropWindow::energyCost(storyTpl->mode)) {
-        toast("energy_not_enough");
-    } else if (dal::gVip->getPrivilege(kFreeSweep) != 0 || dal::gCharacter->wallet.gold >= pickedCount() * kRunGold) {
+    if (checkSweepStart(*storyTpl, pickedCount()))
         confirmSweepStart(TIPBOX_STATE_CONFIRM);
-        started = true;
-    } else {
-        toast("gold_not_enough");
-    }
-    if (guide && !started) dal::gNovice->tipBoxNoviceEvent.trigger(nullptr);
+    else if (guide)
+        dal::gNovice->tipBoxNoviceEvent.trigger(nullptr);
 }
 
 void StorySweepPanle::confirmSweepStart(TipBoxState state) {

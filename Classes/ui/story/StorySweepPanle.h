@@ -33,6 +33,10 @@ public:
     static StorySweepPanle* createWithStoryTpl(const entities::StoryTpl& story);
     // Normal stages: the runs the energy pays for; the others: today's runs left.
     static std::uint16_t maxSweepCount(const entities::StoryTpl& story);
+    // Energy for one run, then free sweeps or gold for the runs; a toast names what is missing.
+    static bool checkSweepStart(const entities::StoryTpl& story, std::uint16_t count);
+    // Free sweeps of the VIP privilege: no gold is asked.
+    static bool sweepsFree();
 
     using BaseWindow::init;
     virtual bool initWithStoryTpl(const entities::StoryTpl& story);

@@ -21,6 +21,7 @@
 #include "ui/TipInfo.h"
 #include "ui/maze/FirstLevelPanel.h"
 #include "ui/maze/LevelTips.h"
+#include "ui/maze/MazeSweepWindow.h"
 #include "ui/maze/SecondLevelPanel.h"
 
 namespace {
@@ -178,7 +179,9 @@ TEST_F(MazeWindowTest, RunsUsedUpAndLowStepsRefuseTheSweep) {
         engine::logcapture::clear();
         click(maze->getSweepBtn());
         EXPECT_EQ(toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
-        EXPECT_EQ(support::logged("MazeSweepWindow::open(1, 1)"), c.toast == nullptr);
+        auto* sweep = engine::testing::findByType<ui::maze::MazeSweepWindow>(scene);
+        EXPECT_EQ(sweep != nullptr, c.toast == nullptr);
+        if (sweep) sweep->closeWindow(false);
         maze->closeWindow(false);
         engine::testing::TestClock::runFrames(1);
     }

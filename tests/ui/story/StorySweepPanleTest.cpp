@@ -101,8 +101,7 @@ TEST_F(StorySweepPanleTest, TheSweepRecordHandsOverToTheSweepWindow) {
         {"start a sweep (u16 story id, u16 count, u8 0, u8 0)", [panel] { click(panel->getStartButton()); }, 710,
          "0100 0300 00 00"},
     });
-    EXPECT_FALSE(panel->getStartButton()->isEnabled());
-    deliver(R"({"message": "story_sweep", "story": 1, "count": 3, "seconds": 900})");
+    // The server's 711 arrives with the 710's answer.
     engine::testing::TestClock::runFrames(1);
     EXPECT_EQ(engine::testing::findByType<StorySweepPanle>(scene), nullptr);
     EXPECT_NE(window(ui::WINDOW_STORY_SWEEP), nullptr);
