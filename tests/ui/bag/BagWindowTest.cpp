@@ -125,7 +125,9 @@ TEST_F(BagWindowTest, TheBagStepByTaps) {
     EXPECT_EQ(mask->getText(), "novice_click_bag");
     EXPECT_EQ(mask->getTarget(), window->getItemsPanel()->findSlot(0));
 
-    tap(window->getItemsPanel()->findSlot(0));
+    // Near the ring at the cell's corner: the mask lets only its square through.
+    const engine::Point corner = window->getItemsPanel()->findSlot(0)->convertToWorldSpace(engine::Point());
+    engine::testing::TouchInput::tap(corner + engine::Point(20, 20));
     auto* tip = bagtest::findIn<ui::bag::BagItemTip>(scene);
     ASSERT_NE(tip, nullptr);
     engine::testing::TestClock::advance(0.1f);
