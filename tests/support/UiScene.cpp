@@ -6,6 +6,7 @@
 #include "scene/Monitor.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
+#include "ui/novice/MaskLayer.h"
 
 namespace support {
 
@@ -58,6 +59,8 @@ engine::Scene* startUiScene() {
 }
 
 void stopUiScene() {
+    // The mask outlives scenes; a fresh engine state needs a fresh mask.
+    ui::novice::MaskLayer::destroyInstance();
     scene::Monitor::destroyInstance();
     SpriteFrameMgr::destroyInstance();
 }

@@ -199,7 +199,7 @@ void BagItemTip::novice(float) {
     novice::MaskLayer* mask = novice::MaskLayer::getInstance();
     mask->showWithContainer(putOnButton->getParent(), nullptr, "novice_click_puton", 1, novice::CIRCLE_EFFECT_2, at,
                             at + engine::Point(60, 0), true, false);
-    mask->swallowAll = true;
+    mask->blockAllTouches = true;
 }
 
 entities::ItemInfo* BagItemTip::currentItem() const {

@@ -119,7 +119,6 @@ void QuestDoneWindow::novice(float) {
     novice::NoviceArrow* arrow = novice::NoviceArrow::create();
     arrow->setPosition(at.x - drawButton->getContentSize().width / 2 - 70, at.y);
     frame->addChild(arrow);
-    arrow->startAnimation();
     if (engine::Sprite* ring = animatedSprite("effect/guide/around2.animate.plist", "effect/guide/around2", true)) {
         ring->setPosition(at);
         frame->addChild(ring);

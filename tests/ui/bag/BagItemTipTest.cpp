@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sprite.h"
 #include "entities/ItemInfo.h"
 #include "support/LogLines.h"
 #include "ui/bag/BagScreen.h"
@@ -15,6 +16,7 @@
 #include "ui/bag/UseWindow.h"
 #include "ui/horoscope/HoroscopeWindow.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/novice/NoviceArrow.h"
 #include "ui/stonestamp/StoneStampWin.h"
 #include "ui/vip/VipTurn.h"
 #include "ui/vip/VipWindow.h"
@@ -284,10 +286,10 @@ TEST_F(NoviceTipTest, AtStep10ThePutOnButtonLeadsTheTutorial) {
     EXPECT_EQ(tip->getPutOnButton()->getTouchPriority(), -129);
     engine::testing::TestClock::advance(0.1f);
     frames(1);
-    const auto& pointer = ui::novice::MaskLayer::getInstance()->getPointer();
-    EXPECT_EQ(pointer.text, "novice_click_puton");
-    EXPECT_EQ(pointer.arrow.x - pointer.ring.x, 60);
-    EXPECT_TRUE(ui::novice::MaskLayer::getInstance()->swallowAll);
+    const ui::novice::MaskLayer* mask = ui::novice::MaskLayer::getInstance();
+    EXPECT_EQ(mask->getText(), "novice_click_puton");
+    EXPECT_EQ(mask->getArrow()->getPositionX() - mask->getRing()->getPositionX(), 60);
+    EXPECT_TRUE(mask->blockAllTouches);
     press(tip->getPutOnButton());
     EXPECT_FALSE(ui::novice::MaskLayer::getInstance()->isShown()) << "reset when the tip goes";
 }

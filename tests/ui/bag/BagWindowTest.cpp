@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Sprite.h"
 #include "entities/ItemInfo.h"
 #include "support/GoldenRequests.h"
 #include "ui/Button.h"
@@ -15,6 +16,7 @@
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemsPanel.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/novice/NoviceArrow.h"
 
 namespace {
 
@@ -120,14 +122,16 @@ TEST_F(BagWindowTest, TheBagStepByTaps) {
     BagWindow* window = openBag(0);
     engine::testing::TestClock::advance(ui::bag::BagNovice::StartDelay + 0.05f);
     ui::novice::MaskLayer* mask = ui::novice::MaskLayer::getInstance();
-    EXPECT_EQ(mask->getPointer().text, "novice_click_bag");
-    EXPECT_EQ(mask->getPointer().target, window->getItemsPanel()->findSlot(0));
+    EXPECT_EQ(mask->getText(), "novice_click_bag");
+    EXPECT_EQ(mask->getTarget(), window->getItemsPanel()->findSlot(0));
 
-    tap(window->getItemsPanel()->findSlot(0));
+    // Near the ring at the cell's corner: the mask lets only its square through.
+    const engine::Point corner = window->getItemsPanel()->findSlot(0)->convertToWorldSpace(engine::Point());
+    engine::testing::TouchInput::tap(corner + engine::Point(20, 20));
     auto* tip = bagtest::findIn<ui::bag::BagItemTip>(scene);
     ASSERT_NE(tip, nullptr);
     engine::testing::TestClock::advance(0.1f);
-    EXPECT_EQ(mask->getPointer().text, "novice_click_puton");
+    EXPECT_EQ(mask->getText(), "novice_click_puton");
     tap(tip->getPutOnButton());
     std::vector<std::string> sent = deliver("");
     EXPECT_EQ(bodyOf(sent, 54), "14000400");
@@ -135,8 +139,8 @@ TEST_F(BagWindowTest, TheBagStepByTaps) {
     for (const std::string& request : deliver("")) sent.push_back(request);
     EXPECT_EQ(bodyOf(sent, 1201), "0B00") << "the step completes on the worn reply";
     EXPECT_EQ(countOf(sent, 1201), 1);
-    EXPECT_EQ(mask->getPointer().text, "novice_click_close");
-    EXPECT_EQ(mask->getPointer().arrow.x, mask->getPointer().ring.x - 10);
+    EXPECT_EQ(mask->getText(), "novice_click_close");
+    EXPECT_EQ(mask->getArrow()->getPositionX(), mask->getRing()->getPositionX() - 10);
 
     deliver(R"({"message": "bag_update", "items": [{"tplid": 2001, "grid": 22, "uid": 52, "count": 2}]})");
     EXPECT_EQ(countOf(deliver(""), 1201), 0) << "once";
@@ -170,7 +174,7 @@ TEST_F(WornWeaponTest, AWornWeaponCompletesTheStepAtOnce) {
     openBag(0);
     engine::testing::TestClock::advance(0.2f);
     EXPECT_EQ(bodyOf(deliver(""), 1201), "0B00");
-    EXPECT_EQ(ui::novice::MaskLayer::getInstance()->getPointer().text, "novice_click_close");
+    EXPECT_EQ(ui::novice::MaskLayer::getInstance()->getText(), "novice_click_close");
 }
 
 class EmptyFirstCellTest : public BagWindowTest {
