@@ -750,6 +750,28 @@ def write_battle_hud():
     write_animations('effect/ui', 'boci', ['effect/ui/boci'], 60, 60, motion_pixel(60, 60, (120, 200, 255), 'ball', 2), 2)
 
 
+# The guild battle's overlay, ready list and ranking.
+GUILD_BATTLE = [
+    ('ui/guildgame/adaptation.png', 220, 36, (230, 200, 90)), ('ui/guildgame/kills_big.png', 70, 30, (230, 80, 60)),
+    ('ui/guildgame/kills.png', 50, 22, (230, 80, 60)), ('ui/guildgame/guildname_bg.png', 300, 70, (120, 40, 40)),
+    ('ui/guildgame/play_bg.png', 420, 60, (60, 60, 90)), ('ui/guildgame/formation_fight_tag.png', 40, 40, (220, 60, 60)),
+    ('ui/common/story_start_icon.png', 120, 120, (90, 180, 90)), ('ui/guildgame/ready_bg.png', 420, 130, (50, 40, 30)),
+    ('ui/guildgame/ready_title.png', 200, 30, (200, 166, 130)), ('ui/guildgame/personal_rang_up_n.png', 40, 30, (200, 200, 90)),
+    ('ui/guildgame/personal_rang_down_n.png', 40, 30, (200, 200, 90)),
+    ('ui/guildgame/personal_rang_right_n.png', 30, 60, (200, 200, 90)),
+    ('ui/guildgame/personal_rang_right_p.png', 30, 60, (160, 160, 70)),
+    ('ui/guildgame/personal_rang_left_n.png', 30, 60, (200, 200, 90)),
+    ('ui/guildgame/personal_rang_left_p.png', 30, 60, (160, 160, 70)),
+    ('ui/guildgame/personal_rang_bg.png', 420, 480, (40, 35, 30)), ('ui/guildgame/personal_title.png', 200, 34, (200, 166, 130)),
+]
+GUILD_BATTLE_DIGITS = [('ui/chars/story_success_num.png', 22, 28)]
+
+
+def write_guild_battle():
+    write_images(GUILD_BATTLE)
+    write_digits(GUILD_BATTLE_DIGITS)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()

@@ -8,7 +8,9 @@
 #include "dal/Map.h"
 #include "engine/AnimationCache.h"
 #include "engine/Array.h"
+#include "engine/ColorLayer.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "entities/GameCreatureInfo.h"
 #include "entities/GameInfo.h"
 #include "scene/MessageQueue.h"
@@ -21,11 +23,13 @@
 #include "scene/game/Player.h"
 #include "scene/game/Spell.h"
 #include "scene/game/UISettlement.h"
+#include "scene/game/guild/UIGuildStoryLayer.h"
 #include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
 #include "shared/function.h"
 #include "support/LogLines.h"
 #include "testing/Lifetimes.h"
+#include "testing/NodeQueries.h"
 #include "testing/TestClock.h"
 
 namespace {
@@ -158,7 +162,10 @@ TEST_F(GameTest, ALossLeavesAfterOneAndAHalfSecondsAndAStoryLossFailsOnce) {
 
 TEST_F(GameTest, AGuildSceneOpenedBeforeItsFightRestartsPerStartStaysAfterAWinLeavesAfterALoss) {
     openScene(11);
-    ASSERT_TRUE(support::logged("guild battle: waiting for the first fight"));
+    auto* overlay = engine::testing::findByType<scene::game::guild::UIGuildStoryLayer>(
+        engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->getWaitingLayer()->isVisible()) << "waiting for the first fight";
     scene::game::Game* game = field();
     watchLeave();
     const std::string guild = R"(, "first_id": 0, "second_id": 9)";  // the own guild (none) fights first
