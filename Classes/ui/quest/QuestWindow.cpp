@@ -12,6 +12,7 @@
 #include "entities/QuestTpl.h"
 #include "ui/SpriteLoad.h"
 #include "ui/quest/ContentPanel.h"
+#include "ui/quest/QuestDailyWindow.h"
 #include "ui/quest/QuestTitleListPanel.h"
 #include "ui/vip/VipWindow.h"
 
@@ -50,6 +51,9 @@ bool QuestWindow::init() {
     content = ContentPanel::create();
     content->setDoQuestHandle(shared::bind(&QuestWindow::onCloseWindowForHandleQuest, this));
     addChild(content);
+    daily = QuestDailyWindow::create(shared::bind(&QuestWindow::onCloseWindowForHandleQuest, this));
+    daily->setVisible(false);
+    addChild(daily);
     titleList->refreshListForQuestNo(getSelectedTab());
     refreshTabShow();
     dal::gQuest->questUpdateEvent.attach(shared::bind_observer(&QuestWindow::refreshQuest, this, observer));
@@ -80,6 +84,7 @@ void QuestWindow::confirmOpenVip(TipBoxState state) {
 bool QuestWindow::onBeforeSelectTab(int index) {
     if (index == getSelectedTab()) return false;
     if (index == kDailyTab) {
+        daily->setVisible(true);
         content->setVisible(false);
         titleList->setVisible(false);
         return BigWindow::onBeforeSelectTab(index);
@@ -89,6 +94,7 @@ bool QuestWindow::onBeforeSelectTab(int index) {
     titleList->refreshListForQuestNo(index);
     content->setVisible(true);
     titleList->setVisible(true);
+    daily->setVisible(false);
     return BigWindow::onBeforeSelectTab(index);
 }
 

@@ -7,6 +7,7 @@
 namespace ui::quest {
 
 class ContentPanel;
+class QuestDailyWindow;
 class QuestTitleListPanel;
 
 // The quest log: five tabs of quests by type with the chosen quest's detail, and the daily
@@ -28,10 +29,12 @@ public:
 
     QuestTitleListPanel* getTitleList() const { return titleList; }
     ContentPanel* getContent() const { return content; }
+    QuestDailyWindow* getDaily() const { return daily; }
 
 private:
     QuestTitleListPanel* titleList = nullptr;
     ContentPanel* content = nullptr;
+    QuestDailyWindow* daily = nullptr;
     shared::AutoObserver observer;
 };
 
