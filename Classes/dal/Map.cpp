@@ -1,6 +1,7 @@
 #include "dal/Map.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/PacketIn.h"
 #include "dal/Character.h"
@@ -320,10 +321,16 @@ void Map::dropPending(std::uint32_t id) {
 }
 
 void Map::handleMapMoveUpdate(client::PacketIn& packet) {
-    entities::MapUnitInfo* unit = findUnit(packet.ReadUInt());
+    const std::uint32_t id = packet.ReadUInt();
+    entities::MapUnitInfo* unit = findUnit(id);
     const float x = packet.ReadFloat();
     const float y = packet.ReadFloat();
-    if (unit) unit->position = engine::Point(x, y);
+    if (!unit) return;
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        engine::log("map move of unit %u to no finite position, ignored", id);
+        return;
+    }
+    unit->position = engine::Point(x, y);
 }
 
 void Map::handleMapTelport(client::PacketIn& packet) {
@@ -332,6 +339,10 @@ void Map::handleMapTelport(client::PacketIn& packet) {
     if (!unit) return;
     const float x = packet.ReadFloat();
     const float y = packet.ReadFloat();
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        engine::log("map teleport of unit %u to no finite position, ignored", id);
+        return;
+    }
     unit->position = engine::Point(x, y);
     unitTeleportEvent.trigger(id);
 }

@@ -44,15 +44,6 @@ std::string formatted(const char* key, int value) {
     return TextCut::head(GameUtils::formatLocalized(key, "d", value), kFormatBytes - 1);
 }
 
-engine::NineSlice* frameOf(const char* name, float cap) {
-    engine::SpriteFrame* source = engine::FrameCache::getInstance()->frameByName(name);
-    if (!source) {
-        engine::log("message box frame missing: %s", name);
-        return nullptr;
-    }
-    const engine::Size size = source->getOriginalSize();
-    return engine::NineSlice::createWithFrame(source, engine::Rect(cap, cap, size.width - 2 * cap, size.height - 2 * cap));
-}
 
 }  // namespace
 
@@ -170,7 +161,19 @@ void TipBox::show() {
     running->addChild(this, getZOrder());
 }
 
-void TipBox::pop(int times) {
+void TipBox::pop(int times) { popFrame(frame, times); }
+
+engine::NineSlice* TipBox::frameOf(const char* name, float cap) {
+    engine::SpriteFrame* source = engine::FrameCache::getInstance()->frameByName(name);
+    if (!source) {
+        engine::log("message box frame missing: %s", name);
+        return nullptr;
+    }
+    const engine::Size size = source->getOriginalSize();
+    return engine::NineSlice::createWithFrame(source, engine::Rect(cap, cap, size.width - 2 * cap, size.height - 2 * cap));
+}
+
+void TipBox::popFrame(engine::Node* frame, int times) {
     std::vector<engine::FiniteTimeAction*> steps;
     for (int i = 0; i < times; ++i) {
         engine::ScaleBy* shrink = engine::ScaleBy::create(kPopSeconds, kPopScale);

@@ -44,6 +44,10 @@ public:
     static void info(const char* text, bool dim, float autoCloseSeconds);
 
     static engine::Node* createLabel(const char* text);
+    // The nine-slice of a frame of a loaded sheet with equal caps; null (logged) when missing.
+    static engine::NineSlice* frameOf(const char* name, float cap);
+    // The box's pop: the frame scales by 0.95 and back, that many times.
+    static void popFrame(engine::Node* frame, int times);
     static engine::Node* createFinishCDTip(int cost);
     static engine::Node* createDiamondTip(const char* key, int amount);
     static engine::Node* createSellConfirmTip(const entities::ItemInfo& item, unsigned count);

@@ -225,8 +225,8 @@ def start_battle(server, start, map_battle, winner=1):
 def on_interact(server, body):
     (unit,) = struct.unpack_from("<I", body)
     if unit not in map_replies.MONSTERS:
-        return []
-    return start_battle(server, {"type": GAME_STORY}, True)
+        return map_replies.on_unit_interact(server, unit)
+    return start_battle(server, {"type": GAME_STORY}, True, map_replies.fight_winner(server, unit))
 
 
 def on_turn_end(server, _body):
@@ -237,7 +237,8 @@ def on_turn_end(server, _body):
         return next_turn(server)
     server.battle = None
     stop = {"message": "game_stop", "winner": battle["winner"], "drops": DROPS}
-    return [stop] + (MAP_BATTLE_END if battle["map"] else []) + battle.get("after", [])
+    return [stop] + (map_replies.battle_end(server, battle["winner"], MAP_BATTLE_END) if battle["map"] else []) + \
+        battle.get("after", [])
 
 
 def on_cast(server, body):

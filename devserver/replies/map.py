@@ -3,7 +3,15 @@
 nothing more). UNIT (map_unit 603): "id", "x", "y", "type" (3 monster, 6 building, 12 prop with
 "tplid"; 10 player with "uid", "area", "dead"; 1, 5, 9 nothing more). Start state: "map" (a MAP
 with "units", a list of UNIT), pushed as 600 and one 603 per unit. The monsters' unit ids sent
-are kept in MONSTERS: an interaction with one of them starts a battle (replies/game.py)."""
+are kept in MONSTERS: an interaction with one of them starts a battle (replies/game.py).
+The sample story (SAMPLE_UNITS): entering a story (701) answers its map, the forest, with a patrolling
+wolf, the final wolf king, the hermit NPC, a silver box, the big prize box, a prop and the own player.
+On it a monster's first battle is lost and its rematch won (the monster then leaves); the last
+monster's win brings the settlement and the pass. A box's first interaction answers its contents
+(611), the next its pick (604); a prop's interaction and an NPC's removal request (609) remove the
+unit; moves (601) are accepted."""
+import struct
+
 from wire import fields
 
 PLACE = 13
@@ -59,7 +67,68 @@ MESSAGES = {
     "map_exit": lambda m: {"opcode": 621, "body": []},
 }
 
-HANDLERS = {}
+# The sample story's map, entered through the story service.
+SAMPLE_UNITS = [
+    {"id": 42, "type": 3, "tplid": 2, "x": 450.0, "y": 250.0},
+    {"id": 43, "type": 3, "tplid": 3, "x": 1400.0, "y": 1000.0},
+    {"id": 44, "type": 3, "tplid": 5, "x": 300.0, "y": 1000.0},
+    {"id": 45, "type": 1, "x": 1300.0, "y": 200.0},
+    {"id": 46, "type": 9, "x": 1450.0, "y": 1100.0},
+    {"id": 47, "type": 12, "tplid": 4, "x": 800.0, "y": 300.0},
+]
+SAMPLE_PLAYER = {"id": 41, "type": 10, "x": 200.0, "y": 200.0}
+BOX_ITEMS = {45: [[2001, 2]], 46: [[2001, 5], [3001, 1]]}
+
+
+def on_story_enter(server, body):
+    (story,) = struct.unpack_from("<H", body)
+    uid = ((server.account or {}).get("character") or {}).get("uid", 1001)
+    server.sample_map = {"fights": {}, "opened": set(), "fighting": None,
+                         "monsters": {u["id"] for u in SAMPLE_UNITS if u["type"] == 3 and u["tplid"] != 5}}
+    enter = {"message": "map_enter", "map_id": 1, "story": story, "first": True, "x": 200.0, "y": 200.0}
+    units = [dict(SAMPLE_PLAYER, uid=uid)] + SAMPLE_UNITS
+    return [enter] + [dict(unit, message="map_unit") for unit in units]
+
+
+def fight_winner(server, unit):
+    """The sample map's monsters win their first battle; every other battle is won."""
+    sample = getattr(server, "sample_map", None)
+    if sample is None:
+        return 1
+    sample["fighting"] = unit
+    fights = sample["fights"][unit] = sample["fights"].get(unit, 0) + 1
+    return 2 if fights == 1 else 1
+
+
+def battle_end(server, winner, end):
+    """After a map battle: the sample map removes a beaten monster and ends once none is left."""
+    sample = getattr(server, "sample_map", None)
+    if sample is None:
+        return end
+    if winner != 1:
+        return []
+    beaten = sample["fighting"]
+    sample["monsters"].discard(beaten)
+    removal = [{"message": "map_unit_remove", "id": beaten}]
+    return removal + ([] if sample["monsters"] else end)
+
+
+def on_unit_interact(server, unit):
+    sample = getattr(server, "sample_map", None)
+    if sample is None:
+        return []
+    if unit in BOX_ITEMS and unit not in sample["opened"]:
+        sample["opened"].add(unit)
+        return [{"message": "map_box_content", "id": unit, "items": BOX_ITEMS[unit]}]
+    return [{"message": "map_unit_remove", "id": unit}]
+
+
+def on_remove_npc(_server, body):
+    (unit,) = struct.unpack_from("<I", body)
+    return [{"message": "map_unit_remove", "id": unit}]
+
+
+HANDLERS = {601: lambda _server, _body: [], 609: on_remove_npc, 701: on_story_enter}
 
 SEEDS = [
     {"message": "map_enter", "first": True, "story": 1},

@@ -184,7 +184,7 @@ TEST(WorldTables, SampleMapsMeshesAndUnits) {
     TableSet set;
     ASSERT_TRUE(set.parse());
     const MapTpl* forest = gTemplate->maps().at(1).get();
-    ASSERT_EQ(forest->units.size(), 4u);
+    ASSERT_EQ(forest->units.size(), 5u);
     EXPECT_EQ(forest->units[0]->toBuilding()->resKey, "camp");
     const MapUnitMonsterTpl* wolf = forest->units[1]->toMonster();
     ASSERT_NE(wolf, nullptr);

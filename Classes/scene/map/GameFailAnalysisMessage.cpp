@@ -1,6 +1,6 @@
 #include "scene/map/GameFailAnalysisMessage.h"
 
-#include "engine/Log.h"
+#include "scene/map/GameFailAnalysis.h"
 
 namespace scene::map {
 
@@ -13,7 +13,8 @@ bool GameFailAnalysisMessage::init(entities::GameType gameType) {
 }
 
 void GameFailAnalysisMessage::onExecute() {
-    engine::log("popup: battle-loss advice (game type %u)", static_cast<unsigned>(gameType));
+    if (GameFailAnalysis* panel = GameFailAnalysis::create(gameType)) panel->show();
+    // The queue goes on at once: the panel does not hold later popups up.
     finish();
 }
 

@@ -15,6 +15,7 @@
 #include "entities/TemplateLoader.h"
 #include "scene/MainMenuContainer.h"
 #include "scene/main/MainScene.h"
+#include "scene/map/MapScene.h"
 #include "shared/StringUtils.h"
 
 namespace ui::drama {
@@ -342,8 +343,9 @@ void DramaLayer::onExit() {
 void DramaLayer::setMenuVisible(bool visible) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running) return;
-    if (auto* city = dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag)))
-        city->setMenuLayerVisible(visible);
+    engine::Node* container = running->getChildByTag(scene::MainMenuContainer::kTag);
+    if (auto* city = dynamic_cast<scene::MainScene*>(container)) city->setMenuLayerVisible(visible);
+    if (auto* map = dynamic_cast<scene::MapScene*>(container)) map->setMenuLayerVisible(visible);
 }
 
 }  // namespace ui::drama
