@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace entities {
+struct MagicalEggPrize;
+}
+
+namespace ui::magicalegg {
+
+// One featured prize around the egg; an empty cell without one.
+class Item : public engine::Layer {
+public:
+    static Item* create(const entities::MagicalEggPrize* prize);
+    ~Item() override;
+    bool initWithPrize(const entities::MagicalEggPrize* prize);
+
+    engine::Sprite* getBadge() const { return badge; }
+
+private:
+    void onSlotClick(engine::Object* sender);
+
+    engine::Sprite* badge = nullptr;
+};
+
+}  // namespace ui::magicalegg
