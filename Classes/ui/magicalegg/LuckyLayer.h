@@ -19,6 +19,7 @@ public:
     ~LuckyLayer() override;
     bool init() override;
 
+    using engine::Layer::update;
     void update();
     // Two lines: who won, and what.
     static engine::Node* getItem(const entities::MagicalEggLucky& record);

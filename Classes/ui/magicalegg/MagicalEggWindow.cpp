@@ -36,8 +36,6 @@ namespace {
 
 constexpr std::array<std::uint8_t, 3> kEggs{1, 10, 50};
 constexpr engine::Rgb kOrange{250, 124, 0};
-constexpr engine::Rgb kWhite{255, 255, 255};
-constexpr int kTouchPriority = -128;
 constexpr float kRightX = 308;
 
 std::string text(const char* key) { return GameUtils::getLocalizedString(key); }

@@ -15,6 +15,7 @@ public:
     ~RewardLayer() override;
     bool init() override;
 
+    using engine::Layer::update;
     void update();
 
 private:

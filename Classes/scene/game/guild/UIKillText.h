@@ -18,6 +18,7 @@ public:
     using engine::RgbaNode::init;
     bool init(const std::string& text);
     void onEnter() override;
+    using engine::RgbaNode::update;
     void update();
 
     engine::CharMapLabel* getLabel() const { return label_; }
