@@ -137,8 +137,9 @@ TEST_F(BuyWindowTest, AClosedDialogsAnswerGoesNowhere) {
     wallet(1000, 0);
     BuyWindow* closed = open(goods(2001, 0, 9));
     answerNextBuy(3);
-    click(closed->getConfirmButton());
-    click(closed->getCancelButton());
+    // Closed before any frame could bring the answer to it.
+    closed->getConfirmButton()->activate(nullptr);
+    closed->getCancelButton()->activate(nullptr);
     BuyWindow* next = open(goods(2101, 0, 9));
     click(next->getConfirmButton());
     deliver("");

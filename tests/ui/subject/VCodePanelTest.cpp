@@ -116,8 +116,9 @@ TEST_F(VCodePanelTest, NothingIsSentWhileARequestWaits) {
     VCodePanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
     engine::testing::typeText(panel->getEditBox(), "GIFT00000003");
-    click(panel->getExchangeButton());
-    click(panel->getExchangeButton());
+    // No frame between the taps: the answer cannot arrive in between.
+    panel->getExchangeButton()->activate(nullptr);
+    panel->getExchangeButton()->activate(nullptr);
     EXPECT_TRUE(panel->isWaiting());
     ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
     EXPECT_EQ(hubLog().size(), 1u);
@@ -128,7 +129,7 @@ TEST_F(VCodePanelTest, AWindowClosedBeforeTheAnswerShowsNothing) {
     VCodePanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
     engine::testing::typeText(panel->getEditBox(), "GIFT00000000");
-    click(panel->getExchangeButton());
+    panel->getExchangeButton()->activate(nullptr);  // closed before any frame could bring the answer
     events->closeWindow(false);
     ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
     EXPECT_TRUE(toasts().empty());
