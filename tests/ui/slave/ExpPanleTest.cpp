@@ -60,7 +60,8 @@ TEST_F(ExpPanleTest, TheCountdownShowsTheEstimateFiveHoursOn) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getCountdown()->getText(), "08:00:00");
     EXPECT_EQ(panel->getCleanCostLabel()->getText(), "80 diamonds");
-    wait(5 * 3600);
+    engine::testing::TestClock::step(5 * 3600);  // one long frame: five hours of frames would take minutes
+    engine::testing::TestClock::runFrames(2);
     const std::string left = panel->getCountdown()->getText();
     EXPECT_TRUE(left == "03:00:00" || left == "02:59:59") << left;
     EXPECT_EQ(panel->getExperienceLabel()->getText(), std::to_string(40 + 28 * 8 * 300)) << "300 elapsed minutes";
