@@ -25,11 +25,9 @@ bool SDKGAB::init() {
 }
 
 bool SDKGAB::doPayment(int a, unsigned int b, const char* first, const char* second, int c) {
-    // The engine's bridge does not tell whether the method was found (it logs a missing one).
-    engine::JavaBridge::callStaticVoid(kAppJavaClass, "sdk_gab_switchToChargeView",
-                                       "(IILjava/lang/String;Ljava/lang/String;I)V", a, static_cast<int>(b), first,
-                                       second, c);
-    return true;
+    return engine::JavaBridge::tryCallStaticVoid(kAppJavaClass, "sdk_gab_switchToChargeView",
+                                                 "(IILjava/lang/String;Ljava/lang/String;I)V", a, static_cast<int>(b),
+                                                 first, second, c);
 }
 
 std::optional<ProductItemInfo> SDKGAB::readProduct(const std::string& entry) {

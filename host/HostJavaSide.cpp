@@ -6,8 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "AppJavaClass.h"
 #include "dal/AssetsLoader.h"
 #include "engine/JavaBridge.h"
+#include "engine/Log.h"
 #include "shared/Sha1.h"
 #include "shared/StringUtils.h"
 
@@ -58,6 +60,17 @@ void installAssetChecker(std::string folder) {
     });
 }
 
+// The store: a payment is only logged; the diamonds would come from the game server.
+void installStoreStandIn() {
+    engine::JavaBridge::setHandler(kAppJavaClass, "sdk_gab_init", "()V", [](const auto&) { return engine::JavaValue(true); });
+    engine::JavaBridge::setHandler(
+        kAppJavaClass, "sdk_gab_switchToChargeView", "(IILjava/lang/String;Ljava/lang/String;I)V", [](const auto& args) {
+            engine::log("store payment: area %d, uid %d, user %s, code %s, value %d", args[0].asInt(), args[1].asInt(),
+                        args[2].asString().c_str(), args[3].asString().c_str(), args[4].asInt());
+            return engine::JavaValue(true);
+        });
+}
+
 }  // namespace
 
 void installHostJavaSide(const std::string& saveFolder) {
@@ -68,4 +81,5 @@ void installHostJavaSide(const std::string& saveFolder) {
     engine::JavaBridge::setHandler(kDevice, "keepScreenOn", "()V", [](const auto&) { return engine::JavaValue(true); });
     installAssetChecker(saveFolder);
     installProviderStandIn();
+    installStoreStandIn();
 }

@@ -67,6 +67,48 @@ SHEETS = {
                          ("ui/updateresource/has_gain.png", 80, 40, RED)],
 }
 
+# The workshop's sheet.
+SHEETS["workshop.1"] = [
+    ("ui/workshop/title_label.png", 200, 44, TEXT), ("ui/workshop/item_panel_bg.png", 400, 380, PANEL),
+    ("ui/workshop/strengthen/equip_icon.png", 20, 20, GOLD),
+    ("ui/workshop/strengthen/strengthen_bg.png", 440, 460, PANEL),
+    ("ui/workshop/strengthen/strengthen_item_bg.png", 90, 90, WINDOW),
+    ("ui/workshop/strengthen/strengthen_stone_bg.png", 90, 90, WINDOW),
+    ("ui/workshop/strengthen/strengthen_property_bg.png", 400, 110, WINDOW),
+    ("ui/workshop/strengthen/strengthen_before_label_spr.png", 80, 22, TEXT),
+    ("ui/workshop/strengthen/strengthen_after_label_spr.png", 80, 22, TEXT),
+    ("ui/workshop/strengthen/strength_txt_max.png", 120, 30, GOLD),
+    ("ui/workshop/strengthen/strengthen_qh_btn_n.png", 150, 56, BUTTON),
+    ("ui/workshop/strengthen/strengthen_qh_btn_s.png", 150, 56, PRESSED),
+    ("ui/workshop/strengthen/strengthen_qh_btn_d.png", 150, 56, DISABLED),
+    ("ui/workshop/strengthen/streng_success.png", 160, 50, GOLD),
+    ("ui/workshop/strengthen/streng_fail.png", 160, 50, RED),
+    ("ui/workshop/product/left_bg.png", 210, 460, PANEL), ("ui/workshop/product/right_bg.png", 230, 460, PANEL),
+    ("ui/workshop/product/choose_title_bg.png", 190, 40, TEXT),
+    ("ui/workshop/product/back_up_n.png", 40, 36, BLUE), ("ui/workshop/product/back_up_s.png", 40, 36, PRESSED),
+    ("ui/workshop/product/choose_type_n.png", 190, 76, WINDOW),
+    ("ui/workshop/product/choose_type_s.png", 190, 76, GOLD),
+    ("ui/workshop/product/tip_bg.png", 26, 26, RED), ("ui/workshop/product/item_bg.png", 90, 90, WINDOW),
+    ("ui/workshop/product/material_bg.png", 80, 80, WINDOW), ("ui/workshop/product/num_bg.png", 70, 20, TEXT),
+    ("ui/workshop/product/product_btn_bg_n.png", 150, 56, BUTTON),
+    ("ui/workshop/product/product_btn_bg_s.png", 150, 56, PRESSED),
+    ("ui/workshop/product/product_cost_bg.png", 200, 30, WINDOW),
+    ("ui/workshop/product/cost_label.png", 60, 22, TEXT),
+    ("ui/workshop/inlay/bg.png", 440, 460, PANEL), ("ui/workshop/inlay/stone_bg.png", 80, 80, WINDOW),
+    ("ui/workshop/inlay/stone_close.png", 60, 60, DISABLED),
+    ("ui/workshop/reset/bg.png", 440, 460, PANEL), ("ui/workshop/reset/proporty_bg.png", 420, 270, WINDOW),
+    ("ui/workshop/reset/cost_label.png", 60, 22, TEXT),
+    ("ui/workshop/reset/reset_btn_n.png", 150, 56, BUTTON), ("ui/workshop/reset/reset_btn_s.png", 150, 56, PRESSED),
+    ("ui/workshop/reset/lock_icon_bg.png", 30, 30, WINDOW), ("ui/workshop/reset/lock.png", 30, 30, GOLD),
+    ("ui/workshop/reset/arrow_icon.png", 40, 30, GOLD),
+    ("ui/workshop/change/bg.png", 440, 460, PANEL), ("ui/workshop/change/change_items_bg.png", 420, 230, WINDOW),
+    ("ui/workshop/change/cost.png", 60, 22, TEXT),
+    ("ui/workshop/change/change_select_bg_n.png", 150, 56, BUTTON),
+    ("ui/workshop/change/change_select_bg_s.png", 150, 56, PRESSED),
+    ("ui/workshop/change/change_select_bg_d.png", 150, 56, DISABLED)] + [
+    ("ui/workshop/change/%s.png" % kind, 50, 18, TEXT)
+    for kind in ("wugong", "wufang", "mogong", "mofang", "baoji", "hp", "tongshuai", "gedang")]
+
 # Digit strips: (file, cell width, cell height, characters from '0').
 STRIPS = [("chars/cdlist_time_num.png", 20, 26, "0123456789:"), ("chars/tech_level_num.png", 11, 14, "0123456789"),
           ("chars/tech_crystal_num.png", 20, 27, "0123456789"), ("chars/tech_btn_num.png", 22, 28, "0123456789")]

@@ -32,6 +32,7 @@ Market::~Market() { gMarket = nullptr; }
 
 bool Market::init() {
     stamp = 0;
+    pendingBuys.clear();
     FrontServer* session = FrontServer::getInstance();
     session->registerHandler(SC_MARKET_UPDATE, shared::bind(&Market::handleMarketUpdate, this));
     session->registerHandler(SC_MARKET_BUY, shared::bind(&Market::handleMarketBuyResponse, this));
@@ -41,7 +42,7 @@ bool Market::init() {
 void Market::tryFetch() { sendRequest(CS_MARKET_FETCH, stamp); }
 
 void Market::buy(const std::vector<GoodsItemInfo>& goods, const BuyCallback& callback) {
-    buyEvent.once(callback);
+    pendingBuys.push_back(callback);
     FrontServer* session = FrontServer::getInstance();
     client::PacketOut packet(CS_MARKET_BUY, client::Packet::HeadSize + 2 + goods.size() * GoodsLineSize,
                              session->getMemoryPool());
@@ -91,7 +92,15 @@ void Market::handleMarketUpdate(client::PacketIn& packet) {
 }
 
 void Market::handleMarketBuyResponse(client::PacketIn& packet) {
-    buyEvent.trigger(static_cast<RC_buy>(packet.ReadByte()));
+    const auto result = static_cast<RC_buy>(packet.ReadByte());
+    if (pendingBuys.empty()) {
+        engine::log("market: purchase result %u without a purchase", unsigned(result));
+    } else {
+        const BuyCallback callback = pendingBuys.front();
+        pendingBuys.pop_front();
+        if (callback) callback(result);
+    }
+    buyEvent.trigger(result);
 }
 
 }  // namespace dal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "dal/ComponentBase.h"
@@ -27,7 +28,7 @@ public:
     bool init() override;
 
     void tryFetch();
-    // The callback gets the result of the next purchase answer.
+    // Each purchase keeps its own callback; an answer goes to the oldest one still unanswered.
     void buy(const std::vector<GoodsItemInfo>& goods, const BuyCallback& callback);
     void buy(std::uint32_t goodsId, std::uint32_t count, const BuyCallback& callback);
     void buyGold();
@@ -44,6 +45,8 @@ public:
 private:
     void handleMarketUpdate(client::PacketIn& packet);
     void handleMarketBuyResponse(client::PacketIn& packet);
+
+    std::deque<BuyCallback> pendingBuys;
 };
 
 extern Market* gMarket;

@@ -4,8 +4,6 @@
 
 namespace dal {
 
-class StatisticServerImpl;
-
 // Redeems gift codes at the hub; the statistics reports send nothing.
 class StatisticServer {
 public:
@@ -16,14 +14,13 @@ public:
 
     void syncActivate();
     void syncRegister(const char* userName, int areaId);
-    // Sends the code for the player uid in the selected area; callback gets the hub's answer.
+    // Sends the code for the player uid in the selected area; the callback gets this request's
+    // answer once: the hub's number, or a value outside 0 to 5 when the request failed.
     void useVcode(const char* code, unsigned int uid, const shared::function<void (RC_vcode)>& callback);
 
 private:
     StatisticServer();
     ~StatisticServer();
-
-    StatisticServerImpl* impl;
 };
 
 }  // namespace dal

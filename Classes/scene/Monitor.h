@@ -38,6 +38,8 @@ class KeypadListener;
 // events into scene switches and deferred popups, and it knows which windows are open.
 class Monitor {
 public:
+    // The share prompt of that template, for Facebook accounts whose tables hold it.
+    static void promptShare(std::uint32_t shareId);
     static Monitor* getInstance();
     // The monitor or null; never creates one (windows dying at teardown ask this).
     static Monitor* instanceIfExists();
@@ -108,8 +110,6 @@ private:
     void attachGuildHandlers();
     void attachGainHandlers();
     void checkWeakNovice(std::uint16_t level);
-    // The share prompt of that template, for Facebook accounts whose tables hold it.
-    static void promptShare(std::uint32_t shareId);
     static bool isBusyWindowOpen(const Monitor& monitor);
     void recordWalletGains();
 

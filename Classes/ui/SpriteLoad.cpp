@@ -1,6 +1,9 @@
 #include "ui/SpriteLoad.h"
 
+#include <set>
+
 #include "engine/Animate.h"
+#include "engine/Animation.h"
 #include "engine/AnimationCache.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
@@ -41,6 +44,23 @@ engine::Label* leftLabel(const std::string& text, const char* font, float size, 
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setColor(colour);
     return label;
+}
+
+bool runAnimationOn(engine::Sprite* sprite, const std::string& plist, const std::string& name, float frameSeconds,
+                    bool loop) {
+    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
+    cache->addAnimationFile(plist);
+    engine::Animation* animation = cache->animationByName(name);
+    if (!animation) {
+        static std::set<std::string> logged;
+        if (logged.insert(name).second) engine::log("animation missing: %s", name.c_str());
+        return false;
+    }
+    if (frameSeconds > 0) animation->setDelayPerUnit(frameSeconds);
+    engine::Animate* animate = engine::Animate::create(animation);
+    if (loop) sprite->runAction(engine::RepeatForever::create(animate));
+    else sprite->runAction(animate);
+    return true;
 }
 
 }  // namespace ui

@@ -20,5 +20,9 @@ engine::Sprite* fixedSprite(const std::string& name);
 engine::Sprite* animatedSprite(const std::string& plist, const std::string& name, bool loop);
 // A left-middle anchored label.
 engine::Label* leftLabel(const std::string& text, const char* font, float size, const engine::Rgb& colour);
+// Runs an animation of the cache on the sprite after loading its file, for ever or once; 0 keeps
+// the animation's own frame time. False when the animation is missing, logged once per name.
+bool runAnimationOn(engine::Sprite* sprite, const std::string& plist, const std::string& name, float frameSeconds,
+                    bool loop);
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 """The market: the goods (1301: "stamp" and "tabs", one list per server page of [tplid, flags,
 buy limit, price]) and a purchase result (1401: "result", 0 bought). A fetch (1300) answers with
 SAMPLE_TABS under SAMPLE_STAMP whatever stamp it carries; a purchase as bought; the gold and soul
-purchases (1402, 1403) with the wallet (22) of SAMPLE_WALLET."""
+purchases (1402, 1403) with the wallet (22) of SAMPLE_WALLET and, while the start state's cooldown
+10 (gold) or 11 (soul) has purchases left, that cooldown (110) with one purchase fewer left."""
 PLACE = 10
 
 SAMPLE_STAMP = 3
@@ -19,15 +20,30 @@ def goods(m):
     return {"opcode": 1301, "body": body}
 
 
-def wallet(_server, _body):
-    return [dict(SAMPLE_WALLET, message="wallet")]
+def purchases(server):
+    if getattr(server, "market_purchases", None) is None:
+        start = (server.account or {}).get("start", {})
+        server.market_purchases = {c["kind"]: dict(c) for c in start.get("cooldowns", []) if c["kind"] in (10, 11)}
+    return server.market_purchases
+
+
+def resource_purchase(kind):
+    def handle(server, _body):
+        replies = [dict(SAMPLE_WALLET, message="wallet")]
+        entry = purchases(server).get(kind)
+        if entry and entry.get("count", 0) > 0:
+            entry["count"] -= 1
+            replies.append({"message": "cooldowns", "cooldowns": [entry]})
+        return replies
+    return handle
 
 
 MESSAGES = {"market_goods": goods,
             "market_buy_result": lambda m: {"opcode": 1401, "body": [["u8", m.get("result", 0)]]}}
 
 HANDLERS = {1300: lambda _server, _body: [{"message": "market_goods", "stamp": SAMPLE_STAMP, "tabs": SAMPLE_TABS}],
-            1400: lambda _server, _body: [{"message": "market_buy_result"}], 1402: wallet, 1403: wallet}
+            1400: lambda _server, _body: [{"message": "market_buy_result"}],
+            1402: resource_purchase(10), 1403: resource_purchase(11)}
 
 SEEDS = [{"message": "market_goods", "stamp": SAMPLE_STAMP, "tabs": SAMPLE_TABS},
          {"message": "market_buy_result", "result": 3}]

@@ -101,15 +101,32 @@ TEST_F(MarketTest, ACutListKeepsTheGoodsHeld) {
     EXPECT_EQ(results.updates, 1);
 }
 
-TEST_F(MarketTest, TwoPurchasesBeforeTheFirstAnswerBothGetIt) {
+// Mend: each purchase keeps its own callback, answered in the order the purchases were sent.
+TEST_F(MarketTest, EachPurchaseGetsItsOwnAnswer) {
     market->buyEvent.attach(shared::bind(&Results::onAnswer, &results));
     server.command(R"({"cmd": "on", "opcode": 1400, "packets": [{"message": "market_buy_result", "result": 1}]})");
     market->buy(2001, 1, callback());
     market->buy(2101, 1, callback());
     ASSERT_TRUE(server.runUntil([&] { return results.answers.size() == 2; }));
     EXPECT_EQ(results.answers, (Codes{dal::Market::RC_BUY_OVER_LIMIT, dal::Market::RC_BUY_OK}));
-    EXPECT_EQ(results.callbacks, (Codes{dal::Market::RC_BUY_OVER_LIMIT, dal::Market::RC_BUY_OVER_LIMIT}))
-        << "the second answer reaches no callback";
+    EXPECT_EQ(results.callbacks, results.answers);
+}
+
+// A purchase whose window went away still takes its answer: the next purchase gets its own.
+TEST_F(MarketTest, AnEmptyCallbackStillTakesItsAnswer) {
+    server.command(R"({"cmd": "on", "opcode": 1400, "packets": [{"message": "market_buy_result", "result": 3}]})");
+    market->buy(2001, 1, dal::Market::BuyCallback());
+    market->buy(2101, 1, callback());
+    ASSERT_TRUE(server.runUntil([&] { return !results.callbacks.empty(); }));
+    EXPECT_EQ(results.callbacks, Codes{dal::Market::RC_BUY_OK});
+}
+
+TEST_F(MarketTest, AnAnswerWithoutAPurchaseIsLogged) {
+    deliver(R"({"message": "market_buy_result", "result": 2})");
+    EXPECT_TRUE(support::logged("market: purchase result 2 without a purchase"));
+    market->buy(2001, 1, callback());
+    ASSERT_TRUE(server.runUntil([&] { return !results.callbacks.empty(); }));
+    EXPECT_EQ(results.callbacks, Codes{dal::Market::RC_BUY_OK}) << "the stray answer is not kept for later";
 }
 
 TEST_F(MarketTest, GoldAndSoulPurchasesAreAnsweredWithTheWallet) {

@@ -57,17 +57,34 @@ TEST_F(StatisticServerTest, TheSelectedAreaAndAScriptedAnswer) {
     EXPECT_EQ(hubLog().back(), "0 /stat_use_vcode.php?server_id=9&uid=7&vcode_value=X");
 }
 
-TEST_F(StatisticServerTest, BrokenAnswers) {
+TEST_F(StatisticServerTest, EachRequestIsAnsweredOnceByItsOwnAnswer) {
+    // Failures answer their own request with a value outside 0 to 5 and a log line.
     reply("/stat_use_vcode.php", 500, "0");
     redeem("X");
     ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
-    EXPECT_TRUE(results.empty());
-
-    // The waiting callback stays and is called by the next answer, with a non-number as 0.
     reply("/stat_use_vcode.php", 200, "ok!");
     redeem("Y");
     ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
-    EXPECT_EQ(results, (std::vector<int>{0, 0}));
+    EXPECT_EQ(results, (std::vector<int>{-1, -1}));
+    EXPECT_TRUE(hubtest::logHas("stat use_vcode failed: HTTP 500"));
+    EXPECT_TRUE(hubtest::logHas("stat use_vcode failed: the answer is no number"));
+
+    // A success after failures calls its own callback alone.
+    results.clear();
+    reply("/stat_use_vcode.php", 200, "4");
+    redeem("Z");
+    ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
+    EXPECT_EQ(results, std::vector<int>{4});
+}
+
+TEST_F(StatisticServerTest, TheHubAnswersEachResultItsTableHolds) {
+    for (int code = 0; code <= 5; ++code) {
+        SCOPED_TRACE(code);
+        results.clear();
+        redeem(("GIFT0000000" + std::to_string(code)).c_str());
+        ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
+        EXPECT_EQ(results, std::vector<int>{code});
+    }
 }
 
 }  // namespace

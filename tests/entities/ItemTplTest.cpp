@@ -74,7 +74,7 @@ TEST_F(ItemTable, SuitKeepsTheFirstBonusRowAndItsMembers) {
 TEST_F(ItemTable, GemstoneAndAttributeStarFinders) {
     EXPECT_EQ(gTemplate->findGemstoneTpl(1, 1)->tplid, 2001u);
     EXPECT_EQ(gTemplate->findGemstoneTpl(1, 2)->tplid, 2003u);
-    EXPECT_EQ(gTemplate->findGemstoneTpl(6, 2), nullptr);
+    EXPECT_EQ(gTemplate->findGemstoneTpl(6, 4), nullptr);
     using entities::AttributeSectionType;
     using entities::AttributeType;
     EXPECT_EQ(gTemplate->findAttributeStar(AttributeSectionType(1), AttributeType(24), 40), 2);

@@ -3,6 +3,11 @@
 #include "shared/AutoObserver.h"
 #include "ui/CityWindowFixture.h"
 #include "ui/cdlist/CDListWindow.h"
+#include "ui/help/HelperWindow.h"
+#include "ui/help/SettingsWindow.h"
+#include "ui/help/TutorialWindow.h"
+#include "ui/sign/SignWindow.h"
+#include "ui/subject/SubjectWindow.h"
 #include "ui/impose/ImposeWindow.h"
 #include "ui/tech/TechWindow.h"
 #include "ui/tech/UpgradeBox.h"
@@ -35,6 +40,11 @@ TEST_F(CityWindowKindsTest, EachWindowReportsItsKind) {
         {"research box", [] { ui::tech::UpgradeBox::open(entities::TECHNOLOGY_GOLD, 0); }, ui::WINDOW_TECH_UPGRADE},
         {"building upgrade", [] { ui::upgrade::UpgradeWindow::open(entities::BuildingType(0)); }, ui::WINDOW_UPGRADE},
         {"download", [] { ui::updateresource::UpdateResourceWindow::open(); }, ui::WINDOW_NONE},
+        {"server events", [] { ui::subject::SubjectWindow::open(); }, ui::WINDOW_SUBJECT},
+        {"sign-in", [] { ui::sign::SignWindow::open(nullptr); }, ui::WINDOW_SIGN},
+        {"helper hub", [] { ui::help::HelperWindow::open(); }, ui::WINDOW_HELPER},
+        {"settings", [] { ui::help::SettingsWindow::open(); }, ui::WINDOW_SETTINGS},
+        {"tutorial texts", [] { ui::help::TutorialWindow::open(); }, ui::WINDOW_NONE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

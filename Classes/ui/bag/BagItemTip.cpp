@@ -131,6 +131,17 @@ bool BagItemTip::initWithItemInfo(const entities::ItemInfo& item, bool worn, boo
     return true;
 }
 
+bool BagItemTip::initWithTemplate(const entities::ItemTpl& tpl) {
+    if (!engine::Node::init()) return false;
+    description = ItemTip::create(tpl);
+    if (!description) return false;
+    addChild(description);
+    buttonRow = LayoutBox::create();
+    addChild(buttonRow);
+    layOut(false);
+    return true;
+}
+
 void BagItemTip::buildButtons(const entities::ItemInfo& item, bool worn) {
     if (const entities::ItemEquipTpl* equip = item.tpl->toItemEquipTpl()) {
         if (worn) {

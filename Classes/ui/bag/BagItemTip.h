@@ -9,6 +9,7 @@
 namespace entities {
 class ItemInfo;
 class ItemPropInfo;
+class ItemTpl;
 class PlayerPublicInfo;
 }  // namespace entities
 
@@ -57,6 +58,8 @@ public:
     bool isNovice() const { return noviceFlag; }
 
 protected:
+    // A template's description with an empty button row: the base of tips built without an item.
+    bool initWithTemplate(const entities::ItemTpl& tpl);
     // The item the tip was made for, when it still lies where it lay; null otherwise.
     entities::ItemInfo* currentItem() const;
     shared::AutoObserver autoObserver;

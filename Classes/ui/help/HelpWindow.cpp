@@ -3,30 +3,72 @@
 #include <string>
 
 #include "GameUtils.h"
+#include "SpriteFrameMgr.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
+#include "ui/BaseWindow.h"
+#include "ui/Button.h"
+#include "ui/FrameSprite.h"
+#include "ui/RunningScene.h"
+#include "ui/bag/BagArt.h"
 
 namespace ui::help {
 
 HelpWindow* HelpWindow::open(HelpType type) {
-    HelpWindow* window = create(type);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    auto* window = new HelpWindow();
+    if (!window->initWithType(type)) {
+        delete window;
+        return nullptr;
+    }
+    return RunningScene::add(engine::autoreleased(window));
 }
 
-HelpWindow* HelpWindow::create(HelpType type) { return engine::createAutoreleased<HelpWindow>(type); }
+HelpWindow::~HelpWindow() = default;
 
-bool HelpWindow::init(HelpType type) {
+bool HelpWindow::initWithType(HelpType type) {
+    if (!engine::Layer::init()) return false;
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_HELP);
     helpType = type;
-    if (!initWithBackground(engine::Sprite::createWithFrameName("ui/common/tipframe.png"), true, 32, 35)) return false;
-    const std::string key = "help_" + std::to_string(int(type));
-    textLabel = engine::Label::create(GameUtils::getLocalizedString(key.c_str()), "HelveticaNeue", 20,
-                                      engine::Size(background->getContentSize().width - 80, 0),
-                                      engine::TextHAlignment::Left);
-    addChild(textLabel);
     return true;
+}
+
+void HelpWindow::onEnter() {
+    engine::Layer::onEnter();
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedHandler(this, BaseWindow::kTouchPriority, true);
+    const engine::Size screen = engine::Director::getInstance()->getWindowSize();
+    setPosition(screen.width / 2, screen.height / 2);
+    if (!okButton) buildPage();
+}
+
+void HelpWindow::onExit() {
+    engine::Director::getInstance()->getTouchDispatcher()->removeHandler(this);
+    engine::Layer::onExit();
+}
+
+bool HelpWindow::onTouchBegan(engine::Touch*, engine::TouchEvent*) { return true; }
+
+void HelpWindow::buildPage() {
+    addChild(FrameSprite::create("ui/help/bg.png"));
+    const unsigned number = unsigned(helpType);
+    addChild(FrameSprite::create("ui/help/text_" + std::to_string(number) + ".png"));
+    const std::string titleKey = "help.title_" + std::to_string(number);
+    titleLabel = engine::Label::create(GameUtils::getLocalizedString(titleKey.c_str()), "HelveticaNeue-Bold", 24);
+    titleLabel->setPosition(0, 155);
+    addChild(titleLabel);
+    okButton = Button::create(FrameSprite::create("ui/help/btn_confirm_n.png"),
+                              FrameSprite::create("ui/help/btn_confirm_p.png"),
+                              Button::Handler(shared::bind(&HelpWindow::onMenuClick, this)));
+    okButton->setPosition(0, -128);
+    addChild(okButton);
+}
+
+void HelpWindow::onMenuClick(engine::Object*) {
+    // The sound first: removing the page may free it.
+    bag::playClickSound();
+    removeFromParent();
 }
 
 }  // namespace ui::help

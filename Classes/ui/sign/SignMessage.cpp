@@ -1,6 +1,6 @@
 #include "ui/sign/SignMessage.h"
 
-#include "engine/Log.h"
+#include "ui/sign/SignWindow.h"
 
 namespace ui::sign {
 
@@ -11,9 +11,10 @@ bool SignMessage::init() {
     return true;
 }
 
-void SignMessage::onExecute() {
-    engine::log("popup: daily sign-in");
-    finish();
+void SignMessage::onExecute() { SignWindow::open(this); }
+
+void SignMessage::finish() {
+    if (!done) scene::MessageInterface::finish();
 }
 
 }  // namespace ui::sign

@@ -1,13 +1,27 @@
 #pragma once
 
-#include "ui/PlainFeatureWindow.h"
+#include "ui/BigWindow.h"
 
 namespace ui::vip {
 
-// Least form: the window of its kind, which logs what it was opened with.
-class VipWindow : public PlainFeatureWindow {
+class VipBuys;
+class VipRemark;
+
+// The VIP window: the status and cards tab and the privilege table, each made on first use.
+class VipWindow : public BigWindow {
 public:
-    static PlainFeatureWindow* open();
+    static VipWindow* open();
+    static VipWindow* create();
+
+    bool init() override;
+    bool onBeforeSelectTab(int index) override;
+
+    VipBuys* getBuys() const { return buys; }
+    VipRemark* getRemark() const { return remark; }
+
+private:
+    VipBuys* buys = nullptr;
+    VipRemark* remark = nullptr;
 };
 
 }  // namespace ui::vip

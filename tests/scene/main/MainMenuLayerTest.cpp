@@ -2,6 +2,7 @@
 
 #include "testing/NodeQueries.h"
 #include "ui/combatreport/CombatReportWindow.h"
+#include "ui/vip/VipWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -199,7 +200,7 @@ TEST_F(MainMenuLayerTest, LockedButtonsAnswerWithTheGateToastAndADisabledMenuWit
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
     menu()->onVipClick();
     EXPECT_EQ(scene->getChildByTag(ui::BaseWindow::kTag), nullptr);
-    EXPECT_FALSE(support::logged("VipWindow::open()"));
+    EXPECT_EQ(engine::testing::findByType<ui::vip::VipWindow>(scene), nullptr);
     menu()->setMenuEnable(true);
     menu()->onMenuClick(menu()->getItem(Item::ITEM_BAG));
     auto* bag = dynamic_cast<ui::BaseWindow*>(scene->getChildByTag(ui::BaseWindow::kTag));
@@ -331,11 +332,11 @@ TEST_F(MainMenuLayerTest, TheVipBadgeAndTheFbButtonFollowTheMenuSwitch) {
     EXPECT_FALSE(fb->isEnabled());
     engine::logcapture::clear();
     badge->getButton()->activate(nullptr);
-    EXPECT_FALSE(support::logged("VipWindow::open()"));
+    EXPECT_EQ(engine::testing::findByType<ui::vip::VipWindow>(scene), nullptr);
     menu()->setMenuEnable(true);
     EXPECT_TRUE(fb->isEnabled());
     badge->getButton()->activate(nullptr);
-    EXPECT_TRUE(support::logged("VipWindow::open()"));
+    EXPECT_NE(engine::testing::findByType<ui::vip::VipWindow>(scene), nullptr);
     scene::Monitor::getInstance()->closeWindowByType(ui::WINDOW_VIP);
     fb->activate(nullptr);
     EXPECT_NE(engine::testing::findByType<ui::fb::FbWindow>(scene), nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dal/Character.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -18,6 +19,7 @@
 #include "testing/TestClock.h"
 #include "ui/BaseWindow.h"
 #include "ui/TipText.h"
+#include "ui/workshop/WorkshopWindow.h"
 
 namespace {
 
@@ -40,7 +42,9 @@ TEST_F(QuestTrackPanelTest, TheTrackerShowsTheFirstUnfinishedTrackedQuestByPrior
     EXPECT_NE(tracker()->getProgressLabel()->getText().find("0/1"), std::string::npos);
     EXPECT_EQ(menu()->getQuestBadge()->getNumberLabel()->getText(), "3") << "the finished one is not counted";
     tracker()->onQuestClicked(nullptr);
-    EXPECT_TRUE(support::logged("WorkshopWindow::open(0, -1)"));
+    auto* workshop = engine::testing::findByTag(engine::Director::getInstance()->getRunningScene(), ui::BaseWindow::kTag, true);
+    ASSERT_NE(dynamic_cast<ui::workshop::WorkshopWindow*>(workshop), nullptr) << "the workshop, on the strengthen tab";
+    EXPECT_EQ(static_cast<ui::workshop::WorkshopWindow*>(workshop)->getCurrentTab(), 0);
 }
 
 TEST_F(QuestTrackPanelTest, WithoutATrackedQuestTheTrackerHidesAndTheBadgeStillCounts) {

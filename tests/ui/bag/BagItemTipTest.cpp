@@ -16,6 +16,8 @@
 #include "ui/horoscope/HoroscopeWindow.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/stonestamp/StoneStampWin.h"
+#include "ui/vip/VipTurn.h"
+#include "ui/vip/VipWindow.h"
 
 namespace {
 
@@ -185,14 +187,14 @@ TEST_F(BagItemTipTest, TheLotteryTokenNeedsTheVipPrivilege) {
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(tipOpen()) << "the tip waits for the answer";
     answerBox(true);
-    EXPECT_TRUE(support::logged("VipWindow::open()"));
+    EXPECT_NE(bagtest::findIn<ui::vip::VipWindow>(scene), nullptr);
     EXPECT_FALSE(tipOpen());
 
     self().vipLevel = 2;
     self().vipActive = true;
     press(open(42)->getUseButton());
     EXPECT_EQ(box(), nullptr);
-    EXPECT_TRUE(support::logged("vip lottery: open"));
+    EXPECT_NE(bagtest::findIn<ui::vip::VipTurn>(scene), nullptr);
 }
 
 TEST_F(BagItemTipTest, EnergyCardsFillUpToTheCap) {

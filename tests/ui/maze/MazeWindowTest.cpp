@@ -1,4 +1,10 @@
 #include "ui/maze/MazeWindow.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "entities/ItemTpl.h"
+#include "entities/MarketGoodsInfo.h"
+#include "testing/NodeQueries.h"
+#include "ui/market/BuyWindow.h"
 
 #include <string>
 #include <vector>
@@ -7,6 +13,7 @@
 #include "engine/Label.h"
 #include "support/GoldenRequests.h"
 #include "support/LogLines.h"
+#include "ui/market/BuyWindow.h"
 #include "engine/Log.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -22,6 +29,15 @@ using ui::maze::MazeWindow;
 
 class MazeWindowTest : public support::CityWindowFixture {
 protected:
+    // The market's buy dialog open on the maze key with that count, then closed.
+    static void expectKeyDialog(unsigned count) {
+        auto* dialog = engine::testing::findByType<ui::market::BuyWindow>(engine::Director::getInstance()->getRunningScene());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->getGoods().item, nullptr);
+        EXPECT_EQ(dialog->getGoods().item->tplid, 2010501u);
+        EXPECT_EQ(dialog->quantity(), count);
+        dialog->closeWindow(false);
+    }
     MazeWindow* openMaze() {
         MazeWindow* maze = MazeWindow::open();
         EXPECT_NE(maze, nullptr);
@@ -112,8 +128,8 @@ TEST_F(MazeWindowTest, RecordAndRankingLabels) {
 TEST_F(MazeWindowTest, TheDeepMazeNeedsThreeKeys) {
     struct Case {
         int keys;
-        const char* bought;
-    } cases[] = {{0, "BuyWindow::open(2010501, 3)"}, {2, "BuyWindow::open(2010501, 1)"}, {3, nullptr}};
+        unsigned bought;  // keys the buy dialog offers, 0: none
+    } cases[] = {{0, 3}, {2, 1}, {3, 0}};
     mazeInfo(100, 1, 10, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -124,7 +140,7 @@ TEST_F(MazeWindowTest, TheDeepMazeNeedsThreeKeys) {
         engine::logcapture::clear();
         click(maze->getStartBtn());
         if (c.bought) {
-            EXPECT_TRUE(support::logged(c.bought));
+            expectKeyDialog(c.bought);
             EXPECT_EQ(toasts(), std::vector<std::string>{"The deep maze needs three keys."});
             EXPECT_TRUE(sentOpcodes().empty());
         } else {
@@ -141,7 +157,7 @@ TEST_F(MazeWindowTest, TheFirstMazeAsksForAKeyOnlyWhenTheBoxIsChecked) {
     sentOpcodes();
     click(maze->getStartBtn());
     EXPECT_EQ(toasts(), std::vector<std::string>{"You have no key."});
-    EXPECT_TRUE(support::logged("BuyWindow::open(2010501, 1)"));
+    expectKeyDialog(1);
     EXPECT_TRUE(sentOpcodes().empty());
     maze->getUseKeyBox()->setChecked(false);
     click(maze->getStartBtn());

@@ -6,6 +6,7 @@
 #include "ui/guild/GuildListWindow.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
+#include "ui/workshop/WorkshopWindow.h"
 
 namespace {
 
@@ -39,16 +40,16 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         {11, 0, ui::WINDOW_NONE, nullptr},
         {12, 0, ui::WINDOW_NONE, nullptr},
         {13, 0, ui::WINDOW_CDLIST, nullptr},
-        {14, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(0, -1)"},
-        {15, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(2, -1)"},
-        {16, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(3, -1)"},
+        {14, 0, ui::WINDOW_WORKSHOP, nullptr},
+        {15, 0, ui::WINDOW_WORKSHOP, nullptr},
+        {16, 0, ui::WINDOW_WORKSHOP, nullptr},
         {17, 0, ui::WINDOW_MARKET, nullptr},
         {18, 0, ui::WINDOW_NONE, nullptr},
         {19, 0, ui::WINDOW_NONE, nullptr},
         {20, 0, ui::WINDOW_NONE, nullptr},
         {21, 0, ui::WINDOW_IMPOSE, nullptr},
         {22, 0, ui::WINDOW_ARENA, nullptr},
-        {23, 0, ui::WINDOW_WORKSHOP, "WorkshopWindow::open(1, -1)"},
+        {23, 0, ui::WINDOW_WORKSHOP, nullptr},
         {25, 0, ui::WINDOW_HOROSCOPE, nullptr},
         {26, 0, ui::WINDOW_MAZE, nullptr},
         {27, 0, ui::WINDOW_MAZE, nullptr},
@@ -75,11 +76,14 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         if (c.log) {
             EXPECT_TRUE(support::loggedStartingWith(c.log));
         }
+        if (auto* workshop = dynamic_cast<ui::workshop::WorkshopWindow*>(window(ui::WINDOW_WORKSHOP))) {
+            EXPECT_EQ(workshop->getCurrentTab(), c.condType == 14 ? 0 : c.condType == 15 ? 2 : c.condType == 16 ? 3 : 1);
+        }
         if (auto* upgrade = dynamic_cast<ui::upgrade::UpgradeWindow*>(window(ui::WINDOW_UPGRADE))) {
             EXPECT_EQ(upgrade->getBuildingType(), c.param1 <= 3 ? c.param1 : 0);  // past 3: the council
         }
-        // The friends window, the arena, the bounty hall and the guild list ask for their lists;
-        // nothing else goes out.
+        // The friends window, the arena, the bounty hall, the guild list and the market ask for their
+        // lists, the workshop for the market's goods while it has none; nothing else goes out.
         const std::vector<int> sent = sentOpcodes();
         const bool guild = c.condType == 11 || c.condType == 12 || c.condType == 30 || c.condType == 31;
         if (guild) {
@@ -87,7 +91,9 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
             EXPECT_EQ(sent, std::vector<int>{2000});
         } else if (c.condType == 28) {
             EXPECT_EQ(sent, std::vector<int>{902});
-        } else if (c.condType != 10 && c.window != ui::WINDOW_ARENA) {
+        } else if (c.window == ui::WINDOW_MARKET) {
+            EXPECT_EQ(sent, std::vector<int>{1300});
+        } else if (c.condType != 10 && c.window != ui::WINDOW_ARENA && c.window != ui::WINDOW_WORKSHOP) {
             EXPECT_TRUE(sent.empty());
         }
         closeAll();

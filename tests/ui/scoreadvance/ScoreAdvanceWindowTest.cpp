@@ -19,6 +19,9 @@
 #include "ui/Scale9Button.h"
 #include "ui/scoreadvance/ScoreAdvanceCell.h"
 #include "ui/stonestamp/StoneStampWin.h"
+#include "ui/workshop/ProductMenuList.h"
+#include "ui/workshop/ProductPanel.h"
+#include "ui/workshop/WorkshopWindow.h"
 
 namespace {
 
@@ -125,10 +128,10 @@ TEST_F(ScoreAdvanceWindowTest, EachKindOpensItsWindowAndTheAdviceStaysOpen) {
         }
         if (c.opened == ui::WINDOW_WORKSHOP) {
             const int tab = c.kind == 0 ? 0 : c.kind == 1 ? 1 : c.kind == 3 ? 2 : 3;
-            const std::string call =
-                "WorkshopWindow::open(" + std::to_string(tab) + ", " + (c.kind == 1 ? "0" : "-1") + ")";
-            const auto lines = engine::logcapture::lines();
-            EXPECT_NE(std::find(lines.begin(), lines.end(), call), lines.end()) << c.kind;
+            auto* workshop = dynamic_cast<ui::workshop::WorkshopWindow*>(top);
+            ASSERT_NE(workshop, nullptr) << c.kind;
+            EXPECT_EQ(workshop->getCurrentTab(), tab) << c.kind;
+            EXPECT_EQ(workshop->getProductPanel()->getMenuList()->getGroup(), c.kind == 1 ? 0 : -1) << c.kind;
         }
         top->closeWindow(false);
         EXPECT_EQ(scene::Monitor::getInstance()->getWindowByType(ui::WINDOW_SCORE_ADVANCE), window) << c.kind;

@@ -165,7 +165,7 @@ TEST_F(SlaveWindowTest, RescueOpensTheRescueWindowAndHelpWorksOnlyAfterPageOne) 
     auto* help = findWindow<ui::help::HelpWindow>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getHelpType(), ui::help::HELP_SLAVE);
-    help->closeWindow(false);
+    help->removeFromParent();
     opened->onRefresh(4);
     EXPECT_FALSE(opened->getCage()->isVisible()) << "an unknown code hides the cage and does nothing else";
     click(opened->getHelpButton());
