@@ -106,7 +106,10 @@ void SpellGoodsItem::onBuyClick(engine::Object*) {
 }
 
 void SpellGoodsItem::onDonateAnswer(TipBoxState state) {
-    if (state == TIPBOX_STATE_CONFIRM && onDonate) onDonate();
+    if (state != TIPBOX_STATE_CONFIRM || !onDonate) return;
+    // The callback closes the window and frees this tile: it runs from a copy that owns it.
+    const shared::function<void()> leave = onDonate;
+    leave();
 }
 
 }  // namespace ui::guild

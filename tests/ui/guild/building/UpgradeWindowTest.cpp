@@ -64,7 +64,9 @@ TEST_F(UpgradeWindowTest, EachBuildingShowsItsNextLevelCostAndCondition) {
         EXPECT_EQ(window->getNextLabel()->getText(), c.next);
         EXPECT_EQ(window->getConditionLabel()->isVisible(), c.conditionShown);
         EXPECT_EQ(window->getConditionLabel()->getText(), c.condition);
-        if (c.conditionShown) EXPECT_EQ(window->getConditionLabel()->getColor(), c.conditionColour);
+        if (c.conditionShown) {
+            EXPECT_EQ(window->getConditionLabel()->getColor(), c.conditionColour);
+        }
         EXPECT_EQ(window->getCostLabel()->getText(), c.cost);
         EXPECT_EQ(window->getCostLabel()->getColor(), c.costColour);
         EXPECT_EQ(window->getUpgradeButton()->isEnabled(), c.enabled);
