@@ -24,7 +24,7 @@ using ui::guild::SpellGoodsItem;
 using ui::guild::SpellWindow;
 
 // Might learned to 9, Guard to 10, Haste to 3, Luck never; 45 contribution of the player's own.
-class SpellWindowTest : public guildtest::GuildFixture {
+class GuildSpellWindowTest : public guildtest::GuildFixture {
 protected:
     SpellWindow* openSpells(int hall) {
         joinAs(1, "", R"(, "spell_hall": )" + std::to_string(hall));
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(SpellWindowTest, OffersFollowTheLearnedLevelsAndTheHall) {
+TEST_F(GuildSpellWindowTest, OffersFollowTheLearnedLevelsAndTheHall) {
     SpellWindow* window = openSpells(10);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getContributionLabel()->getText(), "45");
@@ -79,7 +79,7 @@ TEST_F(SpellWindowTest, OffersFollowTheLearnedLevelsAndTheHall) {
     EXPECT_EQ(row->getLevelLabel()->getText(), " Lv.3");
 }
 
-TEST_F(SpellWindowTest, AHallBelowTheOfferedLevelRefusesWithText) {
+TEST_F(GuildSpellWindowTest, AHallBelowTheOfferedLevelRefusesWithText) {
     SpellWindow* window = openSpells(3);
     SpellGoodsItem* haste = offer(window, 2);
     EXPECT_EQ(haste->getLearnButton(), nullptr);
@@ -87,7 +87,7 @@ TEST_F(SpellWindowTest, AHallBelowTheOfferedLevelRefusesWithText) {
     EXPECT_EQ(haste->getRefusal()->getText(), localized("guild.spell.not.learn"));
 }
 
-TEST_F(SpellWindowTest, LearningIsAnsweredBySelfInfo) {
+TEST_F(GuildSpellWindowTest, LearningIsAnsweredBySelfInfo) {
     SpellWindow* window = openSpells(10);
     server.command(R"({"cmd": "on", "opcode": 1730, "packets": [{"message": "guild_self_info",
                      "spells": [9, 10, 4, 0, 0, 0]}]})");
@@ -99,7 +99,7 @@ TEST_F(SpellWindowTest, LearningIsAnsweredBySelfInfo) {
     EXPECT_EQ(row->getLevelLabel()->getText(), " Lv.4");
 }
 
-TEST_F(SpellWindowTest, TooLittleContributionLeadsToTheDonationWindow) {
+TEST_F(GuildSpellWindowTest, TooLittleContributionLeadsToTheDonationWindow) {
     SpellWindow* window = openSpells(10);
     offer(window, 3)->onBuyClick(nullptr);
     EXPECT_TRUE(deliver("").empty());
@@ -111,7 +111,7 @@ TEST_F(SpellWindowTest, TooLittleContributionLeadsToTheDonationWindow) {
     EXPECT_TRUE(open<ui::guild::GuildInfoWindow>().empty()) << "the shortcut does not reopen the home";
 }
 
-TEST_F(SpellWindowTest, ClosingReturnsHome) {
+TEST_F(GuildSpellWindowTest, ClosingReturnsHome) {
     SpellWindow* window = openSpells(10);
     window->closeWindow(false);
     EXPECT_NE(first<ui::guild::GuildInfoWindow>(), nullptr);

@@ -21,7 +21,7 @@ using ui::guild::UpgradeWindow;
 const engine::Rgb kRed{255, 0, 0};
 const engine::Rgb kWhite{255, 255, 255};
 
-class UpgradeWindowTest : public guildtest::GuildFixture {
+class GuildUpgradeWindowTest : public guildtest::GuildFixture {
 protected:
     // Guild level 2 with 9000 funds; the facilities at level 1 unless the fields say otherwise.
     UpgradeWindow* openUpgrade(const std::string& infoFields = "") {
@@ -34,7 +34,7 @@ protected:
     static void choose(UpgradeWindow* window, unsigned index) { slot(window, index)->select(); }
 };
 
-TEST_F(UpgradeWindowTest, EachBuildingShowsItsNextLevelCostAndCondition) {
+TEST_F(GuildUpgradeWindowTest, EachBuildingShowsItsNextLevelCostAndCondition) {
     UpgradeWindow* window = openUpgrade(R"(, "altar": 2)");
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->getSlots()->getChildren().size(), 5u);
@@ -75,11 +75,10 @@ TEST_F(UpgradeWindowTest, EachBuildingShowsItsNextLevelCostAndCondition) {
     }
 }
 
-TEST_F(UpgradeWindowTest, TheHighestLevelAndAMissingRow) {
+TEST_F(GuildUpgradeWindowTest, TheHighestLevelOffersNoUpgrade) {
     UpgradeWindow* window = openUpgrade();
-    choose(window, 2);
     choose(window, 1);
-    EXPECT_EQ(window->getCurrentLabel()->getText(), "mall 1") << "the warehouse has no rows: nothing changes";
+    EXPECT_EQ(window->getCurrentLabel()->getText(), localized("skill_tip_max_level")) << "the warehouse has one row";
     choose(window, 4);
     EXPECT_EQ(window->getCurrentLabel()->getText(), localized("skill_tip_max_level"));
     EXPECT_FALSE(window->getNextLabel()->isVisible());
@@ -88,7 +87,7 @@ TEST_F(UpgradeWindowTest, TheHighestLevelAndAMissingRow) {
     EXPECT_FALSE(window->getUpgradeButton()->isEnabled());
 }
 
-TEST_F(UpgradeWindowTest, UpgradeSendsTheKindAndTheRecordRebuildsKeepingTheChoice) {
+TEST_F(GuildUpgradeWindowTest, UpgradeSendsTheKindAndTheRecordRebuildsKeepingTheChoice) {
     UpgradeWindow* window = openUpgrade(R"(, "funds": 8999)");
     window->onMemuClick(window->getUpgradeButton());
     EXPECT_EQ(toasts(), std::vector<std::string>{localized("donate_not_enough")});
@@ -102,14 +101,14 @@ TEST_F(UpgradeWindowTest, UpgradeSendsTheKindAndTheRecordRebuildsKeepingTheChoic
     EXPECT_FALSE(window->getUpgradeButton()->isEnabled()) << "a building at the guild level waits for the hall";
 }
 
-TEST_F(UpgradeWindowTest, CloseDoesNotReopenTheHome) {
+TEST_F(GuildUpgradeWindowTest, CloseDoesNotReopenTheHome) {
     UpgradeWindow* window = openUpgrade();
     window->onMemuClick(window->getCloseBtn());
     EXPECT_TRUE(open<UpgradeWindow>().empty());
     EXPECT_TRUE(ui::guild::GuildUtils::sharedGuildUtils()->registeredWindows().empty());
 }
 
-TEST_F(UpgradeWindowTest, ASlotSelectedWithoutAHandlerThrows) {
+TEST_F(GuildUpgradeWindowTest, ASlotSelectedWithoutAHandlerThrows) {
     LevelItem* item = LevelItem::create();
     const shared::Retainer keep(item);
     EXPECT_THROW(item->select(), shared::null_function_exception);

@@ -106,21 +106,24 @@ TEST_F(DonateWindowTest, InputsAreCheckedBeforeAnythingIsSent) {
 TEST_F(DonateWindowTest, DonationsGoOutByteForByteAndOnlySuccessEnablesTheButtons) {
     DonateWindow* window = openDonate();
     server.command(R"({"cmd": "on", "opcode": 1723, "packets": [{"message": "guild_donate_result", "result": 1}]})");
-    support::expectGoldenRequests(server, {
-        {"gold", [&] { window->getGoldBox()->setText("1000"); window->onMemuClick(window->getGoldButton()); }, 1723,
-         "01 E8030000"},
-        {"diamonds", [&] { window->getDiamondBox()->setText("5"); window->onMemuClick(window->getDiamondButton()); },
-         1723, "08 05000000"},
-    });
+    support::expectGoldenRequests(server, {{"gold", [&] {
+                                                window->getGoldBox()->setText("1000");
+                                                window->onMemuClick(window->getGoldButton());
+                                            }, 1723, "01 E8030000"}});
     deliver("");
     EXPECT_FALSE(window->getGoldButton()->isEnabled()) << "a refusal keeps the button off";
     EXPECT_EQ(window->getGoldBox()->getText(), "1000");
     deliver(R"({"message": "guild_reset_today_donate"})");
-    EXPECT_TRUE(window->getGoldButton()->isEnabled());
-    EXPECT_TRUE(window->getDiamondButton()->isEnabled());
+    EXPECT_TRUE(window->getGoldButton()->isEnabled()) << "the daily reset is a successful refresh";
     EXPECT_EQ(window->getGoldBox()->getText(), "0");
     ASSERT_EQ(rows(window).size(), 3u);
     for (const std::string& row : rows(window)) EXPECT_EQ(row.substr(row.size() - 2), " 0") << row;
+    support::expectGoldenRequests(server, {{"diamonds", [&] {
+                                                window->getDiamondBox()->setText("5");
+                                                window->onMemuClick(window->getDiamondButton());
+                                            }, 1723, "08 05000000"}});
+    deliver("");
+    EXPECT_TRUE(window->getDiamondButton()->isEnabled()) << "the server's success enables it again";
 }
 
 TEST_F(DonateWindowTest, EditingClearsAZeroAndClosingReturnsHome) {
