@@ -41,24 +41,11 @@ const Row kRowArt[] = {
     {"ui/guild/guild_txt_ghjn.png", "ui/guild/build/spell.png", 4},
 };
 
-std::uint8_t buildingLevel(std::uint32_t type) {
-    if (!dal::gGuild) return 0;
-    const entities::GuildInfo& info = dal::gGuild->guildInfo;
-    switch (type) {
-    case 1: return info.level;
-    case 2: return info.shopLevel;
-    case 3: return info.altarLevel;
-    case 4: return info.spellHallLevel;
-    case 5: return info.storehouseLevel;
-    default: return 0;
-    }
-}
-
 // The guild-hall row id the building needs: its own level's, else the first of its levels that names one.
 std::uint32_t neededHall(std::uint32_t type) {
     const entities::TemplateLoader* tables = entities::TemplateLoader::getInstance();
     const auto kind = static_cast<entities::GuildUpgrade>(type);
-    const entities::GuildLevelTpl* own = tables->findGuildLevelTpl(buildingLevel(type), kind);
+    const entities::GuildLevelTpl* own = tables->findGuildLevelTpl(GuildUtils::buildingLevel(type), kind);
     if (!own) return 0;
     if (own->needBuilding != 0) return own->needBuilding;
     for (std::uint8_t level = 1; level <= kSearchedLevels; ++level) {

@@ -80,6 +80,19 @@ engine::EditBox* GuildUtils::createEditBox(const char* frame, const engine::Size
     return box;
 }
 
+std::uint8_t GuildUtils::buildingLevel(std::uint32_t type) {
+    if (!dal::gGuild) return 0;
+    const entities::GuildInfo& info = dal::gGuild->guildInfo;
+    switch (type) {
+    case 1: return info.level;
+    case 2: return info.shopLevel;
+    case 3: return info.altarLevel;
+    case 4: return info.spellHallLevel;
+    case 5: return info.storehouseLevel;
+    default: return 0;
+    }
+}
+
 entities::GuildMember* GuildUtils::ownMember() {
     if (!dal::gGuild || !dal::gCharacter) return nullptr;
     return dal::gGuild->getGuildMember(dal::gCharacter->selfInfo.uid);

@@ -55,6 +55,8 @@ public:
     // by the frame when size is empty.
     static engine::EditBox* createEditBox(const char* frame, const engine::Size& size, const char* font, int maxLength,
                                           engine::EditBoxDelegate* delegate);
+    // The level of a building (a GuildUpgrade) in the guild record; 0 outside a guild or for an unknown kind.
+    static std::uint8_t buildingLevel(std::uint32_t type);
     // The player's own entry of the member list; null before the list or outside a guild.
     static entities::GuildMember* ownMember();
     // The window's title picture, 36 below the top edge of its background.

@@ -101,7 +101,10 @@ void ScoreAdvanceWindow::onMenuClick(engine::Object* sender) {
         workshop::WorkshopWindow::open(2, kNoProductMenu);
         return;
     case dal::ScoreAdvance::KIND_GUILD:
-        if (dal::gCharacter->selfInfo.guildId != 0) return guild::SpellWindow::open();
+        if (dal::gCharacter->selfInfo.guildId != 0) {
+            guild::SpellWindow::open();
+            return;
+        }
         return TipText::showStandard(GameUtils::getLocalizedString("score_advance.no_guild"));
     case dal::ScoreAdvance::KIND_STAR: return horoscope::HoroscopeWindow::open();
     case dal::ScoreAdvance::KIND_REFINE:

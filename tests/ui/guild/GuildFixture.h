@@ -21,12 +21,20 @@ protected:
 <guild><levels>
 <level id="101" level="1" type="1" need_building="0" param1="500" param2="20"/>
 <level id="102" level="2" type="1" need_building="101" param1="800" param2="30"/>
-<level id="103" level="3" type="1" need_building="102" param1="1200" param2="40"/>
-<level id="201" level="1" type="2" need_building="0"/>
-<level id="202" level="2" type="2" need_building="103"/>
+<level id="103" level="3" type="1" need_building="102" param1="1200" param2="40" consume="9000" description="hall 3"/>
+<level id="201" level="1" type="2" need_building="0" description="mall 1"/>
+<level id="202" level="2" type="2" need_building="103" consume="9001" description="mall 2"/>
 <level id="301" level="1" type="3" need_building="102"/>
+<level id="302" level="2" type="3" need_building="77"/>
+<level id="303" level="3" type="3" need_building="0"/>
 <level id="401" level="1" type="4" need_building="103"/>
 <level id="501" level="1" type="5" need_building="101"/>
+<level id="609" level="9" type="6" name="Might" param1="40" description="might 9"/>
+<level id="610" level="10" type="6" name="Might" param1="50" description="might 10"/>
+<level id="710" level="10" type="7" name="Guard" param1="50" description="guard 10"/>
+<level id="803" level="3" type="8" name="Haste" param1="30" description="haste 3"/>
+<level id="804" level="4" type="8" name="Haste" param1="40" description="haste 4"/>
+<level id="901" level="1" type="9" name="Luck" param1="500" description="luck 1"/>
 </levels><markets/><blessings/></guild>)";
 
     std::string character() const override { return characterJson; }

@@ -20,6 +20,8 @@
 #include "ui/guild/GuildFixture.h"
 #include "ui/guild/GuildHelp.h"
 #include "ui/guild/GuildMember.h"
+#include "ui/guild/building/UpgradeWindow.h"
+#include "ui/guild/donate/DonateWindow.h"
 #include "engine/EditBox.h"
 
 namespace {
@@ -128,10 +130,10 @@ TEST_F(GuildInfoWindowTest, DonateClosesTheHomeAndUpgradeDoesNot) {
     GuildInfoWindow* home = openHome();
     const shared::Retainer keep(home);
     home->getHomeTab()->onMenuClick(home->getHomeTab()->getUpgradeButton());
-    EXPECT_TRUE(support::logged("UpgradeWindow::open()"));
+    EXPECT_NE(first<ui::guild::UpgradeWindow>(), nullptr);
     EXPECT_NE(home->getParent(), nullptr);
     home->getHomeTab()->onMenuClick(home->getHomeTab()->getDonateBtn());
-    EXPECT_TRUE(support::logged("DonateWindow::open()"));
+    EXPECT_NE(first<ui::guild::DonateWindow>(), nullptr);
     EXPECT_EQ(home->getParent(), nullptr);
     EXPECT_FALSE(dal::gGuild->reopenList);
 }
