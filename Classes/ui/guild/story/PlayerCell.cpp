@@ -16,11 +16,12 @@ namespace {
 
 constexpr engine::Rgb kTextColour{200, 166, 130};
 constexpr unsigned kMedals = 3;
-constexpr float kPlaceX = -240;
-constexpr float kVipX = -175;
-constexpr float kNameX = -90;
-constexpr float kSecondX = 70;
-constexpr float kThirdX = 200;
+// Columns from the row's left edge, under the ranking window's headers.
+constexpr float kPlaceX = 40;
+constexpr float kVipX = 85;
+constexpr float kNameX = 150;
+constexpr float kSecondX = 300;
+constexpr float kThirdX = 420;
 constexpr float kKillsIconGap = 10;
 
 std::string medalName(unsigned index) {
@@ -77,7 +78,8 @@ engine::Label* PlayerCell::addLabel(float x) {
 void PlayerCell::onEnter() {
     engine::TableCell::onEnter();
     setAnchorPoint(engine::Point(0, 0));
-    setPositionX(getPositionX() + background->getContentSize().width / 2);
+    // The table places the row itself: the background moves instead, its left edge on the row's.
+    background->setPositionX(background->getContentSize().width / 2);
 }
 
 void PlayerCell::showPosition(unsigned row) {

@@ -139,7 +139,8 @@ void RangeWindow::addHeaders() {
         bar->setPosition(123, 215);
         addChild(bar);
     }
-    const float columns[] = {-107, 0, 160, 290};
+    // Over the rows' columns: the table starts 280 left of the bar's centre.
+    const float columns[] = {-240, -130, 20, 160};
     const char* first[] = {"range_mc_txt", "range_name_txt", "guild.player.profession", "guild.level"};
     for (unsigned i = 0; i < headers.size(); ++i) {
         headers[i] = label18(GameUtils::getLocalizedString(first[i]));
