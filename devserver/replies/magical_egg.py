@@ -103,7 +103,8 @@ SEEDS = [{"message": "egg_info", "eggs": [[2001, 1], [77, 0]], "pool": [[2002, 3
           "gained": [[2001, 2]], "lucky": [{"value": 1, "name": "a", "tplid": 2001, "count": 1}]},
          {"message": "egg_old_prize", "state": 2, "prizes": [[2001, 1]]},
          {"message": "egg_prize_result", "state": 1, "prizes": [[2001, 1], [2001, 2]]},
-         {"message": "egg_prize_result", "result": 3}, {"message": "egg_lucky", "name": "b"}]
+         {"message": "egg_prize_result", "result": 3}, {"message": "egg_lucky", "name": "b"},
+         {"message": "egg_sample"}]
 
 
 def READY_STATE(start):
