@@ -1,12 +1,145 @@
 #include "scene/main/MainCityNovice.h"
 
+#include "dal/Character.h"
+#include "dal/Novice.h"
+#include "dal/Quest.h"
+#include "engine/Log.h"
+#include "entities/QuestInfo.h"
+#include "scene/main/MainCityLayer.h"
+#include "scene/main/MainMenuLayer.h"
+#include "ui/drama/DramaLayer.h"
+#include "ui/novice/MaskLayer.h"
+
 namespace scene::main {
 
-MainCityNovice* MainCityNovice::create(MainCityLayer* /*city*/, MainMenuLayer* /*menu*/) {
-    auto* node = new MainCityNovice();
-    node->init();
-    node->autorelease();
-    return node;
+namespace {
+
+constexpr std::uint32_t kLastCityStep = 21;
+constexpr std::uint32_t kStoryFightStep = 19;
+constexpr std::uint32_t kStoryFightQuest = 1006;
+constexpr std::uint16_t kSpellCardLevel = 7;
+
+struct QuestStep {
+    std::uint32_t step;
+    std::uint32_t quest;
+};
+constexpr QuestStep kQuestSteps[] = {{15, 1004}, {17, 1005}, {20, 1006}};
+
+std::uint32_t currentStep() { return dal::gNovice ? dal::gNovice->step : entities::FORCE_NOVICE_DONE; }
+
+std::uint16_t level() { return dal::gCharacter ? dal::gCharacter->selfInfo.level : 0; }
+
+const entities::QuestInfo* listed(std::uint32_t quest) { return dal::gQuest ? dal::gQuest->findQuestById(quest) : nullptr; }
+
+ui::novice::MaskLayer* mask() { return ui::novice::MaskLayer::getInstance(); }
+
+}  // namespace
+
+MainCityNovice* MainCityNovice::create(MainCityLayer* city, MainMenuLayer* menu) {
+    return engine::createAutoreleased<MainCityNovice>(city, menu);
 }
+
+bool MainCityNovice::init(MainCityLayer* city, MainMenuLayer* menu) {
+    if (!engine::Node::init()) return false;
+    city_ = city;
+    menu_ = menu;
+    return true;
+}
+
+void MainCityNovice::onEnter() {
+    engine::Node::onEnter();
+    mask()->showMask(city_);
+    if (menu_) menu_->setMenuEnable(false);
+    scheduleOnce(&MainCityNovice::scheduledCheck, kCheckDelay);
+    if (!dal::gNovice || currentStep() > kLastCityStep) return;
+    dal::gNovice->stepEvent.attach(shared::bind_observer(&MainCityNovice::onStepUpdate, this, observer_));
+    catchUpStoryFight();
+    dal::gNovice->checkNoviceTaskComplete();
+}
+
+void MainCityNovice::onExit() {
+    if (city_) city_->setEnableMove(true);
+    engine::Node::onExit();
+}
+
+void MainCityNovice::catchUpStoryFight() {
+    if (currentStep() != kStoryFightStep) return;
+    const entities::QuestInfo* quest = listed(kStoryFightQuest);
+    if (!quest || !quest->reachedTarget()) return;
+    dal::gNovice->checkComplete(true);
+    dal::gNovice->waitingQuestUpdate = true;
+}
+
+void MainCityNovice::scheduledCheck(float) { checkNovice(); }
+
+void MainCityNovice::checkNovice() {
+    if (gate_.waits(shared::bind_observer(&MainCityNovice::onStepUpdate, this, observer_))) return;
+    const std::uint32_t step = realign(currentStep());
+    if (gate_.running(step)) {
+        engine::log("MainCityNovice: step %u already runs", static_cast<unsigned>(step));
+        return;
+    }
+    act(step);
+}
+
+std::uint32_t MainCityNovice::realign(std::uint32_t step) {
+    for (const QuestStep& entry : kQuestSteps) {
+        if (entry.step != step) continue;
+        const entities::QuestInfo* quest = listed(entry.quest);
+        if (!quest || quest->reachedTarget()) break;
+        dal::gNovice->step = step - 1;
+        engine::log("MainCityNovice: quest %u unfinished, back to step %u", static_cast<unsigned>(entry.quest),
+                    static_cast<unsigned>(step - 1));
+        return step - 1;
+    }
+    return step;
+}
+
+void MainCityNovice::act(std::uint32_t step) {
+    switch (step) {
+    case 13: {
+        ui::drama::DramaLayer* drama = ui::drama::DramaLayer::sharedDramaLayer();
+        if (drama->checkAndPlayDrama()) {
+            drama->lineCallback = shared::bind_observer(&MainCityNovice::onDramaCallback, this, observer_);
+            gate_.started(step, nullptr, true);
+        }
+        break;
+    }
+    case 14:
+        release(false);
+        startGuide(step, "BuildingOpenCouncil");
+        break;
+    case 16:
+        release(false);
+        startGuide(step, "BuildingOpenArmy");
+        break;
+    case 18:
+        release(true);
+        startGuide(step, "FunctionOpen(7)");
+        break;
+    case 19:
+        release(true);
+        startGuide(step, "NoviceStoryFight");
+        break;
+    case 21:
+        // Below the card's level a bare mask would leave no way to the next level.
+        release(true);
+        if (level() >= kSpellCardLevel) startGuide(step, "FunctionOpen(8)");
+        break;
+    default: break;
+    }
+}
+
+void MainCityNovice::release(bool enableMenu) {
+    if (enableMenu && menu_) menu_->setMenuEnable(true);
+    mask()->resetMask();
+}
+
+void MainCityNovice::startGuide(std::uint32_t step, const char* guide) {
+    gate_.started(step, nullptr);
+    engine::log("MainCityNovice: step %u guide %s not built yet", static_cast<unsigned>(step), guide);
+}
+
+void MainCityNovice::onDramaCallback(signed char) {}
 
 }  // namespace scene::main
