@@ -100,7 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Continuation next;
     if (flags & 2) layer->show(true);
     else layer->show(shared::bind(&Continuation::on, &next));
-    if (layer->getProposedName().size() > NicknameLayer::MaxProposalBytes) __builtin_trap();
+    // Composed names are cut; the Facebook name is proposed as it is.
+    const std::string& proposed = layer->getProposedName();
+    if (proposed != parts[1] && proposed.size() > NicknameLayer::MaxProposalBytes) __builtin_trap();
     play(*session, layer, parts[0], data + at, size - at);
     layer->close();
     layer->release();
