@@ -129,6 +129,7 @@ void FunctionOpen::show(MainMenuLayer* menu) {
     completeFlag(card.completedFlag);
     if (menu && card.unfold) menu->setToolBarState(scene::main::ARROW_STATE_UNFOLDED, false);
     pauseQueue(true);
+    pausing = true;
     if (kind == FUNCTION_OPEN_FRIEND)
         scene::MessageQueue::getInstance()->pushMessage(WeakNoviceMessage::create(dal::WEAK_NOVICE_FRIENDS));
 }
@@ -141,6 +142,12 @@ void FunctionOpen::onEnter() {
 }
 
 void FunctionOpen::onExit() {
+    // A card taken away before its end must not hold the popup queue for good.
+    if (pausing) {
+        engine::log("function open: card %d left before its end", static_cast<int>(kind));
+        pausing = false;
+        pauseQueue(false);
+    }
     unscheduleUpdate();
     engine::Layer::onExit();
 }
@@ -282,6 +289,7 @@ void FunctionOpen::end() {
     const shared::Retainer hold(this);
     if (kind == FUNCTION_OPEN_HOROSCOPE || kind == FUNCTION_OPEN_ARMY || kind == FUNCTION_OPEN_SPELL)
         engine::log("function open: card %d ends without its guide", static_cast<int>(kind));
+    pausing = false;
     pauseQueue(false);
     finishEvent.trigger();
     removeFromParentAndCleanup(true);

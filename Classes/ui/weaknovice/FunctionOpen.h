@@ -72,6 +72,8 @@ private:
     FunctionOpenType kind = FUNCTION_OPEN_WORKSHOP;
     bool playing = false;
     bool arrived = false;
+    // Set while this card holds the popup queue.
+    bool pausing = false;
     int frames = 0;
     std::uint32_t menuId = 0;
     std::uint32_t buttonId = 0;
