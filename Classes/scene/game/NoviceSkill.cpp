@@ -3,13 +3,16 @@
 #include "dal/Game.h"
 #include "dal/Map.h"
 #include "dal/Novice.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/StoryMapInfo.h"
 #include "scene/game/SpellGrid.h"
 #include "scene/game/UIMenuLayer.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/weaknovice/FunctionOpen.h"
 
 namespace scene::game {
 
@@ -106,9 +109,17 @@ void NoviceSkill::otherStep() {
 }
 
 void NoviceSkill::noviceAutoFight() {
-    // The auto-fight card comes with the function cards; until then its end follows at once.
-    engine::log("NoviceSkill: auto-fight card not shown, pointing at the button");
-    noviceAutoFightEnd();
+    ui::weaknovice::FunctionOpen* card = ui::weaknovice::FunctionOpen::create(ui::weaknovice::FUNCTION_OPEN_AUTO_FIGHT);
+    cardId_ = card->uniqueId();
+    card->finishEvent.attach(shared::bind_observer(&NoviceSkill::noviceAutoFightEnd, this, observer_));
+    engine::Director::getInstance()->getRunningScene()->addChild(card);
+    card->targetPoint = autoButtonPoint();
+    card->show(nullptr);
+}
+
+engine::Point NoviceSkill::autoButtonPoint() const {
+    engine::Sprite* autoButton = bar_->getAutoButton();
+    return autoButton ? bar_->convertToWorldSpace(autoButton->getPosition()) : engine::Point();
 }
 
 void NoviceSkill::noviceAutoFightEnd() {
@@ -118,7 +129,9 @@ void NoviceSkill::noviceAutoFightEnd() {
         return;
     }
     autoButton->setVisible(true);
-    const engine::Point p = bar_->convertToWorldSpace(autoButton->getPosition());
+    const engine::Point p = autoButtonPoint();
+    if (auto* card = dynamic_cast<ui::weaknovice::FunctionOpen*>(engine::Object::liveObjectById(cardId_)))
+        card->targetPoint = p;
     ui::novice::MaskLayer::getInstance()->show(nullptr, "", 0, ui::novice::CIRCLE_EFFECT_1, p,
                                                engine::Point(p.x, kArrowY), true, false);
     ui::novice::MaskLayer::getInstance()->addCallback(shared::bind_observer(&NoviceSkill::onClick, this, observer_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Node.h"
 #include "shared/AutoObserver.h"
@@ -37,8 +38,13 @@ private:
     void otherStep();
     void noviceAutoFight();
 
+    // Where the auto-fight card's icon flies: the button, in world coordinates.
+    engine::Point autoButtonPoint() const;
+
     UIMenuLayer* bar_ = nullptr;
     shared::AutoObserver observer_;
+    // The auto-fight card while it lives.
+    std::uint32_t cardId_ = 0;
 };
 
 }  // namespace scene::game

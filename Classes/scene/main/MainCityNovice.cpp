@@ -9,12 +9,14 @@
 #include "scene/main/MainMenuLayer.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/weaknovice/FunctionOpen.h"
 
 namespace scene::main {
 
 namespace {
 
 constexpr std::uint32_t kLastCityStep = 21;
+constexpr std::uint32_t kArmyCardStep = 18;
 constexpr std::uint32_t kStoryFightStep = 19;
 constexpr std::uint32_t kStoryFightQuest = 1006;
 constexpr std::uint16_t kSpellCardLevel = 7;
@@ -115,7 +117,7 @@ void MainCityNovice::act(std::uint32_t step) {
         break;
     case 18:
         release(true);
-        startGuide(step, "FunctionOpen(7)");
+        showCard(step, ui::weaknovice::FUNCTION_OPEN_ARMY);
         break;
     case 19:
         release(true);
@@ -124,7 +126,7 @@ void MainCityNovice::act(std::uint32_t step) {
     case 21:
         // Below the card's level a bare mask would leave no way to the next level.
         release(true);
-        if (level() >= kSpellCardLevel) startGuide(step, "FunctionOpen(8)");
+        if (level() >= kSpellCardLevel) showCard(step, ui::weaknovice::FUNCTION_OPEN_SPELL);
         break;
     default: break;
     }
@@ -138,6 +140,20 @@ void MainCityNovice::release(bool enableMenu) {
 void MainCityNovice::startGuide(std::uint32_t step, const char* guide) {
     gate_.started(step, nullptr);
     engine::log("MainCityNovice: step %u guide %s not built yet", static_cast<unsigned>(step), guide);
+}
+
+void MainCityNovice::showCard(std::uint32_t step, ui::weaknovice::FunctionOpenType kind) {
+    ui::weaknovice::FunctionOpen* card = ui::weaknovice::FunctionOpen::create(kind);
+    gate_.started(step, card);
+    // The army card's finish leads on; the spell card goes on to its lesson by itself.
+    if (kind == ui::weaknovice::FUNCTION_OPEN_ARMY)
+        card->finishEvent.attach(shared::bind_observer(&MainCityNovice::onNextNovice, this, observer_));
+    card->show(menu_);
+}
+
+void MainCityNovice::onNextNovice() {
+    // A card whose flag was set ends at once: checking the same step again would show it again.
+    if (currentStep() != kArmyCardStep) checkNovice();
 }
 
 void MainCityNovice::onDramaCallback(signed char) {}

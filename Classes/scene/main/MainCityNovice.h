@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "scene/NoviceCheckGate.h"
 #include "shared/AutoObserver.h"
+#include "ui/weaknovice/FunctionOpenType.h"
 
 namespace scene::main {
 
@@ -29,6 +30,7 @@ private:
     void scheduledCheck(float dt);
     void onStepUpdate() { checkNovice(); }
     void onDramaCallback(signed char code);
+    void onNextNovice();
     void catchUpStoryFight();
     // At 15, 17 and 20 a listed unfinished quest of the step sets it back one step; the step now.
     std::uint32_t realign(std::uint32_t step);
@@ -36,6 +38,7 @@ private:
     // Frees the city for the step's guide: the mask reset, with enableMenu the menu too.
     void release(bool enableMenu);
     void startGuide(std::uint32_t step, const char* guide);
+    void showCard(std::uint32_t step, ui::weaknovice::FunctionOpenType kind);
 
     MainCityLayer* city_ = nullptr;
     MainMenuLayer* menu_ = nullptr;

@@ -159,7 +159,7 @@ void CampaignNovice::act(std::uint32_t step) {
         stage_->setAiEnabled(true);
         ui::novice::NicknameLayer* layer = ui::novice::NicknameLayer::create();
         gate_.started(step, layer);
-        layer->show(false);
+        layer->show(shared::bind_observer(&CampaignNovice::onStepUpdate, this, observer_));
         break;
     }
     case 8:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleBench.h"
+#include "dal/Map.h"
 #include "dal/Novice.h"
+#include "entities/StoryMapInfo.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -15,6 +17,7 @@
 #include "testing/TouchInput.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/weaknovice/FunctionOpen.h"
 
 namespace {
 
@@ -23,9 +26,9 @@ using scene::game::UIMenuLayer;
 // A battle at a tutorial step: the lesson pauses it on the server and resumes it after its touch.
 class NoviceSkillTest : public scenetest::BattleBench {
 protected:
-    UIMenuLayer* battleAt(std::uint32_t step) {
+    UIMenuLayer* battleAt(std::uint32_t step, bool autoFightLearned = false) {
         dal::gNovice->step = step;
-        dal::gNovice->flags.reset(dal::WEAK_NOVICE_STORY_OPEN);  // auto fight not learned
+        dal::gNovice->flags.set(dal::WEAK_NOVICE_STORY_OPEN, autoFightLearned);
         openScene(6);
         seen_ = deliver(R"({"message": "game_start", "type": 6}, {"message": "creature", "kind": 3, "team": 1, "grid": 1,
                     "uid": 1001, "extra": 40, "bar": [[0, 11, 2000, 10]]})");
@@ -77,6 +80,30 @@ TEST_F(NoviceSkillTest, Step4DramaEndWithoutSpellButton1ResumesTheBattle) {
     ASSERT_FALSE(drama->lineCallback.empty());
     drama->lineCallback(-1);
     EXPECT_EQ(sent(516), 1) << "the battle was left paused for good";
+}
+
+TEST_F(NoviceSkillTest, Story201TeachesAutoFightThroughItsCardUnlessLearned) {
+    dal::gMap->mapInfo->toStory()->storyId = 201;
+    UIMenuLayer* bar = battleAt(15);
+    lessonDue();
+    auto* card = engine::testing::findByType<ui::weaknovice::FunctionOpen>(engine::testing::runningScene());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getKind(), ui::weaknovice::FUNCTION_OPEN_AUTO_FIGHT);
+    EXPECT_EQ(sent(516), 0);
+    card->finishEvent.trigger();
+    EXPECT_TRUE(bar->getAutoButton()->isVisible());
+    ASSERT_TRUE(mask()->isShown());
+    engine::testing::TouchInput::tap(mask()->getRing()->convertToWorldSpace(engine::Point()));
+    EXPECT_EQ(sent(516), 1) << "the touch on the button resumes the battle";
+}
+
+TEST_F(NoviceSkillTest, Story201WithAutoFightLearnedResumesAtOnce) {
+    dal::gMap->mapInfo->toStory()->storyId = 201;
+    UIMenuLayer* bar = battleAt(12, true);
+    lessonDue();
+    EXPECT_EQ(sent(516), 1);
+    EXPECT_EQ(engine::testing::findByType<ui::weaknovice::FunctionOpen>(engine::testing::runningScene()), nullptr);
+    EXPECT_TRUE(bar->getAutoButton()->isVisible());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "testing/TestClock.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/weaknovice/FunctionOpen.h"
 
 namespace {
 
@@ -64,10 +65,10 @@ TEST_F(MainCityNoviceTest, AtStep21BelowLevel7TheMaskIsResetAndTheMenuFreeUntilA
     check();
     EXPECT_FALSE(mask()->isShown()) << "a full mask would leave no way to level 7";
     EXPECT_TRUE(menu()->isMenuEnabled());
-    EXPECT_FALSE(support::loggedStartingWith("MainCityNovice: step 21 guide"));
+    EXPECT_EQ(engine::testing::findByType<ui::weaknovice::FunctionOpen>(menu()), nullptr);
     deliver(R"({"message": "level", "level": 7})");
     dal::gNovice->stepEvent.trigger();
-    EXPECT_TRUE(support::loggedStartingWith("MainCityNovice: step 21 guide FunctionOpen(8)"));
+    EXPECT_NE(engine::testing::findByType<ui::weaknovice::FunctionOpen>(menu()), nullptr) << "the spell card";
 }
 
 struct Realign {
@@ -117,6 +118,18 @@ TEST_F(MainCityNoviceTest, ARepeatedCheckStartsNoSecondDrama) {
     EXPECT_EQ(drama->getDramaId(), 7);
     dal::gNovice->stepEvent.trigger();
     EXPECT_TRUE(support::logged("MainCityNovice: step 13 already runs"));
+}
+
+TEST_F(MainCityNoviceTest, TheArmyCardShowsOnceAndItsFinishAtTheSameStepShowsNoSecond) {
+    enter({18, 6, "[]"});
+    check();
+    EXPECT_TRUE(menu()->isMenuEnabled());
+    auto cards = engine::testing::findAll<ui::weaknovice::FunctionOpen>(menu());
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.front()->getKind(), ui::weaknovice::FUNCTION_OPEN_ARMY);
+    dal::gNovice->stepEvent.trigger();
+    cards.front()->finishEvent.trigger();
+    EXPECT_EQ(engine::testing::findAll<ui::weaknovice::FunctionOpen>(menu()).size(), 1u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "ui/TipText.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/novice/NicknameLayer.h"
 
 namespace {
 
@@ -135,6 +136,16 @@ TEST_F(CampaignNoviceTest, ARepeatedCheckStartsNoSecondDrama) {
     ASSERT_NE(novice, nullptr);
     novice->checkNovice();
     EXPECT_TRUE(support::logged("CampaignNovice: step 0 already runs"));
+}
+
+TEST_F(CampaignNoviceTest, Step7ShowsOneNicknameLayerHoweverOftenItIsChecked) {
+    enter({7});
+    ASSERT_NE(open(), nullptr);
+    check();
+    EXPECT_EQ(engine::testing::findAll<ui::novice::NicknameLayer>(engine::testing::runningScene()).size(), 1u);
+    dal::gNovice->stepEvent.trigger();
+    EXPECT_EQ(engine::testing::findAll<ui::novice::NicknameLayer>(engine::testing::runningScene()).size(), 1u);
+    EXPECT_TRUE(support::logged("CampaignNovice: step 7 already runs"));
 }
 
 }  // namespace
