@@ -11,6 +11,7 @@
 #include "scene/game/SpellGrid.h"
 #include "scene/game/UIMenuLayer.h"
 #include "ui/drama/DramaLayer.h"
+#include "ui/novice/GainSkill.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/weaknovice/FunctionOpen.h"
 
@@ -82,13 +83,13 @@ bool NoviceSkill::spellLesson(std::size_t index) {
 void NoviceSkill::onDramaCallback(signed char code) {
     if (code != kDramaEnd) return;
     // Without spell button 1 there is nothing to teach: the battle goes on as at other steps.
-    if (!bar_->findSpellByIndex(1)) {
+    SpellGrid* button = bar_->findSpellByIndex(1);
+    if (!button) {
         otherStep();
         return;
     }
-    // The gained-skill popup comes with the guide kit; until then the lesson follows at once.
-    engine::log("NoviceSkill: gained-skill popup not shown, lesson on spell button 1");
-    onGainSkill();
+    const engine::Point p = button->convertToWorldSpace(engine::Point());
+    ui::novice::GainSkill::create(p, shared::bind_observer(&NoviceSkill::onGainSkill, this, observer_))->show();
 }
 
 void NoviceSkill::onGainSkill() {

@@ -9,6 +9,8 @@
 #include "scene/main/MainMenuLayer.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/weaknovice/BuildingOpenArmy.h"
+#include "ui/weaknovice/BuildingOpenCouncil.h"
 #include "ui/weaknovice/FunctionOpen.h"
 
 namespace scene::main {
@@ -109,11 +111,11 @@ void MainCityNovice::act(std::uint32_t step) {
     }
     case 14:
         release(false);
-        startGuide(step, "BuildingOpenCouncil");
+        showGuide(step, ui::weaknovice::BuildingOpenCouncil::create());
         break;
     case 16:
         release(false);
-        startGuide(step, "BuildingOpenArmy");
+        showGuide(step, ui::weaknovice::BuildingOpenArmy::create());
         break;
     case 18:
         release(true);
@@ -140,6 +142,17 @@ void MainCityNovice::release(bool enableMenu) {
 void MainCityNovice::startGuide(std::uint32_t step, const char* guide) {
     gate_.started(step, nullptr);
     engine::log("MainCityNovice: step %u guide %s not built yet", static_cast<unsigned>(step), guide);
+}
+
+void MainCityNovice::showGuide(std::uint32_t step, ui::weaknovice::WeakNoviceBase* guide) {
+    gate_.started(step, guide);
+    guide->finishEvent.attach(shared::bind_observer(&MainCityNovice::onGuideFinished, this, observer_));
+    guide->show(this);
+}
+
+void MainCityNovice::onGuideFinished() {
+    // A guide that ended without its step is shown again; the next frame, once it has gone.
+    scheduleOnce(&MainCityNovice::scheduledCheck, 0);
 }
 
 void MainCityNovice::showCard(std::uint32_t step, ui::weaknovice::FunctionOpenType kind) {

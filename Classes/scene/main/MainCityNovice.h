@@ -7,6 +7,10 @@
 #include "shared/AutoObserver.h"
 #include "ui/weaknovice/FunctionOpenType.h"
 
+namespace ui::weaknovice {
+class WeakNoviceBase;
+}
+
 namespace scene::main {
 
 class MainCityLayer;
@@ -39,6 +43,9 @@ private:
     void release(bool enableMenu);
     void startGuide(std::uint32_t step, const char* guide);
     void showCard(std::uint32_t step, ui::weaknovice::FunctionOpenType kind);
+    // Shows the guide on this node; its finish checks again.
+    void showGuide(std::uint32_t step, ui::weaknovice::WeakNoviceBase* guide);
+    void onGuideFinished();
 
     MainCityLayer* city_ = nullptr;
     MainMenuLayer* menu_ = nullptr;

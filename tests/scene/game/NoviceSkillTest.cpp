@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleBench.h"
+#include "dal/Character.h"
 #include "dal/Map.h"
 #include "dal/Novice.h"
 #include "entities/StoryMapInfo.h"
@@ -26,12 +27,13 @@ using scene::game::UIMenuLayer;
 // A battle at a tutorial step: the lesson pauses it on the server and resumes it after its touch.
 class NoviceSkillTest : public scenetest::BattleBench {
 protected:
-    UIMenuLayer* battleAt(std::uint32_t step, bool autoFightLearned = false) {
+    UIMenuLayer* battleAt(std::uint32_t step, bool autoFightLearned = false,
+                          const std::string& bar = "[[0, 11, 2000, 10]]") {
         dal::gNovice->step = step;
         dal::gNovice->flags.set(dal::WEAK_NOVICE_STORY_OPEN, autoFightLearned);
         openScene(6);
         seen_ = deliver(R"({"message": "game_start", "type": 6}, {"message": "creature", "kind": 3, "team": 1, "grid": 1,
-                    "uid": 1001, "extra": 40, "bar": [[0, 11, 2000, 10]]})");
+                    "uid": 1001, "extra": 40, "bar": )" + bar + "}");
         return engine::testing::findByType<UIMenuLayer>(engine::Director::getInstance()->getRunningScene());
     }
     static void lessonDue() { engine::testing::TestClock::advance(scene::game::NoviceSkill::kCheckDelay + 0.05f); }
@@ -80,6 +82,23 @@ TEST_F(NoviceSkillTest, Step4DramaEndWithoutSpellButton1ResumesTheBattle) {
     ASSERT_FALSE(drama->lineCallback.empty());
     drama->lineCallback(-1);
     EXPECT_EQ(sent(516), 1) << "the battle was left paused for good";
+}
+
+TEST_F(NoviceSkillTest, Step4AfterASkillPopupWithoutItsSkillTeachesSpellButton1) {
+    dal::gCharacter->selfInfo.profession = 3;  // no skill of its own: the popup ends at once
+    UIMenuLayer* bar = battleAt(4, false, "[[0, 11, 2000, 10], [1, 21, 5000, 40]]");
+    lessonDue();
+    ui::drama::DramaLayer* drama = ui::drama::DramaLayer::sharedDramaLayer();
+    ASSERT_FALSE(drama->lineCallback.empty());
+    drama->lineCallback(-1);
+    EXPECT_TRUE(support::loggedStartingWith("skill popup: no skill template"));
+    ASSERT_TRUE(mask()->isShown());
+    EXPECT_EQ(mask()->getText(), "novice_use_skill");
+    EXPECT_EQ(mask()->getRing()->convertToWorldSpace(engine::Point()),
+              bar->findSpellByIndex(1)->convertToWorldSpace(engine::Point()));
+    EXPECT_EQ(sent(516), 0);
+    engine::testing::TouchInput::tap(mask()->getRing()->convertToWorldSpace(engine::Point()));
+    EXPECT_EQ(sent(516), 1);
 }
 
 TEST_F(NoviceSkillTest, Story201TeachesAutoFightThroughItsCardUnlessLearned) {

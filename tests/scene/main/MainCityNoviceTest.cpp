@@ -14,6 +14,7 @@
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/weaknovice/FunctionOpen.h"
+#include "ui/weaknovice/WeakNoviceBase.h"
 
 namespace {
 
@@ -84,18 +85,34 @@ TEST_P(MainCityNoviceRealignTest, AStepWhoseQuestIsListedUnfinishedGoesBackOneSt
     const Realign& c = GetParam();
     enter({c.back, 6, std::string(R"([{"id": )") + c.quest + R"(, "progress": 0, "target": 1}])"});
     check();
-    const std::string guide = "MainCityNovice: step " + std::to_string(c.back) + " guide " + c.guide + " not built yet";
-    EXPECT_TRUE(support::logged(guide));
-    dal::gNovice->step = c.step;  // the guide's own completion, no step event
+    auto* novice = engine::testing::findByType<scene::main::MainCityNovice>(city);
+    auto* guide = engine::testing::findByType<ui::weaknovice::WeakNoviceBase>(novice);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(engine::testing::className(guide), c.guide);
+    dal::gNovice->step = c.step;  // as the guide's own completion: sent, no step event
     dal::gNovice->stepEvent.trigger();
-    EXPECT_EQ(dal::gNovice->step, c.back);
-    EXPECT_TRUE(support::loggedInOrder({guide, guide})) << "the step's guide again";
+    EXPECT_EQ(dal::gNovice->step, c.back) << "realigned";
+    EXPECT_TRUE(support::logged("MainCityNovice: step " + std::to_string(c.back) + " already runs"));
+    guide->finish();
+    engine::testing::TestClock::runFrames(2);
+    guide = engine::testing::findByType<ui::weaknovice::WeakNoviceBase>(novice);
+    ASSERT_NE(guide, nullptr) << "the step's guide again";
+    EXPECT_FALSE(guide->isFinished());
+    EXPECT_EQ(engine::testing::className(guide), c.guide);
+}
+
+TEST_F(MainCityNoviceTest, Step20WithItsQuestUnfinishedGoesBackToTheStoryFight) {
+    enter({20, 6, R"([{"id": 1006, "progress": 0, "target": 1}])"});
+    dal::gNovice->step = 20;  // the service set it back at the quest list; a later completion
+    dal::gNovice->stepEvent.trigger();
+    check();
+    EXPECT_EQ(dal::gNovice->step, 19u);
+    EXPECT_TRUE(support::logged("MainCityNovice: step 19 guide NoviceStoryFight not built yet"));
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestSteps, MainCityNoviceRealignTest,
                          ::testing::Values(Realign{15, "1004", 14, "BuildingOpenCouncil"},
-                                           Realign{17, "1005", 16, "BuildingOpenArmy"},
-                                           Realign{20, "1006", 19, "NoviceStoryFight"}));
+                                           Realign{17, "1005", 16, "BuildingOpenArmy"}));
 
 TEST_F(MainCityNoviceTest, AStoryFightWonBeforeEntrySendsStep20AndHoldsUntilTheNextQuestList) {
     enter({19, 6, R"([{"id": 1006, "progress": 1, "target": 1}])"});
