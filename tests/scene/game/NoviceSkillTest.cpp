@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, NoviceSkillResumeTest, ::testing::Values(2u, 11u
 TEST_F(NoviceSkillTest, Step4DramaEndWithoutSpellButton1ResumesTheBattle) {
     battleAt(4);
     lessonDue();
+    engine::testing::TestClock::advance(0.6f);  // slid in
     ui::drama::DramaLayer* drama = ui::drama::DramaLayer::sharedDramaLayer();
     ASSERT_TRUE(drama->isDialogueActive());
     EXPECT_EQ(drama->getDramaId(), 3);
