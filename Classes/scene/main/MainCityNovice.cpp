@@ -9,6 +9,7 @@
 #include "scene/main/MainMenuLayer.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/novice/NoviceStoryFight.h"
 #include "ui/weaknovice/BuildingOpenArmy.h"
 #include "ui/weaknovice/BuildingOpenCouncil.h"
 #include "ui/weaknovice/FunctionOpen.h"
@@ -123,7 +124,7 @@ void MainCityNovice::act(std::uint32_t step) {
         break;
     case 19:
         release(true);
-        startGuide(step, "NoviceStoryFight");
+        showGuide(step, ui::novice::NoviceStoryFight::create());
         break;
     case 21:
         // Below the card's level a bare mask would leave no way to the next level.
@@ -137,11 +138,6 @@ void MainCityNovice::act(std::uint32_t step) {
 void MainCityNovice::release(bool enableMenu) {
     if (enableMenu && menu_) menu_->setMenuEnable(true);
     mask()->resetMask();
-}
-
-void MainCityNovice::startGuide(std::uint32_t step, const char* guide) {
-    gate_.started(step, nullptr);
-    engine::log("MainCityNovice: step %u guide %s not built yet", static_cast<unsigned>(step), guide);
 }
 
 void MainCityNovice::showGuide(std::uint32_t step, ui::weaknovice::WeakNoviceBase* guide) {

@@ -41,7 +41,6 @@ private:
     void act(std::uint32_t step);
     // Frees the city for the step's guide: the mask reset, with enableMenu the menu too.
     void release(bool enableMenu);
-    void startGuide(std::uint32_t step, const char* guide);
     void showCard(std::uint32_t step, ui::weaknovice::FunctionOpenType kind);
     // Shows the guide on this node; its finish checks again.
     void showGuide(std::uint32_t step, ui::weaknovice::WeakNoviceBase* guide);

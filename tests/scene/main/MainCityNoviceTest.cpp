@@ -13,6 +13,7 @@
 #include "testing/TestClock.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/novice/NoviceStoryFight.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
 
@@ -107,7 +108,8 @@ TEST_F(MainCityNoviceTest, Step20WithItsQuestUnfinishedGoesBackToTheStoryFight) 
     dal::gNovice->stepEvent.trigger();
     check();
     EXPECT_EQ(dal::gNovice->step, 19u);
-    EXPECT_TRUE(support::logged("MainCityNovice: step 19 guide NoviceStoryFight not built yet"));
+    auto* novice = engine::testing::findByType<scene::main::MainCityNovice>(city);
+    EXPECT_NE(engine::testing::findByType<ui::novice::NoviceStoryFight>(novice), nullptr) << "the story-fight lesson";
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestSteps, MainCityNoviceRealignTest,
