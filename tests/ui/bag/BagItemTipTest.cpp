@@ -16,6 +16,7 @@
 #include "ui/bag/UseWindow.h"
 #include "ui/horoscope/HoroscopeWindow.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/novice/NicknameLayer.h"
 #include "ui/novice/NoviceArrow.h"
 #include "ui/stonestamp/StoneStampWin.h"
 #include "ui/vip/VipTurn.h"
@@ -232,7 +233,10 @@ TEST_F(BagItemTipTest, BoxesAndCardsUseOneOrAskForACount) {
         EXPECT_EQ(window != nullptr, c.window);
         const auto sent = deliver("");
         if (c.grid == 30) {
-            EXPECT_TRUE(support::logged("nickname layer: show 1"));
+            auto* layer = bagtest::findIn<ui::novice::NicknameLayer>(scene);
+            ASSERT_NE(layer, nullptr);
+            EXPECT_TRUE(layer->isRename());
+            layer->close();
             EXPECT_EQ(countOf(sent, 57), 0);
         } else {
             EXPECT_EQ(countOf(sent, 57), c.window ? 0 : 1);
