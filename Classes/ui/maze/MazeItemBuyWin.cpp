@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
+#include "ui/BuyPanel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
@@ -21,16 +22,6 @@
 namespace ui::maze {
 
 namespace {
-
-constexpr float kCoinGap = 15;
-
-engine::Label* leftLabel(const std::string& text, const engine::Rgb& colour, float x, float y) {
-    engine::Label* label = engine::Label::create(text, "HelveticaNeue", 18);
-    label->setAnchorPoint(engine::Point(0, 0.5f));
-    label->setColor(colour);
-    label->setPosition(x, y);
-    return label;
-}
 
 void toast(const char* key) { TipText::show(GameUtils::getLocalizedString(key), 30, 1.8f, 0.6f); }
 
@@ -92,28 +83,7 @@ bool MazeItemBuyWin::initWithGoodsInfo(const entities::MazeGoodsInfo* row) {
 }
 
 void MazeItemBuyWin::layoutPanel() {
-    engine::Sprite* title = FrameSprite::create("ui/market/buy_title.png");
-    title->setPositionY(215);
-    addChild(title);
-    engine::Sprite* panel = FrameSprite::create("ui/common/buy_panel_bg.png");
-    panel->setPositionY(85);
-    addChild(panel);
-    slot = bag::ItemSlot::create();
-    slot->displayItem(*goods.item);
-    slot->setPosition(120, 110);
-    slot->setTouchPriority(kTouchPriority);
-    slot->setClickHandler(shared::bind(&MazeItemBuyWin::onMenuClick, this));
-    panel->addChild(slot);
-    panel->addChild(leftLabel(goods.item->name, engine::Rgb{208, 184, 64}, 145, 100));
-    engine::Label* total = leftLabel(GameUtils::getLocalizedString("market.buy_total"), engine::Rgb{207, 157, 98}, 145, 60);
-    panel->addChild(total);
-    totalLabel = leftLabel(std::to_string(std::uint32_t(goods.price)), engine::Rgb{255, 255, 255},
-                           total->getBoundingBox().maxX(), 60);
-    panel->addChild(totalLabel);
-    coinIcon = FrameSprite::create("ui/common/icon_cion_n.png");
-    coinIcon->setAnchorPoint(engine::Point(0, 0.5f));
-    coinIcon->setPosition(totalLabel->getBoundingBox().maxX() + kCoinGap, 60);
-    panel->addChild(coinIcon);
+    head = BuyPanel::addTo(this, *goods.item, std::uint32_t(goods.price), "ui/common/icon_cion_n.png", 15, shared::bind(&MazeItemBuyWin::onMenuClick, this));
 }
 
 unsigned MazeItemBuyWin::quantity() const {
@@ -122,8 +92,7 @@ unsigned MazeItemBuyWin::quantity() const {
 }
 
 void MazeItemBuyWin::onUpdateNumber() {
-    totalLabel->setText(std::to_string(std::uint64_t(std::uint32_t(goods.price)) * quantity()));
-    coinIcon->setPositionX(totalLabel->getBoundingBox().maxX() + kCoinGap);
+    head.showTotal(std::uint64_t(std::uint32_t(goods.price)) * quantity());
 }
 
 void MazeItemBuyWin::onMenuClick(engine::Object* sender) {
@@ -133,7 +102,7 @@ void MazeItemBuyWin::onMenuClick(engine::Object* sender) {
     } else if (sender == confirmButton) {
         confirm();
     } else {
-        TipInfo::show(slot, bag::ItemTip::create(*goods.item), false, true);
+        TipInfo::show(head.slot, bag::ItemTip::create(*goods.item), false, true);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "shared/AutoObserver.h"
 #include "shared/Event.h"
 #include "ui/BaseWindow.h"
+#include "ui/BuyPanel.h"
 
 namespace engine {
 class Label;
@@ -43,7 +44,7 @@ public:
     unsigned quantity() const;
     const entities::MazeGoodsInfo& getGoods() const { return goods; }
     ScrollLabel* getWheel() const { return wheel; }
-    engine::Label* getTotalLabel() const { return totalLabel; }
+    engine::Label* getTotalLabel() const { return head.totalLabel; }
     Scale9Button* getConfirmButton() const { return confirmButton; }
     Scale9Button* getCancelButton() const { return cancelButton; }
 
@@ -56,9 +57,7 @@ private:
 
     // A copy: the shop's goods list is rebuilt on each entry and freed with the shop.
     entities::MazeGoodsInfo goods;
-    bag::ItemSlot* slot = nullptr;
-    engine::Label* totalLabel = nullptr;
-    engine::Sprite* coinIcon = nullptr;
+    BuyPanel head;
     ScrollLabel* wheel = nullptr;
     Scale9Button* confirmButton = nullptr;
     Scale9Button* cancelButton = nullptr;
