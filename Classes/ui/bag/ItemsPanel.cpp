@@ -61,9 +61,13 @@ std::uint32_t ItemsPanel::unlockPrice(std::uint16_t openCount) {
 }
 
 bool ItemsPanel::init() {
+    return initWithArt({"ui/bag/bg_items.png", "ui/bag/sell_n.png", "ui/bag/sell_p.png", "ui/bag/tidy_n.png", "ui/bag/tidy_p.png"});
+}
+
+bool ItemsPanel::initWithArt(const Art& art) {
     if (!engine::Node::init()) return false;
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_BAG);
-    addChild(bagSprite("ui/bag/bg_items.png"));
+    addChild(bagSprite(art.background));
     itemsVisible = true;
     refresh = true;
 
@@ -86,8 +90,8 @@ bool ItemsPanel::init() {
     pagebar->setCurrentPage(pageView->getCurrentPage());
     addChild(pagebar);
 
-    sellItem = engine::MenuItemImage::create("ui/bag/sell_n.png", "ui/bag/sell_p.png", this, &ItemsPanel::onMenuClick);
-    tidyItem = engine::MenuItemImage::create("ui/bag/tidy_n.png", "ui/bag/tidy_p.png", this, &ItemsPanel::onMenuClick);
+    sellItem = engine::MenuItemImage::create(art.sellNormal, art.sellPressed, this, &ItemsPanel::onMenuClick);
+    tidyItem = engine::MenuItemImage::create(art.tidyNormal, art.tidyPressed, this, &ItemsPanel::onMenuClick);
     if (!sellItem || !tidyItem) {
         engine::log("bag: the sell or tidy button image is missing");
         return false;
@@ -196,14 +200,20 @@ void ItemsPanel::onPageViewClick(PageView*, engine::Touch* touch) {
     if (!cell) return;
     const entities::ItemInfo* item = cell->grid != 0 ? dal::gBag->findItemByGrid(cell->grid) : nullptr;
     if (item) {
-        TipInfo::show(cell->background, BagItemTip::create(*item, false, true, nullptr), true, true);
+        showItem(*cell, *item);
     } else if (cell->locked && !unlockPending) {
         offerUnlock();
     }
 }
 
+void ItemsPanel::showItem(ItemSlot& cell, const entities::ItemInfo& item) {
+    TipInfo::show(cell.background, BagItemTip::create(item, false, true, nullptr), true, true);
+}
+
+std::uint32_t ItemsPanel::rowPrice() const { return unlockPrice(dal::gBag->openCount); }
+
 void ItemsPanel::offerUnlock() {
-    const std::uint32_t price = unlockPrice(dal::gBag->openCount);
+    const std::uint32_t price = rowPrice();
     if (spendableDiamonds() < price) {
         toastKey("diamond_not_enough");
         return;
