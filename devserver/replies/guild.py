@@ -191,6 +191,61 @@ HANDLERS.update({
     1761: on_rank_fetch,
 })
 
+# The altar and the storehouse. Blessings are counted per server from BLESSINGS_PER_DAY; a draw
+# lights the icons 1 to 10 in turn and gives SAMPLE_DRAW, which waits until it is received (1749);
+# a one-key draw gives SAMPLE_ONE_KEY (a template twice, one the store lacks) and the self-info
+# after it. The storehouse tidy packs the account's grids 200 to 255 from 200 in their order.
+BLESSINGS_PER_DAY = 12
+SAMPLE_DRAW = {"tplid": 2001, "count": 2}
+SAMPLE_ONE_KEY = [[2001, 2], [2301, 1], [2001, 3], [999999, 1]]
+STORE_FIRST, STORE_LAST = 200, 255
+
+
+def altar(server):
+    return server.__dict__.setdefault("guild_altar", {"left": BLESSINGS_PER_DAY, "draws": 0, "reward": None})
+
+
+def altar_self_info(state):
+    reward = state["reward"] or {}
+    return {"message": "guild_self_info", "blessings": state["left"], "reward_tplid": reward.get("tplid", 0),
+            "reward_count": reward.get("count", 0)}
+
+
+def on_blessing(server, _body):
+    state = altar(server)
+    if state["left"] == 0 or state["reward"]:
+        return [{"message": "guild_blessing_result", "result": 1}]
+    state["left"] -= 1
+    state["draws"] += 1
+    state["reward"] = SAMPLE_DRAW
+    return [dict(SAMPLE_DRAW, message="guild_blessing_result", detail=(state["draws"] - 1) % 10 + 1)]
+
+
+def on_one_key(server, _body):
+    state = altar(server)
+    if state["left"] < 10:
+        return [{"message": "guild_one_key_blessing_result", "result": 1}]
+    state["left"] -= 10
+    return [{"message": "guild_one_key_blessing_result", "rewards": SAMPLE_ONE_KEY}, altar_self_info(state)]
+
+
+def on_blessing_reward(server, _body):
+    state = altar(server)
+    state["reward"] = None
+    return [altar_self_info(state)]
+
+
+def on_store_tidy(server, _body):
+    bag = (server.account or {}).get("start", {}).get("bag", [])
+    store = sorted((i for i in bag if STORE_FIRST <= i.get("grid", 20) <= STORE_LAST), key=lambda i: i["grid"])
+    before = {i["grid"] for i in store}
+    for grid, item in enumerate(store, STORE_FIRST):
+        item["grid"] = grid
+    return [{"message": "bag_update", "items": store, "clears": sorted(before - {i["grid"] for i in store})}]
+
+
+HANDLERS.update({1746: on_store_tidy, 1747: on_blessing, 1749: on_blessing_reward, 1750: on_one_key})
+
 SEEDS = [
     {"message": "guild_search_result", "guilds": [SAMPLE_GUILD, {"id": 8, "name": "Elk"}]},
     dict(SAMPLE_GUILD, message="guild_search_by_id"),

@@ -230,6 +230,8 @@ TEST_F(WarehouseWindowTest, EachTidyGoesToItsOwnArea) {
     WarehouseWindow* window = openWarehouse();
     support::expectGoldenRequests(server, {{"the bag", [&] { window->getBagPanel()->getTidyItem()->activate(); }, 56, ""},
                                            {"the storehouse", [&] { window->getStorePanel()->getTidyItem()->activate(); }, 1746, ""}});
+    ASSERT_TRUE(server.runUntil([&] { return window->getStorePanel()->findSlot(2)->uid == 43; })) << "packed from grid 200";
+    EXPECT_EQ(window->getStorePanel()->findSlot(3)->itemTpl, nullptr);
 }
 
 TEST_F(WarehouseWindowTest, ClosingReturnsHomeAndTheCommonCloseReopensNothing) {
