@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "shared/AutoObserver.h"
 #include "ui/TipBoxState.h"
+#include "ui/bag/SlotPages.h"
 
 namespace engine {
 class MenuItemImage;
@@ -100,9 +101,8 @@ private:
     void sellFromCell(const ItemSlot& cell);
 
     shared::AutoObserver autoObserver;
-    std::array<ItemSlotCollection*, PageCount> pages{};
+    SlotPages slotPages;
     PageView* pageView = nullptr;
-    Pagebar* pagebar = nullptr;
     engine::MenuItemImage* sellItem = nullptr;
     engine::MenuItemImage* tidyItem = nullptr;
     Button* sellLayer = nullptr;

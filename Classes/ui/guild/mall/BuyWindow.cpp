@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
-#include "ui/FrameSprite.h"
 #include "ui/RunningScene.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
@@ -18,6 +17,7 @@
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
 #include "ui/guild/GuildUtils.h"
+#include "ui/market/BuyWindow.h"
 
 namespace ui::guild {
 
@@ -55,13 +55,8 @@ bool BuyWindow::initWithItem(const entities::GuildMarketTpl* row) {
     }
     goods = *row;
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
-    if (!initWithBackground(engine::Sprite::createWithFrameName("ui/common/tipwindow.png"), true, 32, 35)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/guild/buy_title.png");
-    title->setPositionY(215);
-    addChild(title);
-    engine::Sprite* panel = FrameSprite::create("ui/common/buy_panel_bg.png");
-    panel->setPositionY(85);
-    addChild(panel);
+    engine::Node* panel = market::BuyWindow::addBuyFrame(this, "ui/guild/buy_title.png");
+    if (!panel) return false;
     layoutPanel(panel);
     wheel = ScrollLabel::create(SCROLL_NUMBER_RANGE);
     wheel->setScale(0.8f);
@@ -74,12 +69,7 @@ bool BuyWindow::initWithItem(const entities::GuildMarketTpl* row) {
 }
 
 void BuyWindow::layoutPanel(engine::Node* panel) {
-    slot = bag::ItemSlot::create();
-    slot->displayItem(*goods.item);
-    slot->setPosition(120, 110);
-    slot->setTouchPriority(-128);
-    slot->setClickHandler(shared::bind(&BuyWindow::onMenuClick, this));
-    panel->addChild(slot);
+    slot = market::BuyWindow::addItemSlot(panel, *goods.item, shared::bind(&BuyWindow::onMenuClick, this));
     leftLabel(panel, goods.item->name, engine::Rgb{208, 184, 64}, 145, 100);
     engine::Label* caption = leftLabel(panel, GameUtils::getLocalizedString("market.buy_total"), engine::Rgb{207, 157, 98}, 145, 60);
     totalLabel = leftLabel(panel, "", engine::Rgb{255, 255, 255}, caption->getBoundingBox().maxX(), 60);

@@ -4,7 +4,6 @@
 
 #include "dal/Bag.h"
 #include "dal/Guild.h"
-#include "engine/Array.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
@@ -12,11 +11,10 @@
 #include "entities/ItemInfo.h"
 #include "entities/TemplateLoader.h"
 #include "ui/PageView.h"
-#include "ui/Pagebar.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/ItemSlot.h"
-#include "ui/bag/ItemSlotCollection.h"
+#include "ui/bag/SlotPages.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/warehouse/BagItemsPanel.h"
 #include "ui/guild/warehouse/WorehouseTip.h"
@@ -47,23 +45,9 @@ std::uint16_t ItemsPanel::firstFreeGrid(std::uint16_t first, std::uint16_t count
 bool ItemsPanel::init() {
     if (!engine::Node::init()) return false;
     addChild(bag::bagSprite("ui/guild/bg_items.png"));
-    engine::Array* pageNodes = engine::Array::create();
-    for (bag::ItemSlotCollection*& page : pages) {
-        page = bag::ItemSlotCollection::create();
-        if (!page) return false;
-        pageNodes->add(page);
-    }
-    pageView = PageView::createWithPages(pageNodes);
-    if (!pageView) return false;
-    pageView->setPosition(8, 13);
-    pageView->setTouchPriority(-128);
-    pageView->pageChangeEvent.attach(shared::bind_observer(&ItemsPanel::onPageChange, this, autoObserver));
+    if (!slotPages.build(this, PageCount, engine::Point(8, 13), autoObserver)) return false;
+    pageView = slotPages.getView();
     pageView->clickEvent.attach(shared::bind_observer(&ItemsPanel::onPageViewClick, this, autoObserver));
-    addChild(pageView);
-    pagebar = Pagebar::createWithPageCount(pageView->getPageCount(), 15);
-    pagebar->setPosition(0, -155);
-    pagebar->setCurrentPage(pageView->getCurrentPage());
-    addChild(pagebar);
     tidyItem = engine::MenuItemImage::create("ui/guild/tidy_n.png", "ui/guild/tidy_p.png", this, &ItemsPanel::onMenuClick);
     if (!tidyItem) {
         engine::log("guild warehouse: the tidy button image is missing");
@@ -93,21 +77,11 @@ void ItemsPanel::onBagUpdate() {
     }
 }
 
-bag::ItemSlot* ItemsPanel::findSlot(std::uint32_t index) const {
-    const std::uint32_t page = index / CellsPerPage;
-    return page < PageCount ? pages[page]->findSlot(index % CellsPerPage) : nullptr;
-}
+bag::ItemSlot* ItemsPanel::findSlot(std::uint32_t index) const { return slotPages.findSlot(index); }
 
 bag::ItemSlot* ItemsPanel::findSlotByTouch(engine::Touch* touch) const {
-    const int page = pageView->getCurrentPage();
-    if (page < 0 || page >= PageCount) {
-        engine::log("assertion failed: Classes/ui/guild/warehouse/ItemsPanel findSlotByTouch");
-        return nullptr;
-    }
-    return pages[static_cast<std::size_t>(page)]->findSlotByTouch(touch);
+    return slotPages.findSlotByTouch(touch, "Classes/ui/guild/warehouse/ItemsPanel");
 }
-
-void ItemsPanel::onPageChange(int page) { pagebar->setCurrentPage(page); }
 
 void ItemsPanel::onPageViewClick(PageView*, engine::Touch* touch) {
     bag::ItemSlot* cell = findSlotByTouch(touch);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "engine/Node.h"
 #include "shared/AutoObserver.h"
+#include "ui/bag/SlotPages.h"
 
 namespace engine {
 class MenuItemImage;
@@ -13,13 +13,11 @@ class Touch;
 
 namespace ui {
 class PageView;
-class Pagebar;
-}  // namespace ui
+}
 
 namespace ui::bag {
 class ItemSlot;
-class ItemSlotCollection;
-}  // namespace ui::bag
+}
 
 namespace ui::guild {
 
@@ -53,12 +51,9 @@ public:
     engine::MenuItemImage* getTidyItem() const { return tidyItem; }
 
 private:
-    void onPageChange(int page);
-
     shared::AutoObserver autoObserver;
-    std::array<bag::ItemSlotCollection*, PageCount> pages{};
+    bag::SlotPages slotPages;
     PageView* pageView = nullptr;
-    Pagebar* pagebar = nullptr;
     engine::MenuItemImage* tidyItem = nullptr;
     bool itemsVisible = true;
 };
