@@ -294,6 +294,7 @@ void AltarWindow::onBlessingClick() {
 }
 
 void AltarWindow::onBlessing(float) {
+    if (items.empty()) return;
     if (index >= kRing) {
         index = 0;
         ++laps;
