@@ -206,6 +206,19 @@ TEST_F(MallWindowTest, ClosingReturnsHomeAndTheCommonCloseReopensNothing) {
     EXPECT_TRUE(open<ui::guild::GuildInfoWindow>().empty());
 }
 
+TEST_F(MallWindowTest, AMissingRowBuildsNoTileAndNoBuyWindow) {
+    engine::logcapture::clear();
+    EXPECT_EQ(BuyWindow::open(nullptr), nullptr);
+    EXPECT_TRUE(open<BuyWindow>().empty());
+    entities::GuildMarketTpl itemless;
+    itemless.id = 5;
+    EXPECT_EQ(BuyWindow::open(&itemless), nullptr);
+    EXPECT_FALSE(GoodsItem::create()->initItem(nullptr));
+    EXPECT_TRUE(support::loggedInOrder({"assertion failed: rank buywindow item is null (Classes/ui/guild/mall/BuyWindow initWithItem)",
+                                        "assertion failed: rank buywindow item is null (Classes/ui/guild/mall/BuyWindow initWithItem)",
+                                        "assertion failed: RankGoodsItems is null (Classes/ui/guild/mall/GoodsItem initItem)"}));
+}
+
 TEST_F(MallWindowTest, TheHomesMallRowOpensItAndBackReturns) {
     joinAs(1, "", R"(, "level": 3, "shop": 1)");
     ui::guild::GuildInfoWindow* home = ui::guild::GuildInfoWindow::open();
