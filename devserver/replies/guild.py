@@ -16,7 +16,9 @@ ROW: "id", "name", "leader", "level", "member_count", "build", "notice". MEMBER:
 "vip", "value", "duty", "profession", "gender" (default 1), "level", "contribution", "today",
 "total", "value2", "state_time" (0: online). Every request is answered from SAMPLE with result 0;
 scripted answers (cmd "on") take precedence."""
+import os
 import struct
+import xml.etree.ElementTree as ElementTree
 
 from .range import rows_xml
 
@@ -245,6 +247,44 @@ def on_store_tidy(server, _body):
 
 
 HANDLERS.update({1746: on_store_tidy, 1747: on_blessing, 1749: on_blessing_reward, 1750: on_one_key})
+
+
+# A purchase (1726: u32 goods id, u32 count) against the sample goods table: 2 for goods it lacks,
+# 1 above the mall level (the start's "guild_shop", else SAMPLE_INFO's), 4 when the contribution
+# (the start's "guild_contribution", default 10000, spent as goods are bought) is short, 3 when the
+# bag has no free open grid, else 0.
+GOODS_TABLE = os.path.join(os.path.dirname(__file__), "..", "..", "data", "app", "tpl", "guild.xml")
+
+
+def goods_rows():
+    root = ElementTree.parse(GOODS_TABLE).getroot()
+    return {int(row.get("id")): (int(row.get("need_level")), int(row.get("consume"))) for row in root.iter("market")}
+
+
+def bag_has_room(start):
+    taken = {item.get("grid", 20) for item in start.get("bag", [])}
+    return any(grid not in taken for grid in range(20, 20 + min(start.get("open_count", 30), 180)))
+
+
+def buy_code(server, body):
+    goods_id, count = struct.unpack_from("<II", body)
+    start = (server.account or {}).setdefault("start", {}) if server.account is not None else {}
+    row = goods_rows().get(goods_id)
+    if row is None:
+        return 2
+    need_level, consume = row
+    if need_level > start.get("guild_shop", SAMPLE_INFO["shop"]):
+        return 1
+    left = start.get("guild_contribution", 10000)
+    if left < consume * count:
+        return 4
+    if not bag_has_room(start):
+        return 3
+    start["guild_contribution"] = left - consume * count
+    return 0
+
+
+HANDLERS[1726] = lambda server, body: [{"message": "guild_buy_result", "result": buy_code(server, body)}]
 
 SEEDS = [
     {"message": "guild_search_result", "guilds": [SAMPLE_GUILD, {"id": 8, "name": "Elk"}]},

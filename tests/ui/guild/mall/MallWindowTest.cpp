@@ -155,6 +155,16 @@ TEST_F(MallWindowTest, EachPurchaseCodeHasItsAnswer) {
     }
 }
 
+TEST_F(MallWindowTest, TheServerAnswersFromItsOwnGoodsTable) {
+    MallWindow* mall = openMall();
+    BuyWindow* dialog = openBuy(mall, 9, 1);
+    ASSERT_NE(dialog, nullptr);
+    ui::TipText::clearShownRecord();
+    dialog->getConfirmButton()->activate(nullptr);
+    ASSERT_TRUE(server.runUntil([&] { return !toasts().empty(); }));
+    EXPECT_EQ(toasts(), std::vector<std::string>{localized("guild.mall.not.enough")}) << "its table has no goods 9";
+}
+
 TEST_F(MallWindowTest, APurchaseKeepsThePage) {
     MallWindow* mall = openMall();
     mall->getPageView()->turnToPage(1, false);
