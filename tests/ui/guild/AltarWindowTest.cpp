@@ -57,10 +57,10 @@ protected:
     }
     // Blesses and lets the server draw the icon at ring position b.
     void blessOnto(AltarWindow* window, int b) {
-        window->getBlessButton()->activate(nullptr);
         answerNext(1747, R"({"message": "guild_blessing_result", "detail": )" +
                              std::to_string(window->getItems()[static_cast<std::size_t>(b)]->getNumber()) +
                              R"(, "tplid": 2001, "count": 2})");
+        window->getBlessButton()->activate(nullptr);
     }
     static int ringIndex(const AltarWindow* window) { return window->getIndex() % AltarWindow::kRing; }
 };
@@ -124,12 +124,10 @@ TEST_F(AltarWindowTest, TheSpinRunsSevenRoundsToTheDrawnIconAndSlowsDown) {
         SCOPED_TRACE(c.steps);
         AltarWindow* window = openAltar();
         const shared::Retainer keep(window);
-        window->getBlessButton()->activate(nullptr);
+        window->onMenuClick(nullptr);  // any click stops the idle light first
         const int from = ringIndex(window);
         const int b = (from + c.offset) % AltarWindow::kRing;
-        answerNext(1747, R"({"message": "guild_blessing_result", "detail": )" +
-                             std::to_string(window->getItems()[static_cast<std::size_t>(b)]->getNumber()) +
-                             R"(, "tplid": 2001, "count": 2})");
+        blessOnto(window, b);
         ASSERT_TRUE(server.runUntil([&] { return window->getSteps() > 0; }));
         EXPECT_EQ(window->getTotalSteps(), c.steps);
         EXPECT_TRUE(window->isRewardPending());
