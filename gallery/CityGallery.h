@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace engine {
-class Scene;
-}
+#include "GalleryScreen.h"
 
 // Draws the city's economy windows (cooldown list, tax, building upgrades, technology and the
 // asset-pack download window) over a session whose services hold a small sample city.
@@ -22,10 +20,8 @@ private:
     bool upgrade();
     bool download();
 
-    bool saveScreen(const std::string& name);
-    void clearScene();
+    bool saveScreen(const std::string& name) { return screen.save(name); }
 
-    std::string folder;
+    GalleryScreen screen;
     engine::Scene* scene = nullptr;
-    int written = 0;
 };
