@@ -249,10 +249,11 @@ void GameUtils::scrollPanelReloadDataWithPrePos(engine::TableView* table, bool k
 
 engine::Sprite* GameUtils::spriteBecomeGray(engine::Sprite* sprite) {
     engine::Size size = sprite->getContentSize();
-    engine::Point anchor = sprite->getAnchorPoint();
-    sprite->setAnchorPoint(engine::Point(0, 0));
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!target) return sprite;  // an empty sprite (its art missing) has nothing to grey
+    engine::Point anchor = sprite->getAnchorPoint();
+    sprite->setAnchorPoint(engine::Point(0, 0));
     target->begin();
     sprite->visit();
     target->end();

@@ -11,22 +11,18 @@
 #include "dal/FrontServer.h"
 #include "dal/Guild.h"
 #include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/Image.h"
 #include "engine/JavaBridge.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TableView.h"
 #include "entities/AssetsSectionInfo.h"
 #include "entities/TemplateLoader.h"
-#include "testing/DrawHooks.h"
 #include "testing/JavaHandlers.h"
 #include "testing/NodeQueries.h"
 #include "testing/TempFolder.h"
 #include "testing/TestClock.h"
 #include "testing/WidgetHooks.h"
 #include "ui/Button.h"
-#include "ui/TipBlock.h"
 #include "ui/cdlist/CDListWindow.h"
 #include "ui/guild/story/HistoryWindow.h"
 #include "ui/guild/story/InspireTip.h"
@@ -40,8 +36,6 @@
 namespace {
 
 using engine::testing::TestClock;
-
-const engine::Rect kScreen(0, 0, 960, 640);
 
 void cooldown(entities::CDListType kind, std::uint32_t seconds, std::int32_t left = 0, std::int32_t total = 0) {
     auto& list = dal::gCDList->cdLists;
@@ -122,21 +116,19 @@ void sampleGuildStory() {
 
 }  // namespace
 
-CityGallery::CityGallery(std::string outputFolder) : folder(std::move(outputFolder)) {}
+CityGallery::CityGallery(std::string outputFolder) : screen(std::move(outputFolder)) {}
 
 bool CityGallery::writeAll() {
     if (!entities::TemplateLoader::getInstance()->parse()) return false;
-    scene = engine::Scene::create();
-    engine::Director::getInstance()->runScene(scene);
-    TestClock::runFrames(1);
+    scene = screen.start();
     dal::FrontServer::getInstance();
     sampleCity();
     const bool ok = cooldownRows() && imposeWaiting() && technology() && upgrade() && guildStory() && download();
-    clearScene();
+    screen.clear();
     dal::AssetsLoader::destroyInstance();
     dal::FrontServer::destroyInstance();
     entities::TemplateLoader::destroyInstance();
-    engine::log("gallery: %d city pictures in %s", written, folder.c_str());
+    engine::log("gallery: %d city pictures in %s", screen.getWritten(), screen.getFolder().c_str());
     return ok;
 }
 
@@ -199,20 +191,4 @@ bool CityGallery::download() {
     const bool ok = saveScreen("city_download_midway");
     second->state = entities::AssetsSectionInfo::STATE_PAUSED;  // nothing to stop at the end
     return ok;
-}
-
-bool CityGallery::saveScreen(const std::string& name) {
-    TestClock::runFrames(1);
-    engine::Image* image = engine::testing::drawSubtree(scene, kScreen);
-    const bool ok = image && image->saveToFile(folder + "/" + name + ".png");
-    if (!ok) engine::log("gallery: %s could not be drawn", name.c_str());
-    written += ok ? 1 : 0;
-    clearScene();
-    return ok;
-}
-
-void CityGallery::clearScene() {
-    ui::TipBlock::close();
-    scene->removeAllChildren();
-    TestClock::runFrames(1);
 }

@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace engine {
-class Scene;
-}
+#include "GalleryScreen.h"
 
 // Draws the city's economy windows (cooldown list, tax, building upgrades, technology, the guild
 // battle's ranking, inspire and history windows and the asset-pack download window) over a
@@ -24,10 +22,8 @@ private:
     bool guildStory();
     bool download();
 
-    bool saveScreen(const std::string& name);
-    void clearScene();
+    bool saveScreen(const std::string& name) { return screen.save(name); }
 
-    std::string folder;
+    GalleryScreen screen;
     engine::Scene* scene = nullptr;
-    int written = 0;
 };

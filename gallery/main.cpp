@@ -6,6 +6,7 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "CityGallery.h"
+#include "EventsGallery.h"
 #include "UiGallery.h"
 #include "engine/Files.h"
 #include "scene/Monitor.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         GameUtils::sharedGameUtils()->initLocalizedStrings();
         ok = UiGallery(folder).writeAll();
         ok = CityGallery(folder).writeAll() && ok;
+        ok = EventsGallery(folder).writeAll() && ok;
         scene::Monitor::destroyInstance();
         SpriteFrameMgr::destroyInstance();
         GameUtils::purgeGameUtils();

@@ -819,6 +819,69 @@ def write_guild_facilities():
     write_digits(GUILD_FACILITY_DIGITS)
 
 
+# The magic egg's sheet (module 42): (frame under ui/magicalegg/, width, height, colour).
+MAGICALEGG_1 = [
+    ('bg', 60, 60, (60, 45, 70)), ('egg_bg', 420, 300, (80, 60, 100)),
+    ('egg', 150, 190, (240, 210, 120)), ('bar', 320, 36, (50, 40, 35)), ('btn_enable_bg', 150, 50, (120, 80, 40)),
+    ('btn_enable_n', 150, 50, (200, 150, 40)), ('btn_enable_p', 150, 50, (160, 120, 30)),
+    ('reward_txt_n', 50, 120, (90, 160, 90)), ('reward_txt_p', 50, 120, (70, 130, 70)), ('new', 40, 24, (230, 60, 60)),
+    ('bottom_bg', 820, 70, (50, 40, 35)), ('item_txt', 160, 30, (230, 200, 120)),
+    ('reward_txt', 160, 30, (230, 200, 120))]
+# The egg's buttons are drawn over their price plates, whose texts must show through.
+HOLLOW.update({'btn_enable_n', 'btn_enable_p'})
+
+
+# The events, egg, sign-in and helper windows' pictures, read as image files.
+EVENTS_PICTURES = [
+    ('ui/magicalegg/title.png', 200, 50, (200, 160, 80)), ('ui/magicalegg/item_title.png', 200, 50, (200, 160, 80)),
+    ('ui/magicalegg/house_title.png', 200, 50, (200, 160, 80)), ('ui/subject/title.png', 200, 50, (200, 160, 80)),
+    ('ui/subject/panel_bg.png', 560, 440, (50, 42, 36)), ('ui/subject/reward_title.png', 180, 34, (200, 166, 130)),
+    ('ui/subject/subject_title_bg.png', 540, 40, (90, 70, 50)), ('ui/subject/txt_subject_time.png', 90, 24, (230, 200, 120)),
+    ('ui/subject/vcode_win.png', 560, 440, (55, 45, 40)), ('ui/subject/vcode_bg.png', 320, 50, (35, 30, 28)),
+    ('ui/subject/btn_vcode_n.png', 140, 50, (200, 150, 40)), ('ui/subject/btn_vcode_p.png', 140, 50, (160, 120, 30)),
+    ('ui/sign/title.png', 200, 50, (200, 160, 80)), ('ui/sign/title_bar_bg.png', 820, 44, (90, 70, 50)),
+    ('ui/sign/days_icon.png', 40, 40, (240, 200, 40)), ('ui/sign/got_icon.png', 60, 40, (90, 200, 90)),
+    ('ui/help/bg.png', 600, 420, (55, 45, 40)), ('ui/help/btn_confirm_n.png', 140, 50, (200, 150, 40)),
+    ('ui/help/btn_confirm_p.png', 140, 50, (160, 120, 30)), ('ui/help/helper/bg.png', 860, 560, (50, 42, 36)),
+    ('ui/help/helper/title.png', 200, 50, (200, 160, 80)), ('ui/help/helper/btn_bg.png', 820, 120, (70, 58, 48)),
+    ('ui/help/helper/icon_panel.png', 100, 100, (90, 80, 60)), ('ui/help/settings/window.png', 600, 440, (55, 45, 40)),
+    ('ui/help/settings/title.png', 200, 50, (200, 160, 80)), ('ui/help/tutorial/title.png', 200, 50, (200, 160, 80)),
+    ('ui/help/tutorial/btn_title_n.png', 180, 50, (120, 90, 60)),
+    ('ui/help/tutorial/btn_title_p.png', 180, 50, (170, 130, 70)), ('ui/help/tutorial/dot.png', 12, 12, (230, 200, 120))]
+
+# The events (36), sign-in (35) and helper (15) sheets: the same pictures as frames, with the
+# common frames those windows take from their own sheets. Sizes not listed above: (w, h, colour).
+EVENTS_FRAMES = {
+    'ui/common/window_2.png': (860, 600, (55, 45, 40)), 'ui/common/window_bg.png': (620, 470, (45, 38, 34)),
+    'ui/common/slot_bg.png': (90, 90, (50, 45, 60)), 'ui/common/rank_item_bg.png': (600, 60, (70, 58, 48)),
+    'ui/subject/btn_subject_n.png': (240, 60, (90, 70, 50)), 'ui/subject/btn_subject_p.png': (240, 60, (130, 100, 60)),
+    'ui/subject/btn_opened_n.png': (40, 40, (90, 200, 90)), 'ui/subject/btn_opened_p.png': (40, 40, (60, 240, 60)),
+    'ui/subject/btn_opening.png': (40, 40, (200, 200, 200)),
+    'ui/subject/txt_subject_condition.png': (90, 24, (230, 200, 120)),
+    'ui/subject/txt_subject_progress.png': (90, 24, (230, 200, 120)),
+    'ui/help/stamp_n.png': (100, 100, (200, 80, 60)), 'ui/help/stamp_p.png': (100, 100, (160, 60, 40)),
+    'ui/help/helper/txt_content.png': (90, 24, (230, 200, 120)), 'ui/help/helper/txt_other.png': (90, 24, (230, 200, 120)),
+    'ui/help/helper/txt_resouce.png': (90, 24, (230, 200, 120))}
+EVENTS_FRAMES.update({
+    name: (w, h, fill) for name, w, h, fill in EVENTS_PICTURES if not name.startswith('ui/magicalegg')})
+for _icon in ('bug', 'bulletin', 'ucenter'):
+    EVENTS_FRAMES['ui/help/settings/icon_%s_n.png' % _icon] = (90, 90, (80, 130, 220))
+    EVENTS_FRAMES['ui/help/settings/icon_%s_p.png' % _icon] = (90, 90, (60, 100, 180))
+    EVENTS_FRAMES['ui/help/settings/txt_%s.png' % _icon] = (90, 24, (230, 200, 120))
+for _music in ('bg', 'effect'):
+    EVENTS_FRAMES['ui/help/settings/txt_%s_music.png' % _music] = (120, 24, (230, 200, 120))
+EVENTS_SHEETS = [('subject.1', 'ui/subject/'), ('sign.1', 'ui/sign/'), ('help.1', 'ui/help/')]
+
+
+def write_magicalegg():
+    write_sheet(os.path.join(OUT, 'ui'), 'magicalegg.1', MAGICALEGG_1, 'ui/magicalegg/%s.png')
+    write_images(EVENTS_PICTURES)
+    for stem, prefix in EVENTS_SHEETS:
+        frames = [(name[:-4], w, h, fill) for name, (w, h, fill) in EVENTS_FRAMES.items()
+                  if name.startswith(prefix) or name.startswith('ui/common/')]
+        write_sheet(os.path.join(OUT, 'ui'), stem, frames, '%s.png')
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -847,6 +910,7 @@ def main():
     write_battle_hud()
     write_guild_story()
     write_guild_facilities()
+    write_magicalegg()
 
 
 if __name__ == '__main__':

@@ -232,6 +232,12 @@ TEST_F(GameUtilsHelpers, GreySpriteOnRealPixels) {
     engine::testing::resetResources();
 }
 
+TEST_F(GameUtilsHelpers, GreyingAnEmptySpriteLeavesItEmpty) {
+    engine::Sprite* sprite = engine::Sprite::create();
+    ASSERT_EQ(GameUtils::spriteBecomeGray(sprite), sprite);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(0, 0));
+}
+
 TEST_F(GameUtilsHelpers, ScaleToFitScreen) {
     // No frame view: the window is 960 x 640.
     struct Case {
