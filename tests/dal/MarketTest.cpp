@@ -24,6 +24,7 @@ using Codes = std::vector<dal::Market::RC_buy>;
 
 class MarketTest : public support::ServiceFixture {
 protected:
+    std::string character() const override { return R"({"diamonds": 1000})"; }
     void SetUp() override {
         support::ServiceFixture::SetUp();
         market = dal::gMarket;
