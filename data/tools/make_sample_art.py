@@ -772,6 +772,9 @@ def write_guild_battle():
     write_digits(GUILD_BATTLE_DIGITS)
 
 
+# The VIP popups: the weekly gift picture of the reminder.
+VIP_POPUP_PICTURES = [('ui/common/vip_week_n.png', 80, 80, (230, 170, 30))]
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -798,6 +801,7 @@ def main():
     with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
         f.write(WELCOME_SHEET)
     write_battle_hud()
+    write_images(VIP_POPUP_PICTURES)
 
 
 if __name__ == '__main__':

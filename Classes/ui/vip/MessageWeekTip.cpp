@@ -7,7 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "scene/Monitor.h"
-#include "ui/FrameSprite.h"
+#include "ui/bag/BagArt.h"
 #include "ui/vip/PopupPanel.h"
 #include "ui/vip/VipWindow.h"
 
@@ -32,7 +32,7 @@ void MessageWeekTip::delayShow(float) {
                                Scale9Button::Handler(shared::bind_observer(&MessageWeekTip::onMenuHandler, this, observer)),
                                -65);
     addChild(panel);
-    engine::Sprite* picture = FrameSprite::create("ui/common/vip_week_n.png");
+    engine::Sprite* picture = bag::bagSprite("ui/common/vip_week_n.png");
     picture->setPosition(-100, 19);
     picture->setScale(0.7f);
     panel->addChild(picture);

@@ -3,7 +3,7 @@
 #include "GameUtils.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
-#include "ui/FrameSprite.h"
+#include "ui/bag/BagArt.h"
 
 namespace ui::vip {
 
@@ -14,11 +14,11 @@ PopupPanel* PopupPanel::create(float titleY, const char* buttonKey, const Scale9
 
 bool PopupPanel::init(float titleY, const char* buttonKey, const Scale9Button::Handler& handler, float buttonY) {
     if (!Node::init()) return false;
-    engine::Sprite* background = FrameSprite::create("ui/common/message_bg.png");
+    engine::Sprite* background = bag::bagSprite("ui/common/message_bg.png");
     addChild(background);
     const engine::Size size = background->getContentSize();
     setContentSize(size);
-    engine::Sprite* title = FrameSprite::create("ui/common/message_title_txt.png");
+    engine::Sprite* title = bag::bagSprite("ui/common/message_title_txt.png");
     title->setPositionY(titleY);
     addChild(title);
     button = Scale9Button::create(GameUtils::getLocalizedString(buttonKey), handler, SCALE9_BUTTON_NORMAL);
