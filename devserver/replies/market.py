@@ -13,7 +13,10 @@ from .bag import fits, give, spend_diamonds, wallet_message
 PLACE = 10
 
 SAMPLE_STAMP = 3
-SAMPLE_TABS = [[[2001, 4, 10, 20], [2101, 1, 0, 5]], [[2301, 6, 3, 8], [9999, 4, 1, 1]]]
+# Pages 3 and 4 are the VIP pages (the window's tabs 4 and 5); flag 4 also shows goods on tab 0.
+SAMPLE_TABS = [[[2001, 4, 10, 20], [2101, 1, 0, 5]], [[2301, 6, 3, 8], [9999, 4, 1, 1]],
+               [[2304, 0, 0, 30], [2305, 2, 0, 30]], [[103, 4, 0, 50], [2002, 0, 5, 40]],
+               [[104, 0, 0, 60], [2003, 4, 2, 90]]]
 SAMPLE_WALLET = {"gold": 5000, "soul": 300, "diamonds": 80}
 
 

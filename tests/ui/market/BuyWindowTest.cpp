@@ -194,7 +194,7 @@ TEST_F(BuyWindowTest, TheServersAnswerFillsTheBagAndTheWalletOrRefuses) {
         std::vector<std::string> toasts;
         unsigned inBag, diamonds;
     } cases[] = {
-        {2003, 1, {"These goods are no longer offered."}, 0, 1000},
+        {2501, 1, {"These goods are no longer offered."}, 0, 1000},
         {2301, 4, {"That is more than you may buy."}, 0, 1000},
         {2001, 2, {"Bought."}, 2, 960},
     };
