@@ -1,7 +1,11 @@
 """The character's replies: the full update (20), the attribute block (23) and single-field
-updates. START_STATE reads "score" (pushed as 23 with that score)."""
+updates. START_STATE reads "score" (pushed as 23 with that score). Name checks (13) and sets (5) are
+answered from the ACCOUNT: "taken_names" (names both refuse with 1) and "nickname_result" (the
+set's result for any other name, default 0); a name set with 0 is the account's nickname from then on."""
 from replies import start_pushes
 from wire import fields
+
+from .friends import read_string
 
 PLACE = 1
 
@@ -34,7 +38,26 @@ MESSAGES = {
     "stamp": lambda m: {"opcode": 2500, "body": [["u16", m["stamp_level"]], ["u32", m["stamp_experience"]]]},
 }
 
-HANDLERS = {}
+
+def taken(server, name):
+    return name in (server.account or {}).get("taken_names", [])
+
+
+def on_check_nickname(server, body):
+    name, _ = read_string(body, 0)
+    return [{"message": "check_nickname_result", "result": 1 if taken(server, name) else 0}]
+
+
+def on_set_nickname(server, body):
+    name, _ = read_string(body, 0)
+    account = server.account if server.account is not None else {}
+    result = 1 if taken(server, name) else account.get("nickname_result", 0)
+    if result == 0:
+        account.setdefault("character", {})["nickname"] = name
+    return [{"message": "nickname_result", "result": result}]
+
+
+HANDLERS = {5: on_set_nickname, 13: on_check_nickname}
 
 SEEDS = [{"message": "character", "level": 12, "guild_id": 5, "guild_name": "g"}, {"message": "level", "level": 30},
          {"message": "wallet", "gold": 10}, {"message": "stamp", "stamp_level": 1, "stamp_experience": 2},

@@ -173,8 +173,8 @@ TEST_F(CharacterTest, ANicknameResultAnswersItsRequestOnceAndListenersEveryTime)
     character->setNickname("Brannoc", shared::bind(&Events::onNickname, &events));
     EXPECT_EQ(character->pendingNickname, "Brannoc");
     EXPECT_EQ(server.waitFor("RECV "), "opcode=5 length=19 magic=DC6E reserved=0 extra=0 body=07004272616E6E6F63");
-    receive(R"({"message": "nickname_result", "result": 0}, {"message": "nickname_result", "result": 2})",
-            [&] { return events.listenerResults.size() == 2; });
+    // The server answered the set with 0 on its own; a second result reaches only the listener.
+    receive(R"({"message": "nickname_result", "result": 2})", [&] { return events.listenerResults.size() == 2; });
     EXPECT_EQ(events.nicknameResults, std::vector<unsigned char>{0});
     EXPECT_EQ(events.listenerResults, (std::vector<std::uint8_t>{0, 2}));
     character->checkNickname("Ab");

@@ -8,8 +8,6 @@
 #include "dal/Character.h"
 #include "dal/Novice.h"
 #include "dal/Vip.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
 #include "scene/Monitor.h"
@@ -321,9 +319,7 @@ bool BagItemTip::showInChat() {
 }
 
 void BagItemTip::useRenameCard() {
-    novice::NicknameLayer* layer = novice::NicknameLayer::create();
-    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(layer);
-    layer->show(true);
+    novice::NicknameLayer::create()->show(true);
 }
 
 void BagItemTip::confirmShowItem(TipBoxState state, std::uint64_t itemId) {

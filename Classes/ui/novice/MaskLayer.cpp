@@ -114,11 +114,24 @@ void MaskLayer::resetMask() {
     arrow->setVisible(false);
     setCircleVisible(CIRCLE_EFFECT_NONE);
     callback = {};
+    ++callbackGeneration;
     // Without cleanup the children's animations keep running for the next show.
     if (getParent()) removeFromParentAndCleanup(false);
 }
 
-void MaskLayer::addCallback(const shared::function<void()>& newCallback) { callback = newCallback; }
+void MaskLayer::addCallback(const shared::function<void()>& newCallback) {
+    callback = newCallback;
+    ++callbackGeneration;
+}
+
+// The call runs from a local: it may reset the mask or add another callback, which a call from the
+// stored one would not survive. Copies take the target, so it goes back unless it was replaced.
+void MaskLayer::fireCallback() {
+    const std::uint32_t generation = callbackGeneration;
+    const shared::function<void()> call = callback;
+    call();
+    if (generation == callbackGeneration) callback = call;
+}
 
 bool MaskLayer::isBare() const { return swallow && !arrow->isVisible() && !ring->isVisible(); }
 
@@ -131,11 +144,7 @@ bool MaskLayer::onTouchBegan(engine::Touch* touch, engine::TouchEvent*) {
     if (!swallow) return false;
     if (blockAllTouches || !ring->isVisible()) return true;
     if (!insideRing(touch->getLocation())) return true;
-    // The callback may reset the mask, which drops the stored one.
-    if (callback) {
-        const shared::function<void()> call = callback;
-        call();
-    }
+    if (callback) fireCallback();
     return false;
 }
 

@@ -72,6 +72,7 @@ private:
     void setCircleVisible(CircleEffect effect);
     void attachTo(engine::Node* container);
     bool insideRing(const engine::Point& world) const;
+    void fireCallback();
 
     NoviceArrow* arrow = nullptr;
     engine::Sprite* ring = nullptr;
@@ -81,6 +82,8 @@ private:
     bool follow = false;
     bool swallow = false;
     shared::function<void()> callback;
+    // Counts resets and new callbacks, so a fired callback knows whether it was replaced.
+    std::uint32_t callbackGeneration = 0;
 };
 
 }  // namespace ui::novice

@@ -2,7 +2,7 @@
 
 namespace ui::weaknovice {
 
-// The kinds of "new function" card.
+// The feature a new-function card announces.
 enum FunctionOpenType : int {
     FUNCTION_OPEN_HOROSCOPE = 1,
     FUNCTION_OPEN_WORKSHOP = 2,

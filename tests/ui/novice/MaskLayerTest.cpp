@@ -77,6 +77,12 @@ TEST_F(MaskLayerTest, TheCallbackFiresOnTheRingAndSurvivesAReset) {
     EXPECT_FALSE(claims({300, 200}));
     EXPECT_EQ(counter.calls, 1);
     EXPECT_FALSE(mask->isShown()) << "the callback reset the mask";
+
+    point(ui::novice::CIRCLE_EFFECT_2);
+    mask->addCallback(shared::bind(&Counter::on, &counter));
+    EXPECT_FALSE(claims({300, 200}));
+    EXPECT_FALSE(claims({300, 200}));
+    EXPECT_EQ(counter.calls, 3) << "the callback stays stored";
 }
 
 TEST_F(MaskLayerTest, AShowResetsTheLastOne) {

@@ -6,10 +6,13 @@
 
 #include "dal/Novice.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "scene/main/MainScene.h"
 #include "shared/Retainer.h"
 #include "support/CityScene.h"
 #include "support/LogLines.h"
+#include "testing/NodeQueries.h"
+#include "ui/weaknovice/FunctionOpen.h"
 
 namespace {
 
@@ -66,7 +69,10 @@ TEST_F(WeakNoviceMessageTest, CardTypesShowTheirCard) {
     for (const Case& c : cases) {
         engine::logcapture::clear();
         WeakNoviceMessage* entry = run(c.type);
-        EXPECT_TRUE(support::logged("FunctionOpen::show(" + std::to_string(c.card) + ")")) << c.type;
+        auto* card = engine::testing::findByType<ui::weaknovice::FunctionOpen>(engine::testing::runningScene());
+        ASSERT_NE(card, nullptr) << c.type;
+        EXPECT_EQ(card->getKind(), c.card) << c.type;
+        card->end();
         EXPECT_TRUE(entry->isDone()) << c.type << ": the card's end ends the entry";
         EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_NONE);
     }
