@@ -62,7 +62,6 @@ Monitor* gMonitor = nullptr;
 bool gFirstGuildEvent = false;
 
 constexpr std::uint32_t kLastForcedStep = 21;
-constexpr std::uint32_t kVipCardItem = 2010101;
 constexpr const char* kSdkKey = "character.sdk";
 constexpr const char* kUserKey = "character.username";
 
@@ -401,7 +400,8 @@ void Monitor::onGuildStoryGameOver(std::uint16_t value) {
 
 // One offer at a time: every bag update used to queue another.
 void Monitor::onVipItemCheck() {
-    if (dal::gCharacter->selfInfo.vipActive || dal::gBag->getBagItemCountByTplId(kVipCardItem) == 0) return;
+    const std::uint32_t card = ui::vip::MessageVipTipMessage::kCardItem;
+    if (dal::gCharacter->selfInfo.vipActive || dal::gBag->getBagItemCountByTplId(card) == 0) return;
     if (queuedOrShowing<ui::vip::MessageVipTipMessage>()) return;
     queue()->pushMessage(ui::vip::MessageVipTipMessage::create());
 }

@@ -882,6 +882,10 @@ def write_magicalegg():
         write_sheet(os.path.join(OUT, 'ui'), stem, frames, '%s.png')
 
 
+# The VIP popups: the weekly gift picture of the reminder.
+VIP_POPUP_PICTURES = [('ui/common/vip_week_n.png', 80, 80, (230, 170, 30))]
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -911,6 +915,7 @@ def main():
     write_guild_story()
     write_guild_facilities()
     write_magicalegg()
+    write_images(VIP_POPUP_PICTURES)
 
 
 if __name__ == '__main__':

@@ -161,3 +161,33 @@ def START_STATE(start):
     if "bag" in start:
         pushes.append({"message": "bag_update", "items": start["bag"]})
     return pushes
+
+
+# What the shops give: stacks onto an item of the template, else the first free bag cell.
+def bag_stack(server, tplid):
+    return next((one for one in account_bag(server)
+                 if one.get("tplid") == tplid and one.get("grid", 20) >= FIRST_BAG_GRID), None)
+
+
+def free_grids(server):
+    taken = {one.get("grid", 20) for one in account_bag(server)}
+    open_count = server.account.setdefault("start", {}).get("open_count", 30)
+    return [g for g in range(FIRST_BAG_GRID, FIRST_BAG_GRID + open_count) if g not in taken]
+
+
+def fits(server, tplids):
+    """Whether one stack of each template fits into the bag."""
+    return len({t for t in tplids if bag_stack(server, t) is None}) <= len(free_grids(server))
+
+
+def give(server, tplid, count):
+    """The bag update of count pieces of tplid put into the account's bag (check fits first)."""
+    bag = account_bag(server)
+    item = bag_stack(server, tplid)
+    if item is None:
+        item = {"tplid": tplid, "grid": free_grids(server)[0], "count": 0,
+                "uid": max((one.get("uid", 1) for one in bag), default=0) + 1}
+        bag.append(item)
+    item["count"] = item.get("count", 1) + count
+    return {"message": "bag_update", "items": [item]}
+

@@ -24,6 +24,7 @@ using Codes = std::vector<dal::Market::RC_buy>;
 
 class MarketTest : public support::ServiceFixture {
 protected:
+    std::string character() const override { return R"({"diamonds": 1000})"; }
     void SetUp() override {
         support::ServiceFixture::SetUp();
         market = dal::gMarket;
@@ -67,12 +68,13 @@ TEST_F(MarketTest, FeaturedGoodsAppearInTheirTabAndInTabZero) {
     EXPECT_EQ(market->getPageData(0), nullptr) << "nothing before the first list";
     fetch();
     EXPECT_EQ(market->stamp, 3);
-    ASSERT_EQ(market->tabs.size(), 3u);
-    EXPECT_EQ(tab(0), (Lines{"2001@0", "2301@1"})) << "flags 4 and 6";
+    ASSERT_EQ(market->tabs.size(), 6u);
+    EXPECT_EQ(tab(0), (Lines{"2001@0", "2301@1", "103@3", "2003@4"})) << "flags 4 and 6";
     EXPECT_EQ(tab(1), (Lines{"2001@0", "2101@0"}));
     EXPECT_EQ(tab(2), Lines{"2301@1"}) << "goods without a template are left out";
     EXPECT_TRUE(support::logged("market: goods 9999 without an item template, skipped"));
-    EXPECT_EQ(market->getPageData(3), nullptr);
+    EXPECT_EQ(tab(4), (Lines{"103@3", "2002@3"})) << "the first VIP page";
+    EXPECT_EQ(market->getPageData(6), nullptr);
     const entities::MarketGoodsInfo& card = market->tabs[2][0];
     EXPECT_EQ(card.flags, 6);
     EXPECT_EQ(card.buyLimit, 3);

@@ -28,6 +28,7 @@ using Names = std::vector<std::string>;
 
 class MysteryShopTest : public support::ServiceFixture {
 protected:
+    std::string character() const override { return R"({"diamonds": 100})"; }
     void SetUp() override {
         support::ServiceFixture::SetUp();
         shop = dal::gMysteryShop;
@@ -79,12 +80,12 @@ TEST_F(MysteryShopTest, TheOfferIsReplacedEntryByEntry) {
 }
 
 TEST_F(MysteryShopTest, BuyAndRefreshKeepTheCountersAndPassTheirValue) {
-    shop->csBuyItem(2003, true);
+    shop->csBuyItem(2301, false);
     ASSERT_TRUE(server.runUntil([&] { return !raised.names.empty(); }));
-    EXPECT_EQ(raised.names, Names{"buy:0:2003"});
+    EXPECT_EQ(raised.names, Names{"buy:0:2301"});
     EXPECT_EQ(shop->buyLeft, 3);
     EXPECT_EQ(shop->buyTotal, 5);
-    EXPECT_EQ(shop->points, 120u);
+    EXPECT_EQ(shop->points, 70u) << "50 points for the card";
     deliver(R"({"message": "mystery_refresh_result", "result": 2, "value": 9, "points": 77})");
     EXPECT_EQ(raised.names.back(), "refresh:2:9");
     EXPECT_EQ(shop->points, 77u);

@@ -23,7 +23,9 @@ using Names = std::vector<std::string>;
 // A character of VIP level 1 whose VIP period has not started.
 class VipTest : public support::ServiceFixture {
 protected:
-    std::string character() const override { return R"({"vip_level": 1})"; }
+    // Diamonds for a card and three tickets for the first two draws of a cycle.
+    std::string character() const override { return R"({"vip_level": 1, "diamonds": 3000})"; }
+    std::string startState() const override { return R"({"bag": [{"tplid": 102, "grid": 20, "uid": 5, "count": 3}]})"; }
     void SetUp() override {
         support::ServiceFixture::SetUp();
         vip = dal::gVip;
@@ -101,7 +103,7 @@ TEST_F(VipTest, PrivilegesNeedTheVipFlagAndTheLevelsRow) {
         {"its second pair", "", 16, 1},
         {"a privilege the row lacks", "", 5, 0},
         {"level 2", R"({"message": "vip_level", "vip_level": 2})", 1, 4},
-        {"level 3 has no row", R"({"message": "vip_level", "vip_level": 3})", 1, 0},
+        {"level 10 has no row", R"({"message": "vip_level", "vip_level": 10})", 1, 0},
         {"level 2 once the VIP ended", R"({"message": "vip_level", "vip_level": 2}, {"message": "vip_info"})", 1, 0},
     };
     for (const Case& c : cases) {
@@ -153,8 +155,8 @@ TEST_F(VipTest, ACutLotteryReplyChangesNothing) {
 }
 
 TEST_F(VipTest, TheServerAnswersPurchasesAndTheLottery) {
-    vip->vipOpen(2, 1, 0, "");
-    ASSERT_TRUE(server.runUntil([&] { return vip->vipKind == 2; }));
+    vip->vipOpen(3, 1, 0, "");
+    ASSERT_TRUE(server.runUntil([&] { return vip->vipKind == 3; }));
     EXPECT_TRUE(dal::gCharacter->selfInfo.vipActive);
     vip->vipDrawWeekly();
     ASSERT_TRUE(server.runUntil([&] { return vip->weeklyTime != 0; }));

@@ -1,6 +1,9 @@
 #include "ui/vip/MessageVipTipMessage.h"
 
-#include "engine/Log.h"
+#include "dal/Bag.h"
+#include "dal/Character.h"
+#include "dal/Novice.h"
+#include "ui/vip/MessageVipTip.h"
 
 namespace ui::vip {
 
@@ -12,8 +15,15 @@ bool MessageVipTipMessage::init() {
 }
 
 void MessageVipTipMessage::onExecute() {
-    engine::log("popup: VIP card offer");
-    finish();
+    const bool offer = dal::gCharacter->selfInfo.level > 9 && dal::gBag->getBagItemCountByTplId(kCardItem) > 0 &&
+                       dal::gNovice->runningWeakNovice == dal::WEAK_NOVICE_NONE &&
+                       dal::gBag->findItemByTplid(kCardItem) != nullptr;
+    MessageVipTip* popup = offer ? MessageVipTip::create(*this) : nullptr;
+    if (!popup) {
+        finish();
+        return;
+    }
+    popup->show();
 }
 
 }  // namespace ui::vip

@@ -1,6 +1,9 @@
 #include "ui/vip/MessageWeekTipMessage.h"
 
-#include "engine/Log.h"
+#include "dal/Character.h"
+#include "dal/Vip.h"
+#include "engine/Clock.h"
+#include "ui/vip/MessageWeekTip.h"
 
 namespace ui::vip {
 
@@ -12,7 +15,11 @@ bool MessageWeekTipMessage::init() {
 }
 
 void MessageWeekTipMessage::onExecute() {
-    engine::log("popup: weekly VIP gift");
+    const bool due = dal::gCharacter->selfInfo.level > 9 && dal::gCharacter->selfInfo.vipActive &&
+                     dal::gVip->weeklyTime < engine::Clock::nowSeconds();
+    if (due) {
+        if (MessageWeekTip* reminder = MessageWeekTip::create()) reminder->show();
+    }
     finish();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dal/Bag.h"
 #include "dal/Market.h"
 #include "engine/Label.h"
 #include "entities/ItemTpl.h"
@@ -16,6 +17,8 @@ using ui::market::BuyWindow;
 
 class BuyWindowTest : public support::CityWindowFixture {
 protected:
+    // What the server charges the purchases it grants.
+    std::string character() const override { return R"({"diamonds": 1000})"; }
     static entities::MarketGoodsInfo goods(std::uint32_t tplid, std::uint16_t limit, std::uint32_t price) {
         entities::MarketGoodsInfo record;
         record.item = entities::gTemplate->findItemTpl(tplid);
@@ -177,6 +180,35 @@ TEST_F(BuyWindowTest, CountTimesPriceIsNotCutTo32Bits) {
     sentBodies();
     click(dialog->getConfirmButton());
     EXPECT_TRUE(sentBodies().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The server's own answers: it charges its price (20 a ruby) and fills the bag, or refuses.
+TEST_F(BuyWindowTest, TheServersAnswerFillsTheBagAndTheWalletOrRefuses) {
+    struct Case {
+        std::uint32_t tplid;
+        unsigned short count;
+        std::vector<std::string> toasts;
+        unsigned inBag, diamonds;
+    } cases[] = {
+        {2501, 1, {"These goods are no longer offered."}, 0, 1000},
+        {2301, 4, {"That is more than you may buy."}, 0, 1000},
+        {2001, 2, {"Bought."}, 2, 960},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tplid);
+        BuyWindow* dialog = open(goods(c.tplid, 0, 1), c.count);
+        click(dialog->getConfirmButton());
+        deliver("");
+        EXPECT_EQ(toasts(), c.toasts);
+        EXPECT_EQ(dal::gBag->getBagItemCountByTplId(c.tplid), c.inBag);
+        EXPECT_EQ(dal::gCharacter->wallet.diamonds, c.diamonds);
+        if (!dialogs().empty()) dialog->closeWindow(false);
+        engine::testing::TestClock::runFrames(1);
+    }
 }
 
 }  // namespace

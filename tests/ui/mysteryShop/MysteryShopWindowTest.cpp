@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dal/Bag.h"
 #include "dal/MysteryShop.h"
 #include "engine/Label.h"
 #include "shared/Retainer.h"
@@ -25,6 +26,8 @@ using ui::mysteryShop::SellItemCell;
 
 class MysteryShopWindowTest : public support::CityWindowFixture {
 protected:
+    // What the server charges the purchases and refreshes it grants.
+    std::string character() const override { return R"({"diamonds": 100})"; }
     MysteryShopWindow* openShop() {
         MysteryShopWindow* shop = MysteryShopWindow::open();
         EXPECT_NE(shop, nullptr);
@@ -134,6 +137,8 @@ TEST_F(MysteryShopWindowTest, TheBoxBuysTheItemItNamed) {
     deliver(R"({"message": "mystery_offer", "items": [[2301, 1]], "left": 4, "total": 5, "points": 9})");
     EXPECT_EQ(cell->getItemId(), 2301u) << "the pooled cell took the new goods";
     sentBodies();
+    server.command(R"({"cmd": "on", "opcode": 2700, "packets": [{"message": "mystery_buy_result", "left": 3,
+                      "total": 5, "value": 2003, "points": 120}]})");
     answerTipBox(true);
     EXPECT_EQ(sentBodies(), std::vector<std::string>{"D307000001"});
     EXPECT_EQ(shop->getBuyCountLabel()->getText(), "3/5") << "the counters of the purchase result";
@@ -190,6 +195,43 @@ TEST_F(MysteryShopWindowTest, The22ndLuckyBuyerReusesTheOldestLine) {
     std::string text;
     for (engine::Label* c : oldest->getCharacters()) text += c->getText();
     EXPECT_EQ(text, "p22 found Great ruby");
+}
+
+}  // namespace
+
+namespace {
+
+// The server's own answers: the energy card costs 50 of the 120 points; a refresh costs 10 of
+// the 100 diamonds, puts everything on sale again and renews cooldown 14; the lucky ruby then
+// costs 20 diamonds and names the buyer.
+TEST_F(MysteryShopWindowTest, TheServerSellsRefreshesAndNamesTheLuckyBuyer) {
+    MysteryShopWindow* shop = openShop();
+    ASSERT_EQ(cellIds(shop), (std::vector<unsigned>{2003, 2301}));
+    auto buy = [&](std::size_t cell) {
+        click(shop->getRightPart()->getCells()[cell]->getBuyButton());
+        answerTipBox(true);
+        deliver("");
+    };
+    buy(1);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Bought."});
+    EXPECT_EQ(dal::gBag->getBagItemCountByTplId(2301), 1u);
+    EXPECT_EQ(shop->getScoreLabel()->getText(), "70");
+    EXPECT_EQ(shop->getBuyCountLabel()->getText(), "3/5");
+    EXPECT_FALSE(shop->getRightPart()->getCells()[0]->getBuyButton()->isEnabled()) << "the ruby is sold out";
+    click(shop->getRefreshButton());
+    answerTipBox(true);
+    deliver("");
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_FALSE(shop->isRefreshInFlight());
+    EXPECT_EQ(dal::gCharacter->wallet.diamonds, 90u);
+    wait(1.1f);
+    EXPECT_NE(shop->getCountdownLabel()->getText(), "00:00:00") << "cooldown 14 renewed";
+    ASSERT_EQ(cellIds(shop), (std::vector<unsigned>{2301, 2003}));
+    buy(1);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Bought."});
+    EXPECT_EQ(dal::gBag->getBagItemCountByTplId(2003), 1u);
+    EXPECT_EQ(dal::gCharacter->wallet.diamonds, 70u);
+    EXPECT_EQ(shop->getLeftPart()->getMessages().size(), 1u) << "the lucky buyer's line";
 }
 
 }  // namespace

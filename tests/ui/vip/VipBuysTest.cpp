@@ -98,3 +98,30 @@ TEST_F(VipBuysTest, TheFriendButtonOnlyToasts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A character with diamonds for a card: the server's answer is the wallet, the VIP level and
+// experience, and the VIP state.
+class VipBuysOnTheServerTest : public VipBuysTest {
+protected:
+    std::string character() const override { return R"({"level": 20, "diamonds": 3000})"; }
+};
+
+TEST_F(VipBuysOnTheServerTest, ACardBoughtRaisesTheVipLevelAndStartsTheVip) {
+    VipBuys* buys = openBuys();
+    ASSERT_NE(buys, nullptr);
+    EXPECT_EQ(buys->getStatusLabel()->getText(), "No VIP");
+    click(buys->getCards()[1]->getButton());
+    click(buys->getOpenButton());
+    answerTipBox(true);
+    deliver("");
+    EXPECT_EQ(dal::gCharacter->wallet.diamonds, 721u);
+    EXPECT_EQ(dal::gCharacter->selfInfo.vipLevel, 4) << "2279 experience reaches level 4";
+    EXPECT_EQ(dal::gCharacter->selfInfo.vipExperience, 2279u);
+    EXPECT_TRUE(dal::gCharacter->selfInfo.vipActive);
+    EXPECT_EQ(buys->getStatusLabel()->getText(), "VIP 4");
+    EXPECT_EQ(buys->getRemainLabel()->getText(), "90 days left");
+}
+
+}  // namespace

@@ -146,3 +146,42 @@ TEST_F(VipTurnTest, NothingRunsWithoutPrizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three tickets in the server's bag: it charges each draw and draws the wheel's prizes in turn.
+class VipTurnOnTheServerTest : public VipTurnTest {
+protected:
+    std::string startState() const override { return R"({"bag": [{"tplid": 102, "grid": 20, "uid": 77, "count": 3}]})"; }
+    void spinToTheEnd(VipTurn* window) {
+        for (int step = 0; step < 2000 && window->isSpinning(); ++step) engine::testing::TestClock::step(0.01f);
+        wait(1.1f);
+    }
+};
+
+TEST_F(VipTurnOnTheServerTest, DrawsSpendTicketsAndLeavingEndsTheCycle) {
+    deliver(lottery(0, kTen, ""));
+    VipTurn* window = openTurn();
+    click(window->getDrawButton());
+    deliver("");
+    ASSERT_TRUE(window->isSpinning());
+    spinToTheEnd(window);
+    EXPECT_EQ(window->getDrawnCells()[0]->getLotteryId(), 1u);
+    EXPECT_EQ(window->getTicketLabel()->getText(), "2") << "the first draw costs one";
+    EXPECT_EQ(window->getCostLabel()->getText(), "2");
+    click(window->getDrawAllButton());
+    answerTipBox(true);
+    deliver("");
+    EXPECT_EQ(window->getDrawnCells()[1]->getLotteryId(), 2u) << "two tickets pay for one more";
+    EXPECT_EQ(window->getTicketLabel()->getText(), "0");
+    EXPECT_EQ(window->getLeftLabel()->getText(), "6");
+    EXPECT_FALSE(window->getDrawButton()->isEnabled());
+    window->closeWindow(true);
+    sentOpcodes();
+    answerTipBox(true);
+    deliver("");
+    EXPECT_EQ(dal::gVip->lotteryState, 0);
+    EXPECT_TRUE(dal::gVip->lotteryResults.empty());
+}
+
+}  // namespace

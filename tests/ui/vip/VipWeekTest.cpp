@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dal/Bag.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "ui/Button.h"
@@ -80,6 +81,30 @@ TEST_F(VipWeekTest, AGiftTimeOfNowEnablesTheButtonWithoutGlow) {
     EXPECT_EQ(sentOpcodes(), std::vector<int>{2402});
     EXPECT_FALSE(window->getTakeButton()->isEnabled()) << "the answer moves the gift a week on";
     EXPECT_EQ(filled(window->getCurrentRow()), 2);
+    EXPECT_EQ(glowing(window->getCurrentRow()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The server knows the character's VIP level 4: its weekly draw puts the sample table's level-4
+// gift into the bag and moves the gift a week on.
+class VipWeekOnTheServerTest : public VipWeekTest {
+protected:
+    std::string character() const override { return R"({"level": 20, "profession": 1, "vip_level": 4})"; }
+};
+
+TEST_F(VipWeekOnTheServerTest, TakingTheGiftFillsTheBag) {
+    vip(4, now() - 10);
+    VipWeek* window = VipWeek::open();
+    ASSERT_TRUE(window->getTakeButton()->isEnabled());
+    click(window->getTakeButton());
+    deliver("");
+    EXPECT_EQ(dal::gBag->getBagItemCountByTplId(2001), 3u);
+    EXPECT_EQ(dal::gBag->getBagItemCountByTplId(2301), 2u);
+    EXPECT_EQ(dal::gBag->getBagItemCountByTplId(2002), 1u);
+    EXPECT_FALSE(window->getTakeButton()->isEnabled());
     EXPECT_EQ(glowing(window->getCurrentRow()), 0);
 }
 
