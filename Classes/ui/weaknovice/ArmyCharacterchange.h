@@ -1,14 +1,18 @@
 #pragma once
 
-#include "engine/Node.h"
+#include "ui/weaknovice/WeakNoviceBase.h"
 
 namespace ui::weaknovice {
 
-// Guide 13: shows the nature change over the army window.
-class ArmyCharacterchange : public engine::Node {
+// Guide 13: a hole over the army window's nature panel; a touch inside it ends the guide.
+class ArmyCharacterchange : public WeakNoviceBase {
 public:
     static ArmyCharacterchange* create();
-    void show(engine::Node* window);
+    // Takes the army window; shows above it on the running scene.
+    void show(engine::Node* window) override;
+
+private:
+    void onClick(bool inside);
 };
 
 }  // namespace ui::weaknovice

@@ -1,20 +1,141 @@
 #include "ui/weaknovice/WeakNoviceMessage.h"
 
+#include "dal/Novice.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "scene/MainMenuContainer.h"
+#include "scene/main/MainCityLayer.h"
+#include "scene/main/MainMenuLayer.h"
+#include "scene/main/MainScene.h"
+#include "ui/weaknovice/FunctionOpen.h"
+#include "ui/weaknovice/NoviceMercenary.h"
+#include "ui/weaknovice/NoviceSwordsman.h"
+#include "ui/weaknovice/UpgradeArmy.h"
+#include "ui/weaknovice/WeakNoviceBase.h"
 
 namespace ui::weaknovice {
 
-WeakNoviceMessage* WeakNoviceMessage::create(dal::WeakNoviceType type) { return engine::createAutoreleased<WeakNoviceMessage>(type); }
+namespace {
 
-bool WeakNoviceMessage::init(dal::WeakNoviceType type) {
+struct CardEntry {
+    dal::WeakNoviceType type;
+    FunctionOpenType card;
+};
+
+constexpr CardEntry kCards[] = {
+    {dal::WEAK_NOVICE_WORKSHOP_OPEN, FUNCTION_OPEN_WORKSHOP},
+    {dal::WEAK_NOVICE_GUILD_OPEN, FUNCTION_OPEN_GUILD},
+    {dal::WEAK_NOVICE_GOLD_MARKET_OPEN, FUNCTION_OPEN_GOLD},
+    {dal::WEAK_NOVICE_SOUL_MARKET_OPEN, FUNCTION_OPEN_SOUL},
+    {dal::WEAK_NOVICE_HOROSCOPE_OPEN, FUNCTION_OPEN_HOROSCOPE},
+    {dal::WEAK_NOVICE_FRIENDS_OPEN, FUNCTION_OPEN_FRIEND},
+    {dal::WEAK_NOVICE_STAMP_OPEN, FUNCTION_OPEN_STAMP},
+    {dal::WEAK_NOVICE_TUTORIAL_WINDOW_OPEN, FUNCTION_OPEN_TUTORIAL},
+};
+
+// Shown by their own windows or by the battle tutorial, not by the queue.
+constexpr dal::WeakNoviceType kShownElsewhere[] = {
+    dal::WEAK_NOVICE_TECHNOLOGY_UPGRADE,
+    dal::WEAK_NOVICE_ARMY_CHANGE,
+    dal::WEAK_NOVICE_GUILD_DONATE,
+    dal::WEAK_NOVICE_STORY_OPEN,
+};
+
+struct GuideEntry {
+    dal::WeakNoviceType type;
+    WeakNoviceBase* (*create)();
+    bool onCityLayer;
+};
+
+template <class Guide>
+WeakNoviceBase* make() {
+    return Guide::create();
+}
+
+constexpr GuideEntry kGuides[] = {
+    {dal::WEAK_NOVICE_ARMY_UPGRADE, &make<UpgradeArmy>, false},
+    {dal::WEAK_NOVICE_MERCENARY, &make<NoviceMercenary>, false},
+    {dal::WEAK_NOVICE_SWORDSMAN, &make<NoviceSwordsman>, false},
+};
+
+bool shownElsewhere(dal::WeakNoviceType type) {
+    for (dal::WeakNoviceType other : kShownElsewhere)
+        if (other == type) return true;
+    return false;
+}
+
+scene::MainScene* runningCity() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
+                         : nullptr;
+    return city && city->getCityLayer() && city->getMenuLayer() ? city : nullptr;
+}
+
+}  // namespace
+
+WeakNoviceMessage* WeakNoviceMessage::create(dal::WeakNoviceType type) {
+    return engine::createAutoreleased<WeakNoviceMessage>(type);
+}
+
+bool WeakNoviceMessage::init(dal::WeakNoviceType newType) {
     contextMask = 1;
-    this->type = type;
+    type = newType;
     return true;
 }
 
 void WeakNoviceMessage::onExecute() {
-    engine::log("popup: feature guide %u", static_cast<unsigned>(type));
+    scene::MainScene* city = runningCity();
+    if (!city || !dal::gNovice) {
+        engine::log("feature guide %u: no main city to show in", static_cast<unsigned>(type));
+        finish();
+        return;
+    }
+    dal::gNovice->runningWeakNovice = type;
+    dal::gNovice->weakNoviceShowEvent.trigger();
+    if (type > LastType || shownElsewhere(type)) {
+        finish();
+        return;
+    }
+    if (startCard(city) || startGuide(city)) return;
+    engine::log("feature guide %u: not built yet, finished", static_cast<unsigned>(type));
     finish();
+}
+
+bool WeakNoviceMessage::startCard(scene::MainScene* city) {
+    for (const CardEntry& entry : kCards) {
+        if (entry.type != type) continue;
+        FunctionOpen* card = FunctionOpen::create(entry.card);
+        if (!card) return false;
+        card->finishEvent.attach(shared::bind_observer(&WeakNoviceMessage::finish, this, observer));
+        card->show(city->getMenuLayer());
+        return true;
+    }
+    return false;
+}
+
+bool WeakNoviceMessage::startGuide(scene::MainScene* city) {
+    for (const GuideEntry& entry : kGuides) {
+        if (entry.type != type) continue;
+        WeakNoviceBase* guide = entry.create();
+        if (!guide) return false;
+        follow(guide, entry.onCityLayer ? static_cast<engine::Node*>(city->getCityLayer())
+                                        : static_cast<engine::Node*>(city->getMenuLayer()));
+        return true;
+    }
+    return false;
+}
+
+void WeakNoviceMessage::follow(WeakNoviceBase* guide, engine::Node* node) {
+    guide->finishEvent.attach(shared::bind_observer(&WeakNoviceMessage::finish, this, observer));
+    // A guide dropped with its scene never finishes; the queue must not wait for it.
+    guide->leftEvent.attach(shared::bind_observer(&WeakNoviceMessage::finish, this, observer));
+    guide->show(node);
+}
+
+void WeakNoviceMessage::finish() {
+    if (dal::gNovice) dal::gNovice->runningWeakNovice = dal::WEAK_NOVICE_NONE;
+    scene::MessageInterface::finish();
 }
 
 }  // namespace ui::weaknovice

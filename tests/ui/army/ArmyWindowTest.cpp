@@ -22,6 +22,9 @@
 #include "ui/army/MercenaryPanel.h"
 #include "ui/army/mercenary/ItemSlot.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
+#include "ui/weaknovice/ArmyCharacterchange.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 
 namespace {
 
@@ -77,10 +80,13 @@ TEST_F(ArmyWindowTest, NatureGuideShowsOnceShortlyAfterEntryFromLevelForty) {
         engine::logcapture::clear();
         ArmyWindow* window = openWindow();
         ASSERT_NE(window, nullptr);
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        const auto guides = [running] { return engine::testing::findAll<ui::weaknovice::ArmyCharacterchange>(running); };
         engine::testing::TestClock::step(0.02f);
-        EXPECT_FALSE(support::loggedStartingWith("guide 13 shown"));
+        EXPECT_TRUE(guides().empty());
         wait(0.2f);
-        EXPECT_EQ(countLogged("guide 13 shown"), c.shown ? 1u : 0u);
+        EXPECT_EQ(guides().size(), c.shown ? 1u : 0u);
+        for (ui::weaknovice::ArmyCharacterchange* guide : guides()) guide->removeFromParent();
         window->closeWindow(false);
         engine::testing::TestClock::runFrames(1);
     }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "entities/Enums.h"
+#include "ui/weaknovice/WeakHandle.h"
+#include "ui/weaknovice/WeakNoviceBase.h"
+
+namespace scene {
+class MainScene;
+}
+namespace scene::main {
+class CityBuilding;
+class MainCityLayer;
+class MainMenuLayer;
+}  // namespace scene::main
+
+namespace ui::weaknovice {
+
+// The guides that introduce a city building: the building is hidden, the view glides to it, a
+// build-up effect plays where it stands and the building shows again; then the guide's own step.
+class BuildingOpenBase : public WeakNoviceBase {
+public:
+    static constexpr float MoveDelay = 0.1f;
+    static constexpr float MoveSeconds = 0.3f;
+    static constexpr float EffectDelay = 0.7f;
+    static constexpr float FadeSeconds = 0.8f;
+
+    using WeakNoviceBase::init;
+    bool init() override;
+    void show(engine::Node* node) override;
+    // Gives the city back: buildings clickable, dragging, the building shown, the menu enabled.
+    void finish() override;
+    bool onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
+
+    entities::BuildingType getBuildingType() const { return buildingType; }
+    bool isTouchPass() const { return touchPass; }
+    engine::Sprite* getRevealEffect() const;
+
+protected:
+    BuildingOpenBase(entities::BuildingType building, dal::WeakNoviceType guide);
+
+    virtual void moveToBuilding(float dt);
+    virtual void showBuildingEffect(float dt);
+    virtual void pointBuilding();
+    // Restores the city without ending the guide.
+    void releaseCity();
+
+    scene::MainScene* getMainScene() const;
+    scene::main::MainCityLayer* getCityLayer() const;
+    scene::main::MainMenuLayer* getMenuLayer() const;
+    scene::main::CityBuilding* getBuilding() const;
+
+    bool touchPass = false;
+
+private:
+    void setBuildingVisible(bool visible);
+    void setCityFree(bool free);
+    void removeRevealEffect();
+
+    WeakHandle<scene::MainScene> mainScene;
+    WeakHandle<scene::main::MainCityLayer> cityLayer;
+    WeakHandle<scene::main::MainMenuLayer> menuLayer;
+    WeakHandle<scene::main::CityBuilding> building;
+    entities::BuildingType buildingType;
+    WeakHandle<engine::Sprite> revealEffect;
+};
+
+}  // namespace ui::weaknovice

@@ -1,0 +1,155 @@
+#include "ui/weaknovice/WeakNoviceBase.h"
+
+#include "GameUtils.h"
+#include "dal/Novice.h"
+#include "dal/Quest.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "scene/MessageQueue.h"
+#include "scene/SceneMgr.h"
+#include "shared/Retainer.h"
+#include "ui/SpriteLoad.h"
+#include "ui/weaknovice/HighlightMask.h"
+#include "ui/weaknovice/WeakNoviceGuider.h"
+
+namespace ui::weaknovice {
+
+namespace {
+constexpr int kArrowZ = 1;
+constexpr int kBubbleZ = 1;
+constexpr int kRingZ = 1;
+}  // namespace
+
+WeakNoviceBase::~WeakNoviceBase() { releaseQueue(); }
+
+void WeakNoviceBase::show(engine::Node* node) {
+    scene::SceneMgr::closeAllBaseWindows();
+    scene::SceneMgr::closeAllTipInfo();
+    engine::Node* parent = node ? node : engine::Director::getInstance()->getRunningScene();
+    if (parent) parent->addChild(this);
+    else engine::log("feature guide %u: no scene to show in", static_cast<unsigned>(type));
+    if (dal::gNovice) dal::gNovice->completeWeakNovice(type);
+}
+
+void WeakNoviceBase::finish() {
+    if (finished) return;
+    finished = true;
+    if (dal::gNovice) {
+        dal::gNovice->guideTargetFlag = false;
+        dal::gNovice->completeWeakNovice(type);
+    }
+    // Handlers of the event may drop the last other hold on the guide.
+    shared::Retainer hold(this);
+    finishEvent.trigger();
+    releaseQueue();
+    if (getParent()) removeFromParent();
+}
+
+bool WeakNoviceBase::isQuestFinish() const { return !dal::gQuest || !dal::gQuest->checkNeedNovice(type); }
+
+void WeakNoviceBase::onExit() {
+    engine::Layer::onExit();
+    if (!lifting && !finished) onLeftUnended();
+}
+
+void WeakNoviceBase::onLeftUnended() {
+    if (holdingQueue) engine::log("feature guide %u left the scene unended", static_cast<unsigned>(type));
+    releaseQueue();
+    leftEvent.trigger();
+}
+
+engine::Point WeakNoviceBase::worldOrigin(const engine::Node* node) {
+    return node->convertToWorldSpace(engine::Point(0, 0));
+}
+
+engine::Size WeakNoviceBase::screenSize() { return engine::Director::getInstance()->getWindowSize(); }
+
+void WeakNoviceBase::lift() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return;
+    shared::Retainer hold(this);
+    lifting = true;
+    if (getParent()) removeFromParentAndCleanup(false);
+    running->addChild(this);
+    lifting = false;
+    setPosition(engine::Point(0, 0));
+}
+
+HighlightMask* WeakNoviceBase::newMask(float width, float height, const engine::Point& at, bool corners, int z,
+                                       int priority) {
+    removeMask();
+    mask = HighlightMask::create();
+    mask->touchPriority = priority;
+    mask->onSetSpriteAndPosition(width, height, at, corners);
+    addChild(mask, z);
+    return mask;
+}
+
+void WeakNoviceBase::removeMask() {
+    if (!mask) return;
+    mask->removeFromParent();
+    mask = nullptr;
+}
+
+engine::Sprite* WeakNoviceBase::placeArrow(const engine::Point& at, float rotation) {
+    if (!arrow) {
+        arrow = engine::Sprite::create();
+        runAnimationOn(arrow, "effect/guide/arrow.animate.plist", "effect/guide/arrow", FrameSeconds, true);
+        addChild(arrow, kArrowZ);
+    }
+    arrow->setVisible(true);
+    arrow->setRotation(rotation);
+    arrow->setPosition(at);
+    return arrow;
+}
+
+void WeakNoviceBase::hideArrow() {
+    if (arrow) arrow->setVisible(false);
+}
+
+engine::Sprite* WeakNoviceBase::placeRing(const char* name, const engine::Point& at, float scale) {
+    removeRing();
+    ring = engine::Sprite::create();
+    const std::string animation = std::string("effect/guide/") + name;
+    runAnimationOn(ring, animation + ".animate.plist", animation, FrameSeconds, true);
+    ring->setPosition(at);
+    ring->setScale(scale);
+    addChild(ring, kRingZ);
+    return ring;
+}
+
+void WeakNoviceBase::removeRing() {
+    if (!ring) return;
+    ring->removeFromParent();
+    ring = nullptr;
+}
+
+WeakNoviceGuider* WeakNoviceBase::writeBubble(const engine::Point& at, std::span<const BubbleRun> runs,
+                                               DirectionType direction) {
+    if (!guider) {
+        guider = WeakNoviceGuider::create();
+        addChild(guider, kBubbleZ);
+    }
+    guider->setVisible(true);
+    guider->cleanLabel();
+    guider->setPosition(at);
+    for (const BubbleRun& run : runs)
+        guider->setString(run.pad, GameUtils::getLocalizedString(run.key), run.colour, run.newLine, 32);
+    guider->setDirection(direction);
+    return guider;
+}
+
+void WeakNoviceBase::holdQueue() {
+    holdingQueue = true;
+    scene::MessageQueue::getInstance()->paused = true;
+}
+
+void WeakNoviceBase::releaseQueue() {
+    if (!holdingQueue) return;
+    holdingQueue = false;
+    if (scene::MessageQueue* queue = scene::MessageQueue::instanceIfExists()) queue->paused = false;
+}
+
+}  // namespace ui::weaknovice

@@ -1,0 +1,101 @@
+#include "ui/weaknovice/WeakNoviceMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dal/Novice.h"
+#include "engine/Log.h"
+#include "scene/main/MainMenuLayer.h"
+#include "scene/main/MainScene.h"
+#include "shared/Retainer.h"
+#include "support/CityScene.h"
+#include "support/LogLines.h"
+#include "ui/weaknovice/FunctionOpen.h"
+
+namespace {
+
+using ui::weaknovice::WeakNoviceMessage;
+
+struct Shows {
+    int count = 0;
+    void on() { ++count; }
+};
+
+class WeakNoviceMessageTest : public support::CitySceneTest {
+protected:
+    void SetUp() override {
+        support::CitySceneTest::SetUp();
+        dal::gNovice->weakNoviceShowEvent.attach(shared::bind(&Shows::on, &shows));
+    }
+    // Runs an entry as the queue would; it is done when it ended at once.
+    WeakNoviceMessage* run(dal::WeakNoviceType type) {
+        WeakNoviceMessage* entry = WeakNoviceMessage::create(type);
+        held = shared::Retainer(entry);
+        entry->onExecute();
+        return entry;
+    }
+    Shows shows;
+    shared::Retainer held;
+};
+
+TEST_F(WeakNoviceMessageTest, TypesShownElsewhereEndAtOnceWithoutAFlag) {
+    for (dal::WeakNoviceType type : {dal::WEAK_NOVICE_TECHNOLOGY_UPGRADE, dal::WEAK_NOVICE_ARMY_CHANGE,
+                                     dal::WEAK_NOVICE_GUILD_DONATE, dal::WEAK_NOVICE_STORY_OPEN,
+                                     static_cast<dal::WeakNoviceType>(40)}) {
+        shows.count = 0;
+        const bool flagged = type < dal::Novice::FlagCount;
+        if (flagged) dal::gNovice->flags.reset(type);
+        WeakNoviceMessage* entry = run(type);
+        EXPECT_TRUE(entry->isDone()) << type;
+        EXPECT_EQ(shows.count, 1) << type << ": the guide start is raised first";
+        EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_NONE) << type;
+        if (flagged) {
+            EXPECT_FALSE(dal::gNovice->checkWeakNovice(type)) << type;
+        }
+    }
+}
+
+TEST_F(WeakNoviceMessageTest, CardTypesShowTheirCard) {
+    struct Case {
+        dal::WeakNoviceType type;
+        int card;
+    };
+    const Case cases[] = {{dal::WEAK_NOVICE_WORKSHOP_OPEN, 2},  {dal::WEAK_NOVICE_GUILD_OPEN, 3},
+                          {dal::WEAK_NOVICE_GOLD_MARKET_OPEN, 4}, {dal::WEAK_NOVICE_SOUL_MARKET_OPEN, 5},
+                          {dal::WEAK_NOVICE_HOROSCOPE_OPEN, 1}, {dal::WEAK_NOVICE_FRIENDS_OPEN, 6},
+                          {dal::WEAK_NOVICE_STAMP_OPEN, 10},    {dal::WEAK_NOVICE_TUTORIAL_WINDOW_OPEN, 11}};
+    for (const Case& c : cases) {
+        dal::gNovice->flags.reset();
+        WeakNoviceMessage* entry = run(c.type);
+        ui::weaknovice::FunctionOpen* card = nullptr;
+        for (engine::Node* child : city->getMenuLayer()->getChildren())
+            if (auto* found = dynamic_cast<ui::weaknovice::FunctionOpen*>(child)) card = found;
+        ASSERT_NE(card, nullptr) << c.type;
+        EXPECT_EQ(card->getKind(), c.card) << c.type;
+        EXPECT_FALSE(entry->isDone()) << c.type << ": the entry waits for the card";
+        card->end();
+        EXPECT_TRUE(entry->isDone()) << c.type << ": the card's end ends the entry";
+        EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_NONE);
+    }
+}
+
+TEST_F(WeakNoviceMessageTest, TypesWithoutTheirGuideYetEndLoggedAndUnflagged) {
+    dal::gNovice->flags.reset(dal::WEAK_NOVICE_STRENGTH_WEAPON);
+    engine::logcapture::clear();
+    WeakNoviceMessage* entry = run(dal::WEAK_NOVICE_STRENGTH_WEAPON);
+    EXPECT_TRUE(entry->isDone());
+    EXPECT_TRUE(support::logged("feature guide 3: not built yet, finished"));
+    EXPECT_FALSE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_STRENGTH_WEAPON));
+}
+
+TEST_F(WeakNoviceMessageTest, WithoutTheMainCityNothingStarts) {
+    city->removeFromParent();
+    city = nullptr;
+    WeakNoviceMessage* entry = run(dal::WEAK_NOVICE_WORKSHOP_OPEN);
+    EXPECT_TRUE(entry->isDone());
+    EXPECT_EQ(shows.count, 0);
+    EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_NONE);
+}
+
+}  // namespace
