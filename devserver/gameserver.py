@@ -18,6 +18,8 @@ Commands, one JSON object per line on standard input; the server stops when it c
   {"cmd": "account", ACCOUNT fields}                             answer logins and registrations
   {"cmd": "player", PLAYER fields}                               answer queries (301) for a player
   {"cmd": "battle", "type": n, "winner": n, start fields}        start the sample battle now
+  {"cmd": "guild_battle", "fights": [FIGHT, ...]}                 the guild battle's next fights
+      (replies/game.py), one per request for a fight (1763)
 CHUNKS: "whole" (one write, the default), "bytes" (one write per byte) or a list of sizes.
 PACKET: {"opcode": n, "body": [[TYPE, value], ...]} with optional "magic", "length",
 "reserved", "extra" overriding the head (see wire.py). A PACKET may instead name a message:
@@ -135,6 +137,9 @@ class GameServer:
     def cmd_battle(self, request):
         packets = game_replies.battle_command(self, request)
         self.write(b"".join(self.encode(p) for p in packets), None)
+
+    def cmd_guild_battle(self, request):
+        game_replies.guild_battle_command(self, request)
 
     def cmd_close(self, _request):
         self.drop_client()

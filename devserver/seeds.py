@@ -34,6 +34,24 @@ def battle_seeds(out, messages):
             packets += game.on_turn_end(server, b"")
         with open(os.path.join(out, "sample_battle_%d" % kind), "wb") as seed:
             seed.write(b"".join(record(packet, messages) for packet in packets))
+    guild_fights_seed(out, messages)
+
+
+def guild_fights_seed(out, messages):
+    """Two guild fights the way the overlay meets them: team updates, the enter results, the story
+    over during the second fight and the state 5 after it."""
+    from replies import game
+    server = types.SimpleNamespace(account=None, battle=None)
+    members = [{"index": i, "uid": 1001 if i == 1 else 2000 + i, "state": 3 + i % 2, "score": i} for i in range(6)]
+    game.guild_battle_command(server, {"fights": [{"result": 1}, {"winner": 2, "updates": [members]},
+                                                  {"watch": True, "over": 3, "state": 5}]})
+    packets = []
+    for _fight in range(3):
+        packets += game.on_guild_enter(server, b"")
+        while server.battle:
+            packets += game.on_turn_end(server, b"")
+    with open(os.path.join(out, "guild_fights"), "wb") as seed:
+        seed.write(b"".join(record(packet, messages) for packet in packets))
 
 
 def main():

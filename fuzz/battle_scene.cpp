@@ -3,7 +3,7 @@
 // server may send. Input: records of a u16 opcode (taken among the battle's replies), a u16 body
 // length and the body (little-endian; the last record takes what is left); after each record a
 // frame of 0.05 s, after the last the frames of a long turn. Seeds: the sample battle of each
-// battle type (devserver/seeds.py --battle).
+// battle type and guild fights (devserver/seeds.py --battle).
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr std::array<std::uint16_t, 17> BattleReplies = {501, 504, 502, 506, 510, 513, 514, 520, 521,
-                                                         530, 508, 503, 509, 512, 537, 540, 535};
+constexpr std::array<std::uint16_t, 20> BattleReplies = {501, 504, 502, 506, 510, 513, 514, 520, 521,  530,
+                                                         508, 503, 509, 512, 537, 540, 535, 1764, 1766, 1756};
 constexpr float Frame = 0.05f;
 constexpr int SettleFrames = 300;  // longer than a spell's time-out
 

@@ -1,7 +1,8 @@
 // Arbitrary bytes as what other players write: chat lines of every channel (item and player
 // links, escapes, long and broken UTF-8), a mail's title and text, a bulletin's body, handled by
 // the session while the friend, mail and bulletin windows are open, and guild rows, notices,
-// member names and chronicle entries while the guild windows are open, with frames between. Input:
+// member names, chronicle entries, guild battle rankings and fights while the guild windows are
+// open, with frames between. Input:
 // the first byte picks the channel, the rest is split in three texts. A label may show only valid
 // UTF-8 when every text given was valid.
 #include <cstddef>
@@ -36,6 +37,8 @@
 #include "ui/guild/GuildListWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/StoryWindow.h"
+#include "ui/guild/story/HistoryWindow.h"
+#include "ui/guild/story/RangeWindow.h"
 #include "ui/mail/MailWindow.h"
 
 namespace {
@@ -192,12 +195,43 @@ void guild(dal::FrontServer& session, const std::string& name, const std::string
     dispatch(session, 1734, story);
 }
 
+// The text as an XML attribute value.
+std::string attribute(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '&': quoted += "&amp;"; break;
+        case '<': quoted += "&lt;"; break;
+        case '"': quoted += "&quot;"; break;
+        default: quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+void rankRows(dal::FrontServer& session, std::uint8_t kind, const std::string& row) {
+    Body rows;
+    rows.u8(kind);
+    rows.u32(kind);
+    rows.str("<rank><row " + row + "/><row " + row + "/></rank>");
+    dispatch(session, 1762, rows);
+}
+
+void story(dal::FrontServer& session, const std::string& name, const std::string& text, const std::string& other) {
+    rankRows(session, 2, "uid=\"5\" nickname=" + attribute(name) + " kills=\"3\"");
+    rankRows(session, 3, "uid=\"6\" nickname=" + attribute(name) + " guild_name=" + attribute(other));
+    rankRows(session, 4, "win=\"true\" nickname=" + attribute(name) + " fight_nickname=" + attribute(text) +
+                             " fight_guildname=" + attribute(other));
+}
+
 void openGuildWindows() {
     ui::guild::GuildListWindow::open();
     ui::guild::DetailWindow::open(8, 2);
     if (dal::gCharacter) dal::gCharacter->selfInfo.guildId = 7;
     if (ui::guild::GuildInfoWindow* home = ui::guild::GuildInfoWindow::open()) home->selectTab(1);
     ui::guild::StoryWindow::open();
+    ui::guild::story::RangeWindow::open();
+    ui::guild::story::HistoryWindow::open();
 }
 
 bool validUtf8(const std::string& text) { return engine::utf8::encode(engine::utf8::decode(text)) == text; }
@@ -226,6 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bulletin(*session, name, other);
     openGuildWindows();
     guild(*session, name, text, other);
+    story(*session, name, text, other);
     if (validUtf8(name) && validUtf8(text) && validUtf8(other)) {
         for (engine::Label* label : engine::testing::findAll<engine::Label>(scene)) {
             if (!validUtf8(label->getText())) __builtin_trap();

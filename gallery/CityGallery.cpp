@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "dal/AssetsLoader.h"
 #include "dal/Building.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
+#include "dal/Guild.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -23,8 +25,12 @@
 #include "testing/TempFolder.h"
 #include "testing/TestClock.h"
 #include "testing/WidgetHooks.h"
+#include "ui/Button.h"
 #include "ui/TipBlock.h"
 #include "ui/cdlist/CDListWindow.h"
+#include "ui/guild/story/HistoryWindow.h"
+#include "ui/guild/story/InspireTip.h"
+#include "ui/guild/story/RangeWindow.h"
 #include "ui/impose/ImposeWindow.h"
 #include "ui/tech/TechWindow.h"
 #include "ui/tech/UpgradeBox.h"
@@ -89,6 +95,31 @@ void sampleSections(const std::string& save) {
     }
 }
 
+// The guild battle's personal ranking of five and two past fights, at sign-up with three inspires.
+void sampleGuildStory() {
+    dal::Guild* guild = dal::gGuild;
+    guild->m_storyState = 2;
+    guild->inspireCount = 3;
+    const char* names[] = {"Ann", "Bob", "Cid", "Dee", "Eve"};
+    for (std::uint16_t place = 0; place < 5; ++place) {
+        auto row = std::make_unique<entities::GuildStoryPersonalRankItem>();
+        row->uid = 100u + place;
+        row->nickname = names[place];
+        row->profession = static_cast<std::uint8_t>(1 + place % 3);
+        row->vipLevel = place % 2;
+        row->kills = static_cast<std::uint16_t>(20 - 3 * place);
+        guild->playerRanks.push_back(std::move(row));
+    }
+    for (bool win : {true, false}) {
+        auto fight = std::make_unique<entities::GuildStoryPersonalHistoryItem>();
+        fight->win = win;
+        fight->nickname = "Ann";
+        fight->fightNickname = win ? "Bob" : "Cid";
+        fight->fightGuildName = "Elk";
+        guild->historyItems.push_back(std::move(fight));
+    }
+}
+
 }  // namespace
 
 CityGallery::CityGallery(std::string outputFolder) : folder(std::move(outputFolder)) {}
@@ -100,7 +131,7 @@ bool CityGallery::writeAll() {
     TestClock::runFrames(1);
     dal::FrontServer::getInstance();
     sampleCity();
-    const bool ok = cooldownRows() && imposeWaiting() && technology() && upgrade() && download();
+    const bool ok = cooldownRows() && imposeWaiting() && technology() && upgrade() && guildStory() && download();
     clearScene();
     dal::AssetsLoader::destroyInstance();
     dal::FrontServer::destroyInstance();
@@ -139,6 +170,18 @@ bool CityGallery::upgrade() {
     cooldown(entities::CDLIST_BUILDING1, 0);
     ui::upgrade::UpgradeWindow::open(entities::BuildingType(1));
     return saveScreen("city_upgrade_ready") && ok;
+}
+
+bool CityGallery::guildStory() {
+    sampleGuildStory();
+    ui::guild::story::RangeWindow* ranking = ui::guild::story::RangeWindow::open();
+    if (!ranking) return false;
+    ranking->onMenuClick(ranking->getTab(entities::GUILD_STORY_RANK_PERSONAL));
+    bool ok = saveScreen("guild_story_ranking");
+    ui::guild::story::InspireTip::open();
+    ok = saveScreen("guild_story_inspire") && ok;
+    ui::guild::story::HistoryWindow::open();
+    return saveScreen("guild_story_history") && ok;
 }
 
 bool CityGallery::download() {

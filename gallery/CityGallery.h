@@ -6,8 +6,9 @@ namespace engine {
 class Scene;
 }
 
-// Draws the city's economy windows (cooldown list, tax, building upgrades, technology and the
-// asset-pack download window) over a session whose services hold a small sample city.
+// Draws the city's economy windows (cooldown list, tax, building upgrades, technology, the guild
+// battle's ranking, inspire and history windows and the asset-pack download window) over a
+// session whose services hold a small sample city.
 class CityGallery {
 public:
     explicit CityGallery(std::string outputFolder);
@@ -20,6 +21,7 @@ private:
     bool imposeWaiting();
     bool technology();
     bool upgrade();
+    bool guildStory();
     bool download();
 
     bool saveScreen(const std::string& name);

@@ -666,7 +666,7 @@ void Guild::handleGuildStoryState(client::PacketIn& packet) {
 
 void Guild::handleGuildStorySignup(client::PacketIn& packet) {
     const std::uint8_t result = packet.ReadByte();
-    if (result <= 1) signedUp = result == 1;
+    if (result <= 1) signedUp = true;  // signed up now (0) or already (1)
     guildStorySignupEvent.trigger(result);
 }
 

@@ -772,6 +772,25 @@ def write_guild_battle():
     write_digits(GUILD_BATTLE_DIGITS)
 
 
+# The guild story windows: rankings, start window, inspire popup, history and the end notice.
+GUILD_STORY = [
+    ('ui/guild/story/story_title.png', 200, 44, (220, 170, 80)), ('ui/guild/story/remark_bg.png', 220, 220, (50, 42, 36)),
+    ('ui/guild/story/story_start_bg.png', 560, 240, (60, 45, 35)), ('ui/guild/story/kills_little.png', 30, 22, (230, 80, 60)),
+    ('ui/guild/story/lbl_Inspire.png', 160, 40, (230, 200, 90)), ('ui/guild/story/history_title.png', 200, 40, (220, 170, 80)),
+    ('ui/guild/story/btn_inspire_gj_n.png', 110, 110, (210, 90, 60)),
+    ('ui/guild/story/btn_inspire_gj_p.png', 110, 110, (170, 70, 50)),
+    ('ui/guild/story/cell_bg.png', 425, 56, (70, 58, 48)), ('ui/guild/story/line.png', 540, 2, (120, 100, 80)),
+    ('ui/guild/story/success.png', 40, 40, (90, 200, 90)), ('ui/guild/story/fail.png', 40, 40, (200, 80, 70)),
+    ('ui/common/tipframe.png', 680, 420, (50, 44, 40)),
+] + [
+    ('ui/guild/story/tab_rang_%s_%s.png' % (name, state), 150, 60, fill)
+    for name in ('guild', 'personal', 'all_personal') for state, fill in (('n', (60, 140, 200)), ('p', (40, 110, 160)))]
+
+
+def write_guild_story():
+    write_images(GUILD_STORY)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -798,6 +817,7 @@ def main():
     with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
         f.write(WELCOME_SHEET)
     write_battle_hud()
+    write_guild_story()
 
 
 if __name__ == '__main__':

@@ -41,6 +41,17 @@ def wallet_message(server):
     return dict({key: wallet(server).get(key, 0) for key in keys}, message="wallet")
 
 
+def spend_diamonds(server, amount):
+    """Takes the amount from diamonds, then bound diamonds; False, taking nothing, when short."""
+    purse = wallet(server)
+    diamonds, bound = purse.get("diamonds", 0), purse.get("bound_diamonds", 0)
+    if diamonds + bound < amount:
+        return False
+    from_diamonds = min(diamonds, amount)
+    purse["diamonds"], purse["bound_diamonds"] = diamonds - from_diamonds, bound - (amount - from_diamonds)
+    return True
+
+
 def item_at(server, grid):
     return next((item for item in account_bag(server) if item.get("grid", 20) == grid), None)
 
@@ -101,12 +112,8 @@ def on_unlock(server, body):
     start = server.account.setdefault("start", {})
     open_count = start.get("open_count", 30)
     price = row_price(open_count) * rows
-    purse = wallet(server)
-    diamonds, bound = purse.get("diamonds", 0), purse.get("bound_diamonds", 0)
-    if diamonds + bound < price:
+    if not spend_diamonds(server, price):
         return []
-    from_diamonds = min(diamonds, price)
-    purse["diamonds"], purse["bound_diamonds"] = diamonds - from_diamonds, bound - (price - from_diamonds)
     start["open_count"] = open_count + CELLS_PER_ROW * rows
     return [wallet_message(server), {"message": "bag_open_count", "count": start["open_count"]}]
 

@@ -205,9 +205,9 @@ def own_uid(server):
 def next_turn(server):
     battle = server.battle
     number = battle["played"] + 1
-    _name, team, commands = STEPS[battle["played"]]
+    name, team, commands = STEPS[battle["played"]]
     battle["played"] = number
-    commands = list(commands)
+    commands = list(commands) + battle.get("extra", {}).get(name, [])
     if team == 1 and battle.pop("cast", False):
         commands.append(CAST)
     return [{"message": "turn_begin", "turn": number, "team": team}] + commands + [
@@ -288,3 +288,52 @@ SEEDS = [
     {"message": "auto_fight"}, {"message": "game_spell_bar", "entries": [[1, 12, 1, 2], [0, 0]]},
     {"message": "game_stop", "drops": DROPS}, {"message": "game_exit"},
 ]
+
+
+# The guild battle's fights: the "guild_battle" command scripts them, each request for the next
+# fight (1763) takes one. Without a script 1763 is answered by its result 0 alone.
+# FIGHT: {"result": 1} (no match: the result alone), or {"winner": 1 or 2 (2: lost, the own hero
+# falls in the boss turn and the client leaves the battle), "watch": true (the own hero is not on the field), "updates": [guild_team fields]
+# (540 commands of the first turn), "over": value (1766 during the fight), "state": n (1756 during
+# the fight), "first_name", "second_name", "first_percent", "second_percent"}.
+GUILD_NAMES = {"first_name": "Owls", "first_percent": 4, "second_id": 8, "second_name": "Elk", "second_percent": 0}
+WATCHER_UID = 2003
+
+
+def guild_battle_command(server, request):
+    server.guild_fights = list(request.get("fights", []))
+
+
+def guild_fight(server, fight):
+    character = (server.account or {}).get("character") or {}
+    # The own guild is the first (team 1), so winner 1 is a won fight.
+    start = dict(GUILD_NAMES, type=GAME_GUILD, first_id=character.get("guild_id", 0),
+                 **{k: fight[k] for k in GUILD_NAMES if k in fight})
+    packets = start_battle(server, start, False, fight.get("winner", 1))
+    if fight.get("watch"):
+        packets = [dict(p, uid=WATCHER_UID) if p.get("uid") == own_uid(server) else p for p in packets]
+    extra = server.battle.setdefault("extra", {})
+    if fight.get("winner", 1) == 2:
+        extra["boss"] = [{"message": "spell", "caster": T2(2), "target": T1(1), "spell": 900,
+                          "actions": [hit(T1(1), 0, 1000)]}]
+    turn_end = packets.pop()
+    packets += [{"message": "guild_team", "members": update} for update in fight.get("updates", [])]
+    packets.append(turn_end)
+    if "over" in fight:
+        packets.append({"message": "guild_story_game_over", "value": fight["over"]})
+    if "state" in fight:
+        packets.append({"message": "guild_story_state", "state": fight["state"]})
+    return packets
+
+
+def on_guild_enter(server, _body):
+    fights = getattr(server, "guild_fights", None)
+    if not fights:
+        return [{"message": "guild_story_enter_result", "result": 0}]
+    fight = fights.pop(0)
+    if fight.get("result", 0) != 0:
+        return [{"message": "guild_story_enter_result", "result": fight["result"]}]
+    return [{"message": "guild_story_enter_result", "result": 0}] + guild_fight(server, fight)
+
+
+HANDLERS[1763] = on_guild_enter

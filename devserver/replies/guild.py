@@ -177,7 +177,7 @@ HANDLERS = {request: answer(name) for request, name in (
     (1732, "guild_verify_result"), (1735, "guild_transfer_result"), (1737, "guild_rename_result"),
     (1739, "guild_mail_result"), (1741, "guild_duty_result"), (1743, "guild_fire_result"),
     (1747, "guild_blessing_result"), (1750, "guild_one_key_blessing_result"),
-    (1757, "guild_story_signup_result"), (1763, "guild_story_enter_result"))}
+    (1757, "guild_story_signup_result"))}
 HANDLERS.update({
     1704: lambda _server, _body: [{"message": "guild_search_result", "guilds": [SAMPLE_GUILD]}],
     1717: lambda _server, _body: [dict(SAMPLE_GUILD, message="guild_search_by_id")],

@@ -416,7 +416,7 @@ TEST_F(GuildTest, TheBattleStateFollowsTheServer) {
         {R"({"message": "guild_story_game_over", "value": 5})", false, false, 0, {"gameOver:5"}},
         {R"({"message": "guild_story_signup_result", "result": 1})", true, false, 0, {"signup:1"}},
         {R"({"message": "guild_story_state", "state": 3, "flag": 0})", false, false, 0, {"storyState"}},
-        {R"({"message": "guild_story_signup_result", "result": 0})", false, false, 0, {"signup:0"}},
+        {R"({"message": "guild_story_signup_result", "result": 0})", true, false, 0, {"signup:0"}},
         {R"({"message": "guild_story_state", "state": 4, "flag": 1},
             {"message": "guild_story_signup_result", "result": 1},
             {"message": "guild_story_state", "state": 7})", false, false, 0, {"storyState", "signup:1", "storyState"}},

@@ -111,8 +111,11 @@ TEST_F(MagicalEggTest, TheLuckyListKeepsTheNewestFifty) {
 }
 
 TEST_F(MagicalEggTest, TheServerAnswersABreak) {
+    server.command(R"({"cmd": "account", "result": 0, "character": {"diamonds": 200}})");
     egg->magicalEggPrize(10);
     ASSERT_TRUE(server.runUntil([&] { return !raised.names.empty(); }));
     EXPECT_EQ(raised.names, Names{"result:0"});
-    EXPECT_EQ(counts(egg->gained), (std::vector<std::string>{"2001x10"}));
+    EXPECT_EQ(counts(egg->gained), (std::vector<std::string>{"2001x5", "2002x5", "2003x2", "101x10", "102x3", "103x3",
+                                                             "104x5", "2302x2", "2304x2", "2305x2"}))
+        << "ten hammers bought, the sample pool's first ten prizes";
 }

@@ -36,7 +36,7 @@ bool Item::initWithPrize(const entities::MagicalEggPrize* prize) {
     slot->setTouchPriority(-128);
     slot->setStandard(true);
     slot->setSwallowsTouches(false);
-    slot->setClickHandler(bag::ItemSlot::Handler(shared::bind(&Item::onSlotClick, this)));
+    slot->setClickHandler(bag::ItemSlot::Handler(shared::bind(&Item::showSlotTip)));
     slot->setPosition(background->getPosition());
     addChild(slot);
     badge = fixedSprite("ui/magicalegg/new.png");
@@ -47,7 +47,7 @@ bool Item::initWithPrize(const entities::MagicalEggPrize* prize) {
     return true;
 }
 
-void Item::onSlotClick(engine::Object* sender) {
+void Item::showSlotTip(engine::Object* sender) {
     auto* slot = dynamic_cast<bag::ItemSlot*>(sender);
     if (!slot) return;
     if (bag::ItemTip* tip = bag::ItemTip::create(slot->tplid)) TipInfo::show(slot->background, tip, false, true);

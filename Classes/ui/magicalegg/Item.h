@@ -21,9 +21,10 @@ public:
 
     engine::Sprite* getBadge() const { return badge; }
 
-private:
-    void onSlotClick(engine::Object* sender);
+    // The item-tip bubble of a clicked slot, beside it, without a close button.
+    static void showSlotTip(engine::Object* sender);
 
+private:
     engine::Sprite* badge = nullptr;
 };
 

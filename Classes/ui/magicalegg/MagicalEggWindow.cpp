@@ -21,10 +21,12 @@
 #include "ui/Button.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
+#include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
+#include "ui/magicalegg/GoodsWindow.h"
 #include "ui/magicalegg/Item.h"
 #include "ui/magicalegg/LuckyLayer.h"
 #include "ui/magicalegg/RewardLayer.h"
@@ -57,15 +59,6 @@ engine::Label* addLabel(engine::Node* parent, const std::string& words, const ch
     return label;
 }
 
-engine::NineSlice* addPanel(engine::Node* parent, const engine::Size& size, const engine::Point& at) {
-    engine::NineSlice* panel = engine::NineSlice::createWithFrameName("ui/magicalegg/bg.png");
-    if (!panel) panel = engine::NineSlice::create();
-    panel->setContentSize(size);
-    panel->setPosition(at);
-    parent->addChild(panel);
-    return panel;
-}
-
 // One prize in the toast: coins and other currencies (ids 1 to 8) read count then name.
 std::string prizeText(const entities::MagicalEggPrize& prize, bool first) {
     const char* name = prize.tpl ? prize.tpl->name.c_str() : "";
@@ -94,6 +87,15 @@ MagicalEggWindow* MagicalEggWindow::open() {
     return openInRunningScene<MagicalEggWindow>();
 }
 
+engine::NineSlice* MagicalEggWindow::addPanel(engine::Node* parent, const engine::Size& size, const engine::Point& at) {
+    engine::NineSlice* panel = engine::NineSlice::createWithFrameName("ui/magicalegg/bg.png");
+    if (!panel) panel = engine::NineSlice::create();
+    panel->setContentSize(size);
+    panel->setPosition(at);
+    parent->addChild(panel);
+    return panel;
+}
+
 MagicalEggWindow* MagicalEggWindow::create() { return engine::createAutoreleased<MagicalEggWindow>(); }
 
 MagicalEggWindow::~MagicalEggWindow() = default;
@@ -105,6 +107,7 @@ bool MagicalEggWindow::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_MAGICALEGG);
     if (!initWithTitle("ui/magicalegg/title.png", nullptr, 0, nullptr)) return false;
     buildEgg();
+    buildBrowserButtons();
     buildRightPanel();
     onRefresh();
     dal::gMagicalEgg->eggInfoEvent.attach(shared::bind_observer(&MagicalEggWindow::onRefresh, this, observer));
@@ -155,6 +158,20 @@ void MagicalEggWindow::buildButtons(const engine::Point& eggCentre, float barY) 
         addLabel(plate, std::to_string(kEggs[i]), "HelveticaNeue-Bold", 20, engine::Point(30, 25));
         addLabel(plate, prices[i], "HelveticaNeue", 16, engine::Point(80, 25));
     }
+}
+
+void MagicalEggWindow::buildBrowserButtons() {
+    poolButton = Scale9Button::create(text("magicalegg.get.item").c_str(), 135,
+                                      Scale9Button::Handler(shared::bind(&MagicalEggWindow::onMenuClick, this)),
+                                      SCALE9_BUTTON_NORMAL);
+    poolButton->setContentSize(engine::Size(135, 50));
+    poolButton->setPosition(engine::Point(275, 220));
+    addChild(poolButton);
+    storeButton = Button::create("ui/magicalegg/reward_txt_n.png", "ui/magicalegg/reward_txt_p.png",
+                                 Button::Handler(shared::bind(&MagicalEggWindow::onMenuClick, this)));
+    const engine::Rect eggArea = eggBackground->getBoundingBox();
+    storeButton->setPosition(engine::Point(eggArea.maxX(), eggBackground->getPositionY()));
+    addChild(storeButton);
 }
 
 void MagicalEggWindow::buildRightPanel() {
@@ -237,11 +254,20 @@ void MagicalEggWindow::onMenuClick(engine::Object* sender) {
         toast("magicalegg.active.end", 30);
         return;
     }
+    if (sender == poolButton || sender == storeButton) {
+        leaveFor(sender == poolButton ? GOODS_POOL : GOODS_STORE);
+        return;
+    }
     for (std::size_t i = 0; i < smashButtons.size(); ++i) {
         if (sender != smashButtons[i]) continue;
         setSmashEnabled(false);
         smash(kEggs[i], hammers());
     }
+}
+
+void MagicalEggWindow::leaveFor(GoodsType type) {
+    GoodsWindow::open(type);
+    closeWindow(true);
 }
 
 void MagicalEggWindow::smash(std::uint8_t eggs, std::uint32_t held) {

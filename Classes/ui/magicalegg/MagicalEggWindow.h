@@ -8,9 +8,11 @@
 #include "shared/AutoObserver.h"
 #include "ui/BigWindow.h"
 #include "ui/TipBoxState.h"
+#include "ui/magicalegg/GoodsType.h"
 
 namespace engine {
 class Label;
+class NineSlice;
 class ScrollView;
 class Sprite;
 }  // namespace engine
@@ -18,6 +20,7 @@ class Sprite;
 namespace ui {
 class Button;
 class LayoutBox;
+class Scale9Button;
 class ScrollBar;
 }  // namespace ui
 
@@ -63,8 +66,12 @@ public:
     static std::string rewardText();
     // Open when the opening time is unset or reached, and an end time is set.
     static bool isRunning();
+    // The egg's nine-slice panel of that size, added to the parent.
+    static engine::NineSlice* addPanel(engine::Node* parent, const engine::Size& size, const engine::Point& at);
 
     Button* getSmashButton(std::size_t index) const { return smashButtons[index]; }
+    Scale9Button* getPoolButton() const { return poolButton; }
+    Button* getStoreButton() const { return storeButton; }
     engine::Label* getHammerCount() const { return hammerCount; }
     engine::Label* getCaption() const { return caption; }
     engine::Label* getCountdown() const { return countdown; }
@@ -78,13 +85,17 @@ public:
 private:
     void buildEgg();
     void buildButtons(const engine::Point& eggCentre, float barBottom);
+    void buildBrowserButtons();
     void buildRightPanel();
     engine::ScrollView* addScrollView(engine::Node* content, float height, const engine::Point& at, ScrollBar** bar);
     void smash(std::uint8_t eggs, std::uint32_t hammers);
+    void leaveFor(GoodsType type);
     void setSmashEnabled(bool enabled);
     static void showContent(engine::ScrollView* view, engine::Node* content, ScrollBar* bar);
 
     std::array<Button*, 3> smashButtons{};
+    Scale9Button* poolButton = nullptr;
+    Button* storeButton = nullptr;
     engine::Label* hammerCount = nullptr;
     engine::Label* caption = nullptr;
     engine::Label* countdown = nullptr;

@@ -11,6 +11,7 @@
 #include "GameUtils.h"
 #include "scene/MainMenuContainer.h"
 #include "scene/Monitor.h"
+#include "engine/MenuItemSprite.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
 #include "ui/Button.h"
@@ -58,7 +59,7 @@ bool ArmyGuideBase::pointArmyButton(bool unfold, float heightFactor, float extra
     auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
                          : nullptr;
     scene::main::MainMenuLayer* menu = city ? city->getMenuLayer() : nullptr;
-    ui::Button* button = menu ? menu->getButton(scene::main::MainMenuLayer::ITEM_ARMY) : nullptr;
+    engine::Node* button = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_ARMY) : nullptr;
     if (!button) {
         finish();
         return false;

@@ -20,7 +20,6 @@ namespace ui::weaknovice {
 namespace {
 const engine::Point kLateBubble(200, 0);  // from the screen's centre
 
-engine::Point centreOf(const engine::Size& screen) { return engine::Point(screen.width / 2, screen.height / 2); }
 }  // namespace
 
 BuildingUpgradeGuide::BuildingUpgradeGuide(entities::BuildingType building, const Layout& stepLayout)
@@ -43,7 +42,7 @@ void BuildingUpgradeGuide::pointBuilding() {
     const engine::Size size = building->getContentSize();
     newMask(size.width - layout.holeShrink.width, size.height - layout.holeShrink.height, at + layout.holeOffset, true);
     placeArrow(engine::Point(at.x + size.width / 2, at.y) + layout.arrowOffset, -90);
-    writeBubble(centreOf(screenSize()) + layout.bubble1, layout.runs1, layout.direction1);
+    writeBubble(screenCentre() + layout.bubble1, layout.runs1, layout.direction1);
     if (!menuAttached) {
         menuAttached = true;
         city->buildingClickEvent.attach(shared::bind_observer(&BuildingUpgradeGuide::onMenuOpen, this, observer));
@@ -76,7 +75,7 @@ void BuildingUpgradeGuide::delayPointMenu(float) {
     newMask(size.width, size.height, at, true);
     placeRing("around1", at + engine::Point(size.width / 2, size.height / 2), 1);
     placeArrow(engine::Point(at.x + size.width / 2, at.y - size.height + layout.menuArrowDy), layout.menuArrowRotation);
-    writeBubble(centreOf(screenSize()) + layout.bubble2, layout.runs2, layout.direction2);
+    writeBubble(screenCentre() + layout.bubble2, layout.runs2, layout.direction2);
     if (!windowAttached) {
         windowAttached = true;
         scene::Monitor::getInstance()->windowEvent.attach(
@@ -119,7 +118,7 @@ void BuildingUpgradeGuide::pointUpgradeBtn(float) {
     newMask(size.width * s, size.height * s, at, true);
     const float lift = layout.scaleUpgradeArrow ? 70 * s : 70;
     placeArrow(engine::Point(at.x + size.width * s / 2, at.y + size.height + lift), 90);
-    writeBubble(centreOf(screenSize()) + kLateBubble, layout.runs3, DIRECTION_RIGHT_ABOVE);
+    writeBubble(screenCentre() + kLateBubble, layout.runs3, DIRECTION_RIGHT_ABOVE);
     if (!buildingAttached && dal::gBuilding) {
         buildingAttached = true;
         dal::gBuilding->buildingUpdateEvent.attach(
@@ -144,7 +143,7 @@ void BuildingUpgradeGuide::onTechUpdate() {
     newMask(size.width * s, size.height * s, at, false);
     placeArrow(engine::Point(screenSize().width / 2 + 330 * s, at.y + size.height * s / 2), 0);
     placeRing("around0", at + engine::Point(size.width * s / 2, size.height * s / 2), 0.7f * s);
-    writeBubble(centreOf(screenSize()) + kLateBubble, layout.runs4, DIRECTION_RIGHT_ABOVE);
+    writeBubble(screenCentre() + kLateBubble, layout.runs4, DIRECTION_RIGHT_ABOVE);
     if (!closeAttached) {
         closeAttached = true;
         upgrade->clickEvent.attach(shared::bind_observer(&BuildingUpgradeGuide::onMenuHandler, this, observer));

@@ -19,6 +19,7 @@ public:
     static constexpr int DefaultTouchPriority = -128;
 
     static HighlightMask* create();
+    using engine::Sprite::init;
     ~HighlightMask() override;
     bool init() override;
 

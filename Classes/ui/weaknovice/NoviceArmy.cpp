@@ -16,11 +16,6 @@ namespace ui::weaknovice {
 namespace {
 constexpr auto kStep = static_cast<entities::ForceNoviceType>(18);
 
-engine::Point centre() {
-    const engine::Director* director = engine::Director::getInstance();
-    const engine::Size screen = director->getWindowSize();
-    return engine::Point(screen.width / 2, screen.height / 2);
-}
 }  // namespace
 
 NoviceArmy* NoviceArmy::create() { return engine::createAutoreleased<NoviceArmy>(); }
@@ -33,7 +28,7 @@ void NoviceArmy::show(engine::Node* node) {
         cache->addAnimationFile(plist);
     WeakNoviceBase::show(node);
     if (!pointArmyButton(true, 2, 0)) return;
-    writeBubble(centre() + engine::Point(-100, -100),
+    writeBubble(screenCentre() + engine::Point(-100, -100),
                 {white("novice_army_open1_1"), white("novice_army_open1_2", true), white("novice_army_open1_3", true),
                  red("novice_army_open1_4", false, 0), white("novice_army_open1_5", false, 1)},
                 DIRECTION_LEFT_ABOVE);
@@ -53,7 +48,7 @@ void NoviceArmy::pointDescription(float) {
     scaleFactor = army->getScale();
     const float s = scaleFactor;
     lift();
-    const engine::Point c = centre();
+    const engine::Point c = screenCentre();
     newMask(900 * s, 110 * s, engine::Point(c.x - 450 * s, c.y - 298 * s), true)
         ->touchEvent.attach(shared::bind_observer(&NoviceArmy::onClick, this, observer));
     hideArrow();
@@ -70,7 +65,7 @@ void NoviceArmy::onClick(bool inside) {
         return;
     }
     if (!pointTab(FormationTab, -60)) return;
-    writeBubble(centre() + engine::Point(180, -140), {white("novice_army_open3_1")}, DIRECTION_RIGHT_ABOVE);
+    writeBubble(screenCentre() + engine::Point(180, -140), {white("novice_army_open3_1")}, DIRECTION_RIGHT_ABOVE);
 }
 
 void NoviceArmy::onTabChange(int tab) {
@@ -80,7 +75,7 @@ void NoviceArmy::onTabChange(int tab) {
     removeRing();
     if (army->formationPanel) army->formationPanel->setBtnEnable(false);
     const float s = scaleFactor;
-    const engine::Point c = centre();
+    const engine::Point c = screenCentre();
     newMask(270 * s, 230 * s, engine::Point(c.x + 61 * s, c.y - 160 * s), true)
         ->touchEvent.attach(shared::bind_observer(&NoviceArmy::noviceDrag, this, observer));
     hideArrow();
@@ -110,13 +105,13 @@ void NoviceArmy::onFormation() {
     const engine::Size size = close->getContentSize();
     newMask(size.width * s, size.height * s, at, false)
         ->touchEvent.attach(shared::bind_observer(&NoviceArmy::onClick, this, observer));
-    placeArrow(engine::Point(centre().x + 330 * s, at.y + size.height * s / 2), 0);
+    placeArrow(engine::Point(screenCentre().x + 330 * s, at.y + size.height * s / 2), 0);
     placeRing("around0", at + engine::Point(size.width * s / 2, size.height * s / 2), 0.7f * s);
     if (hint) {
         hint->removeFromParent();
         hint = nullptr;
     }
-    writeBubble(engine::Point(centre().x - 180, 200),
+    writeBubble(engine::Point(screenCentre().x - 180, 200),
                 {white("novice_army_open5_1"), white("novice_army_open5_2", true),
                  white("novice_army_open5_3", true, 2), red("novice_army_open5_4")},
                 DIRECTION_LEFT_ABOVE);

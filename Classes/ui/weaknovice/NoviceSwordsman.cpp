@@ -16,13 +16,6 @@
 
 namespace ui::weaknovice {
 
-namespace {
-engine::Point centre() {
-    const engine::Size screen = engine::Director::getInstance()->getWindowSize();
-    return engine::Point(screen.width / 2, screen.height / 2);
-}
-}  // namespace
-
 NoviceSwordsman* NoviceSwordsman::create() { return engine::createAutoreleased<NoviceSwordsman>(); }
 
 bool NoviceSwordsman::swordsmanToUpgrade() {
@@ -47,7 +40,7 @@ void NoviceSwordsman::show(engine::Node* node) {
                               "effect/guide/arrow.animate.plist"})
         cache->addAnimationFile(plist);
     if (!pointArmyButton(false, 1, 60)) return;
-    writeBubble(centre() + engine::Point(-130, -100),
+    writeBubble(screenCentre() + engine::Point(-130, -100),
                 {white("weaknovice_swordsman1_1"), red("weaknovice_swordsman1_2", false, 0),
                  white("weaknovice_swordsman1_3")},
                 DIRECTION_LEFT_ABOVE);
@@ -80,7 +73,7 @@ void NoviceSwordsman::pointSwordsman(float) {
         panelId = panel->uniqueId();
         panel->armySelected.attach(shared::bind_observer(&NoviceSwordsman::onArmySelect, this, observer));
     }
-    writeBubble(centre() + engine::Point(180, 10),
+    writeBubble(screenCentre() + engine::Point(180, 10),
                 {white("weaknovice_swordsman2_1"), red("weaknovice_swordsman2_2", false, 0),
                  white("weaknovice_swordsman2_3"), white("weaknovice_swordsman2_4", true),
                  red("weaknovice_swordsman2_5", false, 0), white("weaknovice_swordsman2_6")},
@@ -110,7 +103,7 @@ void NoviceSwordsman::onArmySelect() {
             ->touchEvent.attach(shared::bind_observer(&NoviceSwordsman::onLargeMask, this, observer));
         hideArrow();
     }
-    writeBubble(engine::Point(centre().x - 60, at.y - 30),
+    writeBubble(engine::Point(screenCentre().x - 60, at.y - 30),
                 {white("weaknovice_swordsman3_1"), red("weaknovice_swordsman3_2", false, 0),
                  white("weaknovice_swordsman3_3"), white("weaknovice_swordsman3_4", true),
                  white("weaknovice_swordsman3_5", true), yellow("weaknovice_swordsman3_6", true)},
@@ -128,7 +121,7 @@ void NoviceSwordsman::onLargeMask(bool) { pointFormationTab(); }
 
 void NoviceSwordsman::pointFormationTab() {
     if (!pointTab(FormationTab, -60)) return;
-    writeBubble(centre() + engine::Point(-180, -140),
+    writeBubble(screenCentre() + engine::Point(-180, -140),
                 {white("weaknovice_swordsman4_1"), white("weaknovice_swordsman4_2", true),
                  red("weaknovice_swordsman4_3", true), white("weaknovice_swordsman4_4")},
                 DIRECTION_LEFT_ABOVE);

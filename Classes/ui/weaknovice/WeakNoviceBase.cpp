@@ -66,6 +66,11 @@ engine::Point WeakNoviceBase::worldOrigin(const engine::Node* node) {
 
 engine::Size WeakNoviceBase::screenSize() { return engine::Director::getInstance()->getWindowSize(); }
 
+engine::Point WeakNoviceBase::screenCentre() {
+    const engine::Size screen = screenSize();
+    return engine::Point(screen.width / 2, screen.height / 2);
+}
+
 void WeakNoviceBase::lift() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running) return;

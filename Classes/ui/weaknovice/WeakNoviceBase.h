@@ -73,6 +73,7 @@ protected:
 
     static engine::Point worldOrigin(const engine::Node* node);
     static engine::Size screenSize();
+    static engine::Point screenCentre();
     // Moves the guide onto the running scene at its origin, above every window.
     void lift();
     // Replaces the mask by one whose clear rectangle has its lower-left corner at (world).

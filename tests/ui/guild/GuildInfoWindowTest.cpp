@@ -22,6 +22,8 @@
 #include "ui/guild/GuildMember.h"
 #include "ui/guild/building/UpgradeWindow.h"
 #include "ui/guild/donate/DonateWindow.h"
+#include "ui/guild/story/RangeWindow.h"
+#include "ui/guild/story/StoryStart.h"
 #include "engine/EditBox.h"
 
 namespace {
@@ -101,10 +103,9 @@ TEST_F(GuildInfoWindowTest, TheFirstRowRingsForSignUpsAndGoesByTheBattleState) {
         int state;
         bool signedUp, started;
         bool ring;
-        const char* opens;
-    } cases[] = {{2, false, false, true, "RangeWindow::open()"}, {2, true, false, false, "RangeWindow::open()"},
-                 {4, false, true, false, "StoryStart::open()"}, {4, false, false, false, "RangeWindow::open()"},
-                 {1, false, false, false, "RangeWindow::open()"}};
+        bool startWindow;
+    } cases[] = {{2, false, false, true, false}, {2, true, false, false, false}, {4, false, true, false, true},
+                 {4, false, false, false, false}, {1, false, false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         dal::gGuild->m_storyState = c.state;
@@ -116,11 +117,11 @@ TEST_F(GuildInfoWindowTest, TheFirstRowRingsForSignUpsAndGoesByTheBattleState) {
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(row->getGoButton()->isEnabled());
         EXPECT_EQ(row->getEffect()->isVisible(), c.ring);
-        engine::logcapture::clear();
         row->getGoButton()->activate(nullptr);
-        EXPECT_TRUE(support::logged(c.opens));
+        EXPECT_EQ(first<ui::guild::story::StoryStart>() != nullptr, c.startWindow);
+        EXPECT_EQ(first<ui::guild::story::RangeWindow>() != nullptr, !c.startWindow);
         EXPECT_EQ(home->getParent(), nullptr) << "go closes the home";
-        ui::guild::GuildUtils::sharedGuildUtils()->revmoveWindow();
+        for (engine::Node* opened : open<ui::BaseWindow>()) opened->removeFromParent();
         ui::guild::GuildUtils::sharedGuildUtils()->clearWins();
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dal/Character.h"
 #include "dal/MagicalEgg.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
@@ -32,6 +33,19 @@ protected:
         toasts();
         return egg;
     }
+    // The hammers in the bag and the diamonds, on the game server and as it sent them.
+    void hold(unsigned hammers, unsigned diamonds) {
+        const std::string stack = R"([{"tplid": 2010200, "grid": 20, "uid": 5, "count": )" + std::to_string(hammers) + "}]";
+        const std::string bag = hammers ? stack : "[]";
+        server.command(R"({"cmd": "account", "result": 0, "character": {"diamonds": )" + std::to_string(diamonds) +
+                       R"(}, "start": {"bag": )" + bag + "}}");
+        deliver(hammers ? R"({"message": "bag_update", "items": )" + bag + "}"
+                        : std::string(R"({"message": "bag_update", "clears": [20]})"));
+        deliver(R"({"message": "wallet", "diamonds": )" + std::to_string(diamonds) + "}");
+    }
+    static bool asked(const std::string& words) {
+        return tipBox() && engine::testing::findLabel(tipBox(), words) != nullptr;
+    }
     static bool smashEnabled(MagicalEggWindow* egg) {
         return egg->getSmashButton(0)->isEnabled() && egg->getSmashButton(1)->isEnabled() &&
                egg->getSmashButton(2)->isEnabled();
@@ -52,6 +66,104 @@ TEST_F(MagicalEggWindowTest, WithoutHammersEachButtonAsksAndAConfirmSendsItsCoun
         EXPECT_EQ(bodies[0], expected[i + 1]);
         egg->closeWindow(false);
     }
+}
+
+TEST_F(MagicalEggWindowTest, EachButtonSendsAtOnceWithEnoughHammersElseAsksTheDiamondsOfTheMissing) {
+    const auto question = [](unsigned diamonds, unsigned eggs) {
+        return GameUtils::formatLocalized("magicalegg.no.hammer", "uu", diamonds, eggs);
+    };
+    const auto shortOf = [](unsigned diamonds, unsigned eggs) {
+        return GameUtils::formatLocalized("magicalegg.no.hammer2", "uu", diamonds, eggs);
+    };
+    const struct {
+        unsigned hammers;
+        std::size_t button;
+        std::string sent;  // empty: asks
+        std::string asks;
+    } cases[] = {
+        {0, 0, "", question(20, 1)},    {0, 1, "", question(200, 10)},  {0, 2, "", question(1000, 50)},
+        {3, 0, "01", ""},               {3, 1, "", shortOf(140, 7)},    {3, 2, "", shortOf(940, 47)},
+        {10, 0, "01", ""},              {10, 1, "0A", ""},              {10, 2, "", shortOf(800, 40)},
+    };
+    EXPECT_EQ(question(20, 1), "You have no hammer. Spend 20 diamonds on 1 hammers?") << "the text takes unsigned";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hammers) + " hammers, button " + std::to_string(c.button));
+        hold(c.hammers, 0);
+        MagicalEggWindow* egg = openEgg(0, 3600);
+        EXPECT_EQ(egg->getHammerCount()->getText(), std::to_string(c.hammers));
+        egg->getSmashButton(c.button)->activate(nullptr);
+        if (c.sent.empty()) {
+            EXPECT_TRUE(asked(c.asks));
+            EXPECT_TRUE(sentBodies().empty());
+            answerTipBox(false);
+        } else {
+            EXPECT_EQ(tipBox(), nullptr);
+            EXPECT_EQ(sentBodies(), std::vector<std::string>{c.sent});
+        }
+        egg->closeWindow(false);
+        engine::testing::TestClock::runFrames(1);
+    }
+}
+
+TEST_F(MagicalEggWindowTest, TheServerTakesTheHammersChargesTheMissingAndAnswersFromThePool) {
+    hold(3, 1000);
+    deliver(R"({"message": "egg_sample"})");
+    MagicalEggWindow* egg = MagicalEggWindow::open();
+    engine::testing::TestClock::runFrames(1);
+    egg->getSmashButton(1)->activate(nullptr);
+    answerTipBox(true);
+    EXPECT_EQ(sentBodies(), std::vector<std::string>{"0A"});
+    EXPECT_EQ(egg->getHammerCount()->getText(), "0") << "the bag's update comes before the result";
+    EXPECT_EQ(dal::gCharacter->wallet.diamonds, 860u) << "seven hammers bought";
+    const auto& prizes = dal::gMagicalEgg->lastPrizes;
+    ASSERT_EQ(prizes.size(), 10u);
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        ASSERT_NE(prizes[i].tpl, nullptr) << i;
+        EXPECT_EQ(prizes[i].tpl->tplid, dal::gMagicalEgg->pool[i].tpl->tplid) << "drawn from the pool in turn";
+    }
+    wait(0.6f);
+    engine::testing::TestClock::runFrames(1);
+    wait(1.6f);
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_EQ(egg->getCountLine()->getText(), GameUtils::formatLocalized("magicalegg.get.egg.count", "u", 10u));
+    EXPECT_TRUE(smashEnabled(egg));
+    egg->getSmashButton(0)->activate(nullptr);
+    answerTipBox(true);
+    sentBodies();
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_EQ(prizes[0].tpl->tplid, dal::gMagicalEgg->pool[10].tpl->tplid) << "the next break goes on in the pool";
+    EXPECT_EQ(dal::gCharacter->wallet.diamonds, 840u);
+}
+
+TEST_F(MagicalEggWindowTest, ShortOfDiamondsTheServerRefusesAndTakesNothing) {
+    hold(3, 100);
+    MagicalEggWindow* egg = openEgg(0, 3600);
+    egg->getSmashButton(1)->activate(nullptr);
+    answerTipBox(true);
+    sentBodies();
+    EXPECT_EQ(toasts(), std::vector<std::string>{GameUtils::getLocalizedString("diamond_not_enough")});
+    EXPECT_TRUE(smashEnabled(egg));
+    EXPECT_EQ(egg->getHammerCount()->getText(), "3");
+    egg->getSmashButton(0)->activate(nullptr);
+    EXPECT_EQ(sentBodies(), std::vector<std::string>{"01"});
+    EXPECT_EQ(egg->getHammerCount()->getText(), "2") << "the refused break kept the hammers on the server";
+    EXPECT_EQ(dal::gCharacter->wallet.diamonds, 100u);
+}
+
+TEST_F(MagicalEggWindowTest, TheSampleShowsFourFeaturedPrizesThreeLuckyPlayersAndThreeDaysLeft) {
+    deliver(R"({"message": "egg_sample"})");
+    MagicalEggWindow* egg = MagicalEggWindow::open();
+    engine::testing::TestClock::runFrames(1);
+    const auto items = engine::testing::findAll<ui::magicalegg::Item>(egg->getFeaturedBox());
+    ASSERT_EQ(items.size(), MagicalEggWindow::kFeatured);
+    std::vector<bool> badges;
+    for (ui::magicalegg::Item* item : items) badges.push_back(item->getBadge() && item->getBadge()->isVisible());
+    EXPECT_EQ(badges, (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_NE(items[3]->getBadge(), nullptr) << "the fourth is a prize without the flag";
+    EXPECT_EQ(items[4]->getBadge(), nullptr);
+    EXPECT_EQ(dal::gMagicalEgg->pool.size(), 20u);
+    EXPECT_EQ(dal::gMagicalEgg->lucky.size(), 3u);
+    EXPECT_EQ(egg->getCountdown()->getText(), shared::MachTimer::formatDay(3 * 86400));
 }
 
 TEST_F(MagicalEggWindowTest, ACancelledQuestionEnablesTheButtons) {
@@ -93,15 +205,16 @@ TEST_F(MagicalEggWindowTest, WithoutTimesTheCountdownIsHiddenAndReadsEnded) {
 
 TEST_F(MagicalEggWindowTest, ARefusedSmashToastsAndEnablesTheButtons) {
     MagicalEggWindow* egg = openEgg(0, 3600);
+    server.command(R"({"cmd": "on", "opcode": 2902, "packets": [{"message": "egg_prize_result", "result": 1}]})");
     click(egg->getSmashButton(0));
     answerTipBox(true);
     sentBodies();
-    deliver(R"({"message": "egg_prize_result", "result": 1})");
     EXPECT_EQ(toasts(), std::vector<std::string>{GameUtils::getLocalizedString("diamond_not_enough")});
     EXPECT_TRUE(smashEnabled(egg));
 }
 
 TEST_F(MagicalEggWindowTest, ASuccessPlaysTheEggThenToastsThenShowsTheEgg) {
+    hold(0, 20);
     MagicalEggWindow* egg = openEgg(0, 3600);
     click(egg->getSmashButton(0));
     answerTipBox(true);

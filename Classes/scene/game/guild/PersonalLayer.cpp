@@ -16,6 +16,7 @@
 #include "scene/game/guild/UIGuildStoryLayer.h"
 #include "ui/Button.h"
 #include "ui/Scale9Button.h"
+#include "ui/guild/story/HistoryWindow.h"
 
 namespace scene::game::guild {
 
@@ -108,8 +109,10 @@ void PersonalLayer::onMoveRight() {
 }
 
 void PersonalLayer::onMenuClick(engine::Object* sender) {
-    // The guild windows' history opens from here once it exists.
-    if (sender == history_) return engine::log("guild battle: personal history asked");
+    if (sender == history_) {
+        ui::guild::story::HistoryWindow::open();
+        return;
+    }
     const bool opening = sender == left_;
     if (opening) {
         onMoveLeft();

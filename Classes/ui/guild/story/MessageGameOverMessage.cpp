@@ -1,6 +1,6 @@
 #include "ui/guild/story/MessageGameOverMessage.h"
 
-#include "engine/Log.h"
+#include "ui/guild/story/MessageGameOver.h"
 
 namespace ui::guild::story {
 
@@ -13,8 +13,12 @@ bool MessageGameOverMessage::init(std::uint16_t value) {
 }
 
 void MessageGameOverMessage::onExecute() {
-    engine::log("popup: guild battle over (%u)", static_cast<unsigned>(value));
-    finish();
+    MessageGameOver* notice = MessageGameOver::create(this, value);
+    if (!notice) {
+        finish();
+        return;
+    }
+    notice->show();
 }
 
 }  // namespace ui::guild::story

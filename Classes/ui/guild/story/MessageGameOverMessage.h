@@ -6,7 +6,7 @@
 
 namespace ui::guild::story {
 
-// The guild battle game-over panel.
+// The queue entry of the guild battle's end notice: it waits for the main city.
 class MessageGameOverMessage : public scene::MessageInterface {
 public:
     static MessageGameOverMessage* create(std::uint16_t value);

@@ -30,6 +30,8 @@
 #include "ui/Button.h"
 #include "ui/LoadingPointEffect.h"
 #include "ui/TipText.h"
+#include "ui/Scale9Button.h"
+#include "ui/guild/story/HistoryWindow.h"
 
 namespace {
 
@@ -269,6 +271,41 @@ TEST_F(UIGuildStoryLayerTest, PanelClicksSlideThePanelsAndSetTheToolBar) {
         o->onDirClick(c.direction);
         EXPECT_EQ(o->isToolBarShown(), c.toolBar) << int{c.direction};
     }
+}
+
+TEST_F(UIGuildStoryLayerTest, TheServersFightsWalkTheOverlayWonWatchedLostToTheEnd) {
+    server.command(R"({"cmd": "guild_battle", "fights": [
+        {"winner": 1, "updates": [[{"index": 0, "uid": 1001, "state": 4, "score": 2}, {"index": 1, "uid": 2002, "state": 3}]]},
+        {"watch": true, "first_name": "Red"},
+        {"winner": 2, "first_name": "Last", "over": 3}]})");
+    openScene(11);
+    deliver("");
+    ASSERT_TRUE(playUntil([&] { return field()->hero != nullptr; })) << "the first fight, started by the 1763 answer";
+    EXPECT_EQ(shown(), Fighting);
+    EXPECT_EQ(overlay()->getVsLayer()->getRedName()->getText(), "Owls");
+    ASSERT_TRUE(playUntil([&] { return overlay()->getKillText()->getLabel()->getText() == "2"; }));
+
+    ASSERT_TRUE(playUntil([&] { return overlay()->getVsLayer()->getRedName()->getText() == "Red"; }))
+        << "the won fight's leave asked for the next one";
+    ASSERT_TRUE(playUntil([&] { return shown() == HeroDown; })) << "watching only";
+    EXPECT_EQ(field()->hero, nullptr);
+
+    ASSERT_TRUE(playUntil([&] { return overlay()->getVsLayer()->getRedName()->getText() == "Last"; }));
+    ASSERT_TRUE(playUntil([&] { return field()->hero != nullptr && shown() == Fighting; }));
+    ASSERT_TRUE(playUntil([&] { return overlay()->isGameOver(); })) << "the story ends during the last fight";
+    ASSERT_TRUE(playUntil([&] { return shown() == HeroDown; })) << "the own hero falls";
+    EXPECT_EQ(scene::SceneMgr::currentScene, 5);
+    ASSERT_TRUE(playUntil([&] { return scene::SceneMgr::currentScene != 5; }));
+    EXPECT_EQ(scene::SceneMgr::currentScene, 4) << "the lost last fight leaves the battle";
+}
+
+TEST_F(UIGuildStoryLayerTest, TheHistoryButtonOpensThePersonalHistory) {
+    openScene(11);
+    scene::game::guild::PersonalLayer* ranking = overlay()->getPersonalLayer();
+    ranking->onMenuClick(ranking->getHistoryButton());
+    EXPECT_NE(engine::testing::findByType<ui::guild::story::HistoryWindow>(engine::Director::getInstance()->getRunningScene()),
+              nullptr);
+    EXPECT_EQ(countOf(deliver(""), 1761), 1) << "the history asked for";
 }
 
 }  // namespace
