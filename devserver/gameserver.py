@@ -26,7 +26,8 @@ PACKET: {"opcode": n, "body": [[TYPE, value], ...]} with optional "magic", "leng
 {"message": NAME, ...its fields}. Messages, replies given without a script and the start state
 pushed after a login come from the modules of replies/, one per service (ACCOUNT: replies/login.py,
 PLAYER: replies/world.py).
-Start options: [port] [--account JSON] sets the account before the first client (the demo).
+Start options: [port] [--account JSON] sets the account before the first client (the demo);
+--new-character plays the forced tutorial's server side for every account (new_character.py).
 """
 import argparse
 import json
@@ -37,6 +38,7 @@ import struct
 import sys
 import time
 
+import new_character
 import replies
 from replies import game as game_replies
 from wire import HEAD, MAGIC_TO_CLIENT, encode_packet
@@ -62,7 +64,7 @@ def say(line):
 
 
 class GameServer:
-    def __init__(self, port, account=None):
+    def __init__(self, port, account=None, scenario=False):
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.listener.bind(("127.0.0.1", port))
@@ -75,6 +77,8 @@ class GameServer:
         self.players = {}  # (uid, area) -> PLAYER
         self.city = None  # replies/city.py, made at the first city request
         self.replies = replies.load()
+        if scenario:
+            new_character.install(self)
 
     def encode(self, packet):
         return encode_packet(packet, self.replies.messages)
@@ -208,8 +212,9 @@ def main():
     parser = argparse.ArgumentParser(description="Scripted game front server on 127.0.0.1")
     parser.add_argument("port", nargs="?", type=int, default=0)
     parser.add_argument("--account", type=json.loads, default=None, help="ACCOUNT as JSON")
+    parser.add_argument("--new-character", action="store_true", help="the forced tutorial's scenario")
     options = parser.parse_args()
-    GameServer(options.port, options.account).run()
+    GameServer(options.port, options.account, options.new_character).run()
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 // links, escapes, long and broken UTF-8), a mail's title and text, a bulletin's body, handled by
 // the session while the friend, mail and bulletin windows are open, and guild rows, notices,
 // member names, chronicle entries, guild battle rankings and fights while the guild windows are
-// open, with frames between. Input:
+// open, and blessing results of items the store may lack while the altar spins, with frames
+// between. Input:
 // the first byte picks the channel, the rest is split in three texts. A label may show only valid
 // UTF-8 when every text given was valid.
 #include <cstddef>
@@ -29,9 +30,11 @@
 #include "testing/MessageBoxRecord.h"
 #include "testing/NodeQueries.h"
 #include "testing/TestClock.h"
+#include "ui/Button.h"
 #include "ui/TipText.h"
 #include "ui/bulletin/BulletinWindow.h"
 #include "ui/friends/FriendWindow.h"
+#include "ui/guild/AltarWindow.h"
 #include "ui/guild/DetailWindow.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/guild/GuildListWindow.h"
@@ -195,6 +198,28 @@ void guild(dal::FrontServer& session, const std::string& name, const std::string
     dispatch(session, 1734, story);
 }
 
+// A draw of the icon and item the text's bytes name, then a one-key list of them.
+void blessings(dal::FrontServer& session, const std::string& text) {
+    std::uint32_t tplid = 0;
+    for (unsigned char c : text) tplid = tplid * 31 + c;
+    Body draw;
+    draw.u8(0);
+    draw.u8(static_cast<std::uint8_t>(text.size() % 12));
+    draw.u32(tplid);
+    draw.u32(static_cast<std::uint32_t>(text.size()));
+    dispatch(session, 1748, draw);
+    engine::testing::TestClock::step(0.5f);
+    Body oneKey;
+    oneKey.u8(0);
+    oneKey.u16(static_cast<std::uint16_t>(text.size() % 8 + 1));
+    for (std::size_t i = 0; i <= text.size() % 8; ++i) {
+        oneKey.u32(i % 2 ? 2001 : tplid + static_cast<std::uint32_t>(i));
+        oneKey.u32(static_cast<std::uint32_t>(i));
+    }
+    dispatch(session, 1751, oneKey);
+    engine::testing::TestClock::step(0.6f);
+}
+
 // The text as an XML attribute value.
 std::string attribute(const std::string& text) {
     std::string quoted = "\"";
@@ -232,6 +257,7 @@ void openGuildWindows() {
     ui::guild::StoryWindow::open();
     ui::guild::story::RangeWindow::open();
     ui::guild::story::HistoryWindow::open();
+    if (ui::guild::AltarWindow* altar = ui::guild::AltarWindow::open()) altar->onMenuClick(altar->getBlessButton());
 }
 
 bool validUtf8(const std::string& text) { return engine::utf8::encode(engine::utf8::decode(text)) == text; }
@@ -261,6 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     openGuildWindows();
     guild(*session, name, text, other);
     story(*session, name, text, other);
+    blessings(*session, text);
     if (validUtf8(name) && validUtf8(text) && validUtf8(other)) {
         for (engine::Label* label : engine::testing::findAll<engine::Label>(scene)) {
             if (!validUtf8(label->getText())) __builtin_trap();

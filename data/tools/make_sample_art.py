@@ -789,6 +789,34 @@ GUILD_STORY = [
 
 def write_guild_story():
     write_images(GUILD_STORY)
+# The guild facilities: mall, warehouse, altar and the unopened contest and wars windows.
+GUILD_FACILITIES = [
+    ('ui/guild/mall_title.png', 180, 44, (200, 160, 80)), ('ui/guild/lv.png', 30, 24, (230, 200, 120)),
+    ('ui/guild/rank_bg.png', 820, 470, (50, 42, 36)), ('ui/guild/bottom_bg.png', 820, 60, (40, 34, 30)),
+    ('ui/guild/mall_donate_lbl.png', 110, 24, (230, 200, 120)), ('ui/guild/mall_donate_txt.png', 50, 22, (230, 200, 120)),
+    ('ui/guild/back_btn_n.png', 120, 46, (200, 150, 40)), ('ui/guild/back_btn_p.png', 120, 46, (160, 120, 30)),
+    ('ui/guild/rank_item_y.png', 250, 150, (90, 75, 50)), ('ui/guild/rank_item_n.png', 250, 150, (70, 70, 70)),
+    ('ui/guild/buy_title.png', 150, 40, (200, 160, 80)), ('ui/common/buy_panel_bg.png', 520, 200, (40, 35, 30)),
+    ('ui/guild/warehouse_title.png', 180, 44, (200, 160, 80)), ('ui/guild/warehouse_bg.png', 900, 440, (45, 38, 34)),
+    ('ui/guild/bg_items.png', 410, 420, (60, 50, 40)), ('ui/guild/sell_n.png', 110, 46, (200, 150, 40)),
+    ('ui/guild/sell_p.png', 110, 46, (160, 120, 30)), ('ui/guild/tidy_n.png', 110, 46, (80, 160, 90)),
+    ('ui/guild/tidy_p.png', 110, 46, (60, 130, 70)), ('ui/guild/altar_bg.png', 900, 480, (50, 40, 50)),
+    ('ui/guild/altar_title.png', 180, 44, (200, 160, 80)), ('ui/guild/altar_select.png', 96, 96, (250, 230, 120)),
+    ('ui/guild/altar_sycs_txt.png', 110, 24, (230, 200, 120)), ('ui/guild/altar_xhgx_txt.png', 110, 24, (230, 200, 120)),
+    ('ui/guild/altar_dqgx_txt.png', 110, 24, (230, 200, 120)), ('ui/guild/contest_bg.png', 860, 600, (55, 45, 40)),
+    ('ui/guild/contest_title.png', 180, 44, (200, 160, 80)), ('ui/guild/btn_approval_agree_n.png', 60, 40, (80, 160, 90)),
+    ('ui/guild/btn_approval_igonre_n.png', 60, 40, (160, 80, 70)),
+] + [('ui/guild/%s_%s.png' % (name, state), 150, 56, fill)
+     for name in ('btn_altar_onekey', 'btn_blessing', 'btn_receive', 'btn_altar_poll1', 'btn_altar_poll2',
+                  'btn_altar_poll3', 'btn_altar_rank', 'btn_altar_member', 'btn_altar_confirm')
+     for state, fill in (('n', (200, 150, 40)), ('p', (160, 120, 30)))] + [
+    ('ui/guild/altar/icon%d.png' % number, 80, 80, (40 + number * 20, 120, 220 - number * 15)) for number in range(1, 11)]
+GUILD_FACILITY_DIGITS = [('ui/chars/lv_number.png', 20, 24), ('ui/chars/altar_level_txt.png', 15, 20)]
+
+
+def write_guild_facilities():
+    write_images(GUILD_FACILITIES)
+    write_digits(GUILD_FACILITY_DIGITS)
 
 
 def main():
@@ -818,6 +846,7 @@ def main():
         f.write(WELCOME_SHEET)
     write_battle_hud()
     write_guild_story()
+    write_guild_facilities()
 
 
 if __name__ == '__main__':

@@ -12,6 +12,7 @@ from items import item_fields
 
 PLACE = 8
 FIRST_BAG_GRID = 20
+LAST_BAG_GRID = 199  # the guild storehouse lies above
 CELLS_PER_ROW = 4
 SHOW_PRICE = 10000
 
@@ -98,7 +99,7 @@ def on_use(server, body):
 
 
 def on_tidy(server, _body):
-    bag = sorted((i for i in account_bag(server) if i.get("grid", 20) >= FIRST_BAG_GRID),
+    bag = sorted((i for i in account_bag(server) if FIRST_BAG_GRID <= i.get("grid", 20) <= LAST_BAG_GRID),
                  key=lambda i: i.get("grid", 20))
     before = {i.get("grid", 20) for i in bag}
     for grid, item in enumerate(bag, FIRST_BAG_GRID):

@@ -11,7 +11,7 @@ turn_begin (520), turn_end (521), cast_spell (506), auto_fight (508), game_spell
 ACTION: "target", "type" (1 "cure" "hp" "shown"; 2 "sections" [[damage, lost, shown]]; 3 "buff"
 "turns"; 4 "buff"; 5 and 6 "mana"; other types nothing more).
 The sample battle (STEPS): an interaction (610) with a monster of the map sent (replies/map.py, a
-story battle with the script "battle1.lua"), an arena challenge (801, type 6), a long-war start
+story battle with the script "battle1.lua"), an arena challenge (801, type 6), an activity stage entry (1803, type 2), a long-war start
 (1860, type 10) or the server's "battle" command (any type, a 501 per fight) answers 501, 504, the
 creatures and the first turn; each turn end (522) answers the next turn (520, its commands, 521);
 after the last one the stop (530), followed by the settlement (613) and the pass (612) for a map
@@ -29,6 +29,7 @@ MEMBER = [("index", "u16", 0), ("uid", "u32", 0), ("value1", "u16", 0), ("byte1"
           ("name", "str", ""), ("value4", "u16", 0), ("value5", "u16", 0), ("score", "u16", 0), ("state", "u8", 1)]
 
 GAME_STORY, GAME_NOVICE, GAME_ARENA, GAME_RIVALRY, GAME_GUILD = 1, 4, 3, 10, 11
+GAME_ACTIVE = 2  # an activity stage, entered with 1803
 
 
 def game_start(m):
@@ -263,6 +264,7 @@ HANDLERS = {
     610: on_interact,
     801: lambda server, _body: start_battle(server, {"type": GAME_ARENA_TYPE}, False),
     1860: lambda server, _body: start_battle(server, {"type": GAME_RIVALRY}, False),
+    1803: lambda server, _body: start_battle(server, {"type": GAME_ACTIVE}, False),
     522: on_turn_end,
     505: on_cast,
     507: on_auto_fight,

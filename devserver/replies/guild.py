@@ -16,7 +16,9 @@ ROW: "id", "name", "leader", "level", "member_count", "build", "notice". MEMBER:
 "vip", "value", "duty", "profession", "gender" (default 1), "level", "contribution", "today",
 "total", "value2", "state_time" (0: online). Every request is answered from SAMPLE with result 0;
 scripted answers (cmd "on") take precedence."""
+import os
 import struct
+import xml.etree.ElementTree as ElementTree
 
 from .range import rows_xml
 
@@ -190,6 +192,99 @@ HANDLERS.update({
     1759: lambda _server, _body: [{"message": "guild_story_inspire", "count": 1}],
     1761: on_rank_fetch,
 })
+
+# The altar and the storehouse. Blessings are counted per server from BLESSINGS_PER_DAY; a draw
+# lights the icons 1 to 10 in turn and gives SAMPLE_DRAW, which waits until it is received (1749);
+# a one-key draw gives SAMPLE_ONE_KEY (a template twice, one the store lacks) and the self-info
+# after it. The storehouse tidy packs the account's grids 200 to 255 from 200 in their order.
+BLESSINGS_PER_DAY = 12
+SAMPLE_DRAW = {"tplid": 2001, "count": 2}
+SAMPLE_ONE_KEY = [[2001, 2], [2301, 1], [2001, 3], [999999, 1]]
+STORE_FIRST, STORE_LAST = 200, 255
+
+
+def altar(server):
+    return server.__dict__.setdefault("guild_altar", {"left": BLESSINGS_PER_DAY, "draws": 0, "reward": None})
+
+
+def altar_self_info(state):
+    reward = state["reward"] or {}
+    return {"message": "guild_self_info", "blessings": state["left"], "reward_tplid": reward.get("tplid", 0),
+            "reward_count": reward.get("count", 0)}
+
+
+def on_blessing(server, _body):
+    state = altar(server)
+    if state["left"] == 0 or state["reward"]:
+        return [{"message": "guild_blessing_result", "result": 1}]
+    state["left"] -= 1
+    state["draws"] += 1
+    state["reward"] = SAMPLE_DRAW
+    return [dict(SAMPLE_DRAW, message="guild_blessing_result", detail=(state["draws"] - 1) % 10 + 1)]
+
+
+def on_one_key(server, _body):
+    state = altar(server)
+    if state["left"] < 10:
+        return [{"message": "guild_one_key_blessing_result", "result": 1}]
+    state["left"] -= 10
+    return [{"message": "guild_one_key_blessing_result", "rewards": SAMPLE_ONE_KEY}, altar_self_info(state)]
+
+
+def on_blessing_reward(server, _body):
+    state = altar(server)
+    state["reward"] = None
+    return [altar_self_info(state)]
+
+
+def on_store_tidy(server, _body):
+    bag = (server.account or {}).get("start", {}).get("bag", [])
+    store = sorted((i for i in bag if STORE_FIRST <= i.get("grid", 20) <= STORE_LAST), key=lambda i: i["grid"])
+    before = {i["grid"] for i in store}
+    for grid, item in enumerate(store, STORE_FIRST):
+        item["grid"] = grid
+    return [{"message": "bag_update", "items": store, "clears": sorted(before - {i["grid"] for i in store})}]
+
+
+HANDLERS.update({1746: on_store_tidy, 1747: on_blessing, 1749: on_blessing_reward, 1750: on_one_key})
+
+
+# A purchase (1726: u32 goods id, u32 count) against the sample goods table: 2 for goods it lacks,
+# 1 above the mall level (the start's "guild_shop", else SAMPLE_INFO's), 4 when the contribution
+# (the start's "guild_contribution", default 10000, spent as goods are bought) is short, 3 when the
+# bag has no free open grid, else 0.
+GOODS_TABLE = os.path.join(os.path.dirname(__file__), "..", "..", "data", "app", "tpl", "guild.xml")
+
+
+def goods_rows():
+    root = ElementTree.parse(GOODS_TABLE).getroot()
+    return {int(row.get("id")): (int(row.get("need_level")), int(row.get("consume"))) for row in root.iter("market")}
+
+
+def bag_has_room(start):
+    taken = {item.get("grid", 20) for item in start.get("bag", [])}
+    return any(grid not in taken for grid in range(20, 20 + min(start.get("open_count", 30), 180)))
+
+
+def buy_code(server, body):
+    goods_id, count = struct.unpack_from("<II", body)
+    start = (server.account or {}).setdefault("start", {}) if server.account is not None else {}
+    row = goods_rows().get(goods_id)
+    if row is None:
+        return 2
+    need_level, consume = row
+    if need_level > start.get("guild_shop", SAMPLE_INFO["shop"]):
+        return 1
+    left = start.get("guild_contribution", 10000)
+    if left < consume * count:
+        return 4
+    if not bag_has_room(start):
+        return 3
+    start["guild_contribution"] = left - consume * count
+    return 0
+
+
+HANDLERS[1726] = lambda server, body: [{"message": "guild_buy_result", "result": buy_code(server, body)}]
 
 SEEDS = [
     {"message": "guild_search_result", "guilds": [SAMPLE_GUILD, {"id": 8, "name": "Elk"}]},

@@ -96,8 +96,15 @@ def on_ranking(server, body):
     return [{"message": "maze_rank", "stamp": stamp, "type": kind, "ranks": start.get("maze_ranks", DEFAULT_RANKS)}]
 
 
+# A shop purchase (1640: u32 item, i32 count) is answered with the start field "maze_buy_result"
+# (default 0, bought).
+def on_buy(server, _body):
+    return [{"message": "maze_buy_result", "result": (server.account or {}).get("start", {}).get("maze_buy_result", 0)}]
+
+
 HANDLERS = {1601: on_run(start_floor), 1604: on_run(start_floor), 1603: on_run(lambda _server: 0xFFFF),
-            1620: on_sweep, 1622: on_sweep_cancel, 1623: on_sweep_finish, 1635: on_ranking}
+            1620: on_sweep, 1622: on_sweep_cancel, 1623: on_sweep_finish, 1635: on_ranking,
+            1640: on_buy}
 
 SEEDS = [
     {"message": "maze_info", "mazes": [{"value": 1, "best": 12, "value8": 2}, {"best": 3}]},

@@ -207,8 +207,9 @@ TEST_F(StoryTest, StagesOfOneNameShareAGroupAndGroupsSortByMinutes) {
     ASSERT_EQ(story->actives.size(), entities::gTemplate->actives().size());
     ASSERT_EQ(raised.lists.size(), 0u);
     const Groups groups = story->genActiveList();
-    ASSERT_EQ(groups.size(), 3u);
-    // Gold rush closes in 75 minutes; Hero trial opens on Saturday; Night watch never opens.
+    ASSERT_EQ(groups.size(), 7u);
+    // Gold rush closes in 75 minutes; Hero trial opens on Saturday; Night watch never opens, nor do
+    // the four groups after it, which keep the table's order.
     EXPECT_EQ(groups[0].name, "Gold rush");
     EXPECT_EQ(groups[1].name, "Hero trial");
     EXPECT_EQ(groups[2].name, "Night watch");

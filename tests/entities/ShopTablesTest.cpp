@@ -54,8 +54,9 @@ TEST_F(ShopTables, GuildTables) {
     EXPECT_EQ(hall2->consume, 5000);
     EXPECT_EQ(gTemplate->findGuildLevelTpl(uint8_t(2), entities::GuildUpgrade(2)), nullptr);
     EXPECT_EQ(gTemplate->findGuildLevelTpl(601u)->param2, 1);
-    ASSERT_EQ(gTemplate->guildMarket().size(), 2u);
+    ASSERT_EQ(gTemplate->guildMarket().size(), 4u) << "goods of mall levels 1 to 4";
     EXPECT_EQ(gTemplate->guildMarket()[1]->item->tplid, 2301u);
+    EXPECT_EQ(gTemplate->guildMarket()[3]->needLevel, 4);
     EXPECT_EQ(gTemplate->guildBlessings().at(2)->probability, 3000u);
 }
 

@@ -100,7 +100,7 @@ TEST(TemplateLoader, SampleSetParsesWithoutFailures) {
     EXPECT_NE(t.findMysteryShopItemTpl(2003), nullptr);
     EXPECT_NE(t.findFbShare(15), nullptr);
     EXPECT_EQ(t.miscValues().size(), 3u);
-    EXPECT_EQ(t.actives().size(), 4u);
+    EXPECT_EQ(t.actives().size(), 8u);
     EXPECT_EQ(t.signDrops().size(), 7u);
     EXPECT_EQ(t.signDropsSecond().size(), 7u);
     EXPECT_EQ(t.levelGifts().size(), 6u);

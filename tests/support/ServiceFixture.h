@@ -28,6 +28,10 @@ public:
     static constexpr std::int64_t UtcOffset = 8 * 3600;
 
 protected:
+    ServiceFixture() = default;
+    // With the game server's start options (devserver/gameserver.py).
+    explicit ServiceFixture(const std::vector<std::string>& serverArgs) : server(serverArgs) {}
+
     void SetUp() override;
     void TearDown() override;
     // Builds the session (SetUp's is the first) and logs in; each test then starts logged in.

@@ -1,12 +1,30 @@
 #include "scene/map/SecondCampaign.h"
 
-#include "engine/Log.h"
+#include "scene/map/Monster.h"
+#include "scene/map/NoviceMark.h"
+#include "scene/map/Stage.h"
 
 namespace scene::map {
 
-SecondCampaign* SecondCampaign::create(Stage& /*stage*/) {
-    engine::log("SecondCampaign::create()");
-    return engine::createAutoreleased<SecondCampaign>();
+namespace {
+constexpr float kMarkY = 80;
+}
+
+SecondCampaign* SecondCampaign::create(Stage& stage) { return engine::createAutoreleased<SecondCampaign>(stage); }
+
+bool SecondCampaign::init(Stage& stage) {
+    if (!engine::Node::init()) return false;
+    stage_ = &stage;
+    return true;
+}
+
+void SecondCampaign::onEnter() {
+    engine::Node::onEnter();
+    scheduleOnce(&SecondCampaign::markNearest, kMarkDelay);
+}
+
+void SecondCampaign::markNearest(float) {
+    if (Monster* monster = stage_->findNearestMonster()) NoviceMark::add(monster, kMarkY);
 }
 
 }  // namespace scene::map

@@ -6,10 +6,20 @@ namespace scene::map {
 
 class Stage;
 
-// The second campaign's tutorial; an empty node until its steps are built.
+// The hint on the first ordinary map after the tutorial: the nearest monster gets the fight mark.
 class SecondCampaign : public engine::Node {
 public:
+    static constexpr float kMarkDelay = 0.1f;
+
     static SecondCampaign* create(Stage& stage);
+    using engine::Node::init;
+    bool init(Stage& stage);
+    void onEnter() override;
+
+private:
+    void markNearest(float dt);
+
+    Stage* stage_ = nullptr;
 };
 
 }  // namespace scene::map

@@ -12,6 +12,7 @@
 #include "entities/HoroscopeTpl.h"
 #include "entities/ItemTpl.h"
 #include "entities/RankGoodsItems.h"
+#include "ui/BuyPanel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
@@ -22,18 +23,6 @@
 #include "ui/cdlist/FinishPrice.h"
 
 namespace ui::arena {
-
-namespace {
-
-engine::Label* leftLabel(const std::string& text, const engine::Rgb& colour, float x, float y) {
-    engine::Label* label = engine::Label::create(text, "HelveticaNeue", 18);
-    label->setAnchorPoint(engine::Point(0, 0.5f));
-    label->setColor(colour);
-    label->setPosition(x, y);
-    return label;
-}
-
-}  // namespace
 
 BuyWindow* BuyWindow::open(entities::RankGoodsItems* goods) {
     BuyWindow* window = create(goods);
@@ -80,27 +69,7 @@ bool BuyWindow::initWithItem(entities::RankGoodsItems* goods) {
 }
 
 void BuyWindow::layoutPanel() {
-    engine::Sprite* title = FrameSprite::create("ui/market/buy_title.png");
-    title->setPositionY(215);
-    addChild(title);
-    engine::Sprite* panel = FrameSprite::create("ui/common/buy_panel_bg.png");
-    panel->setPositionY(85);
-    addChild(panel);
-    slot = bag::ItemSlot::create();
-    slot->displayItem(*item);
-    slot->setPosition(120, 110);
-    slot->setTouchPriority(kTouchPriority);
-    slot->setClickHandler(shared::bind(&BuyWindow::onMenuClick, this));
-    panel->addChild(slot);
-    panel->addChild(leftLabel(item->name, engine::Rgb{208, 184, 64}, 145, 100));
-    engine::Label* total = leftLabel(GameUtils::getLocalizedString("market.buy_total"), engine::Rgb{207, 157, 98}, 145, 60);
-    panel->addChild(total);
-    totalLabel = leftLabel(std::to_string(unitPrice), engine::Rgb{255, 255, 255}, total->getBoundingBox().maxX(), 60);
-    panel->addChild(totalLabel);
-    medalIcon = FrameSprite::create("ui/common/icon_medal_n.png");
-    medalIcon->setAnchorPoint(engine::Point(0, 0.5f));
-    medalIcon->setPosition(totalLabel->getBoundingBox().maxX() + 5, 60);
-    panel->addChild(medalIcon);
+    head = BuyPanel::addTo(this, *item, unitPrice, "ui/common/icon_medal_n.png", 5, shared::bind(&BuyWindow::onMenuClick, this));
 }
 
 unsigned BuyWindow::quantity() const {
@@ -109,8 +78,7 @@ unsigned BuyWindow::quantity() const {
 }
 
 void BuyWindow::onUpdateNumber() {
-    totalLabel->setText(std::to_string(unitPrice * quantity()));
-    medalIcon->setPositionX(totalLabel->getBoundingBox().maxX() + 5);
+    head.showTotal(std::uint64_t(unitPrice) * quantity());
 }
 
 void BuyWindow::onMenuClick(engine::Object* sender) {
@@ -126,7 +94,7 @@ void BuyWindow::onMenuClick(engine::Object* sender) {
         confirmButton->setEnabled(false);
         dal::gArena->csMarketBuy(tplid, count);
     } else {
-        TipInfo::show(slot, bag::ItemTip::create(*item), false, true);
+        TipInfo::show(head.slot, bag::ItemTip::create(*item), false, true);
     }
 }
 

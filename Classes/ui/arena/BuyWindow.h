@@ -4,6 +4,7 @@
 
 #include "shared/AutoObserver.h"
 #include "ui/BaseWindow.h"
+#include "ui/BuyPanel.h"
 
 namespace engine {
 class Label;
@@ -41,7 +42,7 @@ public:
     void MarketBuyResponse(unsigned char result);
 
     ScrollLabel* getWheel() const { return wheel; }
-    engine::Label* getTotalLabel() const { return totalLabel; }
+    engine::Label* getTotalLabel() const { return head.totalLabel; }
     Scale9Button* getConfirmButton() const { return confirmButton; }
     Scale9Button* getCancelButton() const { return cancelButton; }
     // The quantity the purchase takes: the wheel's value, or 1 before it has one.
@@ -54,9 +55,7 @@ private:
     std::uint32_t tplid = 0;
     std::uint32_t unitPrice = 0;
     const entities::ItemTpl* item = nullptr;
-    bag::ItemSlot* slot = nullptr;
-    engine::Label* totalLabel = nullptr;
-    engine::Sprite* medalIcon = nullptr;
+    BuyPanel head;
     ScrollLabel* wheel = nullptr;
     Scale9Button* confirmButton = nullptr;
     Scale9Button* cancelButton = nullptr;

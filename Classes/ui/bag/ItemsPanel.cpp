@@ -23,6 +23,7 @@
 #include "ui/bag/BagItemTip.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemSlotCollection.h"
+#include "ui/bag/SlotPages.h"
 #include "ui/bag/SellWindow.h"
 
 namespace ui::bag {
@@ -61,33 +62,22 @@ std::uint32_t ItemsPanel::unlockPrice(std::uint16_t openCount) {
 }
 
 bool ItemsPanel::init() {
+    return initWithArt({"ui/bag/bg_items.png", "ui/bag/sell_n.png", "ui/bag/sell_p.png", "ui/bag/tidy_n.png", "ui/bag/tidy_p.png"});
+}
+
+bool ItemsPanel::initWithArt(const Art& art) {
     if (!engine::Node::init()) return false;
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_BAG);
-    addChild(bagSprite("ui/bag/bg_items.png"));
+    addChild(bagSprite(art.background));
     itemsVisible = true;
     refresh = true;
 
-    engine::Array* pageNodes = engine::Array::create();
-    for (ItemSlotCollection*& page : pages) {
-        page = ItemSlotCollection::create();
-        if (!page) return false;
-        pageNodes->add(page);
-    }
-    pageView = PageView::createWithPages(pageNodes);
-    if (!pageView) return false;
-    pageView->setPosition(5, 15);
-    pageView->setTouchPriority(-128);
-    pageView->pageChangeEvent.attach(shared::bind_observer(&ItemsPanel::onPageChangeCallback, this, autoObserver));
+    if (!slotPages.build(this, PageCount, engine::Point(5, 15), autoObserver)) return false;
+    pageView = slotPages.getView();
     pageView->clickEvent.attach(shared::bind_observer(&ItemsPanel::onPageViewClick, this, autoObserver));
-    addChild(pageView);
 
-    pagebar = Pagebar::createWithPageCount(pageView->getPageCount(), 15);
-    pagebar->setPosition(0, -155);
-    pagebar->setCurrentPage(pageView->getCurrentPage());
-    addChild(pagebar);
-
-    sellItem = engine::MenuItemImage::create("ui/bag/sell_n.png", "ui/bag/sell_p.png", this, &ItemsPanel::onMenuClick);
-    tidyItem = engine::MenuItemImage::create("ui/bag/tidy_n.png", "ui/bag/tidy_p.png", this, &ItemsPanel::onMenuClick);
+    sellItem = engine::MenuItemImage::create(art.sellNormal, art.sellPressed, this, &ItemsPanel::onMenuClick);
+    tidyItem = engine::MenuItemImage::create(art.tidyNormal, art.tidyPressed, this, &ItemsPanel::onMenuClick);
     if (!sellItem || !tidyItem) {
         engine::log("bag: the sell or tidy button image is missing");
         return false;
@@ -152,18 +142,10 @@ void ItemsPanel::setRefresh(bool on) {
     if (on && wasHeld) onBagUpdate();
 }
 
-ItemSlot* ItemsPanel::findSlot(std::uint32_t index) const {
-    const std::uint32_t page = index / CellsPerPage;
-    return page < PageCount ? pages[page]->findSlot(index % CellsPerPage) : nullptr;
-}
+ItemSlot* ItemsPanel::findSlot(std::uint32_t index) const { return slotPages.findSlot(index); }
 
 ItemSlot* ItemsPanel::findSlotByTouch(engine::Touch* touch) const {
-    const int page = pageView->getCurrentPage();
-    if (page < 0 || page >= PageCount) {
-        engine::log("assertion failed: %s %s %d", __FILE__, __func__, __LINE__);
-        return nullptr;
-    }
-    return pages[static_cast<std::size_t>(page)]->findSlotByTouch(touch);
+    return slotPages.findSlotByTouch(touch, "Classes/ui/bag/ItemsPanel");
 }
 
 void ItemsPanel::setSelling(bool selling) {
@@ -177,7 +159,7 @@ bool ItemsPanel::isSelling() const { return sellLayer->isVisible(); }
 
 void ItemsPanel::turnToPage(int page, bool animated) { pageView->turnToPage(page, animated); }
 
-void ItemsPanel::onPageChangeCallback(int page) { pagebar->setCurrentPage(page); }
+void ItemsPanel::onPageChangeCallback(int page) { slotPages.getBar()->setCurrentPage(page); }
 
 void ItemsPanel::onMenuClick(engine::Object* sender) {
     playClickSound();
@@ -196,14 +178,20 @@ void ItemsPanel::onPageViewClick(PageView*, engine::Touch* touch) {
     if (!cell) return;
     const entities::ItemInfo* item = cell->grid != 0 ? dal::gBag->findItemByGrid(cell->grid) : nullptr;
     if (item) {
-        TipInfo::show(cell->background, BagItemTip::create(*item, false, true, nullptr), true, true);
+        showItem(*cell, *item);
     } else if (cell->locked && !unlockPending) {
         offerUnlock();
     }
 }
 
+void ItemsPanel::showItem(ItemSlot& cell, const entities::ItemInfo& item) {
+    TipInfo::show(cell.background, BagItemTip::create(item, false, true, nullptr), true, true);
+}
+
+std::uint32_t ItemsPanel::rowPrice() const { return unlockPrice(dal::gBag->openCount); }
+
 void ItemsPanel::offerUnlock() {
-    const std::uint32_t price = unlockPrice(dal::gBag->openCount);
+    const std::uint32_t price = rowPrice();
     if (spendableDiamonds() < price) {
         toastKey("diamond_not_enough");
         return;

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "shared/AutoObserver.h"
 #include "ui/TipBoxState.h"
+#include "ui/bag/SlotPages.h"
 
 namespace engine {
 class MenuItemImage;
@@ -68,6 +69,21 @@ public:
     engine::MenuItemImage* getTidyItem() const { return tidyItem; }
     Button* getSellLayer() const { return sellLayer; }
 
+protected:
+    // The panel's pictures, so another screen can show the bag in its own art.
+    struct Art {
+        const char* background;
+        const char* sellNormal;
+        const char* sellPressed;
+        const char* tidyNormal;
+        const char* tidyPressed;
+    };
+    bool initWithArt(const Art& art);
+    // What a click on a cell holding an item opens.
+    virtual void showItem(ItemSlot& cell, const entities::ItemInfo& item);
+    // The diamonds the next row costs.
+    virtual std::uint32_t rowPrice() const;
+
 private:
     // What a cell shows, so that a redraw only touches the cells whose item changed.
     struct ShownCell {
@@ -85,9 +101,8 @@ private:
     void sellFromCell(const ItemSlot& cell);
 
     shared::AutoObserver autoObserver;
-    std::array<ItemSlotCollection*, PageCount> pages{};
+    SlotPages slotPages;
     PageView* pageView = nullptr;
-    Pagebar* pagebar = nullptr;
     engine::MenuItemImage* sellItem = nullptr;
     engine::MenuItemImage* tidyItem = nullptr;
     Button* sellLayer = nullptr;

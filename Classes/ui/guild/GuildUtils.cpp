@@ -7,6 +7,7 @@
 #include "dal/Character.h"
 #include "dal/Guild.h"
 #include "engine/Audio.h"
+#include "engine/CharMapLabel.h"
 #include "engine/Clock.h"
 #include "engine/EditBox.h"
 #include "engine/NineSlice.h"
@@ -102,6 +103,25 @@ void GuildUtils::addTitle(BaseWindow* window, const char* frame) {
     engine::Sprite* title = FrameSprite::create(frame);
     title->setPosition(0, window->getBackground()->getContentSize().height / 2 - 36);
     window->addChild(title);
+}
+
+engine::Sprite* GuildUtils::levelTitle(const char* frame, engine::CharMapLabel** digits) {
+    engine::Sprite* title = FrameSprite::create(frame);
+    const engine::Size size = title->getContentSize();
+    engine::Sprite* lv = FrameSprite::create("ui/guild/lv.png");
+    lv->setAnchorPoint(engine::Point(0, 0.5f));
+    lv->setPosition(size.width + 10, size.height / 2);
+    title->addChild(lv);
+    float width = size.width + 10 + lv->getContentSize().width;
+    *digits = engine::CharMapLabel::create("0", "ui/chars/lv_number.png", 20, 24, '0');
+    if (*digits) {
+        (*digits)->setAnchorPoint(engine::Point(0, 0.5f));
+        (*digits)->setPosition(width + 5, size.height / 2);
+        title->addChild(*digits);
+        width += 5 + 2 * 20;
+    }
+    title->setContentSize(engine::Size(width, size.height));
+    return title;
 }
 
 void GuildUtils::followScroll(ScrollBar* bar) {

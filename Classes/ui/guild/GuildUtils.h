@@ -5,8 +5,10 @@
 #include <vector>
 
 namespace engine {
+class CharMapLabel;
 class EditBox;
 class EditBoxDelegate;
+class Sprite;
 struct Size;
 }  // namespace engine
 
@@ -61,6 +63,9 @@ public:
     static entities::GuildMember* ownMember();
     // The window's title picture, 36 below the top edge of its background.
     static void addTitle(BaseWindow* window, const char* frame);
+    // A facility's title picture with "lv" 10 px to its right and the level digits 5 px after it,
+    // sized to hold all three; the digits are written (null when their image is missing).
+    static engine::Sprite* levelTitle(const char* frame, engine::CharMapLabel** digits);
     // While the table scrolls the bar follows, when it shows.
     static void followScroll(ScrollBar* bar);
     // The guild service's home-open flag holds while any list or home window is open: a list

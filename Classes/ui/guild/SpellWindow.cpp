@@ -42,27 +42,8 @@ SpellWindow* SpellWindow::open() {
     return RunningScene::add(create());
 }
 
-engine::Sprite* SpellWindow::createTitle() {
-    engine::Sprite* title = FrameSprite::create("ui/guild/warehouse_title.png");
-    const engine::Size size = title->getContentSize();
-    engine::Sprite* lv = FrameSprite::create("ui/guild/lv.png");
-    lv->setAnchorPoint(engine::Point(0, 0.5f));
-    lv->setPosition(size.width + 10, size.height / 2);
-    title->addChild(lv);
-    float width = size.width + 10 + lv->getContentSize().width;
-    levelDigits = engine::CharMapLabel::create("0", "ui/chars/lv_number.png", 20, 24, '0');
-    if (levelDigits) {
-        levelDigits->setAnchorPoint(engine::Point(0, 0.5f));
-        levelDigits->setPosition(width + 5, size.height / 2);
-        title->addChild(levelDigits);
-        width += 5 + 2 * 20;
-    }
-    title->setContentSize(engine::Size(width, size.height));
-    return title;
-}
-
 bool SpellWindow::init() {
-    if (!initWithTitle(createTitle(), nullptr, 0, nullptr)) return false;
+    if (!initWithTitle(GuildUtils::levelTitle("ui/guild/warehouse_title.png", &levelDigits), nullptr, 0, nullptr)) return false;
     engine::Sprite* caption = FrameSprite::create("ui/guild/mall_donate_lbl.png");
     caption->setPosition(-355, 220);
     addChild(caption);

@@ -51,8 +51,6 @@ public:
     engine::CharMapLabel* getLevelDigits() const { return levelDigits; }
 
 private:
-    engine::Sprite* createTitle();
-
     engine::CharMapLabel* levelDigits = nullptr;
     engine::Label* contributionLabel = nullptr;
     LayoutBox* offers = nullptr;

@@ -70,26 +70,38 @@ bool BuyWindow::initWithGoodsInfo(const entities::MarketGoodsInfo* record, unsig
     goods = *record;
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_MARKET);
-    if (!initWithBackground(engine::Sprite::createWithFrameName("ui/common/tipwindow.png"), true, 32, 35)) return false;
-    engine::Sprite* title = FrameSprite::create("ui/market/buy_title.png");
-    title->setPositionY(215);
-    addChild(title);
-    engine::Sprite* panel = FrameSprite::create("ui/common/buy_panel_bg.png");
-    panel->setPositionY(85);
-    addChild(panel);
+    engine::Node* panel = addBuyFrame(this, "ui/market/buy_title.png");
+    if (!panel) return false;
     layoutPanel(panel);
     layoutWheel(count);
     layoutButtons();
     return true;
 }
 
+engine::Node* BuyWindow::addBuyFrame(BaseWindow* window, const char* titleFrame) {
+    if (!window->initWithBackground(engine::Sprite::createWithFrameName("ui/common/tipwindow.png"), true, 32, 35)) return nullptr;
+    engine::Sprite* title = FrameSprite::create(titleFrame);
+    title->setPositionY(215);
+    window->addChild(title);
+    engine::Sprite* panel = FrameSprite::create("ui/common/buy_panel_bg.png");
+    panel->setPositionY(85);
+    window->addChild(panel);
+    return panel;
+}
+
+bag::ItemSlot* BuyWindow::addItemSlot(engine::Node* panel, const entities::ItemTpl& tpl,
+                                      const shared::function<void(engine::Object*)>& handler) {
+    bag::ItemSlot* itemSlot = bag::ItemSlot::create();
+    itemSlot->displayItem(tpl);
+    itemSlot->setPosition(120, 110);
+    itemSlot->setTouchPriority(kTouchPriority);
+    itemSlot->setClickHandler(handler);
+    panel->addChild(itemSlot);
+    return itemSlot;
+}
+
 void BuyWindow::layoutPanel(engine::Node* panel) {
-    slot = bag::ItemSlot::create();
-    slot->displayItem(*goods.item);
-    slot->setPosition(120, 110);
-    slot->setTouchPriority(kTouchPriority);
-    slot->setClickHandler(shared::bind(&BuyWindow::onMenuClick, this));
-    panel->addChild(slot);
+    slot = addItemSlot(panel, *goods.item, shared::bind(&BuyWindow::onMenuClick, this));
     panel->addChild(leftLabel(goods.item->name, 20, engine::Rgb{208, 184, 64}, 145, 108));
     engine::Label* totalCaption = leftLabel(GameUtils::getLocalizedString("market.buy_my_total"), 20, kCaptionColour, 145, 72);
     panel->addChild(totalCaption);

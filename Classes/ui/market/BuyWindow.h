@@ -5,13 +5,19 @@
 #include "dal/Market.h"
 #include "entities/MarketGoodsInfo.h"
 #include "shared/AutoObserver.h"
+#include "shared/function.h"
 #include "ui/BaseWindow.h"
 
 namespace engine {
 class Label;
+class Node;
 class Object;
 class Sprite;
 }  // namespace engine
+
+namespace entities {
+class ItemTpl;
+}
 
 namespace ui {
 class ScrollLabel;
@@ -35,6 +41,12 @@ public:
     static BuyWindow* create(const entities::MarketGoodsInfo* goods, unsigned short count);
 
     virtual bool initWithGoodsInfo(const entities::MarketGoodsInfo* goods, unsigned short count);
+    // The buy dialogs' frame: the tip window with its close button, the title 215 above the
+    // centre and the panel 85 above it, which is returned; null when the background is missing.
+    static engine::Node* addBuyFrame(BaseWindow* window, const char* titleFrame);
+    // The panel's item slot at (120, 110), clicked through the handler.
+    static bag::ItemSlot* addItemSlot(engine::Node* panel, const entities::ItemTpl& tpl,
+                                      const shared::function<void(engine::Object*)>& handler);
     void onMenuClick(engine::Object* sender);
     void onUpdateNumber();
     void onBuyResult(dal::Market::RC_buy result);

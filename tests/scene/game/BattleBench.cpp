@@ -18,7 +18,8 @@
 namespace scenetest {
 
 std::string BattleBench::startState() const {
-    return R"({"map": {"map_id": 1, "story": 1, "first": true, "units": [{"id": 21, "type": 3, "tplid": 2},
+    // Past the tutorial, auto fight learned: no battle lesson pauses the battle.
+    return R"({"step": 22, "flags": [26], "map": {"map_id": 1, "story": 1, "first": true, "units": [{"id": 21, "type": 3, "tplid": 2},
         {"id": 23, "type": 10, "uid": 1001}]}})";
 }
 

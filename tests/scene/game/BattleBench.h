@@ -1,5 +1,5 @@
 #pragma once
-// The battle scene's bench: logged in on the forest story map, the battle art and scripts of the
+// The battle scene's bench: logged in past the tutorial on the forest story map, the battle art and scripts of the
 // sample data found, and the battle scene running. A test starts a sample battle by the server's
 // "battle" command (or by attacking the map's wolf, unit 21) and plays it on the test clock.
 

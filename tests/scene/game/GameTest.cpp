@@ -6,6 +6,7 @@
 
 #include "dal/Game.h"
 #include "dal/Map.h"
+#include "dal/Story.h"
 #include "engine/AnimationCache.h"
 #include "engine/Array.h"
 #include "engine/ColorLayer.h"
@@ -315,6 +316,18 @@ TEST_F(TurnTimingTest, ASpellThatNeverFinishesEndsAtTheTimeOutWithItsActionsAppl
     tick(120);
     EXPECT_EQ(at(2, 1)->getHp(), before - 1) << "applied once at the time-out";
     EXPECT_EQ(countOf(deliver(""), 522), 1) << "and the turn ended";
+}
+
+TEST_F(GameTest, AnActivityStagePlaysToItsStopAndReturnsToTheCity) {
+    dal::gMap->clearAll();  // no active map: the battle ends in the main city
+    dal::gGame->gameStartEvent.once(shared::bind(&GameTest::openOnStart, this));
+    dal::gStory->activeEnter(1);  // what the activity stage popup's attack sends
+    ASSERT_TRUE(playUntil([&] { return field() && at(2, 1); }));
+    watchLeave();
+    EXPECT_EQ(field()->gameType, 2u) << "the server's activity battle";
+    ASSERT_TRUE(playUntil([&] { return moments.stop >= 0 && moments.leaves > 0; }));
+    deliver("");
+    EXPECT_EQ(scene::SceneMgr::currentScene, scene::SCENE_MAIN);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "ui/bag/ItemTip.h"
 #include "ui/bag/UseWindow.h"
 #include "ui/horoscope/HoroscopeWindow.h"
+#include "ui/Button.h"
+#include "ui/maze/ShopWindow.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/novice/NicknameLayer.h"
 #include "ui/novice/NoviceArrow.h"
@@ -150,13 +152,12 @@ TEST_F(BagItemTipTest, TokensOpenTheirFeatureAtTheirGates) {
     const struct Case {
         std::uint16_t grid;
         std::uint16_t passLevel;
-        const char* opened;
         bool closesBag;
     } cases[] = {
-        {40, 28, "maze shop: open 0", true},
-        {41, 21, nullptr, true},  // the arena's rank shop, a window of its own
-        {43, 45, nullptr, false},  // the stamp window
-        {44, 30, nullptr, true},  // the star window
+        {40, 28, true},  // the maze shop, without its back button
+        {41, 21, true},  // the arena's rank shop, a window of its own
+        {43, 45, false},  // the stamp window
+        {44, 30, true},  // the star window
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grid);
@@ -168,8 +169,11 @@ TEST_F(BagItemTipTest, TokensOpenTheirFeatureAtTheirGates) {
         self().level = c.passLevel;
         engine::logcapture::clear();
         press(open(c.grid)->getUseButton());
-        if (c.opened) {
-            EXPECT_TRUE(support::logged(c.opened));
+        if (c.grid == 40) {
+            auto* shop = bagtest::findIn<ui::maze::ShopWindow>(scene);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_FALSE(shop->getBackButton()->isVisible());
+            shop->closeWindow(false);
         } else if (c.grid == 41) {
             EXPECT_NE(bagtest::findIn<ui::arena::MarketWindow>(scene), nullptr);
         } else if (c.grid == 43) {

@@ -38,8 +38,10 @@ protected:
 </levels><markets/><blessings/></guild>)";
 
     std::string character() const override { return characterJson; }
+    // The guild table the test parses.
+    virtual std::string guildTable() const { return kTable; }
     void SetUp() override {
-        tables.write("tpl/guild.xml", kTable);
+        tables.write("tpl/guild.xml", guildTable());
         support::ServiceSceneFixture::SetUp();
         engine::testing::setLenientResources(engine::Size(120, 60));
         ui::guild::GuildUtils::sharedGuildUtils()->clearWins();

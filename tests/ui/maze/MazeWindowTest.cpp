@@ -23,6 +23,7 @@
 #include "ui/maze/LevelTips.h"
 #include "ui/maze/MazeSweepWindow.h"
 #include "ui/maze/SecondLevelPanel.h"
+#include "ui/maze/ShopWindow.h"
 
 namespace {
 
@@ -265,7 +266,9 @@ TEST_F(MazeWindowTest, RewardTipsColourByQuality) {
 
 TEST_F(MazeWindowTest, TheShopButtonHandsOverToTheShop) {
     click(openMaze()->getShopBtn());
-    EXPECT_TRUE(support::logged("maze shop: open 1"));
+    auto* shop = engine::testing::findByType<ui::maze::ShopWindow>(scene);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->getBackButton()->isVisible());
     EXPECT_EQ(window(ui::WINDOW_MAZE), nullptr);
 }
 

@@ -82,8 +82,9 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
         if (auto* upgrade = dynamic_cast<ui::upgrade::UpgradeWindow*>(window(ui::WINDOW_UPGRADE))) {
             EXPECT_EQ(upgrade->getBuildingType(), c.param1 <= 3 ? c.param1 : 0);  // past 3: the council
         }
-        // The friends window, the arena, the bounty hall, the guild list and the market ask for their
-        // lists, the workshop for the market's goods while it has none; nothing else goes out.
+        // The friends window, the arena, the bounty hall, the guild list, the market and the story
+        // window's activities tab ask for their lists, the workshop for the market's goods while it
+        // has none; nothing else goes out.
         const std::vector<int> sent = sentOpcodes();
         const bool guild = c.condType == 11 || c.condType == 12 || c.condType == 30 || c.condType == 31;
         if (guild) {
@@ -93,6 +94,8 @@ TEST_F(QuestGoTableTest, EveryConditionLeadsToItsWindow) {
             EXPECT_EQ(sent, std::vector<int>{902});
         } else if (c.window == ui::WINDOW_MARKET) {
             EXPECT_EQ(sent, std::vector<int>{1300});
+        } else if (c.window == ui::WINDOW_STORY) {
+            EXPECT_EQ(sent, std::vector<int>{1800});
         } else if (c.condType != 10 && c.window != ui::WINDOW_ARENA && c.window != ui::WINDOW_WORKSHOP) {
             EXPECT_TRUE(sent.empty());
         }

@@ -1,13 +1,38 @@
 #pragma once
 
-#include "ui/PlainFeatureWindow.h"
+#include <memory>
+
+#include "shared/AutoObserver.h"
+#include "ui/BigWindow.h"
+
+namespace engine {
+class CharMapLabel;
+}
 
 namespace ui::guild {
 
-// Least form: the guild warehouse, still to come, logs its opening.
-class WarehouseWindow : public PlainFeatureWindow {
+class BagItemsPanel;
+class ItemsPanel;
+
+// The guild storehouse beside the bag: items move between the two through the bag's grid swaps.
+class WarehouseWindow : public BigWindow {
 public:
-    static PlainFeatureWindow* open();
+    static WarehouseWindow* open();
+    static WarehouseWindow* create();
+    bool init() override;
+    void onExit() override;
+    void closeWindow(bool playSound) override;
+    void onRefresh();
+
+    engine::CharMapLabel* getLevelDigits() const { return levelDigits; }
+    BagItemsPanel* getBagPanel() const { return bagPanel; }
+    ItemsPanel* getStorePanel() const { return storePanel; }
+
+private:
+    engine::CharMapLabel* levelDigits = nullptr;
+    BagItemsPanel* bagPanel = nullptr;
+    ItemsPanel* storePanel = nullptr;
+    std::unique_ptr<shared::AutoObserver> observer;
 };
 
 }  // namespace ui::guild
