@@ -64,6 +64,7 @@ TEST_F(NewCharacterTest, StepFlagsAndTheWeaponSurviveARestart) {
     EXPECT_EQ(dal::gMap->units.count(44), 0u) << "picked up for good";
     ASSERT_NE(dal::gBag->findItemByGrid(20), nullptr);
     sendStep(13);
+    deliver("");  // the step reaches the server before this connection closes
     reconnect();
     EXPECT_EQ(dal::gMap->mapInfo, nullptr) << "from step 13 the login lands in the city";
 }
