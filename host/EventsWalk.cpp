@@ -113,12 +113,16 @@ bool EventsWalk::signIn() {
         signFromHub_ = true;
         return true;
     }
-    ui::Scale9Button* button = signButton(window);
-    engine::log("demo: the sign-in popup after the login: %u days signed, %s", unsigned(dal::gSign->signedDays),
+    signDay(window, "the sign-in popup after the login", "sign-in-popup");
+    return true;
+}
+
+void EventsWalk::signDay(ui::sign::SignWindow* window, const char* where, const char* name) {
+    ui::Scale9Button* button = window ? signButton(window) : nullptr;
+    engine::log("demo: %s: %u days signed, %s", where, unsigned(dal::gSign->signedDays),
                 button ? "signing today" : "nothing to sign");
     if (button) press(button);
-    picture("sign-in-popup");
-    return true;
+    picture(name);
 }
 
 bool EventsWalk::logSigned() {
@@ -140,10 +144,7 @@ bool EventsWalk::afterHubSign() {
 }
 
 bool EventsWalk::openEvents() {
-    if (!pressMenu<ui::subject::SubjectWindow>(MainMenuLayer::ITEM_SUBJECT)) {
-        finish("the events window did not open");
-        return false;
-    }
+    if (!fromMenu<ui::subject::SubjectWindow>(MainMenuLayer::ITEM_SUBJECT, "the events window did not open")) return false;
     engine::log("demo: events window open on the gift code");
     picture("events");
     return true;
@@ -207,21 +208,13 @@ bool EventsWalk::logGiftCode() {
 }
 
 bool EventsWalk::openHub() {
-    auto* hub = pressMenu<ui::help::HelperWindow>(MainMenuLayer::ITEM_HELPER);
-    if (!hub) {
-        finish("the helper hub did not open");
-        return false;
-    }
+    auto* hub = fromMenu<ui::help::HelperWindow>(MainMenuLayer::ITEM_HELPER, "the helper hub did not open");
+    if (!hub) return false;
     engine::log("demo: helper hub open");
     picture("helper-hub");
     if (!signFromHub_) return true;
     press(hub->getSignButton());
-    auto* window = shown<ui::sign::SignWindow>();
-    ui::Scale9Button* button = window ? signButton(window) : nullptr;
-    engine::log("demo: sign-in from the hub: %u days signed, %s", unsigned(dal::gSign->signedDays),
-                button ? "signing today" : "nothing to sign");
-    if (button) press(button);
-    picture("sign-in");
+    signDay(shown<ui::sign::SignWindow>(), "sign-in from the hub", "sign-in");
     return true;
 }
 
@@ -241,14 +234,18 @@ bool EventsWalk::openSettings() {
 }
 
 bool EventsWalk::openTutorial() {
-    auto* tutorial = pressMenu<ui::help::TutorialWindow>(MainMenuLayer::ITEM_TUTORIAL);
-    if (!tutorial) {
-        finish("the tutorial texts did not open");
-        return false;
-    }
+    auto* tutorial = fromMenu<ui::help::TutorialWindow>(MainMenuLayer::ITEM_TUTORIAL, "the tutorial texts did not open");
+    if (!tutorial) return false;
     engine::log("demo: tutorial texts open: %zu topics", tutorial->getGroups().size());
     picture("tutorial");
     return true;
+}
+
+template <class Window>
+Window* EventsWalk::fromMenu(int item, const char* failure) {
+    Window* window = pressMenu<Window>(MainMenuLayer::Item(item));
+    if (!window) finish(failure);
+    return window;
 }
 
 void EventsWalk::picture(const char* name) {

@@ -10,6 +10,10 @@
 // half second: the sign-in (the login popup when it came, else from the helper hub), an event's
 // reward tier, a gift code typed and redeemed at the web hub, the helper hub, settings and the
 // tutorial texts, logging each step and leaving a picture of each.
+namespace ui::sign {
+class SignWindow;
+}
+
 class EventsWalk : public engine::Node {
 public:
     using Done = shared::function<void(const char*)>;
@@ -23,6 +27,8 @@ public:
 private:
     void step(float dt);
     bool signIn();
+    // Presses today's sign button of the window, if any, and leaves a picture.
+    void signDay(ui::sign::SignWindow* window, const char* where, const char* name);
     // Once the server answered the sign-in: its week logged, the window closed.
     bool logSigned();
     bool afterPopup();
@@ -35,6 +41,9 @@ private:
     bool openHub();
     bool openSettings();
     bool openTutorial();
+    // The window a menu item opened, or null with the walk finished on the failure.
+    template <class Window>
+    Window* fromMenu(int item, const char* failure);
     // The picture of the screen as it stands, folder/events-NN-name.png.
     void picture(const char* name);
     void finish(const char* outcome);
