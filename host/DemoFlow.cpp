@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BagWalk.h"
+#include "EventsWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -16,6 +17,7 @@
 void DemoFlow::start(const std::string& screenshots) {
     SceneWalk* walk = SceneWalk::create();
     walk->setScreenshotFolder(screenshots);
+    screenshots_ = screenshots;
     walk_ = shared::Retainer(walk);
     // the session's services exist from the login result on, before any push is handled
     dal::AccountInstance::getInstance()->loginResultEvent.once(
@@ -54,6 +56,13 @@ void DemoFlow::onWindowsWalked(const char* outcome) {
 }
 
 void DemoFlow::onBagWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    EventsWalk* walk = EventsWalk::create();
+    eventsWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onEventsWalked, this, observer_));
+}
+
+void DemoFlow::onEventsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }

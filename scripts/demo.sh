@@ -62,6 +62,10 @@ exec 5> >(exec python3 -u devserver/assetsite.py > "$work/assets.out" 2>&1)
 asset_port=$(port_of "$work/assets.out")
 # Another player for the player window, with stars and a stamp.
 echo '{"cmd": "player", "uid": 302, "nickname": "Rook", "level": 45, "stamp_level": 3, "guild_id": 2, "guild_name": "Owls", "equipment": [{"tplid": 1001, "grid": 4, "uid": 900}, {"tplid": 1002, "grid": 1, "uid": 901}], "horoscopes": [[5, 2], [6, 1]]}' >&3
+# The events walk's event runs this week, its progress past the first tier (the default list has none).
+now=$(date +%s)
+feast="{\"id\": 1, \"name\": \"Spring feast\", \"heading\": \"Feast\", \"kind\": 1, \"start\": $((now - 86400)), \"end\": $((now + 6 * 86400)), \"parameter\": 20, \"tiers\": [[10, [[2001, 1]]], [20, [[2002, 2]]]]}"
+echo "{\"cmd\": \"on\", \"opcode\": 1930, \"packets\": [{\"message\": \"subject_list\", \"stamp\": 7, \"subjects\": [$feast]}, {\"message\": \"subject_progress\", \"records\": [[1, 25, []]]}]}" >&3
 exec 4> >(exec python3 -u devserver/webhub.py --game-port "$game_port" > "$work/hub.out" 2>&1)
 hub_port=$(port_of "$work/hub.out")
 echo "demo: game server on 127.0.0.1:$game_port, web hub on 127.0.0.1:$hub_port, asset site on 127.0.0.1:$asset_port"
@@ -75,7 +79,7 @@ echo "{\"cmd\": \"reply\", \"path\": \"/arealist.php\", \"times\": -1, \"body\":
 export GAME_HUB_PRIMARY="$hub"
 export GAME_HUB_BACKUP="$hub"
 # The walking player asks for the dropped connection with a log line; the game server is told here.
-"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 90 --start-up "$@" | while IFS= read -r line; do
+"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 120 --start-up "$@" | while IFS= read -r line; do
   echo "$line"
   case "$line" in *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3 ;; esac
 done
