@@ -16,6 +16,7 @@
 void DemoFlow::start(const std::string& screenshots) {
     SceneWalk* walk = SceneWalk::create();
     walk->setScreenshotFolder(screenshots);
+    screenshots_ = screenshots;
     walk_ = shared::Retainer(walk);
     // the session's services exist from the login result on, before any push is handled
     dal::AccountInstance::getInstance()->loginResultEvent.once(
@@ -54,6 +55,13 @@ void DemoFlow::onWindowsWalked(const char* outcome) {
 }
 
 void DemoFlow::onBagWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    ShopWalk* walk = ShopWalk::create();
+    shopWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onShopsWalked, this, observer_));
+}
+
+void DemoFlow::onShopsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }
