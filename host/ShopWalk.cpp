@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SceneWalk.h"
+#include "TopOfScene.h"
 #include "dal/Character.h"
 #include "dal/Market.h"
 #include "dal/Vip.h"
@@ -31,16 +32,6 @@ namespace {
 // The market's tab of the first server page: goods every VIP level can buy.
 constexpr int GoodsTab = 1;
 constexpr float SpinLimitSeconds = 30;
-
-template <class T>
-T* topOfScene() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) return nullptr;
-    for (auto child = running->getChildren().rbegin(); child != running->getChildren().rend(); ++child) {
-        if (auto* found = dynamic_cast<T*>(*child)) return found;
-    }
-    return nullptr;
-}
 
 void closeTop(ui::BaseWindow* window) {
     if (window) window->closeWindow(false);
