@@ -7,6 +7,7 @@
 #include "SpriteFrameMgr.h"
 #include "CityGallery.h"
 #include "EventsGallery.h"
+#include "ShopGallery.h"
 #include "UiGallery.h"
 #include "engine/Files.h"
 #include "scene/Monitor.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         ok = UiGallery(folder).writeAll();
         ok = CityGallery(folder).writeAll() && ok;
         ok = EventsGallery(folder).writeAll() && ok;
+        ok = ShopGallery(folder).writeAll() && ok;
         scene::Monitor::destroyInstance();
         SpriteFrameMgr::destroyInstance();
         GameUtils::purgeGameUtils();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TopOfScene.h"
+
 #include "dal/Bag.h"
 #include "dal/Character.h"
 #include "engine/Director.h"
@@ -31,16 +33,6 @@ constexpr int SoldPieces = 3;
 constexpr std::uint32_t OtherPlayer = 302;
 
 ui::BaseWindow* openWindow(ui::WindowsType kind) { return scene::Monitor::getInstance()->getWindowByType(kind); }
-
-template <class T>
-T* topOfScene() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) return nullptr;
-    for (auto child = running->getChildren().rbegin(); child != running->getChildren().rend(); ++child) {
-        if (auto* found = dynamic_cast<T*>(*child)) return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 

@@ -64,6 +64,13 @@ void DemoFlow::onBagWalked(const char* outcome) {
 
 void DemoFlow::onEventsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
+    ShopWalk* walk = ShopWalk::create();
+    shopWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onShopsWalked, this, observer_));
+}
+
+void DemoFlow::onShopsWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }
 

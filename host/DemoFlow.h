@@ -6,6 +6,7 @@
 #include "CityWalk.h"
 #include "SceneWalk.h"
 #include "SessionPushes.h"
+#include "ShopWalk.h"
 #include "WindowWalk.h"
 #include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
@@ -13,7 +14,8 @@
 
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
 // flow logs what the server sent the services at login and each service's start-state push, then
-// walks the city's windows, the army and skills windows, the bag, the events and the helpers before the walk leaves the city.
+// walks the city's windows, the army and skills windows, the bag, the events and the helpers, and the
+// shops before the walk leaves the city.
 class DemoFlow {
 public:
     // screenshots: the folder for a picture per step, or empty.
@@ -31,12 +33,14 @@ private:
     void onWindowsWalked(const char* outcome);
     void onBagWalked(const char* outcome);
     void onEventsWalked(const char* outcome);
+    void onShopsWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;
     WindowWalk windowWalk_;
     shared::Retainer bagWalk_;
     shared::Retainer eventsWalk_;
+    shared::Retainer shopWalk_;
     std::string screenshots_;
     shared::AutoObserver observer_;
 };

@@ -27,7 +27,7 @@ port_of() {
 # service, some of it after the login-ready notice, without its map entry (the walk stays in the
 # city), with four buildings and a free build queue for the city walk, and with armies, a
 # formation, a hired friend, skills and talents for the army and skills windows, and a bag and buffs
-# for the bag walk.
+# for the bag walk; the diamonds pay a market purchase and a one-month VIP card.
 start=$(python3 -c '
 import json, sys
 s = json.load(open(sys.argv[1]))
@@ -51,9 +51,11 @@ s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 
                   {"tplid": 103, "grid": 34, "uid": 37, "count": 9}, {"tplid": 104, "grid": 35, "uid": 38, "count": 9}],
           "buffs": [{"type": t, "value": v, "seconds": d} for t, v, d in
                     [(1, 30, 3600), (2, 50, 3600), (3, 80, 1800), (4, 12, 600), (5, 120, 60), (10, 150, 7200), (11, 20, 7200)]]})
+# the lottery wheel for the shops walk (three tickets in the bag pay its first draws)
+s["lottery"] = True
 print(json.dumps(s))' devserver/first_session.json)
 account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 16, \"gold\": 5000,
- \"crystal\": 1000, \"diamonds\": 500}, \"start\": $start}"
+ \"crystal\": 1000, \"diamonds\": 1000}, \"start\": $start}"
 
 # The servers stop when their standard input (fd 3, 4 and 5 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)

@@ -886,6 +886,54 @@ def write_magicalegg():
 VIP_POPUP_PICTURES = [('ui/common/vip_week_n.png', 80, 80, (230, 170, 30))]
 
 
+# The market and VIP windows: titles and backgrounds as pictures, buttons and cells in their sheets.
+GOLDEN, DIM, PANEL = (230, 190, 90), (180, 140, 60), (70, 55, 40)
+SHOP_FRAMES = {
+    'ui/market/title.png': (300, 60, GOLDEN), 'ui/market/bottom.png': (880, 60, PANEL),
+    'ui/market/buy_title.png': (240, 50, GOLDEN), 'ui/market/charge_n.png': (120, 50, (60, 150, 90)),
+    'ui/market/charge_p.png': (120, 50, (40, 120, 70)), 'ui/market/goods_bg.png': (270, 130, PANEL),
+    'ui/market/hot.png': (50, 30, (220, 60, 40)), 'ui/market/new.png': (50, 30, (60, 180, 80)),
+    'ui/market/metal_bg.png': (500, 260, PANEL), 'ui/market/soul_bg.png': (500, 260, (60, 50, 80)),
+    'ui/market/metal_n.png': (160, 60, GOLDEN), 'ui/market/metal_p.png': (160, 60, DIM),
+    'ui/market/soul_n.png': (160, 60, (150, 110, 220)), 'ui/market/soul_p.png': (160, 60, (120, 90, 180)),
+    'ui/market/metal_soul_bottom.png': (560, 80, PANEL), 'ui/market/metal_soul_window.png': (600, 420, (50, 40, 30)),
+    'ui/market/metal_title.png': (240, 50, GOLDEN), 'ui/market/soul_title.png': (240, 50, (150, 110, 220)),
+    'ui/vip/vip_title.png': (300, 60, GOLDEN), 'ui/vip/turn_title.png': (300, 60, GOLDEN),
+    'ui/vip/week_title.png': (300, 60, GOLDEN), 'ui/vip/week_title_txt.png': (200, 30, GOLDEN),
+    'ui/vip/vip_head_bg.png': (880, 150, PANEL), 'ui/vip/vip_top_bg.png': (880, 60, PANEL),
+    'ui/vip/vip_bottom_bg.png': (880, 80, PANEL), 'ui/vip/vip_txt.png': (80, 30, GOLDEN),
+    'ui/vip/vip_btn_open_n.png': (160, 60, GOLDEN), 'ui/vip/vip_btn_open_p.png': (160, 60, DIM),
+    'ui/vip/vip_btn_frient_n.png': (160, 60, (80, 130, 220)), 'ui/vip/vip_btn_frient_p.png': (160, 60, (60, 100, 180)),
+    'ui/vip/vip_week_n.png': (80, 80, GOLDEN), 'ui/vip/vip_week_p.png': (80, 80, DIM),
+    'ui/vip/vip_discount_tip.png': (60, 40, (220, 60, 40)), 'ui/vip/vip_item_bg_n.png': (260, 120, PANEL),
+    'ui/vip/vip_item_bg_p.png': (260, 120, (110, 85, 50)), 'ui/vip/vip_item_icon.png': (60, 60, GOLDEN),
+    'ui/vip/vip_level_cell_bg_n.png': (100, 40, PANEL), 'ui/vip/vip_level_cell_bg_p.png': (100, 40, (110, 85, 50)),
+    'ui/vip/vip_open_add_n.png': (40, 40, GOLDEN), 'ui/vip/vip_open_add_p.png': (40, 40, DIM),
+    'ui/vip/altar_select.png': (100, 100, (250, 230, 120)), 'ui/vip/turn_btn_onekey_n.png': (160, 60, GOLDEN),
+    'ui/vip/turn_btn_onekey_p.png': (160, 60, DIM), 'ui/vip/turn_btn_open_n.png': (160, 60, GOLDEN),
+    'ui/vip/turn_btn_open_p.png': (160, 60, DIM), 'ui/vip/turn_input_bg.png': (120, 36, PANEL),
+    'ui/vip/turn_item_bg.png': (96, 96, PANEL), 'ui/vip/turn_prize_icon_bg.png': (80, 80, PANEL),
+    'ui/vip/turn_txt_cckq.png': (120, 30, GOLDEN), 'ui/vip/turn_txt_dqny.png': (120, 30, GOLDEN),
+    'ui/vip/turn_txt_gxhd.png': (120, 30, GOLDEN), 'ui/vip/turn_txt_gxhd_bg.png': (700, 110, PANEL),
+    'ui/vip/turn_txt_kqjh.png': (120, 30, GOLDEN), 'ui/vip/week_bg.png': (700, 400, (50, 40, 30)),
+    'ui/vip/week_btn_get_n.png': (160, 60, GOLDEN), 'ui/vip/week_btn_get_p.png': (160, 60, DIM),
+    'ui/vip/week_curr_txt.png': (120, 30, GOLDEN), 'ui/vip/week_get_time.png': (120, 30, GOLDEN),
+    'ui/vip/week_item_bg.png': (96, 96, PANEL)}
+# The buy dialog's frame and panel, read as frames of the market sheet.
+SHOP_FRAMES_COMMON = {'ui/common/tipwindow.png': (600, 460, (50, 45, 40)),
+                      'ui/common/buy_panel_bg.png': (520, 200, (40, 35, 30))}
+SHOP_SHEETS = [('market.1', 'ui/market/'), ('vip.1', 'ui/vip/')]
+
+
+def write_shop():
+    write_images([(name, w, h, fill) for name, (w, h, fill) in SHOP_FRAMES.items()])
+    for stem, prefix in SHOP_SHEETS:
+        frames = [(name[:-4], w, h, fill) for name, (w, h, fill) in SHOP_FRAMES.items() if name.startswith(prefix)]
+        if stem == 'market.1':
+            frames += [(name[:-4], w, h, fill) for name, (w, h, fill) in SHOP_FRAMES_COMMON.items()]
+        write_sheet(os.path.join(OUT, 'ui'), stem, frames, '%s.png')
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -916,6 +964,7 @@ def main():
     write_guild_facilities()
     write_magicalegg()
     write_images(VIP_POPUP_PICTURES)
+    write_shop()
 
 
 if __name__ == '__main__':

@@ -1,8 +1,9 @@
 """The VIP replies: the VIP state (2400: "kind", "seconds" of VIP left, "weekly" absolute time of
 the next weekly gift) and the lottery (2403: "state", "wheel" and "results", lists of lottery ids;
 "results" are the prizes just drawn). Ready state: "vip" (the fields of 2400), pushed after the
-login-ready notice. The server keeps the account's VIP from that state and the "character" fields
-"vip_level", "vip_experience" and "profession":
+login-ready notice, and with "lottery" true the sample wheel (2403) at stage 0. The server keeps
+the account's VIP from that state and the "character" fields "vip_level", "vip_experience" and
+"profession":
 - a card purchase (2401, u8 months 1, 3 or 6) charges CARD_PRICES diamonds, adds the price to the
   VIP experience and answers the wallet (22), the VIP level (28) and experience (29) from the
   sample table's "exp_need", and 2400 with those months added to the VIP left;
@@ -121,4 +122,7 @@ SEEDS = [{"message": "vip_info", "kind": 2, "seconds": 3600, "weekly": 176730000
 
 
 def READY_STATE(start):
-    return [dict(start["vip"], message="vip_info")] if "vip" in start else []
+    state = [dict(start["vip"], message="vip_info")] if "vip" in start else []
+    # a start state asking for the lottery gets the sample wheel at stage 0
+    return state + ([{"message": "vip_lottery", "state": 0, "wheel": SAMPLE_WHEEL, "results": []}]
+                    if start.get("lottery") else [])
