@@ -85,7 +85,9 @@ TEST_F(ResetPanelTest, AWashWaitsForItsResultWhateverTheLocksDo) {
     washNow(wash);
     EXPECT_FALSE(wash->getWashButton()->isEnabled());
     lock(wash, 0);
-    answerBox(true);
+    // no frame between the taps, so the wash's answer cannot land in between
+    ASSERT_NE(box(), nullptr);
+    box()->getConfirmButton()->activate(nullptr);
     lock(wash, 0);
     EXPECT_FALSE(wash->getWashButton()->isEnabled()) << "a lock change does not re-enable it";
     const auto requests = sent();
