@@ -5,6 +5,7 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
+#include "CampaignGallery.h"
 #include "CityGallery.h"
 #include "EventsGallery.h"
 #include "UiGallery.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         ok = UiGallery(folder).writeAll();
         ok = CityGallery(folder).writeAll() && ok;
         ok = EventsGallery(folder).writeAll() && ok;
+        ok = CampaignGallery(folder).writeAll() && ok;
         scene::Monitor::destroyInstance();
         SpriteFrameMgr::destroyInstance();
         GameUtils::purgeGameUtils();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BagWalk.h"
+#include "CampaignWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -54,6 +55,14 @@ void DemoFlow::onWindowsWalked(const char* outcome) {
 }
 
 void DemoFlow::onBagWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    CampaignWalk* walk = CampaignWalk::create();
+    campaignWalk_ = shared::Retainer(walk);
+    walk->start(static_cast<SceneWalk*>(walk_.get())->screenshotFolder(),
+                shared::bind_observer(&DemoFlow::onCampaignsWalked, this, observer_));
+}
+
+void DemoFlow::onCampaignsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }

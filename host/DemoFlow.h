@@ -30,10 +30,12 @@ private:
     void onCityWalked(const char* outcome);
     void onWindowsWalked(const char* outcome);
     void onBagWalked(const char* outcome);
+    void onCampaignsWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;
     WindowWalk windowWalk_;
     shared::Retainer bagWalk_;
+    shared::Retainer campaignWalk_;
     shared::AutoObserver observer_;
 };

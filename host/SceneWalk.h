@@ -23,6 +23,7 @@ public:
     void leaveCity() { mayLeaveCity_ = true; }
     // Each step then leaves folder/NN-name.png, the screen as it stands.
     void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
+    const std::string& screenshotFolder() const { return screenshots_; }
     // The running scene drawn at the window's size into path; false when it cannot be written.
     static bool saveScreen(const std::string& path);
 
