@@ -886,7 +886,7 @@ def write_magicalegg():
 VIP_POPUP_PICTURES = [('ui/common/vip_week_n.png', 80, 80, (230, 170, 30))]
 
 
-# The story (25) and maze (32) sheets: (frame, width, height, colour); the titles also as image files.
+# The story (25) and maze (32) sheets: (frame, width, height, colour), each picture also as an image file.
 _TXT = (100, 24, (230, 200, 120))
 _BTN_N, _BTN_P = (140, 50, (200, 150, 40)), (140, 50, (160, 120, 30))
 STORY_FRAMES = {
@@ -920,13 +920,16 @@ for _txt in ('current_step', 'exp', 'left_time', 'need_gold', 'need_time', 'step
              'today_remain', 'total_exp'):
     MAZE_FRAMES['ui/maze/txt_%s.png' % _txt] = _TXT
 CAMPAIGN_SHEETS = [('story.1', STORY_FRAMES), ('maze.1', MAZE_FRAMES)]
+# The shop's back button and the sweep wheels' arrows, read as image files.
+CAMPAIGN_COMMON = [('ui/common/back_up_n.png', 120, 50, (120, 90, 60)), ('ui/common/back_up_s.png', 120, 50, (170, 130, 70)),
+                   ('ui/common/btn_add_n.png', 40, 40, (90, 160, 90)), ('ui/common/btn_add_p.png', 40, 40, (70, 130, 70))]
 
 
 def write_campaigns():
     for stem, frames in CAMPAIGN_SHEETS:
         write_sheet(os.path.join(OUT, 'ui'), stem, [(name, w, h, fill) for name, (w, h, fill) in frames.items()], '%s')
     write_images([(name, w, h, fill) for _stem, frames in CAMPAIGN_SHEETS for name, (w, h, fill) in frames.items()
-                  if name.endswith('title.png')])
+                  if name.endswith('.png')] + CAMPAIGN_COMMON)
 
 
 def main():
