@@ -38,8 +38,7 @@ using engine::testing::TouchInput;
 
 template <class T>
 T* shown() {
-    T* node = engine::testing::findByType<T>(engine::testing::runningScene());
-    return node && engine::testing::isEffectivelyVisible(node) ? node : nullptr;
+    return SceneWalk::shown<T>();
 }
 
 scene::main::MainMenuLayer* cityMenu() {
