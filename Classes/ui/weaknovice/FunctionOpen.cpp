@@ -20,6 +20,7 @@
 #include "scene/main/MainMenuLayer.h"
 #include "shared/Retainer.h"
 #include "ui/FrameSprite.h"
+#include "ui/weaknovice/NoviceArmy.h"
 #include "ui/weaknovice/WeakNoviceMessage.h"
 
 namespace ui::weaknovice {
@@ -283,16 +284,43 @@ void FunctionOpen::revealButton() {
     button->runAction(engine::Sequence::create(engine::Delay::create(kButtonShowSeconds), engine::Show::create()));
 }
 
-// The army, spell and horoscope cards go on with their guides once those exist; until then every
-// card ends here.
 void FunctionOpen::end() {
     const shared::Retainer hold(this);
-    if (kind == FUNCTION_OPEN_HOROSCOPE || kind == FUNCTION_OPEN_ARMY || kind == FUNCTION_OPEN_SPELL)
-        engine::log("function open: card %d ends without its guide", static_cast<int>(kind));
     pausing = false;
-    pauseQueue(false);
-    finishEvent.trigger();
+    if (!startGuide()) {
+        pauseQueue(false);
+        finishEvent.trigger();
+    }
     removeFromParentAndCleanup(true);
+}
+
+// The army card goes on with its guide; the queue stays held until the guide ends or leaves.
+bool FunctionOpen::startGuide() {
+    if (kind == FUNCTION_OPEN_HOROSCOPE || kind == FUNCTION_OPEN_SPELL) {
+        engine::log("function open: card %d ends without its guide", static_cast<int>(kind));
+        return false;
+    }
+    if (kind != FUNCTION_OPEN_ARMY) return false;
+    WeakNoviceBase* created = NoviceArmy::create();
+    if (!created) return false;
+    retain();
+    guide = created;
+    guide->retain();
+    guide->finishEvent.attach(shared::bind_observer(&FunctionOpen::onFinishCallback, this, observer));
+    guide->leftEvent.attach(shared::bind_observer(&FunctionOpen::onFinishCallback, this, observer));
+    guide->show(getParent());
+    return true;
+}
+
+// The guide's end or its leaving unended; either comes once.
+void FunctionOpen::onFinishCallback() {
+    if (!guide) return;
+    // Both may be inside the guide's own event: let them go after it returns.
+    guide->autorelease();
+    guide = nullptr;
+    finishEvent.trigger();
+    pauseQueue(false);
+    autorelease();
 }
 
 void FunctionOpen::pauseQueue(bool paused) { scene::MessageQueue::getInstance()->paused = paused; }

@@ -4,6 +4,7 @@
 
 #include "engine/Layer.h"
 #include "engine/Types.h"
+#include "shared/AutoObserver.h"
 #include "shared/Event.h"
 #include "ui/weaknovice/FunctionOpenType.h"
 
@@ -18,6 +19,8 @@ class MainMenuLayer;
 }
 
 namespace ui::weaknovice {
+
+class WeakNoviceBase;
 
 // The new-function card: the screen dims, the feature's icon and text show, and at the player's tap
 // the icon flies to the feature's main-menu button, which then appears. The popup queue waits
@@ -67,6 +70,8 @@ private:
     void aimAtButton();
     void addSparkle();
     void revealButton();
+    bool startGuide();
+    void onFinishCallback();
     static void pauseQueue(bool paused);
 
     FunctionOpenType kind = FUNCTION_OPEN_WORKSHOP;
@@ -83,6 +88,9 @@ private:
     engine::Sprite* title = nullptr;
     engine::Sprite* icon = nullptr;
     engine::Label* text = nullptr;
+    // The guide the card goes on with, retained while it runs.
+    WeakNoviceBase* guide = nullptr;
+    shared::AutoObserver observer;
 };
 
 }  // namespace ui::weaknovice

@@ -6,12 +6,11 @@
 
 #include "dal/Novice.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
+#include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
 #include "shared/Retainer.h"
 #include "support/CityScene.h"
 #include "support/LogLines.h"
-#include "testing/NodeQueries.h"
 #include "ui/weaknovice/FunctionOpen.h"
 
 namespace {
@@ -67,11 +66,14 @@ TEST_F(WeakNoviceMessageTest, CardTypesShowTheirCard) {
                           {dal::WEAK_NOVICE_HOROSCOPE_OPEN, 1}, {dal::WEAK_NOVICE_FRIENDS_OPEN, 6},
                           {dal::WEAK_NOVICE_STAMP_OPEN, 10},    {dal::WEAK_NOVICE_TUTORIAL_WINDOW_OPEN, 11}};
     for (const Case& c : cases) {
-        engine::logcapture::clear();
+        dal::gNovice->flags.reset();
         WeakNoviceMessage* entry = run(c.type);
-        auto* card = engine::testing::findByType<ui::weaknovice::FunctionOpen>(engine::testing::runningScene());
+        ui::weaknovice::FunctionOpen* card = nullptr;
+        for (engine::Node* child : city->getMenuLayer()->getChildren())
+            if (auto* found = dynamic_cast<ui::weaknovice::FunctionOpen*>(child)) card = found;
         ASSERT_NE(card, nullptr) << c.type;
         EXPECT_EQ(card->getKind(), c.card) << c.type;
+        EXPECT_FALSE(entry->isDone()) << c.type << ": the entry waits for the card";
         card->end();
         EXPECT_TRUE(entry->isDone()) << c.type << ": the card's end ends the entry";
         EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_NONE);
