@@ -5,6 +5,7 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
+#include "CampaignGallery.h"
 #include "CityGallery.h"
 #include "EventsGallery.h"
 #include "ShopGallery.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         ok = CityGallery(folder).writeAll() && ok;
         ok = EventsGallery(folder).writeAll() && ok;
         ok = ShopGallery(folder).writeAll() && ok;
+        ok = CampaignGallery(folder).writeAll() && ok;
         scene::Monitor::destroyInstance();
         SpriteFrameMgr::destroyInstance();
         GameUtils::purgeGameUtils();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BagWalk.h"
+#include "CampaignWalk.h"
 #include "EventsWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
@@ -70,6 +71,13 @@ void DemoFlow::onEventsWalked(const char* outcome) {
 }
 
 void DemoFlow::onShopsWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    CampaignWalk* walk = CampaignWalk::create();
+    campaignWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onCampaignsWalked, this, observer_));
+}
+
+void DemoFlow::onCampaignsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }

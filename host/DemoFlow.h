@@ -34,6 +34,7 @@ private:
     void onBagWalked(const char* outcome);
     void onEventsWalked(const char* outcome);
     void onShopsWalked(const char* outcome);
+    void onCampaignsWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;
@@ -41,6 +42,7 @@ private:
     shared::Retainer bagWalk_;
     shared::Retainer eventsWalk_;
     shared::Retainer shopWalk_;
+    shared::Retainer campaignWalk_;
     std::string screenshots_;
     shared::AutoObserver observer_;
 };

@@ -31,12 +31,6 @@ namespace {
 
 using engine::testing::TouchInput;
 
-template <class T>
-T* shown() {
-    T* node = engine::testing::findByType<T>(engine::testing::runningScene());
-    return node && engine::testing::isEffectivelyVisible(node) ? node : nullptr;
-}
-
 bool sceneIs(int kind) { return scene::SceneMgr::currentScene == kind && !engine::testing::pendingScene(); }
 
 bool tap(const engine::Node* node) {

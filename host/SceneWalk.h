@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "testing/NodeQueries.h"
 #include "shared/function.h"
 
 // The demo's player: looks at the running scene a few times a second and taps through the
@@ -25,6 +26,12 @@ public:
     void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
     // The running scene drawn at the window's size into path; false when it cannot be written.
     static bool saveScreen(const std::string& path);
+    // The running scene's first node of that kind, when it shows.
+    template <class T>
+    static T* shown() {
+        T* node = engine::testing::findByType<T>(engine::testing::runningScene());
+        return node && engine::testing::isEffectivelyVisible(node) ? node : nullptr;
+    }
 
 private:
     enum class Step { Account, Notice, OpenAreas, PickArea, Start, Register, Swipe, Registered, Assets, MainCity, Alert, Welcome, Done };

@@ -27,7 +27,8 @@ port_of() {
 # service, some of it after the login-ready notice, without its map entry (the walk stays in the
 # city), with four buildings and a free build queue for the city walk, and with armies, a
 # formation, a hired friend, skills and talents for the army and skills windows, and a bag and buffs
-# for the bag walk; the diamonds pay a market purchase and a one-month VIP card.
+# for the bag walk; the diamonds pay a market purchase and a one-month VIP card; the first stage is
+# passed for the campaign walk's sweep.
 start=$(python3 -c '
 import json, sys
 s = json.load(open(sys.argv[1]))
@@ -37,6 +38,7 @@ s["cooldowns"][0].pop("seconds")
 s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 1, "nature": 5}],
           "army_nature": {"level": 1, "experience": 3}, "formation": [255, 255, 0],
           "mercenaries": [{"grid": 8, "uid": 1001}, {"grid": 1, "uid": 2001}],
+          "stories": [{"id": 1, "grade": 3}],
           "spells": {"points": 1, "learned": [11], "next": [12]}, "spell_bar": [11, 0, 0, 0],
           "natures": {"level": 1, "points": 1, "learned": [11], "raisable": [12]},
           # one item of each kind the item tip tells apart (rubies with a price), one buff per icon family
@@ -81,7 +83,7 @@ echo "{\"cmd\": \"reply\", \"path\": \"/arealist.php\", \"times\": -1, \"body\":
 export GAME_HUB_PRIMARY="$hub"
 export GAME_HUB_BACKUP="$hub"
 # The walking player asks for the dropped connection with a log line; the game server is told here.
-"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 120 --start-up "$@" | while IFS= read -r line; do
+"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 180 --start-up "$@" | while IFS= read -r line; do
   echo "$line"
   case "$line" in *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3 ;; esac
 done

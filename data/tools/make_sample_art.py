@@ -932,6 +932,50 @@ def write_shop():
         if stem == 'market.1':
             frames += [(name[:-4], w, h, fill) for name, (w, h, fill) in SHOP_FRAMES_COMMON.items()]
         write_sheet(os.path.join(OUT, 'ui'), stem, frames, '%s.png')
+# The story (25) and maze (32) sheets: (frame, width, height, colour), each picture also as an image file.
+_TXT = (100, 24, (230, 200, 120))
+_BTN_N, _BTN_P = (140, 50, (200, 150, 40)), (140, 50, (160, 120, 30))
+STORY_FRAMES = {
+    'stage_icon': (80, 80, (170, 120, 70)), 'ui/story/bg.png': (900, 420, (70, 90, 60)),
+    'ui/story/title.png': (200, 50, (200, 160, 80)), 'ui/story/box.png': (60, 60, (220, 170, 40)),
+    'ui/story/box_picked.png': (60, 60, (120, 110, 90)), 'ui/story/chapter_txt.png': _TXT,
+    'ui/story/fire.png': (30, 30, (230, 90, 40)), 'ui/story/grade_bg.png': (60, 24, (60, 50, 40)),
+    'ui/story/hero_grade_bg.png': (60, 24, (90, 40, 40)), 'ui/story/name_bg.png': (120, 30, (60, 50, 40)),
+    'ui/story/hero_name_bg.png': (120, 30, (90, 40, 40)), 'ui/story/active_bg.png': (260, 160, (70, 58, 48)),
+    'ui/story/storydrop/attack_n.png': _BTN_N, 'ui/story/storydrop/attack_p.png': _BTN_P,
+    'ui/story/storydrop/sweep_n.png': _BTN_N, 'ui/story/storydrop/sweep_p.png': _BTN_P,
+    'ui/story/storydrop/drop.png': (60, 60, (90, 80, 60)), 'ui/story/storydrop/reward_bg.png': (400, 120, (50, 42, 36)),
+    'ui/story/storysweep/bg.png': (600, 420, (55, 45, 40)), 'ui/story/storysweep/window_bg.png': (560, 400, (50, 42, 36)),
+    'ui/story/storysweep/left_bg.png': (260, 300, (45, 38, 34)), 'ui/story/storysweep/icon_bg.png': (90, 90, (50, 45, 60)),
+    'ui/story/storysweep/title.png': (200, 50, (200, 160, 80))}
+for _txt in ('count', 'count_select', 'exp', 'left_time', 'need_energy', 'need_gold', 'need_time', 'tip'):
+    STORY_FRAMES['ui/story/storysweep/txt_%s.png' % _txt] = _TXT
+MAZE_FRAMES = {
+    'ui/maze/bg.png': (860, 500, (50, 42, 36)), 'ui/maze/title.png': (200, 50, (200, 160, 80)),
+    'ui/maze/market_title.png': (200, 50, (200, 160, 80)), 'ui/maze/sweep_title.png': (200, 50, (200, 160, 80)),
+    'ui/maze/rank_title.png': (200, 50, (200, 160, 80)), 'ui/maze/rank_title_bg.png': (560, 40, (90, 70, 50)),
+    'ui/maze/rank_window.png': (600, 440, (55, 45, 40)), 'ui/maze/rank_item_n.png': (560, 40, (70, 58, 48)),
+    'ui/maze/rank_item_y.png': (560, 40, (90, 120, 60)), 'ui/maze/maze_level1_bg.png': (380, 300, (60, 70, 90)),
+    'ui/maze/maze_level2_bg.png': (380, 300, (90, 60, 70)), 'ui/maze/sweep_left_bg.png': (260, 300, (45, 38, 34)),
+    'ui/maze/btn_show_items.png': (60, 60, (90, 80, 60)), 'ui/maze/market_txt_coin.png': _TXT,
+    'ui/maze/my_ranking.png': _TXT, 'ui/maze/my_record.png': _TXT}
+for _btn in ('shop', 'start', 'sweep'):
+    MAZE_FRAMES['ui/maze/btn_%s_n.png' % _btn] = _BTN_N
+    MAZE_FRAMES['ui/maze/btn_%s_p.png' % _btn] = _BTN_P
+for _txt in ('current_step', 'exp', 'left_time', 'need_gold', 'need_time', 'step', 'step_select', 'tip',
+             'today_remain', 'total_exp'):
+    MAZE_FRAMES['ui/maze/txt_%s.png' % _txt] = _TXT
+CAMPAIGN_SHEETS = [('story.1', STORY_FRAMES), ('maze.1', MAZE_FRAMES)]
+# The shop's back button and the sweep wheels' arrows, read as image files.
+CAMPAIGN_COMMON = [('ui/common/back_up_n.png', 120, 50, (120, 90, 60)), ('ui/common/back_up_s.png', 120, 50, (170, 130, 70)),
+                   ('ui/common/btn_add_n.png', 40, 40, (90, 160, 90)), ('ui/common/btn_add_p.png', 40, 40, (70, 130, 70))]
+
+
+def write_campaigns():
+    for stem, frames in CAMPAIGN_SHEETS:
+        write_sheet(os.path.join(OUT, 'ui'), stem, [(name, w, h, fill) for name, (w, h, fill) in frames.items()], '%s')
+    write_images([(name, w, h, fill) for _stem, frames in CAMPAIGN_SHEETS for name, (w, h, fill) in frames.items()
+                  if name.endswith('.png')] + CAMPAIGN_COMMON)
 
 
 def main():
@@ -965,6 +1009,7 @@ def main():
     write_magicalegg()
     write_images(VIP_POPUP_PICTURES)
     write_shop()
+    write_campaigns()
 
 
 if __name__ == '__main__':

@@ -4,6 +4,7 @@
 "active_server_time" (seconds, fixed by the test) and "active_records" (list of {"id", "mode",
 "used"})."""
 from drops import sweep_runs
+from replies import start_pushes
 from wire import counted
 
 PLACE = 11
@@ -77,6 +78,11 @@ def on_sweep_finish(server, _body):
 def on_sweep_cancel(server, _body):
     (server.account or {}).get("start", {}).pop("story_sweep", None)
     return []
+
+
+# The stages passed at login: the start field "stories" (list of PROGRESS).
+def START_STATE(start):
+    return start_pushes(start, [("stories", "story_progress", "stories")])
 
 
 HANDLERS = {1800: on_active_fetch, 705: on_buy_hell, 710: on_sweep_start, 712: on_sweep_cancel,
