@@ -65,19 +65,20 @@ void DemoFlow::onBagWalked(const char* outcome) {
 
 void DemoFlow::onEventsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
+    CampaignWalk* walk = CampaignWalk::create();
+    campaignWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onCampaignsWalked, this, observer_));
+}
+
+// The shops go last: the lottery's window leaves the scene without its close.
+void DemoFlow::onCampaignsWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
     ShopWalk* walk = ShopWalk::create();
     shopWalk_ = shared::Retainer(walk);
     walk->start(screenshots_, shared::bind_observer(&DemoFlow::onShopsWalked, this, observer_));
 }
 
 void DemoFlow::onShopsWalked(const char* outcome) {
-    engine::log("demo: %s", outcome);
-    CampaignWalk* walk = CampaignWalk::create();
-    campaignWalk_ = shared::Retainer(walk);
-    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onCampaignsWalked, this, observer_));
-}
-
-void DemoFlow::onCampaignsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }

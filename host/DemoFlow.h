@@ -14,8 +14,8 @@
 
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
 // flow logs what the server sent the services at login and each service's start-state push, then
-// walks the city's windows, the army and skills windows, the bag, the events and the helpers, and the
-// shops before the walk leaves the city.
+// walks the city's windows, the army and skills windows, the bag, the events and the helpers, the
+// story campaign and the maze, and the shops before the walk leaves the city.
 class DemoFlow {
 public:
     // screenshots: the folder for a picture per step, or empty.
@@ -33,8 +33,8 @@ private:
     void onWindowsWalked(const char* outcome);
     void onBagWalked(const char* outcome);
     void onEventsWalked(const char* outcome);
-    void onShopsWalked(const char* outcome);
     void onCampaignsWalked(const char* outcome);
+    void onShopsWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;

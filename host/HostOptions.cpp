@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Log.h"
 
@@ -40,6 +42,9 @@ bool HostOptions::parse(int argc, char** argv) {
             writableFolder = value;
         } else if (std::strcmp(flag, "--screenshots") == 0) {
             screenshotFolder = value;
+            std::error_code failed;
+            std::filesystem::create_directories(screenshotFolder, failed);
+            if (failed) engine::log("host: cannot make the screenshot folder %s: %s", value, failed.message().c_str());
         } else {
             engine::log("host: unknown option %s", flag);
             return false;
