@@ -28,12 +28,8 @@ void openWindows() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static engine::Scene* scene = support::startWindowFuzz(40);
-    if (!scene) __builtin_trap();
-    dal::FrontServer* session = dal::FrontServer::getInstance();
-    if (!session) __builtin_trap();
-    openWindows();
-    engine::testing::TestClock::runFrames(1);
+    const support::WindowFuzzRun run = support::beginWindowFuzzRun(openWindows);
+    dal::FrontServer* session = run.session;
     support::feedRecords(data, size, [session](std::uint8_t selector, const std::uint8_t* body, std::size_t length) {
         if (selector < 0xC0) {
             support::dispatchReply(*session, Replies[selector % ReplyKinds], body, length);
@@ -41,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             support::touchFromBytes(body, length);
         }
     });
-    support::endWindowFuzzRun(scene);
+    support::endWindowFuzzRun(run.scene);
     return 0;
 }

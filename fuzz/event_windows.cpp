@@ -60,12 +60,8 @@ void redeem(std::uint8_t selector, const std::uint8_t* body, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static engine::Scene* scene = support::startWindowFuzz(40);
-    if (!scene) __builtin_trap();
-    dal::FrontServer* session = dal::FrontServer::getInstance();
-    if (!session) __builtin_trap();
-    openWindows();
-    engine::testing::TestClock::runFrames(1);
+    const support::WindowFuzzRun run = support::beginWindowFuzzRun(openWindows);
+    dal::FrontServer* session = run.session;
     support::feedRecords(data, size, [session](std::uint8_t selector, const std::uint8_t* body, std::size_t length) {
         if (selector < 0x80) {
             const std::uint16_t opcode = Replies[selector % ReplyKinds];
@@ -80,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
     engine::testing::clearHttpResponders();
-    support::endWindowFuzzRun(scene);
+    support::endWindowFuzzRun(run.scene);
     dal::AssetsLoader::destroyInstance();
     scene::Monitor::destroyInstance();
     return 0;

@@ -28,6 +28,24 @@ inline engine::Scene* startWindowFuzz(float pictureSide) {
     return scene;
 }
 
+// What a run starts from: the running scene and the session.
+struct WindowFuzzRun {
+    engine::Scene* scene;
+    dal::FrontServer* session;
+};
+
+// The start of each run: the bench (built once, pictures of side 40), the run's windows opened and a
+// frame; traps without tables or a session.
+inline WindowFuzzRun beginWindowFuzzRun(void (*openWindows)()) {
+    static engine::Scene* scene = startWindowFuzz(40);
+    if (!scene) __builtin_trap();
+    dal::FrontServer* session = dal::FrontServer::getInstance();
+    if (!session) __builtin_trap();
+    openWindows();
+    engine::testing::TestClock::runFrames(1);
+    return {scene, session};
+}
+
 // A touch at the point of the body's first four bytes, dragged by its length.
 inline void touchFromBytes(const std::uint8_t* body, std::size_t size) {
     if (size < 4) return;
