@@ -965,6 +965,15 @@ for _btn in ('shop', 'start', 'sweep'):
 for _txt in ('current_step', 'exp', 'left_time', 'need_gold', 'need_time', 'step', 'step_select', 'tip',
              'today_remain', 'total_exp'):
     MAZE_FRAMES['ui/maze/txt_%s.png' % _txt] = _TXT
+# The maze's tier pictures by step and skin, and the story's chapter titles and stage path.
+for _step in range(5, 105, 5):
+    MAZE_FRAMES['ui/maze/lvl%d_n.png' % _step] = (120, 90, (80, 100, 130))
+    MAZE_FRAMES['ui/maze/lvl%d_d.png' % _step] = (120, 90, (70, 70, 70))
+MAZE_FRAMES['ui/maze/lvl_title_n.png'] = (140, 30, (200, 160, 80))
+MAZE_FRAMES['ui/maze/lvl_title_d.png'] = (140, 30, (110, 100, 90))
+for _chapter in range(1, 10):
+    STORY_FRAMES['chapter_title%d' % _chapter] = (200, 40, (200, 160, 80))
+STORY_FRAMES['stage_line'] = (40, 8, (150, 120, 80))
 CAMPAIGN_SHEETS = [('story.1', STORY_FRAMES), ('maze.1', MAZE_FRAMES)]
 # The shop's back button and the sweep wheels' arrows, read as image files.
 CAMPAIGN_COMMON = [('ui/common/back_up_n.png', 120, 50, (120, 90, 60)), ('ui/common/back_up_s.png', 120, 50, (170, 130, 70)),
