@@ -32,6 +32,9 @@ void BuildingUpgradeGuide::showBuildingEffect(float dt) {
 
 void BuildingUpgradeGuide::pointBuilding() {
     BuildingOpenBase::pointBuilding();
+    // Above every window from here: a notice opening under the guide could take no tap, and one
+    // opening between two of its masks would take the taps the guide lets through.
+    holdQueue();
     scene::main::CityBuilding* building = getBuilding();
     scene::main::MainCityLayer* city = getCityLayer();
     if (!building || !city) {
