@@ -29,12 +29,15 @@
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/drama/DramaLayer.h"
+#include "ui/ArmyAvatar.h"
+#include "ui/army/AvatarItem.h"
 #include "ui/army/ArmyWindow.h"
 #include "ui/army/FormationPanel.h"
 #include "ui/army/formation/ArmyItem.h"
 #include "ui/novice/GainSkill.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/novice/NicknameLayer.h"
+#include "ui/novice/NoviceStoryFight.h"
 #include "ui/quest/QuestDoneWindow.h"
 #include "ui/upgrade/GiftWindow.h"
 #include "ui/upgrade/LevelUpWindow.h"
@@ -68,7 +71,7 @@ protected:
         engine::testing::registerSheet("ui/army.1.plist", {support::frame("ui/army/formation_bg.png", 880, 420),
                                                            support::frame("ui/army/army_type_n.png", 100, 100)});
         for (const char* figure : {"sentry", "swordsman"})
-            support::registerFigure(std::string("body/") + figure + "/game/stand", 200, 160);
+            support::registerFigure(std::string("body/") + figure + "/game/stand", 1000, 800);
         enterAsAfterLogin();
     }
     void TearDown() override {
@@ -199,14 +202,24 @@ protected:
         } else if (ringShown()) {
             passed(TouchInput::tap(mask->getRing()->convertToWorldSpace(engine::Point())), mask);
         } else if (auto* army = shown<ui::weaknovice::ArmyGuideBase>(); army && army->getDrag()) {
-            // The player presses on the unit the hand starts from and lets go on the slot.
+            // The player presses on the unit the hand starts from.
             ui::army::ArmyWindow* window = army->getArmyWindow();
             auto* unit = window && window->formationPanel
                              ? static_cast<ui::army::formation::ArmyItem*>(window->formationPanel->getItemByIndex(0))
                              : nullptr;
             if (!unit) return false;
-            // Onto the front slot where the placeholder art puts it.
-            TouchInput::drag(centreOf(unit->getBackground()), centreOf(window->formationPanel->getMarker(3)), 10);
+            // The figure hangs off the finger by what the placeholder art makes of it: let go where
+            // the carried figure covers the slot.
+            ui::army::FormationPanel* panel = window->formationPanel;
+            const engine::Point slot = centreOf(panel->getMarker(3));
+            TouchInput::touchDown(centreOf(unit->getBackground()));
+            TouchInput::touchMove(slot);
+            ui::ArmyAvatar* carried = panel->getDragAvatar()->getSoldier(0);
+            if (!carried) return false;
+            const engine::Rect figure = carried->getRect();
+            const engine::Point drop = slot - (figure.origin - slot) - engine::Point(figure.size.width / 2, figure.size.height / 2);
+            TouchInput::touchMove(drop);
+            TouchInput::touchUp(drop);
         } else if (auto* guide = shown<ui::weaknovice::WeakNoviceBase>()) {
             if (!guide->getMask() || !guide->getMask()->getClearRect()) return false;
             passed(TouchInput::tap(centreOf(guide->getMask()->getClearRect())), guide->getMask());
@@ -220,10 +233,10 @@ protected:
     std::vector<std::string> strayPassed_;
 };
 
-TEST_F(NoviceRunTest, TapsLeadANewCharacterFromTheFirstDramaThroughTheMapBattlesAndTheCityToTheArmyGuide) {
+TEST_F(NoviceRunTest, TapsLeadANewCharacterFromTheFirstDramaThroughTheMapBattlesAndTheCityToTheStoryFight) {
     std::uint32_t strayAt = UINT32_MAX;
-    auto* army = static_cast<ui::weaknovice::ArmyGuideBase*>(nullptr);
-    for (int i = 0; i < 1500 && !army; ++i) {
+    ui::novice::NoviceStoryFight* lesson = nullptr;
+    for (int i = 0; i < 1500 && !lesson; ++i) {
         TestClock::advance(0.7f);
         collect();
         if (dal::gNovice->step != strayAt && pointer()) {
@@ -233,17 +246,17 @@ TEST_F(NoviceRunTest, TapsLeadANewCharacterFromTheFirstDramaThroughTheMapBattles
         }
         // Every answer to the taps is handled before frames run again: the same run whatever the load.
         if (act()) collect();
-        army = shown<ui::weaknovice::ArmyGuideBase>();
-        if (army && !army->getDrag()) army = nullptr;
+        lesson = shown<ui::novice::NoviceStoryFight>();
+        if (lesson && !lesson->isStorySeen()) lesson = nullptr;
     }
-    collect();
-    ASSERT_NE(army, nullptr) << status();
-    EXPECT_EQ(dal::gNovice->step, 18u);
+    ASSERT_NE(lesson, nullptr) << status();
+    EXPECT_EQ(dal::gNovice->step, 19u);
     EXPECT_EQ(bodiesOf("1201"), (std::vector<std::string>{"0200", "0300", "0500", "0600", "0800", "0A00", "0B00", "0C00",
-                                                         "0D00", "0E00", "0F00", "1000", "1100", "1200"}))
+                                                         "0D00", "0E00", "0F00", "1000", "1100", "1200", "1300"}))
         << "each step sent once, in order";
     EXPECT_EQ(bodiesOf("5").size(), 1u) << "the name is set once";
     EXPECT_EQ(bodiesOf("901").size(), 5u) << "quests 1001 to 1005 drawn";
+    EXPECT_EQ(bodiesOf("211").size(), 1u) << "one unit put into the formation";
     EXPECT_EQ(dal::gCharacter->selfInfo.level, 6);
     EXPECT_EQ(refused_, std::vector<std::string>{}) << "a pointer claimed a tap on its own target";
     EXPECT_EQ(strayPassed_, std::vector<std::string>{}) << "a stray tap got past a pointer";
