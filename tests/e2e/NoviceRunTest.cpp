@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,11 @@ protected:
         support::registerCityArt();
         engine::testing::registerImage("map/forest01.pvr.ccz", 1600, 1200);
         support::startUiScene();
-        // The formation's slots and figures at sizes near the real art, so that a drop meets a slot.
+        // The formation's slots and figures and the story pages at sizes near the real art, so that a
+    // drop meets a slot and a tap a stage.
         engine::testing::registerSheet("ui/army.1.plist", {support::frame("ui/army/formation_bg.png", 880, 420),
                                                            support::frame("ui/army/army_type_n.png", 100, 100)});
+        engine::testing::registerSheet("ui/story.1.plist", {support::frame("ui/story/bg.png", 900, 420)});
         for (const char* figure : {"sentry", "swordsman"})
             support::registerFigure(std::string("body/") + figure + "/game/stand", 1000, 800);
         enterAsAfterLogin();
@@ -89,6 +92,18 @@ protected:
         else scene::SceneMgr::switchToMain();
         TestClock::runFrames(2);
         collect();
+    }
+    // A restarted client: the scenes and the session go, a new connection logs in and enters.
+    void restart() {
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        TestClock::runFrames(2);
+        ui::drama::DramaLayer::destroyInstance();
+        ui::novice::MaskLayer::destroyInstance();
+        scene::MessageQueue::destroyInstance();
+        collect();
+        support::ServiceFixture::TearDown();
+        logIn();
+        enterAsAfterLogin();
     }
     void collect() {
         for (std::string& request : deliver("")) requests_.push_back(std::move(request));
@@ -174,6 +189,11 @@ protected:
         if (!report.offers.empty() && report.offers.back().claimed && report.offers.back().swallowed) return;
         strayPassed_.push_back(status());
     }
+    // The step the server holds: the last one sent, 0 before any.
+    std::uint32_t lastStepSent() const {
+        const std::vector<std::string> steps = bodiesOf("1201");
+        return steps.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(steps.back().substr(2, 2) + steps.back().substr(0, 2), nullptr, 16));
+    }
     std::vector<std::string> bodiesOf(const std::string& opcode) const {
         std::vector<std::string> bodies;
         for (const std::string& request : requests_)
@@ -233,12 +253,29 @@ protected:
     std::vector<std::string> strayPassed_;
 };
 
-TEST_F(NoviceRunTest, TapsLeadANewCharacterFromTheFirstDramaThroughTheMapBattlesAndTheCityToTheStoryFight) {
+TEST_F(NoviceRunTest, TapsLeadANewCharacterToTheStoryFightAndRestartsResumeAtTheServersStep) {
     std::uint32_t strayAt = UINT32_MAX;
     ui::novice::NoviceStoryFight* lesson = nullptr;
+    const std::set<std::uint32_t> restarts{1, 7, 10, 14, 19};
+    std::set<std::uint32_t> restarted;
     for (int i = 0; i < 1500 && !lesson; ++i) {
         TestClock::advance(0.7f);
         collect();
+        // Step 1 restarts in its battle.
+        const bool due = restarts.count(dal::gNovice->step) && !restarted.count(dal::gNovice->step) &&
+                         (dal::gNovice->step != 1 || scene::SceneMgr::currentScene == scene::SCENE_GAME);
+        if (due) {
+            restarted.insert(dal::gNovice->step);
+            collect();
+            const std::uint32_t stored = lastStepSent();
+            restart();
+            TestClock::advance(0.7f);
+            EXPECT_EQ(dal::gNovice->step, stored) << "resumed at the server's step";
+            ui::novice::MaskLayer* mask = ui::novice::MaskLayer::getInstance();
+            EXPECT_FALSE(mask->isShown() && mask->isBare() && !shown<ui::weaknovice::WeakNoviceBase>() &&
+                         !ui::drama::DramaLayer::sharedDramaLayer()->isDialogueActive() && !shown<ui::novice::NicknameLayer>())
+                << "a mask without its pointer after a restart at " << status();
+        }
         if (dal::gNovice->step != strayAt && pointer()) {
             strayAt = dal::gNovice->step;
             strayTap();
@@ -250,6 +287,7 @@ TEST_F(NoviceRunTest, TapsLeadANewCharacterFromTheFirstDramaThroughTheMapBattles
         if (lesson && !lesson->isStorySeen()) lesson = nullptr;
     }
     ASSERT_NE(lesson, nullptr) << status();
+    EXPECT_EQ(restarted, restarts);
     EXPECT_EQ(dal::gNovice->step, 19u);
     EXPECT_EQ(bodiesOf("1201"), (std::vector<std::string>{"0200", "0300", "0500", "0600", "0800", "0A00", "0B00", "0C00",
                                                          "0D00", "0E00", "0F00", "1000", "1100", "1200", "1300"}))
