@@ -1019,6 +1019,26 @@ def write_leftovers():
     write_digits(LEFTOVER_DIGITS)
 
 
+# The tutorial's guides: the new-function card's sheet, the guide bubble's portrait, and the rings,
+# arrow, build-up, sparkle and arrival animations that the masks and cards play.
+GUIDE_SHEET = [('bg', 520, 300, (60, 50, 40)), ('bg2', 480, 260, (90, 75, 55)), ('icon_bg', 120, 120, (150, 120, 70)),
+               ('title', 260, 60, (200, 160, 60)), ('corner', 24, 24, (240, 220, 120))]
+GUIDE_ANIMATIONS = [('around%d' % n, 120, 120, (255, 220, 80 + 40 * n), 'ball') for n in range(5)] + [
+    ('arrow', 60, 80, (255, 200, 40), 'ball'), ('building', 200, 160, (255, 240, 200), 'ball'),
+    ('sbtw', 40, 40, (255, 255, 160), 'ball'), ('appear', 120, 120, (255, 250, 220), 'ball')]
+
+
+def write_guides():
+    folder = os.path.join(OUT, 'ui')
+    os.makedirs(folder, exist_ok=True)
+    write_sheet(folder, 'weaknovice.1', GUIDE_SHEET, 'ui/weaknovice/%s.png')
+    drama = os.path.join(folder, 'drama')
+    os.makedirs(drama, exist_ok=True)
+    write_sheet(drama, '1010_half', [('1010_half', 240, 320, (180, 150, 120))], 'ui/drama/%s.png')
+    for name, w, h, colour, shape in GUIDE_ANIMATIONS:
+        write_animations('effect/guide', name, ['effect/guide/' + name], w, h, motion_pixel(w, h, colour, shape, 2), 2)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -1052,6 +1072,7 @@ def main():
     write_shop()
     write_campaigns()
     write_leftovers()
+    write_guides()
 
 
 if __name__ == '__main__':

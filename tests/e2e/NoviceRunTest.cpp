@@ -163,6 +163,13 @@ protected:
             if (offer.claimed) return std::find(blockers.begin(), blockers.end(), offer.handler) == blockers.end();
         return true;
     }
+    // The last lines of the log, for a run that stopped.
+    static std::string logTail() {
+        const std::vector<std::string> lines = engine::logcapture::lines();
+        std::string text;
+        for (size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i) text += lines[i] + "\n";
+        return text;
+    }
     static bool ringShown() {
         ui::novice::MaskLayer* mask = ui::novice::MaskLayer::getInstance();
         return mask->isShown() && mask->getRing() && mask->getRing()->isVisible();
@@ -220,7 +227,8 @@ protected:
         } else if (auto* mark = shown<scene::map::NoviceMark>()) {
             TouchInput::tap(mark->getParent()->convertToWorldSpace(engine::Point()));
         } else if (ringShown()) {
-            passed(TouchInput::tap(mask->getRing()->convertToWorldSpace(engine::Point())), mask);
+            engine::Sprite* ring = mask->getRing();
+            passed(TouchInput::tap(ring->getParent()->convertToWorldSpace(ring->getPosition())), mask);
         } else if (auto* army = shown<ui::weaknovice::ArmyGuideBase>(); army && army->getDrag()) {
             // The player presses on the unit the hand starts from.
             ui::army::ArmyWindow* window = army->getArmyWindow();
@@ -286,7 +294,7 @@ TEST_F(NoviceRunTest, TapsLeadANewCharacterToTheStoryFightAndRestartsResumeAtThe
         lesson = shown<ui::novice::NoviceStoryFight>();
         if (lesson && !lesson->isStorySeen()) lesson = nullptr;
     }
-    ASSERT_NE(lesson, nullptr) << status();
+    ASSERT_NE(lesson, nullptr) << status() << "\n" << logTail();
     EXPECT_EQ(restarted, restarts);
     EXPECT_EQ(dal::gNovice->step, 19u);
     EXPECT_EQ(bodiesOf("1201"), (std::vector<std::string>{"0200", "0300", "0500", "0600", "0800", "0A00", "0B00", "0C00",
