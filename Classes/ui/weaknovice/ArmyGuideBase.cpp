@@ -51,15 +51,9 @@ bool ArmyGuideBase::formationHolds(entities::ArmyType type) {
 ui::army::ArmyWindow* ArmyGuideBase::getArmyWindow() const { return window.get(); }
 
 bool ArmyGuideBase::pointArmyButton(bool unfold, float heightFactor, float extra) {
-    engine::Node* button = pointMenuItem(scene::main::MainMenuLayer::ITEM_ARMY, unfold);
-    if (!button) {
-        finish();
-        return false;
-    }
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    placeArrow(engine::Point(at.x + size.width / 2, at.y + heightFactor * size.height + extra), 90);
-    return true;
+    if (pointMenuItem(scene::main::MainMenuLayer::ITEM_ARMY, unfold, heightFactor, extra, 90)) return true;
+    finish();
+    return false;
 }
 
 void ArmyGuideBase::attachWindowEvent() {

@@ -30,15 +30,12 @@ void HelperGuideBase::show(engine::Node* node) {
 }
 
 void HelperGuideBase::pointHelpMenu() {
-    engine::Node* button = pointMenuItem(scene::main::MainMenuLayer::ITEM_HELPER, false);
+    engine::Node* button = pointMenuItem(scene::main::MainMenuLayer::ITEM_HELPER, false, 0, -kArrowGap, -90);
     if (!button) {
         finish();
         return;
     }
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    placeArrow(engine::Point(at.x + size.width / 2, at.y - kArrowGap), -90);
-    writeBubble(at + kMenuBubble, menuRuns(), DIRECTION_LEFT_BELOW);
+    writeBubble(worldOrigin(button) + kMenuBubble, menuRuns(), DIRECTION_LEFT_BELOW);
 }
 
 void HelperGuideBase::onWindowOpen(bool opened, ui::WindowsType, ui::BaseWindow*) {

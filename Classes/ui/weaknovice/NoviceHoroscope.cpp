@@ -60,14 +60,10 @@ void NoviceHoroscope::show(engine::Node* node) {
 }
 
 void NoviceHoroscope::pointHoroscopeMenu() {
-    engine::Node* button = pointMenuItem(scene::main::MainMenuLayer::ITEM_HOROSCOPE, true);
-    if (!button) {
+    if (!pointMenuItem(scene::main::MainMenuLayer::ITEM_HOROSCOPE, true, 2, 0, 90)) {
         finish();
         return;
     }
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    placeArrow(engine::Point(at.x + size.width / 2, at.y + 2 * size.height), 90);
     writeBubble(screenCentre() + engine::Point(180, -100),
                 {white("weaknovice_horoscope1_1"), white("weaknovice_horoscope1_2", true),
                  white("weaknovice_horoscope1_3", true)},

@@ -79,7 +79,8 @@ scene::MainScene* WeakNoviceBase::runningMainScene() {
     return running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag)) : nullptr;
 }
 
-engine::Node* WeakNoviceBase::pointMenuItem(scene::main::MainMenuLayer::Item item, bool unfold) {
+engine::Node* WeakNoviceBase::pointMenuItem(scene::main::MainMenuLayer::Item item, bool unfold, float heightFactor,
+                                            float extra, float rotation) {
     scene::MainScene* city = runningMainScene();
     scene::main::MainMenuLayer* menu = city ? city->getMenuLayer() : nullptr;
     engine::Node* button = menu ? menu->getItem(item) : nullptr;
@@ -88,6 +89,7 @@ engine::Node* WeakNoviceBase::pointMenuItem(scene::main::MainMenuLayer::Item ite
     const engine::Point at = worldOrigin(button);
     const engine::Size size = button->getContentSize();
     newMask(size.width, size.height, at, true);
+    placeArrow(engine::Point(at.x + size.width / 2, at.y + heightFactor * size.height + extra), rotation);
     placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
     return button;
 }

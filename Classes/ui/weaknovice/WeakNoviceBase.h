@@ -80,9 +80,11 @@ protected:
     static engine::Point screenCentre();
     // The running scene's main city, or null.
     static scene::MainScene* runningMainScene();
-    // The hole on a main-menu item of the running city and the ring "around0" at its centre;
-    // null, with nothing placed, without that item.
-    engine::Node* pointMenuItem(scene::main::MainMenuLayer::Item item, bool unfold);
+    // The hole on a main-menu item of the running city, the ring "around0" at its centre and the
+    // arrow above its origin by heightFactor item heights plus extra; null, with nothing placed,
+    // without that item.
+    engine::Node* pointMenuItem(scene::main::MainMenuLayer::Item item, bool unfold, float heightFactor, float extra,
+                                float rotation);
     // Moves the guide onto the running scene at its origin, above every window.
     void lift();
     // Replaces the mask by one whose clear rectangle has its lower-left corner at (world).

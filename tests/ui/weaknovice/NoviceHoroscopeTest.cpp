@@ -45,10 +45,7 @@ struct Ends {
 
 template <class T>
 T* findIn(engine::Node* root) {
-    if (auto* found = dynamic_cast<T*>(root)) return found;
-    for (engine::Node* child : root->getChildren())
-        if (T* found = findIn<T>(child)) return found;
-    return nullptr;
+    return engine::testing::findByType<T>(root);
 }
 
 class NoviceHoroscopeTest : public support::CitySceneTest {
