@@ -105,9 +105,10 @@ void NoviceHoroscope::pointStar(float) {
                  red("weaknovice_horoscope2_3", true), white("weaknovice_horoscope2_4", false, 0),
                  red("weaknovice_horoscope2_5", false, 2), white("weaknovice_horoscope2_6")},
                 DIRECTION_RIGHT_ABOVE);
-    if (listAttached) return;
-    listAttached = true;
-    dal::gHoroscope->poolUpdateEvent.attach(shared::bind_observer(&NoviceHoroscope::pointOnekeyPick, this, observer));
+    if (listWindowId == window->uniqueId()) return;
+    listWindowId = window->uniqueId();
+    listWatch = std::make_unique<shared::AutoObserver>();
+    dal::gHoroscope->poolUpdateEvent.attach(shared::bind_observer(&NoviceHoroscope::pointOnekeyPick, this, *listWatch));
 }
 
 void NoviceHoroscope::pointOnekeyPick() {

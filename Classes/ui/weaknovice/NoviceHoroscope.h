@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ui/WindowsType.h"
 #include "ui/weaknovice/WeakHandle.h"
@@ -60,8 +61,10 @@ private:
     bool finishOnTouch = false;
     bool pickPointed = false;
     bool starBagPointed = false;
-    // Each event is listened to once, however often the windows open again.
-    bool listAttached = false;
+    // Each event is listened to once, however often the windows open again; the list after the
+    // window that shows it, so that the pick-up check sees the window's new list.
+    std::uint32_t listWindowId = 0;
+    std::unique_ptr<shared::AutoObserver> listWatch;
     bool bagAttached = false;
 };
 

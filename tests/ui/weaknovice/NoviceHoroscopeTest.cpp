@@ -198,6 +198,23 @@ TEST_F(NoviceHoroscopeTest, ListUpdatesAfterThePickUpPointTheStarBagOnce) {
     EXPECT_EQ(ends.count, 0);
 }
 
+TEST_F(NoviceHoroscopeTest, TheListIsWatchedOnceHoweverOftenTheWindowOpens) {
+    NoviceHoroscope* guide = showGuide();
+    for (int opening = 0; opening < 2; ++opening) {
+        HoroscopeWindow::open();
+        TestClock::advance(NoviceHoroscope::StepDelay + 0.01f);
+        if (opening == 0) {
+            horoscopeWindow()->closeWindow(false);
+            TestClock::runFrames(2);
+        }
+    }
+    horoscopeWindow()->getSourceButton(0)->activate(nullptr);
+    settle();
+    EXPECT_TRUE(guide->isPickPointed());
+    EXPECT_FALSE(guide->isStarBagPointed()) << "one list update, one step";
+    EXPECT_EQ(ends.count, 0);
+}
+
 TEST_F(NoviceHoroscopeTest, WhileWearingADropOnABagPlaceIsRefused) {
     NoviceHoroscope* guide = reachWearingStep();
     ASSERT_NE(guide->getDrag(), nullptr);
