@@ -1022,6 +1022,7 @@ def main():
         f.write(WELCOME_SHEET)
     write_battle_hud()
     write_boss_title()
+    write_guild_battle()
     write_guild_story()
     write_guild_facilities()
     write_magicalegg()
