@@ -22,6 +22,7 @@
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "ui/Button.h"
+#include "ui/LayoutBox.h"
 #include "ui/story/ActiveDropWindow.h"
 
 namespace {
@@ -138,9 +139,13 @@ void BattleWalk::lookAtEnd() {
     auto* boss = step_ == Step::Boss ? SceneWalk::shown<scene::game::UIBossTitle>() : nullptr;
     auto* settlement = SceneWalk::shown<scene::game::UISettlement>();
     if (boss && boss->getBoss()) {
-        next(Step::Settlement, "boss", "the boss wave: " + waveText() + ", the boss title shows");
+        UIMenuLayer* bar = spellBar();
+        const std::string slots = bar ? std::to_string(bar->getButtons().size()) : std::string("no");
+        next(Step::Settlement, "boss", "the boss wave: " + waveText() + ", the boss title shows, " + slots + " spell slots");
     } else if (step_ != Step::City && settlement) {
-        next(Step::City, "settlement", "settlement panel with " + std::to_string(settlement->getDrops().size()) + " drops");
+        next(Step::City, "settlement", "settlement panel: " + std::to_string(settlement->getDrops().size()) +
+                                           " drops from the server, " +
+                                           std::to_string(settlement->getDropBox()->getChildren().size()) + " shown");
     } else if (step_ == Step::City && sceneIs(scene::SCENE_MAIN)) {
         next(Step::City, "city", "the battle left for the main city");
         finish("battle walked");
