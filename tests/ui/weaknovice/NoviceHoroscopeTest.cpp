@@ -198,6 +198,14 @@ TEST_F(NoviceHoroscopeTest, ListUpdatesAfterThePickUpPointTheStarBagOnce) {
     EXPECT_EQ(ends.count, 0);
 }
 
+TEST_F(NoviceHoroscopeTest, ADivinationWithNothingToPickUpEndsIt) {
+    showGuide();
+    HoroscopeWindow::open();
+    TestClock::advance(NoviceHoroscope::StepDelay + 0.01f);
+    deliver(R"({"message": "horoscope_pool", "stones": [{"key": 1, "tplid": 1}]})");
+    EXPECT_EQ(ends.count, 1) << "a first-quality star is sold, not picked up";
+}
+
 TEST_F(NoviceHoroscopeTest, TheListIsWatchedOnceHoweverOftenTheWindowOpens) {
     NoviceHoroscope* guide = showGuide();
     for (int opening = 0; opening < 2; ++opening) {
