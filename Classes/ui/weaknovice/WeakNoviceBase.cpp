@@ -7,9 +7,14 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "scene/MainMenuContainer.h"
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
+#include "scene/main/MainScene.h"
 #include "shared/Retainer.h"
+#include "ui/BigWindow.h"
+#include "ui/TabItem.h"
+#include "ui/Tabs.h"
 #include "ui/SpriteLoad.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/WeakNoviceGuider.h"
@@ -96,6 +101,46 @@ void WeakNoviceBase::removeMask() {
     if (!mask) return;
     mask->removeFromParent();
     mask = nullptr;
+}
+
+HighlightMask* WeakNoviceBase::newMaskOn(const engine::Node* node, float scale, int priority) {
+    const engine::Size size = node->getContentSize();
+    return newMask(size.width * scale, size.height * scale, worldOrigin(node), true, 0, priority);
+}
+
+HighlightMask* WeakNoviceBase::newMaskCentredOn(const engine::Node* node, float scale, int priority) {
+    const engine::Size size = node->getContentSize();
+    const engine::Point at = worldOrigin(node) - engine::Point(size.width * scale / 2, size.height * scale / 2);
+    return newMask(size.width * scale, size.height * scale, at, true, 0, priority);
+}
+
+scene::main::MainMenuLayer* WeakNoviceBase::cityMenu() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
+                         : nullptr;
+    return city ? city->getMenuLayer() : nullptr;
+}
+
+ui::TabItem* WeakNoviceBase::pointTabItem(ui::BigWindow* window, unsigned index, float arrowDy) {
+    ui::TabItem* tab = window && window->getTabs() ? window->getTabs()->getTabByIndex(index) : nullptr;
+    if (!tab) {
+        finish();
+        return nullptr;
+    }
+    scaleFactor = window->getScale();
+    const float s = scaleFactor;
+    const engine::Point at = worldOrigin(tab);
+    const engine::Size size = tab->getContentSize();
+    newMaskOn(tab, s);
+    placeRing("around4", at + engine::Point(size.width * s / 2, size.height * s / 2), s);
+    placeArrow(engine::Point(at.x + size.width * s / 2, at.y - arrowDy * s), -90);
+    return tab;
+}
+
+void WeakNoviceBase::attachTabEvent(ui::BigWindow* window, const shared::function<void(int)>& handler) {
+    if (tabWindowId == window->uniqueId()) return;
+    tabWindowId = window->uniqueId();
+    window->tabEvent.attach(handler);
 }
 
 engine::Sprite* WeakNoviceBase::placeArrow(const engine::Point& at, float rotation) {

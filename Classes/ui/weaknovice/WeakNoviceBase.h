@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -13,6 +14,13 @@
 namespace engine {
 class Sprite;
 }
+namespace scene::main {
+class MainMenuLayer;
+}
+namespace ui {
+class BigWindow;
+class TabItem;
+}  // namespace ui
 
 namespace ui::weaknovice {
 
@@ -80,6 +88,17 @@ protected:
     HighlightMask* newMask(float width, float height, const engine::Point& at, bool corners, int z = 0,
                            int priority = -128);
     void removeMask();
+    // A new mask whose clear rectangle, the node's size times scale, lies on the node's origin
+    // (its lower-left corner there) or centred on it.
+    HighlightMask* newMaskOn(const engine::Node* node, float scale, int priority = -128);
+    HighlightMask* newMaskCentredOn(const engine::Node* node, float scale, int priority = -128);
+    // The running main scene's menu layer, or null.
+    static scene::main::MainMenuLayer* cityMenu();
+    // At the window's scale: hole on its tab item, ring "around4" at the tab's centre and an arrow
+    // pointing up from arrowDy (scaled) below it. Null, and the guide ended, without that tab.
+    ui::TabItem* pointTabItem(ui::BigWindow* window, unsigned index, float arrowDy);
+    // Attaches the handler to the window's tab event, once per window.
+    void attachTabEvent(ui::BigWindow* window, const shared::function<void(int)>& handler);
     // The arrow, made on first use (z-order 1), at a rotation in degrees; shown.
     engine::Sprite* placeArrow(const engine::Point& at, float rotation);
     void hideArrow();
@@ -109,6 +128,7 @@ protected:
     float scaleFactor = 1.0f;
 
 private:
+    std::uint32_t tabWindowId = 0;
     bool lifting = false;
     bool holdingQueue = false;
 };
