@@ -69,6 +69,10 @@ engine::Point WeakNoviceBase::worldOrigin(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Point(0, 0));
 }
 
+engine::Point WeakNoviceBase::worldAnchor(const engine::Node* node) {
+    return node->convertToWorldSpace(node->getAnchorPointInPoints());
+}
+
 engine::Size WeakNoviceBase::screenSize() { return engine::Director::getInstance()->getWindowSize(); }
 
 engine::Point WeakNoviceBase::screenCentre() {
@@ -110,7 +114,7 @@ HighlightMask* WeakNoviceBase::newMaskOn(const engine::Node* node, float scale, 
 
 HighlightMask* WeakNoviceBase::newMaskCentredOn(const engine::Node* node, float scale, int priority) {
     const engine::Size size = node->getContentSize();
-    const engine::Point at = worldOrigin(node) - engine::Point(size.width * scale / 2, size.height * scale / 2);
+    const engine::Point at = worldAnchor(node) - engine::Point(size.width * scale / 2, size.height * scale / 2);
     return newMask(size.width * scale, size.height * scale, at, true, 0, priority);
 }
 
