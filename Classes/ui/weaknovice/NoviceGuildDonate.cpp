@@ -100,7 +100,7 @@ void NoviceGuildDonate::nextStep() {
     engine::Node* button = donateButton();
     if (!button) return;
     const float s = scaleFactor;
-    const engine::Point at = worldAnchor(button);
+    const engine::Point at = worldCentre(button);
     const engine::Point centre = screenCentre();
     switch (step) {
     case 1:
@@ -125,7 +125,7 @@ void NoviceGuildDonate::nextStep() {
 
 void NoviceGuildDonate::pointDonate(engine::Node* button) {
     const float s = scaleFactor;
-    const engine::Point at = worldAnchor(button);
+    const engine::Point at = worldCentre(button);
     const engine::Size size = button->getContentSize();
     placeArrow(engine::Point(at.x + size.width * s / 2 + 40 * s, at.y), 180);
     engine::Sprite* around = placeRing("around2", at, 1);

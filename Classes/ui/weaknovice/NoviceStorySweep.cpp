@@ -53,7 +53,7 @@ void NoviceStorySweep::show(engine::Node* node) {
         return;
     }
     const engine::Size size = tracker->getContentSize();
-    const engine::Point at = worldAnchor(tracker) - engine::Point(size.width / 2, size.height / 2);
+    const engine::Point at = worldCentre(tracker) - engine::Point(size.width / 2, size.height / 2);
     newMaskCentredOn(tracker, 1);
     placeArrow(engine::Point(at.x + size.width + 80, at.y + size.height / 2), 180);
     const engine::Point centre = screenCentre();
@@ -121,7 +121,7 @@ void NoviceStorySweep::pointSweep(engine::Node* node) {
 
 void NoviceStorySweep::pointStartSweep(engine::Node* node) {
     lift();
-    const engine::Point at = worldAnchor(node);
+    const engine::Point at = worldCentre(node);
     newMaskCentredOn(node, 1);
     placeArrow(engine::Point(at.x + node->getContentSize().width / 2 + 80, at.y), 180);
     placeRing("around2", at, 0.8f);
@@ -139,7 +139,7 @@ void NoviceStorySweep::pointConfirm(engine::Node* node) {
     lift();
     setZOrder(kConfirmZ);
     box.reset(shown);
-    const engine::Point at = worldAnchor(node);
+    const engine::Point at = worldCentre(node);
     const engine::Size size = node->getContentSize();
     newMask(size.width, size.height, at - engine::Point(size.width / 2 + 8, size.height / 2), true, 0,
             kAboveBoxPriority);
@@ -187,7 +187,7 @@ void NoviceStorySweep::pointAccelerate(ui::story::StorySweepWindow* window) {
     const float f = window->getScale();
     engine::Node* button = window->getAccelerateBtn();
     const engine::Size size = button->getContentSize();
-    const engine::Point at = worldAnchor(button);
+    const engine::Point at = worldCentre(button);
     const engine::Point corner = at - engine::Point(size.width * f / 2, size.height * f / 2);
     newMaskCentredOn(button, f);
     placeArrow(engine::Point(corner.x + f * size.width / 2, corner.y + f * size.height + 60), 90);

@@ -66,7 +66,7 @@ void QuestIcon::pointQuestTarget(float) {
     removeRing();
     scaleFactor = window->getScale();
     const float s = scaleFactor;
-    const engine::Point at = worldAnchor(button);
+    const engine::Point at = worldCentre(button);
     const engine::Size size = button->getContentSize();
     const engine::Point corner = at - engine::Point(size.width * s / 2, size.height * s / 2);
     newMaskCentredOn(button, s);

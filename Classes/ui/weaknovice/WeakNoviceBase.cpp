@@ -69,8 +69,9 @@ engine::Point WeakNoviceBase::worldOrigin(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Point(0, 0));
 }
 
-engine::Point WeakNoviceBase::worldAnchor(const engine::Node* node) {
-    return node->convertToWorldSpace(node->getAnchorPointInPoints());
+engine::Point WeakNoviceBase::worldCentre(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
 }
 
 engine::Size WeakNoviceBase::screenSize() { return engine::Director::getInstance()->getWindowSize(); }
@@ -114,7 +115,7 @@ HighlightMask* WeakNoviceBase::newMaskOn(const engine::Node* node, float scale, 
 
 HighlightMask* WeakNoviceBase::newMaskCentredOn(const engine::Node* node, float scale, int priority) {
     const engine::Size size = node->getContentSize();
-    const engine::Point at = worldAnchor(node) - engine::Point(size.width * scale / 2, size.height * scale / 2);
+    const engine::Point at = worldCentre(node) - engine::Point(size.width * scale / 2, size.height * scale / 2);
     return newMask(size.width * scale, size.height * scale, at, true, 0, priority);
 }
 

@@ -80,8 +80,8 @@ protected:
     WeakNoviceBase() = default;
 
     static engine::Point worldOrigin(const engine::Node* node);
-    // Where the node's anchor lies on the screen: the centre of a control drawn around its position.
-    static engine::Point worldAnchor(const engine::Node* node);
+    // The middle of the node's content on the screen: where a control drawn around its position is.
+    static engine::Point worldCentre(const engine::Node* node);
     static engine::Size screenSize();
     static engine::Point screenCentre();
     // Moves the guide onto the running scene at its origin, above every window.
@@ -91,7 +91,7 @@ protected:
                            int priority = -128);
     void removeMask();
     // A new mask whose clear rectangle, the node's size times scale, lies on the node's origin
-    // (its lower-left corner there) or is centred on its anchor.
+    // (its lower-left corner there) or is centred on its middle.
     HighlightMask* newMaskOn(const engine::Node* node, float scale, int priority = -128);
     HighlightMask* newMaskCentredOn(const engine::Node* node, float scale, int priority = -128);
     // The running main scene's menu layer, or null.

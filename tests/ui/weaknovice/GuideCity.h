@@ -30,9 +30,15 @@ protected:
     GuideCityTest() : CitySceneTest({"--guide-account"}) {}
 
     void SetUp() override {
+        scene::MessageQueue::destroyInstance();
         support::CitySceneTest::SetUp();
         if (HasFatalFailure()) return;
         scene::Monitor::getInstance()->ensureStart();
+    }
+    void TearDown() override {
+        // A guide cut short holds the popup queue: the next test starts with an empty one.
+        scene::MessageQueue::destroyInstance();
+        support::CitySceneTest::TearDown();
     }
     std::string character() const override {
         return R"({"uid": 4343, "nickname": "Demo", "level": 26, "gold": 1000, "energy": 20, "diamonds": 12})";
