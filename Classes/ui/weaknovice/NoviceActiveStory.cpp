@@ -1,7 +1,6 @@
 #include "ui/weaknovice/NoviceActiveStory.h"
 
 #include "dal/Novice.h"
-#include "engine/AnimationCache.h"
 #include "engine/MenuItemSprite.h"
 #include "scene/Monitor.h"
 #include "scene/main/MainMenuLayer.h"
@@ -33,10 +32,7 @@ void NoviceActiveStory::show(engine::Node* node) {
         return;
     }
     WeakNoviceBase::show(node);
-    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
-    for (const char* plist : {"effect/guide/around0.animate.plist", "effect/guide/around4.animate.plist",
-                              "effect/guide/arrow.animate.plist"})
-        cache->addAnimationFile(plist);
+    addGuideAnimations({"around0", "around4", "arrow"});
     pointMenu();
     if (!finished)
         scene::Monitor::getInstance()->windowEvent.attach(
@@ -44,18 +40,8 @@ void NoviceActiveStory::show(engine::Node* node) {
 }
 
 void NoviceActiveStory::pointMenu() {
-    scene::main::MainMenuLayer* menu = cityMenu();
-    engine::Node* button = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_STORY) : nullptr;
-    if (!button) {
-        finish();
-        return;
-    }
-    menu->setToolBarState(scene::main::ARROW_STATE_UNFOLDED, false);
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    newMaskOn(button, 1);
-    placeArrow(engine::Point(at.x + size.width / 2, at.y + 2 * size.height), 90);
-    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
+    if (scene::main::MainMenuLayer* menu = cityMenu()) menu->setToolBarState(scene::main::ARROW_STATE_UNFOLDED, false);
+    if (!pointMenuItem(scene::main::MainMenuLayer::ITEM_STORY, engine::Point(0.5f, 2), engine::Point(0, 0), 90)) return;
     const engine::Point centre = screenCentre();
     writeBubble(engine::Point(centre.x - 120, centre.y - 100),
                 {white("weaknovice_activity1_1"), red("weaknovice_activity1_2", false, 0),

@@ -1,7 +1,6 @@
 #include "ui/weaknovice/NoviceFriend.h"
 
 #include "dal/Novice.h"
-#include "engine/AnimationCache.h"
 #include "engine/MenuItemSprite.h"
 #include "scene/Monitor.h"
 #include "scene/main/MainMenuLayer.h"
@@ -20,27 +19,15 @@ void NoviceFriend::show(engine::Node* node) {
         finish();
         return;
     }
-    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
-    for (const char* plist : {"effect/guide/around0.animate.plist", "effect/guide/around2.animate.plist",
-                              "effect/guide/around4.animate.plist", "effect/guide/arrow.animate.plist"})
-        cache->addAnimationFile(plist);
+    addGuideAnimations({"around0", "around2", "around4", "arrow"});
     WeakNoviceBase::show(node);
     scene::Monitor::getInstance()->windowEvent.attach(shared::bind_observer(&NoviceFriend::onWindowOpen, this, observer));
     pointFriendMenu();
 }
 
 void NoviceFriend::pointFriendMenu() {
-    scene::main::MainMenuLayer* menu = cityMenu();
-    engine::Node* button = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_FRIEND) : nullptr;
-    if (!button) {
-        finish();
+    if (!pointMenuItem(scene::main::MainMenuLayer::ITEM_FRIEND, engine::Point(0.5f, 0.5f), engine::Point(-120, 0), 0))
         return;
-    }
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    newMaskOn(button, 1);
-    placeArrow(engine::Point(at.x + size.width / 2 - 120, at.y + size.height / 2), 0);
-    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
     const engine::Point centre = screenCentre();
     writeBubble(engine::Point(centre.x - 150, centre.y - 100), {white("weaknovice_friend1_1")}, DIRECTION_LEFT_ABOVE);
 }

@@ -4,7 +4,6 @@
 
 #include "GameUtils.h"
 #include "dal/Novice.h"
-#include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -61,9 +60,7 @@ void NoviceGuildDonate::show(engine::Node* node) {
     }
     home.reset(window);
     scaleFactor = window->getScale();
-    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
-    cache->addAnimationFile("effect/guide/around2.animate.plist");
-    cache->addAnimationFile("effect/guide/arrow.animate.plist");
+    addGuideAnimations({"around2", "arrow"});
     newMask(0, 0, engine::Point(0, 0), false, 0, kExplainPriority);
     running->addChild(this);
     const engine::Point centre = screenCentre();

@@ -3,7 +3,6 @@
 #include "dal/Character.h"
 #include "dal/Novice.h"
 #include "dal/Story.h"
-#include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -39,10 +38,7 @@ void NoviceStorySweep::show(engine::Node* node) {
         finish();
         return;
     }
-    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
-    for (const char* plist : {"effect/guide/around1.animate.plist", "effect/guide/around2.animate.plist",
-                              "effect/guide/arrow.animate.plist"})
-        cache->addAnimationFile(plist);
+    addGuideAnimations({"around1", "around2", "arrow"});
     scene::SceneMgr::closeAllBaseWindows();
     scene::SceneMgr::closeAllTipInfo();
     dal::gNovice->completeWeakNovice(type);

@@ -1,7 +1,6 @@
 #include "ui/weaknovice/QuestIcon.h"
 
 #include "dal/Novice.h"
-#include "engine/AnimationCache.h"
 #include "engine/MenuItemSprite.h"
 #include "scene/Monitor.h"
 #include "scene/main/MainMenuLayer.h"
@@ -21,27 +20,15 @@ void QuestIcon::show(engine::Node* node) {
         finish();
         return;
     }
-    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
-    for (const char* plist : {"effect/guide/around0.animate.plist", "effect/guide/around1.animate.plist",
-                              "effect/guide/arrow.animate.plist"})
-        cache->addAnimationFile(plist);
+    addGuideAnimations({"around0", "around1", "arrow"});
     WeakNoviceBase::show(node);
     scene::Monitor::getInstance()->windowEvent.attach(shared::bind_observer(&QuestIcon::onWindowOpen, this, observer));
     pointQuestMenu();
 }
 
 void QuestIcon::pointQuestMenu() {
-    scene::main::MainMenuLayer* menu = cityMenu();
-    engine::Node* button = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_QUEST) : nullptr;
-    if (!button) {
-        finish();
+    if (!pointMenuItem(scene::main::MainMenuLayer::ITEM_QUEST, engine::Point(-0.5f, 0.5f), engine::Point(-20, 0), 0))
         return;
-    }
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    newMaskOn(button, 1);
-    placeArrow(engine::Point(at.x - size.width / 2 - 20, at.y + size.height / 2), 0);
-    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
     const engine::Point centre = screenCentre();
     writeBubble(engine::Point(centre.x - 100, centre.y),
                 {white("weaknovice_quest_icon1_1"), red("weaknovice_quest_icon1_2", false, 0),

@@ -1,8 +1,11 @@
 #include "ui/weaknovice/WeakNoviceBase.h"
 
+#include <string>
+
 #include "GameUtils.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -10,6 +13,8 @@
 #include "scene/MainMenuContainer.h"
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
+#include "engine/MenuItemSprite.h"
+#include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
 #include "shared/Retainer.h"
 #include "ui/BigWindow.h"
@@ -124,6 +129,27 @@ scene::main::MainMenuLayer* WeakNoviceBase::cityMenu() {
     auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
                          : nullptr;
     return city ? city->getMenuLayer() : nullptr;
+}
+
+void WeakNoviceBase::addGuideAnimations(std::initializer_list<const char*> names) {
+    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
+    for (const char* name : names) cache->addAnimationFile(std::string("effect/guide/") + name + ".animate.plist");
+}
+
+engine::Node* WeakNoviceBase::pointMenuItem(int item, const engine::Point& factor, const engine::Point& extra,
+                                            float rotation) {
+    scene::main::MainMenuLayer* menu = cityMenu();
+    engine::Node* button = menu ? menu->getItem(static_cast<scene::main::MainMenuLayer::Item>(item)) : nullptr;
+    if (!button) {
+        finish();
+        return nullptr;
+    }
+    const engine::Point at = worldOrigin(button);
+    const engine::Size size = button->getContentSize();
+    newMaskOn(button, 1);
+    placeArrow(engine::Point(at.x + factor.x * size.width + extra.x, at.y + factor.y * size.height + extra.y), rotation);
+    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
+    return button;
 }
 
 ui::TabItem* WeakNoviceBase::pointTabItem(ui::BigWindow* window, unsigned index, float arrowDy) {

@@ -96,6 +96,11 @@ protected:
     HighlightMask* newMaskCentredOn(const engine::Node* node, float scale, int priority = -128);
     // The running main scene's menu layer, or null.
     static scene::main::MainMenuLayer* cityMenu();
+    // Adds effect/guide/<name>.animate.plist of each name to the animation cache.
+    static void addGuideAnimations(std::initializer_list<const char*> names);
+    // Hole on the main menu's item (unscaled), ring "around0" at its centre, and the arrow at its
+    // origin plus (ax width + dx, ay height + dy). Null, and the guide ended, without the item.
+    engine::Node* pointMenuItem(int item, const engine::Point& factor, const engine::Point& extra, float rotation);
     // At the window's scale: hole on its tab item, ring "around4" at the tab's centre and an arrow
     // pointing up from arrowDy (scaled) below it. Null, and the guide ended, without that tab.
     ui::TabItem* pointTabItem(ui::BigWindow* window, unsigned index, float arrowDy);
