@@ -70,7 +70,7 @@ void NoviceFriend::pointAllAddBtn() {
     const engine::Size size = button->getContentSize();
     newMaskOn(button, s);
     placeArrow(engine::Point(at.x + size.width * s / 2, at.y + size.height + 70 * s), 90);
-    placeRing("around2", at + engine::Point(size.width * s / 2, size.height * s / 2), s);
+    placeRing("around2", worldCentre(button), s);
     const engine::Point centre = screenCentre();
     writeBubble(engine::Point(centre.x + 200, centre.y - 60),
                 {white("weaknovice_friend3_1"), red("weaknovice_friend3_2", true), white("weaknovice_friend3_3", false, 0),
