@@ -203,4 +203,21 @@ TEST_F(NoviceStorySweepTest, AConfirmBoxClosedUnconfirmedReturnsToTheSpeedUp) {
     EXPECT_EQ(guide->getMask()->touchPriority, -10128) << "and the new box is pointed at";
 }
 
+TEST_F(NoviceStorySweepTest, ASweepOverWhileTheSpeedUpIsPointedTurnsTheNextTouchIntoTheClosingText) {
+    NoviceStorySweep* guide = raise();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(openPanel(guide), nullptr);
+    ui::story::StorySweepWindow* window = sweepRunning(2);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(guide->getMask()->touchPriority, -128);
+    TestClock::setWallClock(Now + 2 * 300 + 90);
+    EXPECT_TRUE(swallowed(guide, engine::Point(20, 20))) << "outside the hole nothing changes";
+    EXPECT_EQ(guide->getMask()->touchPriority, -128);
+    EXPECT_FALSE(swallowed(guide, window->getAccelerateBtn()));
+    EXPECT_EQ(guide->getMask()->touchPriority, -129) << "the closing text";
+    EXPECT_FALSE(guide->isFinished());
+    EXPECT_FALSE(swallowed(guide, engine::Point(20, 20)));
+    EXPECT_TRUE(guide->isFinished());
+}
+
 }  // namespace
