@@ -20,6 +20,7 @@ import os
 import struct
 import xml.etree.ElementTree as ElementTree
 
+from . import start_pushes
 from .range import rows_xml
 
 PLACE = 24
@@ -310,3 +311,10 @@ SEEDS += [{"message": name, "result": 1} for name in RESULTS]
 SEEDS += [{"message": "guild_story_rank", "type": t, "stamp": stamp, "rows": rows}
           for t, (stamp, rows) in SAMPLE_RANKS.items()]
 SEEDS += [{"message": "guild_story_rank", "type": 2, "stamp": 0, "xml": "<rank><row uid='x'/></rank"}]
+
+
+# The own guild at login (a member's guild home): the start fields "guild" (INFO fields) and
+# "guild_members" (list of MEMBER).
+def START_STATE(start):
+    info = [dict(start["guild"], message="guild_info")] if "guild" in start else []
+    return info + start_pushes(start, [("guild_members", "guild_members", "members")])

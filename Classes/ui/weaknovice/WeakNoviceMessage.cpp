@@ -13,6 +13,11 @@
 #include "ui/weaknovice/NoviceSwordsman.h"
 #include "ui/weaknovice/UpgradeArmy.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
+// Quest, story and social guides.
+#include "ui/weaknovice/NoviceActiveStory.h"
+#include "ui/weaknovice/NoviceFriend.h"
+#include "ui/weaknovice/NoviceStorySweep.h"
+#include "ui/weaknovice/QuestIcon.h"
 
 namespace ui::weaknovice {
 
@@ -57,6 +62,11 @@ constexpr GuideEntry kGuides[] = {
     {dal::WEAK_NOVICE_ARMY_UPGRADE, &make<UpgradeArmy>, false},
     {dal::WEAK_NOVICE_MERCENARY, &make<NoviceMercenary>, false},
     {dal::WEAK_NOVICE_SWORDSMAN, &make<NoviceSwordsman>, false},
+    // Quest, story and social guides.
+    {dal::WEAK_NOVICE_QUEST_ICON, &make<QuestIcon>, false},
+    {dal::WEAK_NOVICE_STORY_SWEEP, &make<NoviceStorySweep>, false},
+    {dal::WEAK_NOVICE_FRIENDS, &make<NoviceFriend>, false},
+    {dal::WEAK_NOVICE_EVENT_STORY, &make<NoviceActiveStory>, false},
 };
 
 bool shownElsewhere(dal::WeakNoviceType type) {
