@@ -13,6 +13,9 @@
 #include "ui/weaknovice/NoviceSwordsman.h"
 #include "ui/weaknovice/UpgradeArmy.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
+// The making guides.
+#include "ui/weaknovice/NoviceMakeEquip.h"
+#include "ui/weaknovice/NoviceMakeStone.h"
 
 namespace ui::weaknovice {
 
@@ -57,6 +60,9 @@ constexpr GuideEntry kGuides[] = {
     {dal::WEAK_NOVICE_ARMY_UPGRADE, &make<UpgradeArmy>, false},
     {dal::WEAK_NOVICE_MERCENARY, &make<NoviceMercenary>, false},
     {dal::WEAK_NOVICE_SWORDSMAN, &make<NoviceSwordsman>, false},
+    // The making guides.
+    {dal::WEAK_NOVICE_EQUIP_MAKE, &make<NoviceMakeEquip>, false},
+    {dal::WEAK_NOVICE_STONE_MAKE, &make<NoviceMakeStone>, false},
 };
 
 bool shownElsewhere(dal::WeakNoviceType type) {
