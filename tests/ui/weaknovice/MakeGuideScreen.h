@@ -1,0 +1,73 @@
+#pragma once
+
+// The bench of the making guides: the workshop guides' bench with holy stones (grid 20, the
+// equipment rules' material) and small onyxes (grid 21, the level-2 onyx's) in the bag, and taps
+// through the touch dispatcher on the workshop's tabs, the product menu's cells and the make
+// button.
+
+#include <string>
+
+#include "engine/ColorLayer.h"
+#include "engine/TableView.h"
+#include "testing/NodeQueries.h"
+#include "testing/TouchInput.h"
+#include "testing/WidgetHooks.h"
+#include "ui/Button.h"
+#include "ui/TabItem.h"
+#include "ui/Tabs.h"
+#include "ui/weaknovice/HighlightMask.h"
+#include "ui/weaknovice/MakeGuideBase.h"
+#include "ui/weaknovice/WorkshopGuideScreen.h"
+#include "ui/workshop/ProductMaterialView.h"
+#include "ui/workshop/ProductMenuList.h"
+#include "ui/workshop/ProductPanel.h"
+
+namespace makeguide {
+
+class MakeGuideTest : public workshopguide::WorkshopGuideTest {
+protected:
+    std::string bag() const override {
+        return R"([{"tplid": 2401, "grid": 20, "uid": 60, "count": 20}, {"tplid": 2040021, "grid": 21, "uid": 61, "count": 6}])";
+    }
+
+    // The guide the quest raises, once the popup queue's next check ran its entry.
+    template <class Guide>
+    Guide* raiseByQuest(std::uint32_t quest) {
+        raise<Guide>(quest);
+        engine::testing::TestClock::advance(scene::MessageQueue::CheckInterval);
+        return workshopguide::findUnder<Guide>(engine::Director::getInstance()->getRunningScene());
+    }
+    ui::workshop::ProductMenuList* menu() const {
+        return window ? window->getProductPanel()->getMenuList() : nullptr;
+    }
+    ui::workshop::ProductMaterialView* materials() const {
+        return window ? window->getProductPanel()->getMaterialView() : nullptr;
+    }
+    // The workshop opened from the menu and its first step run.
+    void enterWorkshop() { window = openWorkshop(); }
+    void tapTab(unsigned index) {
+        engine::testing::TouchInput::tapNode(window->getTabs()->getTabByIndex(index));
+    }
+    bool tapCell(unsigned index) { return engine::testing::tapCell(menu()->getTableView(), index); }
+    void tapMakeButton() { engine::testing::TouchInput::tapNode(materials()->getMakeButton()); }
+    // Product tab, then the cells of the group, the category and the rule.
+    void walkToRule(unsigned group, unsigned category, unsigned rule) {
+        tapTab(ui::workshop::WORKSHOP_TAB_PRODUCT);
+        ASSERT_TRUE(tapCell(group));
+        ASSERT_TRUE(tapCell(category));
+        ASSERT_TRUE(tapCell(rule));
+    }
+    // Whether the guide's clear rectangle lies on the node, scaled as the window is.
+    static bool holes(const ui::weaknovice::WeakNoviceBase* guide, const engine::Node* node) {
+        const ui::weaknovice::HighlightMask* mask = guide->getMask();
+        if (!mask || !mask->getClearRect() || !node) return false;
+        const float s = guide->getScaleFactor();
+        const engine::Size size = node->getContentSize();
+        return mask->getClearRect()->getPosition() == engine::testing::worldOrigin(node) &&
+               mask->getClearRect()->getContentSize() == engine::Size(size.width * s, size.height * s);
+    }
+
+    ui::workshop::WorkshopWindow* window = nullptr;
+};
+
+}  // namespace makeguide
