@@ -15,8 +15,23 @@
 namespace ui::weaknovice {
 
 namespace {
+constexpr const char* Animations[] = {"around0", "around2", "around4", "arrow"};
 constexpr float MakeArrowGap = 10;
+constexpr engine::Point TabBubble(-190, 40);
+constexpr engine::Point MakeBubble(-100, 0);
 }  // namespace
+
+void MakeGuideBase::show(engine::Node* node) {
+    const MakeGuideSteps& shown = steps();
+    openWorkshop(node, WorkshopOpening{shown.type, Animations, shown.opening, true, false});
+}
+
+void MakeGuideBase::pointWorkshopStep() {
+    if (!pointTab(ui::workshop::WORKSHOP_TAB_PRODUCT, steps().tabArrowDrop)) return;
+    writeBubble(fromCentre(TabBubble), steps().tabText, DIRECTION_LEFT_BELOW);
+}
+
+void MakeGuideBase::onTabChange(int) { pointMenuStep(MENU_GROUP); }
 
 ui::workshop::ProductMenuList* MakeGuideBase::getMenuList() const {
     ui::workshop::WorkshopWindow* workshop = getWorkshopWindow();
@@ -28,6 +43,15 @@ ui::workshop::ProductMaterialView* MakeGuideBase::getMaterialView() const {
     ui::workshop::WorkshopWindow* workshop = getWorkshopWindow();
     ui::workshop::ProductPanel* panel = workshop ? workshop->getProductPanel() : nullptr;
     return panel ? panel->getMaterialView() : nullptr;
+}
+
+void MakeGuideBase::pointMenuStep(MenuLevel level) {
+    const MenuStep& step = steps().menu[level];
+    engine::TableCell* cell = pointCell(step.cell);
+    if (!cell) return;
+    placeCellArrow(cell, step.side, step.gap);
+    if (level == MENU_RULE) awaitProduct();
+    writeBubble(fromCentre(step.bubble), step.text, step.direction);
 }
 
 engine::TableCell* MakeGuideBase::pointCell(unsigned index) {
@@ -47,11 +71,15 @@ engine::TableCell* MakeGuideBase::pointCell(unsigned index) {
     return cell;
 }
 
-void MakeGuideBase::arrowRightOf(engine::Node* node, float gap) {
+void MakeGuideBase::placeCellArrow(const engine::TableCell* cell, ArrowSide side, float gap) {
     const float s = scaleFactor;
-    const engine::Point at = worldOrigin(node);
-    const engine::Size size = node->getContentSize();
-    placeArrow(engine::Point(at.x + (size.width + gap) * s, at.y + size.height * s / 2), 180);
+    const engine::Point at = worldOrigin(cell);
+    const engine::Size size = cell->getContentSize();
+    if (side == ArrowSide::Right) {
+        placeArrow(engine::Point(at.x + (size.width + gap) * s, at.y + size.height * s / 2), 180);
+    } else {
+        placeArrow(engine::Point(at.x + size.width * s / 2, at.y + (size.height + gap) * s), 90);
+    }
 }
 
 void MakeGuideBase::onMenuChange() {
@@ -62,10 +90,11 @@ void MakeGuideBase::onMenuChange() {
         return;
     }
     removeRing();
-    switch (menu->getDepth()) {
-        case 1: pointCategory(); break;
-        case 2: pointRule(); break;
-        default: newMask(0, 0, engine::Point(0, 0), false); break;
+    const int level = menu->getDepth();
+    if (level == MENU_CATEGORY || level == MENU_RULE) {
+        pointMenuStep(static_cast<MenuLevel>(level));
+    } else {
+        newMask(0, 0, engine::Point(0, 0), false);
     }
 }
 
@@ -92,7 +121,7 @@ void MakeGuideBase::pointMakeBtn(unsigned int item) {
     const engine::Point at = worldOrigin(button);
     const engine::Size size = button->getContentSize();
     placeArrow(engine::Point(at.x - (size.width / 2 + MakeArrowGap) * s, at.y + size.height * s / 2), 0);
-    writeMakeBubble();
+    writeBubble(fromCentre(MakeBubble), steps().makeText, DIRECTION_LEFT_BELOW);
     // A button that cannot make sends nothing: its touch alone leads on.
     if (button->isEnabled() && bagHasRoom()) {
         attachWorkshopReply();

@@ -1,22 +1,47 @@
 #include "ui/weaknovice/NoviceMakeEquip.h"
 
-#include "engine/TableCell.h"
-#include "ui/workshop/WorkshopWindow.h"
-
 namespace ui::weaknovice {
 
 namespace {
 
-constexpr const char* Animations[] = {"around0", "around2", "around4", "arrow"};
 constexpr BubbleRun Opening[] = {
     white("weaknovice_make_equip1_1"),          red("weaknovice_make_equip1_2", true),
     white("weaknovice_make_equip1_3", false, 0), yellow("weaknovice_make_equip1_4"),
     white("weaknovice_make_equip1_5"),
 };
-constexpr float TabArrowDrop = 50;
-constexpr float CellArrowGap = 50;
+constexpr BubbleRun TabText[] = {red("weaknovice_make_equip2_1"), white("weaknovice_make_equip2_2", false, 0)};
+constexpr BubbleRun GroupText[] = {white("weaknovice_make_equip3_1"), red("weaknovice_make_equip3_2", false, 0),
+                                   white("weaknovice_make_equip3_3")};
+constexpr BubbleRun CategoryText[] = {white("weaknovice_make_equip4_1"), red("weaknovice_make_equip4_2", false, 1),
+                                      white("weaknovice_make_equip4_3")};
+constexpr BubbleRun RuleText[] = {
+    white("weaknovice_make_equip5_1"),          white("weaknovice_make_equip5_2", true),
+    yellow("weaknovice_make_equip5_3", true, 2), white("weaknovice_make_equip5_4"),
+    white("weaknovice_make_equip5_5", true),    red("weaknovice_make_equip5_6", false, 1),
+    white("weaknovice_make_equip5_7"),
+};
+constexpr BubbleRun MakeText[] = {white("weaknovice_make_equip6_1"), white("weaknovice_make_equip6_2", true),
+                                  white("weaknovice_make_equip6_3", true)};
+constexpr BubbleRun ClosingText[] = {
+    white("weaknovice_make_equip7_1"),          white("weaknovice_make_equip7_2", true),
+    red("weaknovice_make_equip7_3", false, 0),   white("weaknovice_make_equip7_4"),
+    yellow("weaknovice_make_equip7_5", false, 0), white("weaknovice_make_equip7_6"),
+};
+constexpr engine::Point MenuBubble(-350, 0);
+constexpr engine::Point ClosingBubble(-100, 0);
 
 }  // namespace
+
+const MakeGuideSteps NoviceMakeEquip::Steps{
+    dal::WEAK_NOVICE_EQUIP_MAKE,
+    Opening,
+    50,
+    TabText,
+    {{GroupCell, ArrowSide::Right, 50, MenuBubble, GroupText, DIRECTION_RIGHT_BELOW},
+     {CategoryCell, ArrowSide::Right, 50, MenuBubble, CategoryText, DIRECTION_RIGHT_BELOW},
+     {RuleCell, ArrowSide::Right, 50, engine::Point(100, -100), RuleText, DIRECTION_RIGHT_ABOVE}},
+    MakeText,
+};
 
 NoviceMakeEquip* NoviceMakeEquip::create() { return engine::createAutoreleased<NoviceMakeEquip>(); }
 
@@ -27,66 +52,12 @@ bool NoviceMakeEquip::init() {
     return true;
 }
 
-void NoviceMakeEquip::show(engine::Node* node) {
-    openWorkshop(node, WorkshopOpening{dal::WEAK_NOVICE_EQUIP_MAKE, Animations, Opening, true, false});
-}
-
-void NoviceMakeEquip::pointWorkshopStep() {
-    if (!pointTab(ui::workshop::WORKSHOP_TAB_PRODUCT, TabArrowDrop)) return;
-    writeBubble(fromCentre(-190, 40), {red("weaknovice_make_equip2_1"), white("weaknovice_make_equip2_2", false, 0)},
-                DIRECTION_LEFT_BELOW);
-}
-
-void NoviceMakeEquip::onTabChange(int) {
-    engine::TableCell* cell = pointCell(GroupCell);
-    if (!cell) return;
-    arrowRightOf(cell, CellArrowGap);
-    writeBubble(fromCentre(-350, 0),
-                {white("weaknovice_make_equip3_1"), red("weaknovice_make_equip3_2", false, 0),
-                 white("weaknovice_make_equip3_3")},
-                DIRECTION_RIGHT_BELOW);
-}
-
-void NoviceMakeEquip::pointCategory() {
-    engine::TableCell* cell = pointCell(CategoryCell);
-    if (!cell) return;
-    arrowRightOf(cell, CellArrowGap);
-    writeBubble(fromCentre(-350, 0),
-                {white("weaknovice_make_equip4_1"), red("weaknovice_make_equip4_2", false, 1),
-                 white("weaknovice_make_equip4_3")},
-                DIRECTION_RIGHT_BELOW);
-}
-
-void NoviceMakeEquip::pointRule() {
-    engine::TableCell* cell = pointCell(RuleCell);
-    if (!cell) return;
-    arrowRightOf(cell, CellArrowGap);
-    awaitProduct();
-    writeBubble(fromCentre(100, -100),
-                {white("weaknovice_make_equip5_1"), white("weaknovice_make_equip5_2", true),
-                 yellow("weaknovice_make_equip5_3", true, 2), white("weaknovice_make_equip5_4"),
-                 white("weaknovice_make_equip5_5", true), red("weaknovice_make_equip5_6", false, 1),
-                 white("weaknovice_make_equip5_7")},
-                DIRECTION_RIGHT_ABOVE);
-}
-
-void NoviceMakeEquip::writeMakeBubble() {
-    writeBubble(fromCentre(-100, 0),
-                {white("weaknovice_make_equip6_1"), white("weaknovice_make_equip6_2", true),
-                 white("weaknovice_make_equip6_3", true)},
-                DIRECTION_LEFT_BELOW);
-}
-
 void NoviceMakeEquip::showClosing() {
     closingShown = true;
     removeMask();
     removeRing();
     hideArrow();
-    writeBubble(fromCentre(-100, 0),
-                {white("weaknovice_make_equip7_1"), white("weaknovice_make_equip7_2", true),
-                 red("weaknovice_make_equip7_3", false, 0), white("weaknovice_make_equip7_4"),
-                 yellow("weaknovice_make_equip7_5", false, 0), white("weaknovice_make_equip7_6")},
-                DIRECTION_LEFT_BELOW);
+    writeBubble(fromCentre(ClosingBubble), ClosingText, DIRECTION_LEFT_BELOW);
 }
 
 void NoviceMakeEquip::onMakeReply() {

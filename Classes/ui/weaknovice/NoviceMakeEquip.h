@@ -11,21 +11,17 @@ public:
     static constexpr unsigned GroupCell = 0;
     static constexpr unsigned CategoryCell = 0;
     static constexpr unsigned RuleCell = 3;
+    static const MakeGuideSteps Steps;
 
     static NoviceMakeEquip* create();
     using MakeGuideBase::init;
     bool init() override;
-    void show(engine::Node* node) override;
     bool onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
 
     bool isFinishArmed() const { return finishArmed; }
 
 protected:
-    void pointWorkshopStep() override;
-    void onTabChange(int tab) override;
-    void pointCategory() override;
-    void pointRule() override;
-    void writeMakeBubble() override;
+    const MakeGuideSteps& steps() const override { return Steps; }
     void showClosing() override;
     void onMakeReply() override;
 

@@ -11,16 +11,13 @@ public:
     static constexpr unsigned GroupCell = 1;
     static constexpr unsigned CategoryCell = 1;
     static constexpr unsigned RuleCell = 0;
+    static const MakeGuideSteps Steps;
 
     static NoviceMakeStone* create();
-    void show(engine::Node* node) override;
 
 protected:
-    void pointWorkshopStep() override;
+    const MakeGuideSteps& steps() const override { return Steps; }
     void onTabChange(int tab) override;
-    void pointCategory() override;
-    void pointRule() override;
-    void writeMakeBubble() override;
     void showClosing() override;
 };
 

@@ -26,6 +26,11 @@ namespace makeguide {
 
 class MakeGuideTest : public workshopguide::WorkshopGuideTest {
 protected:
+    // A queue of its own: an earlier test's may still wait on a timer of its engine.
+    void SetUp() override {
+        scene::MessageQueue::destroyInstance();
+        WorkshopGuideTest::SetUp();
+    }
     std::string bag() const override {
         return R"([{"tplid": 2401, "grid": 20, "uid": 60, "count": 20}, {"tplid": 2040021, "grid": 21, "uid": 61, "count": 6}])";
     }
