@@ -5,10 +5,13 @@
 // through the touch dispatcher on the workshop's tabs, the product menu's cells and the make
 // button.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ColorLayer.h"
+#include "dal/Quest.h"
 #include "engine/TableView.h"
+#include "shared/Retainer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "testing/WidgetHooks.h"
@@ -42,6 +45,38 @@ protected:
         engine::testing::TestClock::advance(scene::MessageQueue::CheckInterval);
         return workshopguide::findUnder<Guide>(engine::Director::getInstance()->getRunningScene());
     }
+    // A guide shown directly with its quest listed and its flag clear, and the workshop opened.
+    template <class Guide>
+    Guide* showWithQuest(std::uint32_t quest) {
+        server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + "}");
+        deliver("");
+        dal::gNovice->flags.reset(Guide::Steps.type);
+        Guide* guide = Guide::create();
+        hold = shared::Retainer(guide);
+        guide->show(city->getMenuLayer());
+        enterWorkshop();
+        return guide;
+    }
+    // Exactly one flag request (1203) of the guide among the requests sent since.
+    ::testing::AssertionResult sentFlagOnce(dal::WeakNoviceType type) {
+        const auto flags = workshopguide::requestsOf(settle(), 1203);
+        if (flags.size() != 1) return ::testing::AssertionFailure() << flags.size() << " flag requests";
+        if (flags[0].find("body=" + workshopguide::flagRequestBody(type)) == std::string::npos)
+            return ::testing::AssertionFailure() << flags[0];
+        return ::testing::AssertionSuccess();
+    }
+    // After a restart the server's flag keeps the guide from showing when its quest raises it
+    // again, and nothing is sent.
+    template <class Guide>
+    void expectRaisedAgainInVain(std::uint32_t quest) {
+        restart();
+        EXPECT_TRUE(dal::gNovice->checkWeakNovice(Guide::Steps.type)) << "the server kept the flag";
+        ASSERT_NE(dal::gQuest->findQuestById(quest), nullptr) << "its quest is still listed";
+        dal::gQuest->checkWeakNovice(quest);
+        engine::testing::TestClock::advance(2 * scene::MessageQueue::CheckInterval);
+        EXPECT_EQ(workshopguide::findUnder<Guide>(scene), nullptr) << "raised again, it shows nothing";
+        EXPECT_TRUE(workshopguide::requestsOf(settle(), 1203).empty()) << "and sends nothing";
+    }
     ui::workshop::ProductMenuList* menu() const {
         return window ? window->getProductPanel()->getMenuList() : nullptr;
     }
@@ -73,6 +108,7 @@ protected:
     }
 
     ui::workshop::WorkshopWindow* window = nullptr;
+    shared::Retainer hold;
 };
 
 }  // namespace makeguide

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "dal/Bag.h"
-#include "dal/Quest.h"
 #include "dal/Workshop.h"
 #include "engine/Sprite.h"
 #include "engine/TableCell.h"
@@ -19,7 +18,6 @@ namespace {
 using engine::testing::TestClock;
 using engine::testing::TouchInput;
 using ui::weaknovice::NoviceMakeEquip;
-using workshopguide::flagRequestBody;
 using workshopguide::requestsOf;
 
 constexpr std::uint32_t kQuest = 1021;
@@ -31,13 +29,7 @@ protected:
 
     // A guide shown directly (its quest listed), the workshop opened and the menu walked down.
     NoviceMakeEquip* showAndWalk() {
-        server.command(R"({"cmd": "guide_quest", "quest": 1021})");
-        deliver("");
-        dal::gNovice->flags.reset(dal::WEAK_NOVICE_EQUIP_MAKE);
-        NoviceMakeEquip* guide = NoviceMakeEquip::create();
-        hold = shared::Retainer(guide);
-        guide->show(city->getMenuLayer());
-        enterWorkshop();
+        NoviceMakeEquip* guide = showWithQuest<NoviceMakeEquip>(kQuest);
         walkToRule(NoviceMakeEquip::GroupCell, NoviceMakeEquip::CategoryCell, NoviceMakeEquip::RuleCell);
         return guide;
     }
@@ -48,17 +40,13 @@ protected:
     static bool closingShown(const NoviceMakeEquip* guide) {
         return guide->isClosingShown() && !guide->getMask() && !guide->getRing() && !guide->getArrow()->isVisible();
     }
-
-    shared::Retainer hold;
 };
 
 TEST_F(NoviceMakeEquipTest, RaisedByItsQuestItIsTappedThroughTheMenuToAMadePieceAndNeverReturns) {
     NoviceMakeEquip* guide = raiseByQuest<NoviceMakeEquip>(kQuest);
     ASSERT_NE(guide, nullptr);
     shared::Retainer held(guide);
-    auto flags = requestsOf(settle(), 1203);
-    ASSERT_EQ(flags.size(), 1u) << "the flag goes out at show";
-    EXPECT_NE(flags[0].find("body=" + flagRequestBody(dal::WEAK_NOVICE_EQUIP_MAKE)), std::string::npos);
+    EXPECT_TRUE(sentFlagOnce(dal::WEAK_NOVICE_EQUIP_MAKE)) << "the flag goes out at show";
     EXPECT_EQ(guide->getGuider()->getPosition(), engine::Point(480 - 100, 320 - 100));
 
     enterWorkshop();
@@ -106,17 +94,8 @@ TEST_F(NoviceMakeEquipTest, RaisedByItsQuestItIsTappedThroughTheMenuToAMadePiece
 
     tapScreen();
     EXPECT_TRUE(guide->isFinished()) << "the next touch ends it";
-    flags = requestsOf(settle(), 1203);
-    ASSERT_EQ(flags.size(), 1u) << "and sends the flag again";
-    EXPECT_NE(flags[0].find("body=" + flagRequestBody(dal::WEAK_NOVICE_EQUIP_MAKE)), std::string::npos);
-
-    restart();
-    EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_EQUIP_MAKE)) << "the server kept the flag";
-    ASSERT_NE(dal::gQuest->findQuestById(kQuest), nullptr) << "its quest is still listed";
-    dal::gQuest->checkWeakNovice(kQuest);
-    TestClock::advance(2 * scene::MessageQueue::CheckInterval);
-    EXPECT_EQ(workshopguide::findUnder<NoviceMakeEquip>(scene), nullptr) << "raised again, it shows nothing";
-    EXPECT_TRUE(requestsOf(settle(), 1203).empty()) << "and sends nothing";
+    EXPECT_TRUE(sentFlagOnce(dal::WEAK_NOVICE_EQUIP_MAKE)) << "and sends the flag again";
+    expectRaisedAgainInVain<NoviceMakeEquip>(kQuest);
 }
 
 TEST_F(NoviceMakeEquipTest, ABagFullOrADisabledButtonClosesOnTheButtonsTouchWithoutAMake) {
@@ -184,12 +163,7 @@ TEST_F(NoviceMakeEquipTest, ChoosingTheRuleAgainRepointsTheButtonWithOneReplyHan
 TEST_F(NoviceMakeEquipTest, ARuleListShorterThanItsCellEndsTheGuide) {
     dal::gWorkshop->initMakeRuls();
     dal::gWorkshop->makeRules[0].resize(NoviceMakeEquip::RuleCell);
-    server.command(R"({"cmd": "guide_quest", "quest": 1021})");
-    deliver("");
-    NoviceMakeEquip* guide = NoviceMakeEquip::create();
-    hold = shared::Retainer(guide);
-    guide->show(city->getMenuLayer());
-    enterWorkshop();
+    NoviceMakeEquip* guide = showWithQuest<NoviceMakeEquip>(kQuest);
     tapTab(ui::workshop::WORKSHOP_TAB_PRODUCT);
     ASSERT_TRUE(tapCell(NoviceMakeEquip::GroupCell));
     ASSERT_FALSE(guide->isFinished());

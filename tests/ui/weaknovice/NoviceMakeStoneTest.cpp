@@ -5,7 +5,6 @@
 #include <string>
 
 #include "dal/Bag.h"
-#include "dal/Quest.h"
 #include "dal/Workshop.h"
 #include "engine/Sprite.h"
 #include "engine/TableCell.h"
@@ -18,7 +17,6 @@ namespace {
 
 using engine::testing::TestClock;
 using ui::weaknovice::NoviceMakeStone;
-using workshopguide::flagRequestBody;
 using workshopguide::requestsOf;
 
 constexpr std::uint32_t kQuest = 1505;
@@ -28,15 +26,7 @@ class NoviceMakeStoneTest : public makeguide::MakeGuideTest {
 protected:
     std::uint64_t uid() const override { return 4309; }
 
-    NoviceMakeStone* showDirectly() {
-        server.command(R"({"cmd": "guide_quest", "quest": 1505})");
-        deliver("");
-        NoviceMakeStone* guide = NoviceMakeStone::create();
-        hold = shared::Retainer(guide);
-        guide->show(city->getMenuLayer());
-        enterWorkshop();
-        return guide;
-    }
+    NoviceMakeStone* showDirectly() { return showWithQuest<NoviceMakeStone>(kQuest); }
     ui::TabItem* tab(unsigned index) const { return window->getTabs()->getTabByIndex(index); }
     // The closing: the inlay tab holed and ringed.
     bool pointsAtInlayTab(const NoviceMakeStone* guide) const {
@@ -44,17 +34,13 @@ protected:
                holes(guide, tab(ui::workshop::WORKSHOP_TAB_INLAY)) && guide->getRing() &&
                guide->getArrow()->getRotation() == -90;
     }
-
-    shared::Retainer hold;
 };
 
 TEST_F(NoviceMakeStoneTest, RaisedByItsQuestItIsTappedThroughToAMadeGemThenTheInlayTabAndNeverReturns) {
     NoviceMakeStone* guide = raiseByQuest<NoviceMakeStone>(kQuest);
     ASSERT_NE(guide, nullptr);
     shared::Retainer held(guide);
-    auto flags = requestsOf(settle(), 1203);
-    ASSERT_EQ(flags.size(), 1u) << "the flag goes out at show";
-    EXPECT_NE(flags[0].find("body=" + flagRequestBody(dal::WEAK_NOVICE_STONE_MAKE)), std::string::npos);
+    EXPECT_TRUE(sentFlagOnce(dal::WEAK_NOVICE_STONE_MAKE)) << "the flag goes out at show";
 
     enterWorkshop();
     ASSERT_NE(window, nullptr);
@@ -98,16 +84,8 @@ TEST_F(NoviceMakeStoneTest, RaisedByItsQuestItIsTappedThroughToAMadeGemThenTheIn
     tapTab(ui::workshop::WORKSHOP_TAB_INLAY);
     EXPECT_EQ(window->getCurrentTab(), ui::workshop::WORKSHOP_TAB_INLAY);
     EXPECT_TRUE(guide->isFinished()) << "the tab change after the closing ends it";
-    flags = requestsOf(settle(), 1203);
-    ASSERT_EQ(flags.size(), 1u) << "and sends the flag again";
-    EXPECT_NE(flags[0].find("body=" + flagRequestBody(dal::WEAK_NOVICE_STONE_MAKE)), std::string::npos);
-
-    restart();
-    EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_STONE_MAKE)) << "the server kept the flag";
-    dal::gQuest->checkWeakNovice(kQuest);
-    TestClock::advance(2 * scene::MessageQueue::CheckInterval);
-    EXPECT_EQ(workshopguide::findUnder<NoviceMakeStone>(scene), nullptr) << "raised again, it shows nothing";
-    EXPECT_TRUE(requestsOf(settle(), 1203).empty()) << "and sends nothing";
+    EXPECT_TRUE(sentFlagOnce(dal::WEAK_NOVICE_STONE_MAKE)) << "and sends the flag again";
+    expectRaisedAgainInVain<NoviceMakeStone>(kQuest);
 }
 
 TEST_F(NoviceMakeStoneTest, ABagFullOrADisabledButtonShowsTheClosingOnTheButtonsTouchWithoutAMake) {
@@ -125,7 +103,6 @@ TEST_F(NoviceMakeStoneTest, ABagFullOrADisabledButtonShowsTheClosingOnTheButtons
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         deliver(c.breaks);
-        dal::gNovice->flags.reset(dal::WEAK_NOVICE_STONE_MAKE);
         NoviceMakeStone* guide = showDirectly();
         walkToRule(NoviceMakeStone::GroupCell, NoviceMakeStone::CategoryCell, NoviceMakeStone::RuleCell);
         EXPECT_EQ(materials()->getMakeButton()->isEnabled(), c.boxed);
