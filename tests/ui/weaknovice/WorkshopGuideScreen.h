@@ -2,7 +2,7 @@
 
 // The bench of the workshop guides: the game server's guide account (a finished tutorial whose
 // guide flags and quests last across connections) in the city at level 40, with the bag a test
-// chooses. raise() lists a guide's quest and runs the queue entry it raises; openWorkshop()
+// chooses. raise() lists a guide's quest and lets the popup queue run the entry it raises; openWorkshop()
 // presses the menu's workshop button and lets the guide's first workshop step run.
 
 #include <cstdint>
@@ -73,7 +73,7 @@ protected:
         scene::Monitor::getInstance()->ensureStart();
         server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + "}");
         deliver("");
-        scene::MessageQueue::getInstance()->checkMessage();
+        engine::testing::TestClock::advance(scene::MessageQueue::CheckInterval + 0.01f);
         return findUnder<Guide>(engine::Director::getInstance()->getRunningScene());
     }
     engine::MenuItemSprite* workshopButton() const {
