@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
 #include "scene/MainMenuContainer.h"
 #include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
@@ -41,6 +42,13 @@ inline std::vector<std::string> requestsOf(const std::vector<std::string>& reque
     for (const std::string& line : requests)
         if (line.rfind(head, 0) == 0) found.push_back(line);
     return found;
+}
+
+// Whether that handler claimed the touch of the report.
+inline bool claimedBy(const engine::DispatchReport& report, const engine::TouchHandler* handler) {
+    for (const auto& offer : report.offers)
+        if (offer.handler == handler && offer.claimed) return true;
+    return false;
 }
 
 // The flag request (1203) of a guide number, as the client sends it.
