@@ -1,16 +1,8 @@
 #include "ui/weaknovice/NoviceInlay.h"
 
-#include <vector>
-
-#include "dal/Workshop.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
-#include "ui/PageView.h"
 #include "ui/TabItem.h"
-#include "ui/workshop/ItemsPanel.h"
-#include "ui/workshop/SlotCollection.h"
-#include "ui/workshop/WorkshopItemCell.h"
-#include "ui/workshop/WorkshopWindow.h"
 
 namespace ui::weaknovice {
 
@@ -20,10 +12,12 @@ constexpr const char* kAnimations[] = {"around0", "around1", "around4", "around3
 constexpr BubbleRun kOpening[] = {white("weaknovice_inlay1_1"), red("weaknovice_inlay1_2", false, 0),
                                   white("weaknovice_inlay1_3"), white("weaknovice_inlay1_4", true)};
 
-bool isHpGemstone(const entities::ItemTpl* tpl) {
+bool isHpGemstoneTpl(const entities::ItemTpl* tpl) {
     const entities::ItemPropGemstoneTpl* gem = tpl ? tpl->toItemPropGemstoneTpl() : nullptr;
     return gem && gem->gemType == entities::PROP_GEMSTONE_HP;
 }
+
+bool isHpGemstone(const entities::ItemInfo* item) { return isHpGemstoneTpl(item->tpl); }
 
 // Equipment with an open hole that holds no HP gemstone yet.
 bool takesAnHpGemstone(const entities::ItemInfo* item) {
@@ -32,7 +26,7 @@ bool takesAnHpGemstone(const entities::ItemInfo* item) {
     bool open = false;
     for (const entities::GemSlotInfo& hole : equip->gemSlots) {
         if (!hole.open) continue;
-        if (isHpGemstone(hole.gem)) return false;
+        if (isHpGemstoneTpl(hole.gem)) return false;
         open = true;
     }
     return open;
@@ -59,26 +53,10 @@ void NoviceInlay::onTabChange(int tab) {
 }
 
 void NoviceInlay::pointEquipment() {
-    ui::workshop::WorkshopWindow* workshop = getWorkshopWindow();
-    ui::workshop::ItemsPanel* items = workshop ? workshop->getItemsPanel() : nullptr;
-    if (!items) return;
-    const std::vector<entities::ItemInfo*> list = dal::gWorkshop->getSortItemsByType(InlayTab);
-    ui::workshop::WorkshopItemCell* slot = nullptr;
-    for (unsigned i = 0; i < list.size() && !slot; ++i) {
-        if (!takesAnHpGemstone(list[i])) continue;
-        slot = items->findSlot(i);
-        if (!slot) break;
-    }
-    if (!slot) {
-        finish();
-        return;
-    }
-    setTarget(slot);
+    if (!getItemsPanel() || !pointListed(InlayTab, &takesAnHpGemstone, false)) return;
     const float s = scaleFactor;
-    const engine::Point at = worldOrigin(slot);
-    maskCentredOn(slot, s);
-    placeRing("around3", at, s);
-    placeArrow(engine::Point(at.x, at.y - (slot->getContentSize().height + 50) * s), -90);
+    const engine::Point at = worldOrigin(getTarget());
+    placeArrow(engine::Point(at.x, at.y - (getTarget()->getContentSize().height + 50) * s), -90);
     armTipTarget();
     writeBubble(engine::Point(screenSize().width / 2 - 100, at.y - 150),
                 {white("weaknovice_inlay3_1"), red("weaknovice_inlay3_2", true), white("weaknovice_inlay3_3", false, 0)},
@@ -99,30 +77,9 @@ void NoviceInlay::onTipClosed() {
 }
 
 void NoviceInlay::pointGemstone() {
-    ui::workshop::WorkshopWindow* workshop = getWorkshopWindow();
-    ui::workshop::ItemsPanel* items = workshop ? workshop->getItemsPanel() : nullptr;
-    if (!items) {
-        finish();
-        return;
-    }
-    const std::vector<entities::ItemInfo*> list = dal::gWorkshop->getSortItemsByType(InlayTab);
-    ui::workshop::WorkshopItemCell* slot = nullptr;
-    for (unsigned i = 0; i < list.size(); ++i) {
-        if (!isHpGemstone(list[i]->tpl)) continue;
-        items->getPageView()->turnToPage(static_cast<int>(i / ui::workshop::SlotCollection::CellCount), false);
-        slot = items->findSlot(i);
-        break;
-    }
-    if (!slot) {
-        finish();
-        return;
-    }
-    setTarget(slot);
-    const float s = scaleFactor;
-    const engine::Point at = worldOrigin(slot);
-    maskCentredOn(slot, s);
-    placeRing("around3", at, s);
-    placeArrow(engine::Point(at.x - 100 * s, at.y), 0);
+    if (!pointListed(InlayTab, &isHpGemstone, true)) return;
+    const engine::Point at = worldOrigin(getTarget());
+    placeArrow(engine::Point(at.x - 100 * scaleFactor, at.y), 0);
     writeBubble(engine::Point(screenSize().width / 2 - 100, at.y - 40),
                 {white("weaknovice_inlay5_1"), white("weaknovice_inlay5_2", true), red("weaknovice_inlay5_3", false, 0),
                  white("weaknovice_inlay5_4", true)},

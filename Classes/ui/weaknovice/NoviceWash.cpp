@@ -1,15 +1,10 @@
 #include "ui/weaknovice/NoviceWash.h"
 
-#include <vector>
-
-#include "dal/Workshop.h"
 #include "entities/ItemInfo.h"
 #include "ui/Button.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/WeakNoviceGuider.h"
-#include "ui/workshop/ItemsPanel.h"
 #include "ui/workshop/ResetPanel.h"
-#include "ui/workshop/WorkshopItemCell.h"
 #include "ui/workshop/WorkshopWindow.h"
 
 namespace ui::weaknovice {
@@ -23,6 +18,8 @@ constexpr BubbleRun kOpening[] = {white("weaknovice_wash1_1"), red("weaknovice_w
 constexpr float kResultWidth = 442;
 constexpr float kResultHeight = 106;
 constexpr float kResultDrop = 284;
+
+bool isEquipment(const entities::ItemInfo* item) { return item->toItemEquipInfo() != nullptr; }
 
 }  // namespace
 
@@ -49,26 +46,9 @@ void NoviceWash::onTabChange(int tab) {
 }
 
 void NoviceWash::pointEquipment() {
-    ui::workshop::WorkshopWindow* workshop = getWorkshopWindow();
-    ui::workshop::ItemsPanel* items = workshop ? workshop->getItemsPanel() : nullptr;
-    if (!items) return;
-    const std::vector<entities::ItemInfo*> list = dal::gWorkshop->getSortItemsByType(WashTab);
-    ui::workshop::WorkshopItemCell* slot = nullptr;
-    for (unsigned i = 0; i < list.size(); ++i) {
-        if (!list[i]->toItemEquipInfo()) continue;
-        slot = items->findSlot(i);
-        break;
-    }
-    if (!slot) {
-        finish();
-        return;
-    }
-    setTarget(slot);
-    const float s = scaleFactor;
-    const engine::Point at = worldOrigin(slot);
-    maskCentredOn(slot, s);
-    placeRing("around3", at, s);
-    placeArrow(engine::Point(at.x, at.y - (slot->getContentSize().height + 50) * s), -90);
+    if (!getItemsPanel() || !pointListed(WashTab, &isEquipment, false)) return;
+    const engine::Point at = worldOrigin(getTarget());
+    placeArrow(engine::Point(at.x, at.y - (getTarget()->getContentSize().height + 50) * scaleFactor), -90);
     armTipTarget();
     writeBubble(engine::Point(screenSize().width / 2 - 150, 200),
                 {red("weaknovice_wash3_1"), white("weaknovice_wash3_2", false, 0)}, DIRECTION_LEFT_BELOW);

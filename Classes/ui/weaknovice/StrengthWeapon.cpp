@@ -116,8 +116,7 @@ void StrengthWeapon::pointCandidate() {
     engine::Node* slot = getTarget();
     const float s = scaleFactor;
     const engine::Point at = worldOrigin(slot);
-    placeRing("around3", at, s);
-    maskCentredOn(slot, s);
+    pointSlot(slot);
     placeArrow(engine::Point(at.x, at.y - slot->getContentSize().height - 40 * s), -90);
     armTipTarget();
     writeBubble(engine::Point(screenSize().width / 2 - 150, 200),

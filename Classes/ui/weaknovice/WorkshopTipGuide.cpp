@@ -1,9 +1,17 @@
 #include "ui/weaknovice/WorkshopTipGuide.h"
 
+#include <vector>
+
 #include "dal/Novice.h"
+#include "dal/Workshop.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
+#include "ui/PageView.h"
 #include "ui/weaknovice/WeakNoviceGuider.h"
+#include "ui/workshop/ItemsPanel.h"
+#include "ui/workshop/SlotCollection.h"
+#include "ui/workshop/WorkshopItemCell.h"
+#include "ui/workshop/WorkshopWindow.h"
 
 namespace ui::weaknovice {
 
@@ -73,6 +81,36 @@ void WorkshopTipGuide::showTipBubble() {
     if (!guider) return;
     guider->cleanLabel();
     guider->setVisible(false);
+}
+
+ui::workshop::ItemsPanel* WorkshopTipGuide::getItemsPanel() const {
+    ui::workshop::WorkshopWindow* workshop = getWorkshopWindow();
+    return workshop ? workshop->getItemsPanel() : nullptr;
+}
+
+bool WorkshopTipGuide::pointListed(std::uint8_t tab, bool (*suits)(const entities::ItemInfo*), bool turnPage) {
+    ui::workshop::ItemsPanel* items = getItemsPanel();
+    const std::vector<entities::ItemInfo*> list = dal::gWorkshop->getSortItemsByType(tab);
+    ui::workshop::WorkshopItemCell* slot = nullptr;
+    for (unsigned i = 0; items && i < list.size(); ++i) {
+        if (!suits(list[i])) continue;
+        if (turnPage)
+            items->getPageView()->turnToPage(static_cast<int>(i / ui::workshop::SlotCollection::CellCount), false);
+        slot = items->findSlot(i);
+        break;
+    }
+    if (!slot) {
+        finish();
+        return false;
+    }
+    pointSlot(slot);
+    return true;
+}
+
+void WorkshopTipGuide::pointSlot(engine::Node* slot) {
+    setTarget(slot);
+    maskCentredOn(slot, scaleFactor);
+    placeRing("around3", worldOrigin(slot), scaleFactor);
 }
 
 void WorkshopTipGuide::clearForClosing() {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/weaknovice/WorkshopGuideBase.h"
 
 namespace engine {
 class Touch;
 class TouchEvent;
 }  // namespace engine
+namespace entities {
+class ItemInfo;
+}
+namespace ui::workshop {
+class ItemsPanel;
+}
 
 namespace ui::weaknovice {
 
@@ -38,6 +46,12 @@ protected:
     virtual void showTipBubble();
     // A touch the after-closing rule did not take: claimed unless on the target.
     bool claimOffTarget(engine::Touch* touch);
+    ui::workshop::ItemsPanel* getItemsPanel() const;
+    // Target, a mask centred on the slot and ring around3 at its origin, all scaled, for the first
+    // item of the tab's list that suits, its page shown when turnPage. False (finished) when no
+    // item suits or its index has no slot.
+    bool pointListed(std::uint8_t tab, bool (*suits)(const entities::ItemInfo*), bool turnPage);
+    void pointSlot(engine::Node* slot);
     // Mask, ring and arrow gone; the next touch ends the guide.
     void clearForClosing();
 

@@ -62,6 +62,15 @@ class WorkshopGuideTest : public support::CitySceneTest {
 protected:
     WorkshopGuideTest() : CitySceneTest({"--guide-account"}) {}
 
+    void SetUp() override {
+        CitySceneTest::SetUp();
+        startQueue();
+    }
+    void TearDown() override {
+        scene::MessageQueue::destroyInstance();
+        CitySceneTest::TearDown();
+    }
+
     std::string character() const override {
         return R"({"uid": )" + std::to_string(uid()) +
                R"(, "nickname": "Smith", "level": 40, "profession": 1, "gold": 500000, "diamonds": 300})";
@@ -98,11 +107,16 @@ protected:
     void restart() {
         city->removeFromParent();
         city = nullptr;
-        scene::MessageQueue::destroyInstance();
         ServiceFixture::TearDown();
         logIn();
         city = scene::MainScene::create();
         scene->addChild(city, 0, scene::MainMenuContainer::kTag);
+        startQueue();
+    }
+    // A fresh popup queue in the city: what earlier tests left queued stays out.
+    static void startQueue() {
+        scene::MessageQueue::destroyInstance();
+        scene::MessageQueue::getInstance()->setContext(scene::MESSAGE_CONTEXT_MAIN);
     }
 };
 
