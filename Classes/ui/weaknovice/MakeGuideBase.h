@@ -4,7 +4,6 @@
 #include <span>
 
 #include "ui/weaknovice/WorkshopGuideBase.h"
-#include "ui/workshop/WorkshopWindow.h"
 
 namespace engine {
 class TableCell;

@@ -1,5 +1,7 @@
 #include "ui/weaknovice/NoviceMakeStone.h"
 
+#include "ui/workshop/WorkshopWindow.h"
+
 namespace ui::weaknovice {
 
 namespace {

@@ -13,6 +13,10 @@
 #include "ui/weaknovice/NoviceSwordsman.h"
 #include "ui/weaknovice/UpgradeArmy.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
+// Workshop guides.
+#include "ui/weaknovice/NoviceInlay.h"
+#include "ui/weaknovice/NoviceWash.h"
+#include "ui/weaknovice/StrengthWeapon.h"
 // The making guides.
 #include "ui/weaknovice/NoviceMakeEquip.h"
 #include "ui/weaknovice/NoviceMakeStone.h"
@@ -60,6 +64,10 @@ constexpr GuideEntry kGuides[] = {
     {dal::WEAK_NOVICE_ARMY_UPGRADE, &make<UpgradeArmy>, false},
     {dal::WEAK_NOVICE_MERCENARY, &make<NoviceMercenary>, false},
     {dal::WEAK_NOVICE_SWORDSMAN, &make<NoviceSwordsman>, false},
+    // Workshop guides.
+    {dal::WEAK_NOVICE_STRENGTH_WEAPON, &make<StrengthWeapon>, false},
+    {dal::WEAK_NOVICE_INLAY, &make<NoviceInlay>, false},
+    {dal::WEAK_NOVICE_WASH, &make<NoviceWash>, false},
     // The making guides.
     {dal::WEAK_NOVICE_EQUIP_MAKE, &make<NoviceMakeEquip>, false},
     {dal::WEAK_NOVICE_STONE_MAKE, &make<NoviceMakeStone>, false},

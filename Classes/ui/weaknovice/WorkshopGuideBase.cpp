@@ -19,6 +19,8 @@
 
 namespace ui::weaknovice {
 
+ui::workshop::WorkshopWindow* WorkshopGuideBase::getWorkshopWindow() const { return window.get(); }
+
 void WorkshopGuideBase::openWorkshop(engine::Node* node, const WorkshopOpening& opening) {
     type = opening.type;
     if ((dal::gNovice && dal::gNovice->checkWeakNovice(type)) || isQuestFinish()) {

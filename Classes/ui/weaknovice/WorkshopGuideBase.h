@@ -37,7 +37,7 @@ public:
     static constexpr float StepDelay = 0.05f;
     static constexpr float RingScale = 0.7f;
 
-    ui::workshop::WorkshopWindow* getWorkshopWindow() const { return window.get(); }
+    ui::workshop::WorkshopWindow* getWorkshopWindow() const;
     engine::Node* getTarget() const { return target.get(); }
 
 protected:

@@ -29,22 +29,10 @@ namespace makeguide {
 
 class MakeGuideTest : public workshopguide::WorkshopGuideTest {
 protected:
-    // A queue of its own: an earlier test's may still wait on a timer of its engine.
-    void SetUp() override {
-        scene::MessageQueue::destroyInstance();
-        WorkshopGuideTest::SetUp();
-    }
     std::string bag() const override {
         return R"([{"tplid": 2401, "grid": 20, "uid": 60, "count": 20}, {"tplid": 2040021, "grid": 21, "uid": 61, "count": 6}])";
     }
 
-    // The guide the quest raises, once the popup queue's next check ran its entry.
-    template <class Guide>
-    Guide* raiseByQuest(std::uint32_t quest) {
-        raise<Guide>(quest);
-        engine::testing::TestClock::advance(scene::MessageQueue::CheckInterval);
-        return workshopguide::findUnder<Guide>(engine::Director::getInstance()->getRunningScene());
-    }
     // A guide shown directly with its quest listed and its flag clear, and the workshop opened.
     template <class Guide>
     Guide* showWithQuest(std::uint32_t quest) {

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(NoviceMakeEquipTest, RaisedByItsQuestItIsTappedThroughTheMenuToAMadePieceAndNeverReturns) {
-    NoviceMakeEquip* guide = raiseByQuest<NoviceMakeEquip>(kQuest);
+    NoviceMakeEquip* guide = raise<NoviceMakeEquip>(kQuest);
     ASSERT_NE(guide, nullptr);
     shared::Retainer held(guide);
     EXPECT_TRUE(sentFlagOnce(dal::WEAK_NOVICE_EQUIP_MAKE)) << "the flag goes out at show";

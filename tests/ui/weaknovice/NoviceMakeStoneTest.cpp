@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(NoviceMakeStoneTest, RaisedByItsQuestItIsTappedThroughToAMadeGemThenTheInlayTabAndNeverReturns) {
-    NoviceMakeStone* guide = raiseByQuest<NoviceMakeStone>(kQuest);
+    NoviceMakeStone* guide = raise<NoviceMakeStone>(kQuest);
     ASSERT_NE(guide, nullptr);
     shared::Retainer held(guide);
     EXPECT_TRUE(sentFlagOnce(dal::WEAK_NOVICE_STONE_MAKE)) << "the flag goes out at show";

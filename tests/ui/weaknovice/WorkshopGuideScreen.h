@@ -2,7 +2,7 @@
 
 // The bench of the workshop guides: the game server's guide account (a finished tutorial whose
 // guide flags and quests last across connections) in the city at level 40, with the bag a test
-// chooses. raise() lists a guide's quest and runs the queue entry it raises; openWorkshop()
+// chooses. raise() lists a guide's quest and lets the popup queue run the entry it raises; openWorkshop()
 // presses the menu's workshop button and lets the guide's first workshop step run.
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
 #include "scene/MainMenuContainer.h"
 #include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
@@ -43,6 +44,13 @@ inline std::vector<std::string> requestsOf(const std::vector<std::string>& reque
     return found;
 }
 
+// Whether that handler claimed the touch of the report.
+inline bool claimedBy(const engine::DispatchReport& report, const engine::TouchHandler* handler) {
+    for (const auto& offer : report.offers)
+        if (offer.handler == handler && offer.claimed) return true;
+    return false;
+}
+
 // The flag request (1203) of a guide number, as the client sends it.
 inline std::string flagRequestBody(dal::WeakNoviceType type) {
     static const char digits[] = "0123456789ABCDEF";
@@ -53,6 +61,15 @@ inline std::string flagRequestBody(dal::WeakNoviceType type) {
 class WorkshopGuideTest : public support::CitySceneTest {
 protected:
     WorkshopGuideTest() : CitySceneTest({"--guide-account"}) {}
+
+    void SetUp() override {
+        CitySceneTest::SetUp();
+        startQueue();
+    }
+    void TearDown() override {
+        scene::MessageQueue::destroyInstance();
+        CitySceneTest::TearDown();
+    }
 
     std::string character() const override {
         return R"({"uid": )" + std::to_string(uid()) +
@@ -73,7 +90,7 @@ protected:
         scene::Monitor::getInstance()->ensureStart();
         server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + "}");
         deliver("");
-        scene::MessageQueue::getInstance()->checkMessage();
+        engine::testing::TestClock::advance(scene::MessageQueue::CheckInterval + 0.01f);
         return findUnder<Guide>(engine::Director::getInstance()->getRunningScene());
     }
     engine::MenuItemSprite* workshopButton() const {
@@ -90,11 +107,16 @@ protected:
     void restart() {
         city->removeFromParent();
         city = nullptr;
-        scene::MessageQueue::destroyInstance();
         ServiceFixture::TearDown();
         logIn();
         city = scene::MainScene::create();
         scene->addChild(city, 0, scene::MainMenuContainer::kTag);
+        startQueue();
+    }
+    // A fresh popup queue in the city: what earlier tests left queued stays out.
+    static void startQueue() {
+        scene::MessageQueue::destroyInstance();
+        scene::MessageQueue::getInstance()->setContext(scene::MESSAGE_CONTEXT_MAIN);
     }
 };
 
