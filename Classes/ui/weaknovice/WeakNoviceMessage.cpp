@@ -18,6 +18,13 @@
 #include "ui/weaknovice/NoviceFriend.h"
 #include "ui/weaknovice/NoviceStorySweep.h"
 #include "ui/weaknovice/QuestIcon.h"
+// Workshop guides.
+#include "ui/weaknovice/NoviceInlay.h"
+#include "ui/weaknovice/NoviceWash.h"
+#include "ui/weaknovice/StrengthWeapon.h"
+// The making guides.
+#include "ui/weaknovice/NoviceMakeEquip.h"
+#include "ui/weaknovice/NoviceMakeStone.h"
 
 namespace ui::weaknovice {
 
@@ -67,6 +74,13 @@ constexpr GuideEntry kGuides[] = {
     {dal::WEAK_NOVICE_STORY_SWEEP, &make<NoviceStorySweep>, false},
     {dal::WEAK_NOVICE_FRIENDS, &make<NoviceFriend>, false},
     {dal::WEAK_NOVICE_EVENT_STORY, &make<NoviceActiveStory>, false},
+    // Workshop guides.
+    {dal::WEAK_NOVICE_STRENGTH_WEAPON, &make<StrengthWeapon>, false},
+    {dal::WEAK_NOVICE_INLAY, &make<NoviceInlay>, false},
+    {dal::WEAK_NOVICE_WASH, &make<NoviceWash>, false},
+    // The making guides.
+    {dal::WEAK_NOVICE_EQUIP_MAKE, &make<NoviceMakeEquip>, false},
+    {dal::WEAK_NOVICE_STONE_MAKE, &make<NoviceMakeStone>, false},
 };
 
 bool shownElsewhere(dal::WeakNoviceType type) {
