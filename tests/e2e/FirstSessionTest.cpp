@@ -100,6 +100,16 @@ std::size_t dailyProgress(std::uint8_t questType) {
     return 0;
 }
 
+// What the monitor's login-ready handler reads, as it stands when the notice arrives.
+struct AtLoginReady {
+    void onReady() {
+        levelGift = dal::gSubject->levelGift;
+        signedDays = dal::gSign->signedDays;
+    }
+    std::uint16_t levelGift = 0;
+    std::uint8_t signedDays = 0;
+};
+
 class FirstSessionTest : public support::ServiceFixture {
 protected:
     std::string character() const override { return support::firstSessionCharacter(); }
@@ -130,6 +140,8 @@ protected:
         t.watch(dal::gDaily->activeUpdateEvent, "daily: progress");
         t.watch(dal::gDaily->rewardUpdateEvent, "daily: drawn");
         t.watch(dal::gUpdateResource->rewardUpdateEvent, "update rewards");
+        atReady = AtLoginReady{};
+        dal::gCharacter->loginReadyEvent.attach(shared::bind(&AtLoginReady::onReady, &atReady));
     }
     void TearDown() override {
         support::ServiceFixture::TearDown();
@@ -172,6 +184,7 @@ protected:
     }
 
     std::unique_ptr<EventTally> tally;
+    AtLoginReady atReady;
 };
 
 }  // namespace
@@ -190,6 +203,8 @@ struct Stop {
 TEST_F(FirstSessionTest, EveryServiceGetsItsStartStateABattleEndsAndTheSessionIsBuiltAgain) {
     EXPECT_EQ(tally->counts, StartEvents);
     expectStartState();
+    EXPECT_EQ(atReady.levelGift, 10) << "the level gift comes before the login-ready notice";
+    EXPECT_EQ(atReady.signedDays, 2) << "the week comes before the login-ready notice";
 
     Stop stop;
     dal::gGame->gameStopEvent.attach(shared::bind_observer(&Stop::onStop, &stop, stop.observer));
