@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "LoginPopupsWalk.h"
 #include "SceneWalk.h"
 #include "dal/Sign.h"
 #include "dal/Subject.h"
@@ -67,18 +68,6 @@ Window* pressMenu(MainMenuLayer::Item item) {
     return shown<Window>();
 }
 
-// The day's sign button in the week, scrolled into view.
-ui::Scale9Button* signButton(ui::sign::SignWindow* window) {
-    engine::TableView* table = window->getRecordList()->getTable();
-    for (unsigned day = 1; day <= 7; ++day) {
-        const float y = std::min(table->minOffset().y + float(day - 1) * 90, table->maxOffset().y);
-        engine::testing::scrollTo(table, engine::Point(0, y));
-        auto* cell = dynamic_cast<ui::sign::SignCell*>(table->visibleCellAt(day - 1));
-        if (cell && cell->getSignButton()->isVisible() && cell->getSignButton()->isEnabled()) return cell->getSignButton();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 EventsWalk* EventsWalk::create() { return engine::createAutoreleased<EventsWalk>(); }
@@ -94,10 +83,9 @@ void EventsWalk::start(const std::string& screenshots, const Done& done) {
 
 void EventsWalk::step(float) {
     using Step = bool (EventsWalk::*)();
-    static constexpr Step steps[] = {&EventsWalk::signIn,      &EventsWalk::afterPopup,   &EventsWalk::openEvents,
-                                     &EventsWalk::takeTier,    &EventsWalk::logTier,      &EventsWalk::typeGiftCode,
-                                     &EventsWalk::logGiftCode, &EventsWalk::openHub,      &EventsWalk::afterHubSign,
-                                     &EventsWalk::openSettings, &EventsWalk::openTutorial};
+    static constexpr Step steps[] = {&EventsWalk::openEvents,   &EventsWalk::takeTier,    &EventsWalk::logTier,
+                                     &EventsWalk::typeGiftCode, &EventsWalk::logGiftCode, &EventsWalk::openHub,
+                                     &EventsWalk::afterHubSign, &EventsWalk::openSettings, &EventsWalk::openTutorial};
     if (next_ == int(std::size(steps))) {
         if (auto* tutorial = shown<ui::help::TutorialWindow>()) tutorial->closeWindow(false);
         return finish("events and helpers walked");
@@ -106,19 +94,8 @@ void EventsWalk::step(float) {
     if ((this->*steps[next_])()) ++next_;
 }
 
-bool EventsWalk::signIn() {
-    auto* window = shown<ui::sign::SignWindow>();
-    if (!window) {
-        engine::log("demo: no sign-in popup after the login (level gift due first): signing from the helper hub");
-        signFromHub_ = true;
-        return true;
-    }
-    signDay(window, "the sign-in popup after the login", "sign-in-popup");
-    return true;
-}
-
 void EventsWalk::signDay(ui::sign::SignWindow* window, const char* where, const char* name) {
-    ui::Scale9Button* button = window ? signButton(window) : nullptr;
+    ui::Scale9Button* button = window ? LoginPopupsWalk::todaysSignButton(window) : nullptr;
     engine::log("demo: %s: %u days signed, %s", where, unsigned(dal::gSign->signedDays),
                 button ? "signing today" : "nothing to sign");
     if (button) press(button);
@@ -127,16 +104,13 @@ void EventsWalk::signDay(ui::sign::SignWindow* window, const char* where, const 
 
 bool EventsWalk::logSigned() {
     if (!dal::gSign->signedToday) return false;
-    engine::log("demo: the server answered the sign-in: %u days signed this week", unsigned(dal::gSign->signedDays));
+    engine::log("demo: the sign-in week from the hub: %u days signed, today's done", unsigned(dal::gSign->signedDays));
     picture("signed");
     if (auto* window = shown<ui::sign::SignWindow>()) window->closeWindow(false);
     return true;
 }
 
-bool EventsWalk::afterPopup() { return signFromHub_ || logSigned(); }
-
 bool EventsWalk::afterHubSign() {
-    if (!signFromHub_) return true;
     if (!logSigned()) return false;
     // Settings are opened from the hub, which the sign-in window replaced.
     if (!pressMenu<ui::help::HelperWindow>(MainMenuLayer::ITEM_HELPER)) finish("the helper hub did not open again");
@@ -212,7 +186,6 @@ bool EventsWalk::openHub() {
     if (!hub) return false;
     engine::log("demo: helper hub open");
     picture("helper-hub");
-    if (!signFromHub_) return true;
     press(hub->getSignButton());
     signDay(shown<ui::sign::SignWindow>(), "sign-in from the hub", "sign-in");
     return true;

@@ -7,8 +7,8 @@
 #include "shared/function.h"
 
 // After the bag, the host walks the events and the helpers as a player would, a step every
-// half second: the sign-in (the login popup when it came, else from the helper hub), an event's
-// reward tier, a gift code typed and redeemed at the web hub, the helper hub, settings and the
+// half second: an event's reward tier, a gift code typed and redeemed at the web hub, the helper
+// hub with its sign-in week (signed from the login popup, else signed here), settings and the
 // tutorial texts, logging each step and leaving a picture of each.
 namespace ui::sign {
 class SignWindow;
@@ -26,12 +26,10 @@ public:
 
 private:
     void step(float dt);
-    bool signIn();
     // Presses today's sign button of the window, if any, and leaves a picture.
     void signDay(ui::sign::SignWindow* window, const char* where, const char* name);
     // Once the server answered the sign-in: its week logged, the window closed.
     bool logSigned();
-    bool afterPopup();
     bool afterHubSign();
     bool openEvents();
     bool takeTier();
@@ -52,6 +50,5 @@ private:
     Done done_;
     int next_ = 0;
     int pictures_ = 0;
-    bool signFromHub_ = false;
     shared::AutoObserver observer_;
 };

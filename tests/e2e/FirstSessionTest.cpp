@@ -20,6 +20,7 @@
 #include "dal/Friends.h"
 #include "dal/FrontServer.h"
 #include "dal/Game.h"
+#include "dal/Guild.h"
 #include "dal/Mail.h"
 #include "dal/Map.h"
 #include "dal/Novice.h"
@@ -82,6 +83,7 @@ const std::map<std::string, int> StartEvents = {
     {"friends: friends", 1},    {"friends: applies", 1},    {"sign: week", 1},
     {"subject: level gift", 1}, {"subject: first charge", 1}, {"subject: bulletins", 1},
     {"daily: progress", 1},     {"daily: drawn", 1},        {"update rewards", 1},
+    {"guild: info", 1},         {"guild: members", 1},      {"guild: self", 1},
 };
 
 std::size_t heldItems() {
@@ -140,6 +142,9 @@ protected:
         t.watch(dal::gDaily->activeUpdateEvent, "daily: progress");
         t.watch(dal::gDaily->rewardUpdateEvent, "daily: drawn");
         t.watch(dal::gUpdateResource->rewardUpdateEvent, "update rewards");
+        t.watch(dal::gGuild->guildInfoEvent, "guild: info");
+        t.watch(dal::gGuild->guildMemberListEvent, "guild: members");
+        t.watch(dal::gGuild->guildSpellEvent, "guild: self");
         atReady = AtLoginReady{};
         dal::gCharacter->loginReadyEvent.attach(shared::bind(&AtLoginReady::onReady, &atReady));
     }
@@ -158,7 +163,7 @@ protected:
             {"score", dal::gCharacter->selfInfo.property.score, 1200},
             {"vip kind", dal::gVip->vipKind, 1},
             {"tutorial step", dal::gNovice->step, 12},
-            {"guides done", dal::gNovice->flags.count(), 3},
+            {"guides done, the guild's first join among them", dal::gNovice->flags.count(), 4},
             {"buildings", dal::gBuilding->buildings.size(), 2},
             {"technologies", dal::gBuilding->technologies.size(), 1},
             {"buffs", dal::gBuff->buffs.size(), 1},
@@ -177,6 +182,8 @@ protected:
             {"level gift", dal::gSubject->levelGift, 10},
             {"bulletins", dal::gSubject->bulletins.size(), 1},
             {"daily progress of quest type 1", dailyProgress(1), 2},
+            {"guild", dal::gGuild->guildInfo.guildId, 7},
+            {"guild members", dal::gGuild->members.size(), 2},
         };
         for (const Held& h : held) EXPECT_EQ(h.value, h.expected) << h.what;
         ASSERT_NE(dal::gMap->mapInfo, nullptr);
