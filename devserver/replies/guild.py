@@ -320,7 +320,11 @@ SEEDS += [{"message": "guild_story_rank", "type": 2, "stamp": 0, "xml": "<rank><
 # record and the result; a building upgrade (1725, u8 kind 1 to 5) pays the next level's consume
 # from the funds and answers the guild record (nothing without the funds or a next level); learning a
 # skill (1730, u8 kind 6 to 11) pays the next level's param1 from the own contribution and answers
-# the member list and the self-info. Without it the plain answers above stand.
+# the member list and the self-info; a purchase (1726) pays the goods' consume from the own
+# contribution, puts the item into the bag and answers the bag update (50), the member list and
+# the code (1 above the mall's level, 3 without room in the bag, 4 short of contribution); a
+# blessing (1747) takes its 20 contribution and answers the member list before the draw. Without it
+# the plain answers above stand.
 BUILDING_KEYS = {1: "level", 2: "shop", 3: "altar", 4: "spell_hall", 5: "storehouse"}
 FIRST_SKILL_KIND = 6
 GOLD, DIAMONDS = 1, 8
@@ -410,6 +414,41 @@ def on_own_learn(server, body, guild):
     return [members_message(guild), dict(own, message="guild_self_info")]
 
 
+BLESSING_COST = 20
+
+
+def on_own_buy(server, body, guild):
+    goods_id, count = struct.unpack_from("<II", body)
+    row = next((r for r in ElementTree.parse(GOODS_TABLE).getroot().iter("market") if int(r.get("id")) == goods_id), None)
+    member = own_member(server, guild)
+    if row is None:
+        code = 2
+    elif int(row.get("need_level")) > guild["info"].get("shop", 1):
+        code = 1
+    elif member.get("contribution", 0) < int(row.get("consume")) * count:
+        code = 4
+    elif not bag.fits(server, [int(row.get("tpl_id"))]):
+        code = 3
+    else:
+        member["contribution"] -= int(row.get("consume")) * count
+        return [bag.give(server, int(row.get("tpl_id")), count), members_message(guild),
+                {"message": "guild_buy_result", "result": 0}]
+    return [{"message": "guild_buy_result", "result": code}]
+
+
+def on_own_blessing(server, body, guild):
+    member = own_member(server, guild)
+    if member.get("contribution", 0) < BLESSING_COST:
+        return [{"message": "guild_blessing_result", "result": 1}]
+    answer = on_blessing(server, body)
+    if answer[0].get("result", 0) == 0:
+        member["contribution"] -= BLESSING_COST
+        answer.insert(0, members_message(guild))
+    return answer
+
+
 HANDLERS.update({1723: with_own_guild(HANDLERS[1723], on_own_donate),
+                 1726: with_own_guild(HANDLERS[1726], on_own_buy),
+                 1747: with_own_guild(HANDLERS[1747], on_own_blessing),
                  1725: with_own_guild(HANDLERS[1725], on_own_upgrade),
                  1730: with_own_guild(HANDLERS[1730], on_own_learn)})
