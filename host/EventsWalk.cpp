@@ -1,7 +1,6 @@
 #include "EventsWalk.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "LoginPopupsWalk.h"
@@ -41,8 +40,6 @@ namespace {
 
 using scene::main::MainMenuLayer;
 
-constexpr float kStepSeconds = 0.5f;
-
 ui::BaseWindow* openWindow(ui::WindowsType kind) { return scene::Monitor::getInstance()->getWindowByType(kind); }
 
 template <class T>
@@ -72,26 +69,14 @@ Window* pressMenu(MainMenuLayer::Item item) {
 
 EventsWalk* EventsWalk::create() { return engine::createAutoreleased<EventsWalk>(); }
 
-void EventsWalk::start(const std::string& screenshots, const Done& done) {
-    screenshots_ = screenshots;
-    done_ = done;
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) return finish("no scene for the events");
-    running->addChild(this);
-    schedule(&EventsWalk::step, kStepSeconds);
-}
-
-void EventsWalk::step(float) {
+StepWalk::Beat EventsWalk::takeStep(int index) {
     using Step = bool (EventsWalk::*)();
-    static constexpr Step steps[] = {&EventsWalk::openEvents,   &EventsWalk::takeTier,    &EventsWalk::logTier,
-                                     &EventsWalk::typeGiftCode, &EventsWalk::logGiftCode, &EventsWalk::openHub,
-                                     &EventsWalk::afterHubSign, &EventsWalk::openSettings, &EventsWalk::openTutorial};
-    if (next_ == int(std::size(steps))) {
-        if (auto* tutorial = shown<ui::help::TutorialWindow>()) tutorial->closeWindow(false);
-        return finish("events and helpers walked");
-    }
-    // A step that is not ready yet (an answer still coming) is tried again on the next beat.
-    if ((this->*steps[next_])()) ++next_;
+    static constexpr Step steps[] = {&EventsWalk::openEvents,   &EventsWalk::takeTier,     &EventsWalk::logTier,
+                                     &EventsWalk::typeGiftCode, &EventsWalk::logGiftCode,  &EventsWalk::openHub,
+                                     &EventsWalk::afterHubSign, &EventsWalk::openSettings, &EventsWalk::openTutorial,
+                                     &EventsWalk::closeTutorial};
+    if (index >= int(std::size(steps))) return Beat::PastTheEnd;
+    return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
 }
 
 void EventsWalk::signDay(ui::sign::SignWindow* window, const char* where, const char* name) {
@@ -214,24 +199,14 @@ bool EventsWalk::openTutorial() {
     return true;
 }
 
+bool EventsWalk::closeTutorial() {
+    if (auto* tutorial = shown<ui::help::TutorialWindow>()) tutorial->closeWindow(false);
+    return true;
+}
+
 template <class Window>
 Window* EventsWalk::fromMenu(int item, const char* failure) {
     Window* window = pressMenu<Window>(MainMenuLayer::Item(item));
     if (!window) finish(failure);
     return window;
-}
-
-void EventsWalk::picture(const char* name) {
-    if (screenshots_.empty()) return;
-    char file[64];
-    std::snprintf(file, sizeof file, "/events-%02d-%s.png", ++pictures_, name);
-    if (!SceneWalk::saveScreen(screenshots_ + file)) engine::log("demo: the picture %s could not be written", file + 1);
-}
-
-void EventsWalk::finish(const char* outcome) {
-    if (!done_) return;
-    unschedule(&EventsWalk::step);
-    Done done = done_;  // copying moves it out: called once
-    removeFromParent();
-    done(outcome);
 }

@@ -1,6 +1,5 @@
 #include "GuildWalk.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "SceneWalk.h"
@@ -92,33 +91,16 @@ ui::bag::ItemSlot* firstHeldCell(guild::BagItemsPanel* panel) {
 
 GuildWalk* GuildWalk::create() { return engine::createAutoreleased<GuildWalk>(); }
 
-void GuildWalk::start(const std::string& screenshots, const Done& done) {
-    screenshots_ = screenshots;
-    done_ = done;
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) return finish("no scene for the guild");
-    running->addChild(this);
-    schedule(&GuildWalk::step, kStepSeconds);
-}
-
-void GuildWalk::step(float dt) {
+StepWalk::Beat GuildWalk::takeStep(int index) {
     using Step = bool (GuildWalk::*)();
     static constexpr Step steps[] = {
-        &GuildWalk::openHome,  &GuildWalk::donate,       &GuildWalk::afterDonation, &GuildWalk::upgrade,
-        &GuildWalk::afterUpgrade, &GuildWalk::learnSkill, &GuildWalk::afterLearning, &GuildWalk::openMall,
-        &GuildWalk::buyGoods,  &GuildWalk::afterPurchase, &GuildWalk::storeItem,    &GuildWalk::takeItemBack,
-        &GuildWalk::afterTaking, &GuildWalk::bless,      &GuildWalk::afterSpin,     &GuildWalk::openStory,
+        &GuildWalk::openHome,    &GuildWalk::donate,       &GuildWalk::afterDonation, &GuildWalk::upgrade,
+        &GuildWalk::afterUpgrade, &GuildWalk::learnSkill,  &GuildWalk::afterLearning, &GuildWalk::openMall,
+        &GuildWalk::buyGoods,    &GuildWalk::afterPurchase, &GuildWalk::storeItem,    &GuildWalk::takeItemBack,
+        &GuildWalk::afterTaking, &GuildWalk::bless,        &GuildWalk::afterSpin,     &GuildWalk::openStory,
         &GuildWalk::leaveGuild};
-    waited_ += dt;
-    if (next_ == int(std::size(steps))) return finish("guild walked");
-    // A step that is not ready yet (an answer or a window still coming) is tried again on the next beat.
-    if ((this->*steps[next_])()) {
-        ++next_;
-        waited_ = 0;
-    } else if (waited_ > kAnswerSeconds) {
-        engine::log("demo: guild step %d waited %.0f s in vain", next_ + 1, static_cast<double>(waited_));
-        finish("the guild walk stopped");
-    }
+    if (index >= int(std::size(steps))) return Beat::PastTheEnd;
+    return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
 }
 
 bool GuildWalk::openHome() {
@@ -177,7 +159,7 @@ bool GuildWalk::upgrade() {
 
 bool GuildWalk::afterUpgrade() {
     auto* window = shown<guild::UpgradeWindow>();
-    if (window && dal::gGuild->guildInfo.level == guildLevel_ && waited_ < 3) return false;
+    if (window && dal::gGuild->guildInfo.level == guildLevel_ && waited() < 3) return false;
     engine::log("demo: the guild is at level %u, funds %u", unsigned{dal::gGuild->guildInfo.level},
                 unsigned{dal::gGuild->guildInfo.funds});
     picture("upgraded");
@@ -223,7 +205,7 @@ bool GuildWalk::learnSkill() {
 bool GuildWalk::afterLearning() {
     auto* window = shown<guild::SpellWindow>();
     if (!window) return false;
-    if (dal::gGuild->spellLevels[0] == 0 && waited_ < 3) return false;
+    if (dal::gGuild->spellLevels[0] == 0 && waited() < 3) return false;
     engine::log("demo: guild skill levels %u %u %u %u %u %u, contribution %u", unsigned{dal::gGuild->spellLevels[0]},
                 unsigned{dal::gGuild->spellLevels[1]}, unsigned{dal::gGuild->spellLevels[2]},
                 unsigned{dal::gGuild->spellLevels[3]}, unsigned{dal::gGuild->spellLevels[4]},
@@ -254,8 +236,7 @@ bool GuildWalk::buyGoods() {
     auto* dialog = shown<guild::BuyWindow>();
     if (!dialog) {
         engine::log("demo: nothing the guild mall sells at its level");
-        closeByButton(mall);
-        next_ += 1;  // no purchase to wait for
+        bought_ = kNothingBought;
         return true;
     }
     engine::log("demo: buying \"%s\" for %s contribution", dialog->getSlot()->itemTpl ? dialog->getSlot()->itemTpl->name.c_str() : "?",
@@ -269,9 +250,11 @@ bool GuildWalk::buyGoods() {
 void GuildWalk::onBought(std::uint8_t result) { bought_ = result; }
 
 bool GuildWalk::afterPurchase() {
-    if (bought_ < 0) return false;
-    engine::log("demo: the guild mall answered %d", bought_);
-    picture("mall-bought");
+    if (bought_ == kAwaitingPurchase) return false;
+    if (bought_ != kNothingBought) {
+        engine::log("demo: the guild mall answered %d, contribution %u", bought_, ownContribution());
+        picture("mall-bought");
+    }
     if (auto* dialog = shown<guild::BuyWindow>()) closeByButton(dialog);
     closeByButton(shown<guild::MallWindow>());
     return true;
@@ -366,19 +349,4 @@ bool GuildWalk::openStory() {
 bool GuildWalk::leaveGuild() {
     if (auto* home = shown<guild::GuildInfoWindow>()) closeByButton(home);
     return true;
-}
-
-void GuildWalk::picture(const char* name) {
-    if (screenshots_.empty()) return;
-    char file[64];
-    std::snprintf(file, sizeof file, "/guild-%02d-%s.png", ++pictures_, name);
-    if (!SceneWalk::saveScreen(screenshots_ + file)) engine::log("demo: the picture %s could not be written", file + 1);
-}
-
-void GuildWalk::finish(const char* outcome) {
-    if (!done_) return;
-    unschedule(&GuildWalk::step);
-    Done done = done_;  // copying moves it out: called once
-    removeFromParent();
-    done(outcome);
 }

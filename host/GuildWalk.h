@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "engine/Node.h"
+#include "StepWalk.h"
 #include "shared/AutoObserver.h"
-#include "shared/function.h"
 
 namespace ui::guild {
 class BuildItem;
@@ -15,20 +13,22 @@ class BuildItem;
 // donation, the hall's upgrade, a skill learned, a mall purchase, an item stored in the warehouse
 // and taken back, a blessing at the altar with its spin, and the guild battle's rankings; each
 // window closes back to the home, and each step is logged with a picture.
-class GuildWalk : public engine::Node {
+class GuildWalk : public StepWalk {
 public:
-    using Done = shared::function<void(const char*)>;
-    static constexpr float kStepSeconds = 0.5f;
     // An answer or a spin that has not come by then ends the walk.
     static constexpr float kAnswerSeconds = 20;
     static constexpr const char* kDonatedGold = "3000";
 
     static GuildWalk* create();
-    // screenshots: the folder for a picture per step, or empty. Done is called once with the outcome.
-    void start(const std::string& screenshots, const Done& done);
+    GuildWalk() : StepWalk("guild", kAnswerSeconds) {}
 
 private:
-    void step(float dt);
+    // The purchase's answer while none came, and when nothing was bought.
+    static constexpr int kAwaitingPurchase = -1;
+    static constexpr int kNothingBought = -2;
+
+    Beat takeStep(int index) override;
+    const char* walked() const override { return "guild walked"; }
     bool openHome();
     bool donate();
     bool afterDonation();
@@ -49,16 +49,9 @@ private:
     // The home's facility row of that building, pressed; false while the home is not back.
     bool goToFacility(std::uint32_t building);
     void onBought(std::uint8_t result);
-    void picture(const char* name);
-    void finish(const char* outcome);
 
-    std::string screenshots_;
-    Done done_;
-    int next_ = 0;
-    int pictures_ = 0;
-    float waited_ = 0;
     std::uint8_t guildLevel_ = 0;
     std::uint64_t storedItem_ = 0;
-    int bought_ = -1;
+    int bought_ = kAwaitingPurchase;
     shared::AutoObserver observer_;
 };

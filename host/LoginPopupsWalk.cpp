@@ -1,12 +1,10 @@
 #include "LoginPopupsWalk.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "SceneWalk.h"
 #include "dal/Sign.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TableView.h"
@@ -40,36 +38,21 @@ ui::Scale9Button* LoginPopupsWalk::todaysSignButton(ui::sign::SignWindow* window
     return nullptr;
 }
 
-void LoginPopupsWalk::start(const std::string& screenshots, const Done& done) {
-    screenshots_ = screenshots;
-    done_ = done;
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) return finish("no scene for the login popups");
-    running->addChild(this);
-    schedule(&LoginPopupsWalk::step, kStepSeconds);
-}
-
-void LoginPopupsWalk::step(float dt) {
+StepWalk::Beat LoginPopupsWalk::takeStep(int index) {
     using Step = bool (LoginPopupsWalk::*)();
     static constexpr Step steps[] = {&LoginPopupsWalk::signInPopup, &LoginPopupsWalk::afterSigned,
                                      &LoginPopupsWalk::closeFollowing};
-    waited_ += dt;
-    if (next_ == int(std::size(steps))) return finish("login popups answered");
-    // A step that is not ready yet (a popup or an answer still coming) is tried again on the next beat.
-    if ((this->*steps[next_])()) {
-        ++next_;
-        waited_ = 0;
-    }
+    if (index >= int(std::size(steps))) return Beat::PastTheEnd;
+    return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
 }
 
 bool LoginPopupsWalk::signInPopup() {
     auto* window = SceneWalk::shown<ui::sign::SignWindow>();
     if (!window) {
-        if (waited_ < kPopupWaitSeconds) return false;
+        if (waited() < kPopupWaitSeconds) return false;
         engine::log("demo: no sign-in popup after the login");
-        next_ = 2;  // nothing signed: on to what else the queue shows
-        waited_ = 0;
-        return false;
+        noPopup_ = true;
+        return true;
     }
     ui::Scale9Button* button = todaysSignButton(window);
     engine::log("demo: the sign-in popup after the login: %u days signed, %s", unsigned(dal::gSign->signedDays),
@@ -80,8 +63,9 @@ bool LoginPopupsWalk::signInPopup() {
 }
 
 bool LoginPopupsWalk::afterSigned() {
+    if (noPopup_) return true;
     auto* window = SceneWalk::shown<ui::sign::SignWindow>();
-    if (!dal::gSign->signedToday && window && waited_ < kQueueWaitSeconds) return false;
+    if (!dal::gSign->signedToday && window && waited() < kQueueWaitSeconds) return false;
     engine::log("demo: the server answered the sign-in: %u days signed this week", unsigned(dal::gSign->signedDays));
     picture("signed");
     if (window && window->getCloseButton()) press(window->getCloseButton());
@@ -97,20 +81,5 @@ bool LoginPopupsWalk::closeFollowing() {
         return false;
     }
     const scene::MessageQueue* queue = scene::MessageQueue::instanceIfExists();
-    return !queue || !queue->isScheduled() || waited_ >= kQueueWaitSeconds;
-}
-
-void LoginPopupsWalk::picture(const char* name) {
-    if (screenshots_.empty()) return;
-    char file[64];
-    std::snprintf(file, sizeof file, "/login-%02d-%s.png", ++pictures_, name);
-    if (!SceneWalk::saveScreen(screenshots_ + file)) engine::log("demo: the picture %s could not be written", file + 1);
-}
-
-void LoginPopupsWalk::finish(const char* outcome) {
-    if (!done_) return;
-    unschedule(&LoginPopupsWalk::step);
-    Done done = done_;  // copying moves it out: called once
-    removeFromParent();
-    done(outcome);
+    return !queue || !queue->isScheduled() || waited() >= kQueueWaitSeconds;
 }
