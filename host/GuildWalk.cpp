@@ -182,9 +182,14 @@ bool GuildWalk::goToFacility(std::uint32_t building) {
     return false;
 }
 
+template <class Window>
+Window* GuildWalk::facility(std::uint32_t building) {
+    if (!shown<Window>()) goToFacility(building);
+    return shown<Window>();
+}
+
 bool GuildWalk::learnSkill() {
-    if (!shown<guild::SpellWindow>() && !goToFacility(kSkills)) return false;
-    auto* window = shown<guild::SpellWindow>();
+    auto* window = facility<guild::SpellWindow>(kSkills);
     if (!window) return false;
     const auto offers = engine::testing::findAll<guild::SpellGoodsItem>(window->getOffers());
     engine::log("demo: guild skills: %zu offers, hall level %s, contribution %s", offers.size(),
@@ -216,8 +221,7 @@ bool GuildWalk::afterLearning() {
 }
 
 bool GuildWalk::openMall() {
-    if (!goToFacility(kMall)) return false;
-    auto* mall = shown<guild::MallWindow>();
+    auto* mall = facility<guild::MallWindow>(kMall);
     if (!mall) return false;
     engine::log("demo: guild mall at level %s, contribution %s", mall->getLevelDigits()->getText().c_str(),
                 mall->getContributionLabel()->getText().c_str());
@@ -261,8 +265,7 @@ bool GuildWalk::afterPurchase() {
 }
 
 bool GuildWalk::storeItem() {
-    if (!shown<guild::WarehouseWindow>() && !goToFacility(kWarehouse)) return false;
-    auto* window = shown<guild::WarehouseWindow>();
+    auto* window = facility<guild::WarehouseWindow>(kWarehouse);
     if (!window) return false;
     ui::bag::ItemSlot* cell = firstHeldCell(window->getBagPanel());
     if (!cell) {
@@ -305,8 +308,7 @@ bool GuildWalk::afterTaking() {
 }
 
 bool GuildWalk::bless() {
-    if (!goToFacility(kAltar)) return false;
-    auto* altar = shown<guild::AltarWindow>();
+    auto* altar = facility<guild::AltarWindow>(kAltar);
     if (!altar) return false;
     engine::log("demo: guild altar: %s, contribution %s, %s", altar->getRemainLabel()->getText().c_str(),
                 altar->getContributionLabel()->getText().c_str(), altar->getCostLabel()->getText().c_str());

@@ -48,6 +48,9 @@ private:
     bool leaveGuild();
     // The home's facility row of that building, pressed; false while the home is not back.
     bool goToFacility(std::uint32_t building);
+    // The facility's window, opened from the home's row when it is not open yet.
+    template <class Window>
+    Window* facility(std::uint32_t building);
     void onBought(std::uint8_t result);
 
     std::uint8_t guildLevel_ = 0;
