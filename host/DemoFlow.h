@@ -38,6 +38,7 @@ private:
     void onCampaignsWalked(const char* outcome);
     void onGuildWalked(const char* outcome);
     void onShopsWalked(const char* outcome);
+    void onBattleWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;
@@ -48,6 +49,7 @@ private:
     shared::Retainer campaignWalk_;
     shared::Retainer loginPopupsWalk_;
     shared::Retainer guildWalk_;
+    shared::Retainer battleWalk_;
     std::string screenshots_;
     shared::AutoObserver observer_;
 };
