@@ -29,8 +29,8 @@ protected:
         return R"({"uid": 4343, "nickname": "Demo", "level": 30, "gold": 600000, "guild_id": 7})";
     }
     std::string startState() const override {
-        return R"({"guild": {"id": 7, "name": "Owls", "leader": "Ann", "level": 2, "funds": 9000},
-                   "guild_members": [{"uid": 4343, "nickname": "Demo", "duty": 0, "level": 30}]})";
+        return R"({"guild": {"info": {"id": 7, "name": "Owls", "leader": "Ann", "level": 2, "funds": 9000},
+                             "members": [{"uid": 4343, "nickname": "Demo", "duty": 0, "level": 30}]}})";
     }
     void TearDown() override {
         ui::guild::GuildUtils::sharedGuildUtils()->clearWins();
