@@ -365,7 +365,8 @@ BATTLE_SHEET = [
     ('spell/bg', 300, 70, (40, 30, 60)), ('spell/effect', 200, 8, (255, 255, 220)), ('spell/11', 120, 40, (220, 220, 240)),
     ('spell/21', 120, 40, (255, 140, 60)),
 ] + [('aoyi/%s_%s' % (kind, sex), 260, 320, colour) for kind, colour in
-     (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf']
+     (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf'] + [
+    ('bosswolfking', 90, 70, (140, 100, 70))]  # the boss title's portrait of the wolf king
 DIGIT_MAPS = [('game_remove_hp', 34, 35, (255, 70, 50)), ('game_cure', 34, 35, (80, 255, 100)),
               ('game_crit', 34, 35, (255, 200, 40)), ('game_block', 34, 35, (200, 200, 220)),
               ('main_number', 12, 18, (255, 255, 255))]
@@ -732,7 +733,7 @@ BATTLE_HUD = [
     ('scene/game/auto_n.png', 70, 70, (120, 120, 130)), ('scene/game/auto_p.png', 70, 70, (230, 190, 60)),
     ('scene/game/retribution.png', 90, 90, (150, 60, 60)), ('ui/spell/icon/black.png', 64, 64, (0, 0, 0)),
     ('ui/spell/icon/31.png', 64, 64, (200, 90, 200)),
-    ('scene/game/boss_bg.png', 300, 80, (50, 30, 30)), ('scene/game/boss_hp_inner_bg.png', 200, 12, (240, 220, 200)),
+    ('scene/game/boss_bg.png', 580, 90, (50, 30, 30)), ('scene/game/boss_hp_inner_bg.png', 200, 12, (240, 220, 200)),
     ('scene/game/boss_hp_inner1.png', 200, 12, (200, 40, 40)), ('scene/game/boss_hp_inner2.png', 200, 12, (230, 140, 30)),
     ('scene/game/boss_hp_inner3.png', 200, 12, (220, 210, 40)), ('scene/game/info_bg.png', 260, 40, (30, 30, 30)),
     ('scene/game/settlement_bg.png', 520, 300, (40, 40, 60)), ('scene/game/settlement_win.png', 300, 90, (240, 200, 60)),
@@ -742,6 +743,13 @@ BATTLE_HUD = [
      (('soul', (150, 90, 220)), ('crystal', (90, 200, 230)), ('exp', (90, 220, 90)), ('fame', (230, 120, 60)),
       ('medal', (230, 200, 90)))]
 BATTLE_HUD_DIGITS = [('ui/chars/game_cd.png', 28, 28), ('ui/chars/game_mp.png', 18, 20)]
+
+
+# The boss title's background holds its bars (right ends 64 left of its centre) and the portrait (224
+# right of it); the portrait is a frame of the battle sheet.
+def write_boss_title():
+    write_images([row for row in BATTLE_HUD if row[0] == 'scene/game/boss_bg.png'])
+    write_sheet(os.path.join(OUT, 'scene'), 'game.1', BATTLE_SHEET, 'scene/game/%s.png')
 
 
 def write_battle_hud():
@@ -987,6 +995,38 @@ def write_campaigns():
                   if name.endswith('.png')] + CAMPAIGN_COMMON)
 
 
+# What the main menu, the wallet and the item slots still asked for in the demo: menu buttons,
+# currency and VIP icons, item icons of the sample tables, titles and window backgrounds.
+MENU_BUTTONS = ['bag', 'charge', 'force', 'friend', 'function', 'gift', 'gold', 'guild', 'helper', 'hero',
+                'horoscope', 'quest', 'sign', 'soul', 'spell', 'story', 'subject', 'tutorial', 'update_reward',
+                'workshop']
+LEFTOVER_PICTURES = [
+    ('scene/main/menu/btn_%s_%s.png' % (name, state), 80, 80, (150, 120, 80) if state == 'n' else (110, 90, 60))
+    for name in MENU_BUTTONS for state in 'np'] + [
+    ('scene/main/menu/firstcharge_btn_n.png', 80, 80, (220, 150, 40)),
+    ('scene/main/menu/firstcharge_btn_p.png', 80, 80, (170, 110, 30)),
+    ('ui/common/icon_diamond_n.png', 30, 30, (80, 200, 240)), ('ui/common/icon_diamond_bind_n.png', 30, 30, (80, 160, 200)),
+    ('ui/common/icon_cion_n.png', 30, 30, (230, 200, 60)), ('ui/common/exp_icon.png', 30, 30, (120, 220, 120)),
+    ('ui/common/vip_coin.png', 30, 30, (240, 180, 60)), ('ui/common/vip_icon_p.png', 60, 40, (200, 150, 40)),
+    ('ui/common/avatar_1_1.png', 90, 90, (170, 140, 110)), ('ui/army/icon_spell_2.png', 64, 64, (90, 120, 200)),
+    ('ui/spell/icon/0.png', 64, 64, (60, 60, 70)), ('ui/story/B.png', 40, 40, (90, 160, 220)),
+    ('ui/upgrade/gift/window.png', 800, 500, (70, 60, 50))] + [
+    ('ui/help/tutorial/title%d.png' % n, 200, 40, (120, 100, 70)) for n in range(1, 5)] + [
+    ('ui/story/active/active_icon%d.png' % n, 120, 120, (90 + 30 * n, 120, 90)) for n in range(1, 4)] + [
+    ('items/%s.png' % name, 64, 64, fill) for name, fill in [
+        ('box01', (170, 120, 60)), ('card01', (200, 200, 120)), ('card02', (120, 200, 200)), ('card03', (200, 120, 200)),
+        ('card04', (200, 160, 90)), ('gem_ruby2', (220, 40, 60)), ('icon2010103', (240, 200, 60)),
+        ('icon2010104', (240, 180, 40)), ('icon2010105', (240, 160, 20)), ('token100', (180, 140, 60)),
+        ('token101', (160, 160, 170)), ('token102', (200, 120, 60)), ('token103', (120, 170, 200)),
+        ('token104', (150, 200, 120))]]
+LEFTOVER_DIGITS = [('ui/chars/main_time_chars.png', 13, 16), ('ui/chars/sign_days_num.png', 14, 20)]
+
+
+def write_leftovers():
+    write_images(LEFTOVER_PICTURES)
+    write_digits(LEFTOVER_DIGITS)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -1013,12 +1053,15 @@ def main():
     with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
         f.write(WELCOME_SHEET)
     write_battle_hud()
+    write_boss_title()
+    write_guild_battle()
     write_guild_story()
     write_guild_facilities()
     write_magicalegg()
     write_images(VIP_POPUP_PICTURES)
     write_shop()
     write_campaigns()
+    write_leftovers()
 
 
 if __name__ == '__main__':
