@@ -38,7 +38,6 @@ using workshopguide::requestsOf;
 
 constexpr std::uint64_t kJade = 95;    // 2002, an HP gemstone
 constexpr std::uint64_t kOpen = 92;    // 1012 with one open hole
-constexpr std::uint64_t kHolding = 90; // 1010 already holding a jade
 
 // A workshop whose tab bar has only its first two tabs.
 class ShortTabsWorkshop : public ui::workshop::WorkshopWindow {
@@ -114,6 +113,8 @@ TEST_F(NoviceInlayTest, RaisedByItsQuestAndWalkedByTapsFromTheTabToTheGemstone) 
     const auto flags = requestsOf(settle(), 1203);
     ASSERT_EQ(flags.size(), 1u);
     EXPECT_NE(flags[0].find("body=0700"), std::string::npos);
+    restart();
+    EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_INLAY)) << "stored by the server";
 }
 
 TEST_F(NoviceInlayTest, AWindowOpenedOverTheWorkshopLeavesOneTabHandler) {

@@ -98,6 +98,8 @@ TEST_F(NoviceWashTest, RaisedByItsQuestAndWalkedByTapsToTheWashResult) {
     const auto flags = requestsOf(settle(), 1203);
     ASSERT_EQ(flags.size(), 1u);
     EXPECT_NE(flags[0].find("body=0C00"), std::string::npos);
+    restart();
+    EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_WASH)) << "stored by the server";
 }
 
 TEST_F(NoviceWashTest, AWashReplyCountsOnlyAfterATouchOnTheMaskInsideOrOut) {

@@ -31,12 +31,10 @@ using engine::testing::TestClock;
 using engine::testing::TouchInput;
 using ui::weaknovice::StrengthWeapon;
 using workshopguide::findIn;
-using workshopguide::flagRequestBody;
 using workshopguide::requestsOf;
 
 constexpr std::uint64_t kCloth = 70;   // worn, so listed before the weapon
 constexpr std::uint64_t kWeapon = 71;  // 1012, maximum level 10
-constexpr std::string_view kFlag = "0300";
 
 class StrengthWeaponTest : public workshopguide::WorkshopGuideTest {
 protected:
@@ -62,7 +60,7 @@ TEST_F(StrengthWeaponTest, RaisedByItsQuestAndWalkedByTapsToItsEndThenNeverAgain
     shared::Retainer hold(guide);
     auto flags = requestsOf(settle(), 1203);
     ASSERT_EQ(flags.size(), 1u);
-    EXPECT_NE(flags[0].find("body=" + std::string(kFlag)), std::string::npos);
+    EXPECT_NE(flags[0].find("body=0300"), std::string::npos);
 
     TouchInput::tapNode(workshopButton());
     TestClock::advance(StrengthWeapon::StepDelay + 0.01f);
@@ -86,7 +84,7 @@ TEST_F(StrengthWeaponTest, RaisedByItsQuestAndWalkedByTapsToItsEndThenNeverAgain
     EXPECT_TRUE(guide->isFinished());
     flags = requestsOf(settle(), 1203);
     ASSERT_EQ(flags.size(), 1u) << "the flag again at the end";
-    EXPECT_NE(flags[0].find("body=" + std::string(kFlag)), std::string::npos);
+    EXPECT_NE(flags[0].find("body=0300"), std::string::npos);
     EXPECT_FALSE(dal::gNovice->guideTargetFlag);
 
     restart();
