@@ -18,6 +18,7 @@ protected:
     DramaSceneTest() = default;
     // With the game server's start options.
     explicit DramaSceneTest(const std::vector<std::string>& serverArgs) : ServiceFixture(serverArgs) {}
+
     void SetUp() override;
     void TearDown() override;
 
