@@ -365,7 +365,8 @@ BATTLE_SHEET = [
     ('spell/bg', 300, 70, (40, 30, 60)), ('spell/effect', 200, 8, (255, 255, 220)), ('spell/11', 120, 40, (220, 220, 240)),
     ('spell/21', 120, 40, (255, 140, 60)),
 ] + [('aoyi/%s_%s' % (kind, sex), 260, 320, colour) for kind, colour in
-     (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf']
+     (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf'] + [
+    ('bosswolfking', 90, 70, (140, 100, 70))]  # the boss title's portrait of the wolf king
 DIGIT_MAPS = [('game_remove_hp', 34, 35, (255, 70, 50)), ('game_cure', 34, 35, (80, 255, 100)),
               ('game_crit', 34, 35, (255, 200, 40)), ('game_block', 34, 35, (200, 200, 220)),
               ('main_number', 12, 18, (255, 255, 255))]
@@ -732,7 +733,7 @@ BATTLE_HUD = [
     ('scene/game/auto_n.png', 70, 70, (120, 120, 130)), ('scene/game/auto_p.png', 70, 70, (230, 190, 60)),
     ('scene/game/retribution.png', 90, 90, (150, 60, 60)), ('ui/spell/icon/black.png', 64, 64, (0, 0, 0)),
     ('ui/spell/icon/31.png', 64, 64, (200, 90, 200)),
-    ('scene/game/boss_bg.png', 300, 80, (50, 30, 30)), ('scene/game/boss_hp_inner_bg.png', 200, 12, (240, 220, 200)),
+    ('scene/game/boss_bg.png', 580, 90, (50, 30, 30)), ('scene/game/boss_hp_inner_bg.png', 200, 12, (240, 220, 200)),
     ('scene/game/boss_hp_inner1.png', 200, 12, (200, 40, 40)), ('scene/game/boss_hp_inner2.png', 200, 12, (230, 140, 30)),
     ('scene/game/boss_hp_inner3.png', 200, 12, (220, 210, 40)), ('scene/game/info_bg.png', 260, 40, (30, 30, 30)),
     ('scene/game/settlement_bg.png', 520, 300, (40, 40, 60)), ('scene/game/settlement_win.png', 300, 90, (240, 200, 60)),
@@ -742,6 +743,13 @@ BATTLE_HUD = [
      (('soul', (150, 90, 220)), ('crystal', (90, 200, 230)), ('exp', (90, 220, 90)), ('fame', (230, 120, 60)),
       ('medal', (230, 200, 90)))]
 BATTLE_HUD_DIGITS = [('ui/chars/game_cd.png', 28, 28), ('ui/chars/game_mp.png', 18, 20)]
+
+
+# The boss title's background holds its bars (right ends 64 left of its centre) and the portrait (224
+# right of it); the portrait is a frame of the battle sheet.
+def write_boss_title():
+    write_images([row for row in BATTLE_HUD if row[0] == 'scene/game/boss_bg.png'])
+    write_sheet(os.path.join(OUT, 'scene'), 'game.1', BATTLE_SHEET, 'scene/game/%s.png')
 
 
 def write_battle_hud():
@@ -817,6 +825,32 @@ GUILD_FACILITY_DIGITS = [('ui/chars/lv_number.png', 20, 24), ('ui/chars/altar_le
 def write_guild_facilities():
     write_images(GUILD_FACILITIES)
     write_digits(GUILD_FACILITY_DIGITS)
+
+
+# The guild's donation, building upgrade and skills windows, which the demo's guild tour opens.
+GUILD_TOUR = [
+    ('ui/guild/donate_title.png', 180, 44, (200, 160, 80)), ('ui/guild/donate_left_bg.png', 470, 470, (50, 42, 36)),
+    ('ui/guild/donate_right_bg.png', 420, 470, (45, 38, 34)), ('ui/guild/donate_cell_bg.png', 455, 56, (70, 58, 48)),
+    ('ui/guild/donate_cell_bg_select.png', 455, 56, (110, 90, 60)), ('ui/guild/donate_glod.png', 80, 24, (230, 200, 120)),
+    ('ui/guild/diamond_glod.png', 80, 24, (120, 200, 230)), ('ui/guild/donate_box.png', 150, 34, (35, 30, 28)),
+    ('ui/guild/level_title.png', 180, 44, (200, 160, 80)), ('ui/guild/slot_selected.png', 96, 96, (250, 230, 120)),
+    ('ui/guild/slot_weapon.png', 80, 80, (90, 75, 60)), ('ui/common/spell_slot_bg.png', 80, 80, (60, 50, 45)),
+    ('ui/guild/spell_left_bg.png', 420, 470, (50, 42, 36)), ('ui/guild/spell_right_bg.png', 420, 470, (45, 38, 34)),
+    ('ui/guild/spell_learn_cell_bg.png', 400, 70, (70, 58, 48)),
+    ('ui/guild/spell_learn_title_bg.png', 400, 40, (90, 70, 50)),
+    ('ui/guild/spell_donate_score_txt.png', 90, 24, (230, 200, 120)),
+] + [('ui/guild/%s.png' % name, 90, 24, (230, 200, 120)) for name in (
+    'upgrade_txt', 'upgrade_txt_level', 'upgrade_txt_mall', 'upgrade_txt_altar', 'upgrade_txt_spell',
+    'upgrade_txt_warehouse')]
+GUILD_TOUR_DIGITS = [('ui/chars/donate_txt.png', 20, 27)]
+# The mall's buy dialog frame, read as a frame of the guild sheet the guild's entry loads.
+GUILD_TOUR_FRAMES = [('ui/common/tipwindow', 600, 460, (50, 45, 40))]
+
+
+def write_guild_tour():
+    write_images(GUILD_TOUR)
+    write_digits(GUILD_TOUR_DIGITS)
+    write_sheet(os.path.join(OUT, 'ui'), 'guild.1', GUILD_TOUR_FRAMES, '%s.png')
 
 
 # The magic egg's sheet (module 42): (frame under ui/magicalegg/, width, height, colour).
@@ -1065,8 +1099,11 @@ def main():
     with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
         f.write(WELCOME_SHEET)
     write_battle_hud()
+    write_boss_title()
+    write_guild_battle()
     write_guild_story()
     write_guild_facilities()
+    write_guild_tour()
     write_magicalegg()
     write_images(VIP_POPUP_PICTURES)
     write_shop()

@@ -45,7 +45,7 @@ void NoviceSpellUpgrade::show(engine::Node* node) {
 }
 
 void NoviceSpellUpgrade::pointMenu() {
-    scene::main::MainMenuLayer* menu = runningMainMenu();
+    scene::main::MainMenuLayer* menu = cityMenu();
     engine::Node* spell = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_SPELL) : nullptr;
     if (!spell) {
         finish();

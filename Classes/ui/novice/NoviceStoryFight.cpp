@@ -32,7 +32,7 @@ void NoviceStoryFight::show(engine::Node* node) {
         cache->addAnimationFile(plist);
     WeakNoviceBase::show(node);
     if (getParent()) setPosition(getParent()->convertToNodeSpace(engine::Point(0, 0)));
-    scene::main::MainMenuLayer* menu = runningMainMenu();
+    scene::main::MainMenuLayer* menu = cityMenu();
     engine::Node* story = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_STORY) : nullptr;
     if (!story) {
         finish();

@@ -3,9 +3,7 @@
 #include "dal/Army.h"
 #include "dal/Building.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/TemplateLoader.h"
 #include "GameUtils.h"
@@ -53,19 +51,8 @@ bool ArmyGuideBase::formationHolds(entities::ArmyType type) {
 ui::army::ArmyWindow* ArmyGuideBase::getArmyWindow() const { return window.get(); }
 
 bool ArmyGuideBase::pointArmyButton(bool unfold, float heightFactor, float extra) {
-    scene::main::MainMenuLayer* menu = runningMainMenu();
-    engine::Node* button = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_ARMY) : nullptr;
-    if (!button) {
-        finish();
-        return false;
-    }
-    if (unfold) menu->setToolBarState(scene::main::ARROW_STATE_UNFOLDED, false);
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    newMask(size.width, size.height, at, true);
-    placeArrow(engine::Point(at.x + size.width / 2, at.y + heightFactor * size.height + extra), 90);
-    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
-    return true;
+    return pointMenuItem(scene::main::MainMenuLayer::ITEM_ARMY, engine::Point(0.5f, heightFactor), engine::Point(0, extra),
+                         90, unfold) != nullptr;
 }
 
 void ArmyGuideBase::attachWindowEvent() {

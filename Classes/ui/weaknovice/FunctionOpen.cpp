@@ -22,6 +22,7 @@
 #include "ui/FrameSprite.h"
 #include "ui/novice/NoviceSpellUpgrade.h"
 #include "ui/weaknovice/NoviceArmy.h"
+#include "ui/weaknovice/NoviceHoroscope.h"
 #include "ui/weaknovice/WeakNoviceMessage.h"
 
 namespace ui::weaknovice {
@@ -295,15 +296,24 @@ void FunctionOpen::end() {
     removeFromParentAndCleanup(true);
 }
 
-// The army and spell cards go on with their guides; the queue stays held until the guide ends or leaves.
-bool FunctionOpen::startGuide() {
-    if (kind == FUNCTION_OPEN_HOROSCOPE) {
-        engine::log("function open: card %d ends without its guide", static_cast<int>(kind));
-        return false;
+namespace {
+
+// The guide a card goes on with, or null.
+WeakNoviceBase* chainedGuide(FunctionOpenType kind) {
+    switch (kind) {
+    case FUNCTION_OPEN_ARMY: return NoviceArmy::create();
+    case FUNCTION_OPEN_HOROSCOPE: return NoviceHoroscope::create();
+    case FUNCTION_OPEN_SPELL: return ui::novice::NoviceSpellUpgrade::create();
+    default: return nullptr;
     }
-    WeakNoviceBase* created = nullptr;
-    if (kind == FUNCTION_OPEN_ARMY) created = NoviceArmy::create();
-    else if (kind == FUNCTION_OPEN_SPELL) created = ui::novice::NoviceSpellUpgrade::create();
+}
+
+}  // namespace
+
+// The army, horoscope and spell cards go on with their guides; the queue stays held until the guide
+// ends or leaves.
+bool FunctionOpen::startGuide() {
+    WeakNoviceBase* created = chainedGuide(kind);
     if (!created) return false;
     retain();
     guide = created;

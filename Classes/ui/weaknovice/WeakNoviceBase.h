@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
 #include "dal/WeakNoviceType.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
+#include "scene/main/MainMenuLayer.h"
 #include "shared/AutoObserver.h"
 #include "shared/Event.h"
 #include "ui/weaknovice/DirectionType.h"
@@ -13,9 +15,16 @@
 namespace engine {
 class Sprite;
 }
+namespace scene {
+class MainScene;
+}
 namespace scene::main {
 class MainMenuLayer;
 }
+namespace ui {
+class BigWindow;
+class TabItem;
+}  // namespace ui
 
 namespace ui::weaknovice {
 
@@ -49,6 +58,9 @@ public:
 
     ~WeakNoviceBase() override;
 
+    // The running scene's main city, or null.
+    static scene::MainScene* runningMainScene();
+
     // Adds the guide to node, or to the running scene when null.
     virtual void show(engine::Node* node);
     virtual void finish();
@@ -75,16 +87,34 @@ protected:
     WeakNoviceBase() = default;
 
     static engine::Point worldOrigin(const engine::Node* node);
+    // The middle of the node's content on the screen: where a control drawn around its position is.
+    static engine::Point worldCentre(const engine::Node* node);
     static engine::Size screenSize();
     static engine::Point screenCentre();
-    // The main menu of the city on the running scene; null elsewhere.
-    static scene::main::MainMenuLayer* runningMainMenu();
     // Moves the guide onto the running scene at its origin, above every window.
     void lift();
     // Replaces the mask by one whose clear rectangle has its lower-left corner at (world).
     HighlightMask* newMask(float width, float height, const engine::Point& at, bool corners, int z = 0,
                            int priority = -128);
     void removeMask();
+    // A new mask whose clear rectangle, the node's size times scale, lies on the node's origin
+    // (its lower-left corner there) or is centred on its middle.
+    HighlightMask* newMaskOn(const engine::Node* node, float scale, int priority = -128);
+    HighlightMask* newMaskCentredOn(const engine::Node* node, float scale, int priority = -128);
+    // The running main scene's menu layer, or null.
+    static scene::main::MainMenuLayer* cityMenu();
+    // Adds effect/guide/<name>.animate.plist of each name to the animation cache.
+    static void addGuideAnimations(std::initializer_list<const char*> names);
+    // Hole on the main menu's item (unscaled; the tool bars unfolded first when asked), ring
+    // "around0" at its centre, and the arrow at its origin plus (ax width + dx, ay height + dy).
+    // Null, and the guide ended, without the item.
+    engine::Node* pointMenuItem(scene::main::MainMenuLayer::Item item, const engine::Point& factor,
+                                const engine::Point& extra, float rotation, bool unfold = false);
+    // At the window's scale: hole on its tab item, ring "around4" at the tab's centre and an arrow
+    // pointing up from arrowDy (scaled) below it. Null, and the guide ended, without that tab.
+    ui::TabItem* pointTabItem(ui::BigWindow* window, unsigned index, float arrowDy);
+    // Attaches the handler to the window's tab event, once per window.
+    void attachTabEvent(ui::BigWindow* window, const shared::function<void(int)>& handler);
     // The arrow, made on first use (z-order 1), at a rotation in degrees; shown.
     engine::Sprite* placeArrow(const engine::Point& at, float rotation);
     void hideArrow();
@@ -114,6 +144,7 @@ protected:
     float scaleFactor = 1.0f;
 
 private:
+    std::uint32_t tabWindowId = 0;
     bool lifting = false;
     bool holdingQueue = false;
 };

@@ -1,10 +1,8 @@
 #include "ui/weaknovice/WeakNoviceMessage.h"
 
 #include "dal/Novice.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "scene/MainMenuContainer.h"
 #include "scene/main/MainCityLayer.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
@@ -13,6 +11,18 @@
 #include "ui/weaknovice/NoviceSwordsman.h"
 #include "ui/weaknovice/UpgradeArmy.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
+// Quest, story and social guides.
+#include "ui/weaknovice/NoviceActiveStory.h"
+#include "ui/weaknovice/NoviceFriend.h"
+#include "ui/weaknovice/NoviceStorySweep.h"
+#include "ui/weaknovice/QuestIcon.h"
+// Workshop guides.
+#include "ui/weaknovice/NoviceInlay.h"
+#include "ui/weaknovice/NoviceWash.h"
+#include "ui/weaknovice/StrengthWeapon.h"
+// The making guides.
+#include "ui/weaknovice/NoviceMakeEquip.h"
+#include "ui/weaknovice/NoviceMakeStone.h"
 
 namespace ui::weaknovice {
 
@@ -57,6 +67,18 @@ constexpr GuideEntry kGuides[] = {
     {dal::WEAK_NOVICE_ARMY_UPGRADE, &make<UpgradeArmy>, false},
     {dal::WEAK_NOVICE_MERCENARY, &make<NoviceMercenary>, false},
     {dal::WEAK_NOVICE_SWORDSMAN, &make<NoviceSwordsman>, false},
+    // Quest, story and social guides.
+    {dal::WEAK_NOVICE_QUEST_ICON, &make<QuestIcon>, false},
+    {dal::WEAK_NOVICE_STORY_SWEEP, &make<NoviceStorySweep>, false},
+    {dal::WEAK_NOVICE_FRIENDS, &make<NoviceFriend>, false},
+    {dal::WEAK_NOVICE_EVENT_STORY, &make<NoviceActiveStory>, false},
+    // Workshop guides.
+    {dal::WEAK_NOVICE_STRENGTH_WEAPON, &make<StrengthWeapon>, false},
+    {dal::WEAK_NOVICE_INLAY, &make<NoviceInlay>, false},
+    {dal::WEAK_NOVICE_WASH, &make<NoviceWash>, false},
+    // The making guides.
+    {dal::WEAK_NOVICE_EQUIP_MAKE, &make<NoviceMakeEquip>, false},
+    {dal::WEAK_NOVICE_STONE_MAKE, &make<NoviceMakeStone>, false},
 };
 
 bool shownElsewhere(dal::WeakNoviceType type) {
@@ -66,9 +88,7 @@ bool shownElsewhere(dal::WeakNoviceType type) {
 }
 
 scene::MainScene* runningCity() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
-                         : nullptr;
+    scene::MainScene* city = WeakNoviceBase::runningMainScene();
     return city && city->getCityLayer() && city->getMenuLayer() ? city : nullptr;
 }
 

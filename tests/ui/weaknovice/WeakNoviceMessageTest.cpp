@@ -11,7 +11,10 @@
 #include "shared/Retainer.h"
 #include "support/CityScene.h"
 #include "support/LogLines.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "ui/weaknovice/FunctionOpen.h"
+#include "ui/weaknovice/NoviceHoroscope.h"
 
 namespace {
 
@@ -75,18 +78,28 @@ TEST_F(WeakNoviceMessageTest, CardTypesShowTheirCard) {
         EXPECT_EQ(card->getKind(), c.card) << c.type;
         EXPECT_FALSE(entry->isDone()) << c.type << ": the entry waits for the card";
         card->end();
+        if (c.type == dal::WEAK_NOVICE_HOROSCOPE_OPEN) {
+            EXPECT_FALSE(entry->isDone()) << "the horoscope card goes on with its guide";
+            ui::weaknovice::NoviceHoroscope* guide = nullptr;
+            for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+                if (auto* found = dynamic_cast<ui::weaknovice::NoviceHoroscope*>(child)) guide = found;
+            for (engine::Node* child : city->getMenuLayer()->getChildren())
+                if (auto* found = dynamic_cast<ui::weaknovice::NoviceHoroscope*>(child)) guide = found;
+            ASSERT_NE(guide, nullptr);
+            guide->finish();
+        }
         EXPECT_TRUE(entry->isDone()) << c.type << ": the card's end ends the entry";
         EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_NONE);
     }
 }
 
 TEST_F(WeakNoviceMessageTest, TypesWithoutTheirGuideYetEndLoggedAndUnflagged) {
-    dal::gNovice->flags.reset(dal::WEAK_NOVICE_STRENGTH_WEAPON);
+    dal::gNovice->flags.reset(dal::WEAK_NOVICE_ARENA_OPEN);
     engine::logcapture::clear();
-    WeakNoviceMessage* entry = run(dal::WEAK_NOVICE_STRENGTH_WEAPON);
+    WeakNoviceMessage* entry = run(dal::WEAK_NOVICE_ARENA_OPEN);
     EXPECT_TRUE(entry->isDone());
-    EXPECT_TRUE(support::logged("feature guide 3: not built yet, finished"));
-    EXPECT_FALSE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_STRENGTH_WEAPON));
+    EXPECT_TRUE(support::logged("feature guide 4: not built yet, finished"));
+    EXPECT_FALSE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_ARENA_OPEN));
 }
 
 TEST_F(WeakNoviceMessageTest, WithoutTheMainCityNothingStarts) {
