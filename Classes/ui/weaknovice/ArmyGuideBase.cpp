@@ -9,11 +9,9 @@
 #include "engine/Sprite.h"
 #include "entities/TemplateLoader.h"
 #include "GameUtils.h"
-#include "scene/MainMenuContainer.h"
 #include "scene/Monitor.h"
 #include "engine/MenuItemSprite.h"
 #include "scene/main/MainMenuLayer.h"
-#include "scene/main/MainScene.h"
 #include "ui/Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TabItem.h"
@@ -55,10 +53,7 @@ bool ArmyGuideBase::formationHolds(entities::ArmyType type) {
 ui::army::ArmyWindow* ArmyGuideBase::getArmyWindow() const { return window.get(); }
 
 bool ArmyGuideBase::pointArmyButton(bool unfold, float heightFactor, float extra) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
-                         : nullptr;
-    scene::main::MainMenuLayer* menu = city ? city->getMenuLayer() : nullptr;
+    scene::main::MainMenuLayer* menu = runningMainMenu();
     engine::Node* button = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_ARMY) : nullptr;
     if (!button) {
         finish();

@@ -20,6 +20,7 @@
 #include "scene/main/MainMenuLayer.h"
 #include "shared/Retainer.h"
 #include "ui/FrameSprite.h"
+#include "ui/novice/NoviceSpellUpgrade.h"
 #include "ui/weaknovice/NoviceArmy.h"
 #include "ui/weaknovice/WeakNoviceMessage.h"
 
@@ -294,14 +295,15 @@ void FunctionOpen::end() {
     removeFromParentAndCleanup(true);
 }
 
-// The army card goes on with its guide; the queue stays held until the guide ends or leaves.
+// The army and spell cards go on with their guides; the queue stays held until the guide ends or leaves.
 bool FunctionOpen::startGuide() {
-    if (kind == FUNCTION_OPEN_HOROSCOPE || kind == FUNCTION_OPEN_SPELL) {
+    if (kind == FUNCTION_OPEN_HOROSCOPE) {
         engine::log("function open: card %d ends without its guide", static_cast<int>(kind));
         return false;
     }
-    if (kind != FUNCTION_OPEN_ARMY) return false;
-    WeakNoviceBase* created = NoviceArmy::create();
+    WeakNoviceBase* created = nullptr;
+    if (kind == FUNCTION_OPEN_ARMY) created = NoviceArmy::create();
+    else if (kind == FUNCTION_OPEN_SPELL) created = ui::novice::NoviceSpellUpgrade::create();
     if (!created) return false;
     retain();
     guide = created;

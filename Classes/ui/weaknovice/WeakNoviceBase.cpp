@@ -7,8 +7,10 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "scene/MainMenuContainer.h"
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
+#include "scene/main/MainScene.h"
 #include "shared/Retainer.h"
 #include "ui/SpriteLoad.h"
 #include "ui/weaknovice/HighlightMask.h"
@@ -69,6 +71,13 @@ engine::Size WeakNoviceBase::screenSize() { return engine::Director::getInstance
 engine::Point WeakNoviceBase::screenCentre() {
     const engine::Size screen = screenSize();
     return engine::Point(screen.width / 2, screen.height / 2);
+}
+
+scene::main::MainMenuLayer* WeakNoviceBase::runningMainMenu() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
+                         : nullptr;
+    return city ? city->getMenuLayer() : nullptr;
 }
 
 void WeakNoviceBase::lift() {

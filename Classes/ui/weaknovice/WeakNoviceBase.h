@@ -13,6 +13,9 @@
 namespace engine {
 class Sprite;
 }
+namespace scene::main {
+class MainMenuLayer;
+}
 
 namespace ui::weaknovice {
 
@@ -74,6 +77,8 @@ protected:
     static engine::Point worldOrigin(const engine::Node* node);
     static engine::Size screenSize();
     static engine::Point screenCentre();
+    // The main menu of the city on the running scene; null elsewhere.
+    static scene::main::MainMenuLayer* runningMainMenu();
     // Moves the guide onto the running scene at its origin, above every window.
     void lift();
     // Replaces the mask by one whose clear rectangle has its lower-left corner at (world).
