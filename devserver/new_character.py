@@ -85,6 +85,8 @@ class NewCharacter:
         if stored is None:
             stored = self.new_store(uid)
             stored["character"].update(account.get("character", {}))
+            if "result" in account:  # a demo account registers its character first
+                stored["result"] = account["result"]
             self.stores[uid] = stored
         self.server.account = stored
         self.server.city = None

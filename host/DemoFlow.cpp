@@ -8,6 +8,7 @@
 #include "EventsWalk.h"
 #include "GuildWalk.h"
 #include "LoginPopupsWalk.h"
+#include "NoviceWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -23,6 +24,7 @@ void DemoFlow::start(const std::string& screenshots) {
     walk->setScreenshotFolder(screenshots);
     screenshots_ = screenshots;
     walk_ = shared::Retainer(walk);
+    walk->thenArea(kTutorialArea, shared::bind_observer(&DemoFlow::onTutorialEntered, this, observer_));
     // the session's services exist from the login result on, before any push is handled
     dal::AccountInstance::getInstance()->loginResultEvent.once(
         shared::bind_observer(&DemoFlow::onLoginResult, this, observer_));
@@ -106,6 +108,17 @@ void DemoFlow::onShopsWalked(const char* outcome) {
 
 // The battle goes after the walks that stay in the city: it replaces the city's scene.
 void DemoFlow::onBattleWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    static_cast<SceneWalk*>(walk_.get())->leaveCity();
+}
+
+void DemoFlow::onTutorialEntered() {
+    NoviceWalk* walk = NoviceWalk::create();
+    noviceWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onTutorialWalked, this, observer_));
+}
+
+void DemoFlow::onTutorialWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }

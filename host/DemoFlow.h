@@ -15,10 +15,14 @@
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
 // flow logs what the server sent the services at login and each service's start-state push, then
 // answers the login's popups and walks the city's windows, the army and skills windows, the bag,
-// the events and the helpers, the story campaign and the maze, the guild, and the shops before the
-// walk leaves the city.
+// the events and the helpers, the story campaign and the maze, the guild, the shops and a battle
+// before the walk leaves the city. Back on the welcome scene a second account logs in on the
+// tutorial area and walks its new character's tutorial.
 class DemoFlow {
 public:
+    // The area whose game server plays a new character's tutorial (demo.sh lists it).
+    static constexpr const char* kTutorialArea = "Dawn Isle";
+
     // screenshots: the folder for a picture per step, or empty.
     void start(const std::string& screenshots);
     bool finished() const;
@@ -39,6 +43,8 @@ private:
     void onGuildWalked(const char* outcome);
     void onShopsWalked(const char* outcome);
     void onBattleWalked(const char* outcome);
+    void onTutorialEntered();
+    void onTutorialWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;
@@ -50,6 +56,7 @@ private:
     shared::Retainer loginPopupsWalk_;
     shared::Retainer guildWalk_;
     shared::Retainer battleWalk_;
+    shared::Retainer noviceWalk_;
     std::string screenshots_;
     shared::AutoObserver observer_;
 };

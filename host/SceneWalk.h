@@ -9,7 +9,7 @@
 // The demo's player: looks at the running scene a few times a second and taps through the
 // start-up by the engine's touch dispatch, from the account choice to the main city; then it asks
 // for the game server to drop the connection and taps the alert back to the welcome scene, where
-// the walk ends the application.
+// the walk ends the application, or, when a second round is set, logs in again on another area.
 class SceneWalk : public engine::Object {
 public:
     static constexpr float kLookInterval = 0.3f;
@@ -22,6 +22,13 @@ public:
     bool finished() const { return step_ == Step::Done; }
     // The city may be left (the connection dropped) from now on.
     void leaveCity() { mayLeaveCity_ = true; }
+    // Back on the welcome scene the walk logs in again, choosing that area (kept out of the first
+    // round), instead of ending;
+    // entered is called once that login has entered a scene (the tutorial map or the city).
+    void thenArea(const std::string& area, const shared::function<void()>& entered) {
+        nextArea_ = area;
+        entered_ = entered;
+    }
     // Each step then leaves folder/NN-name.png, the screen as it stands.
     void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
     // The running scene drawn at the window's size into path; false when it cannot be written.
@@ -39,9 +46,15 @@ private:
     void look(float dt);
     // Moves on, logging what was done.
     void next(Step step, const char* name, const std::string& what);
-    bool tapFirstOpenArea();
+    // The chosen area, else the first open one but the second round's.
+    bool tapOpenArea();
+    void secondRound();
+    static bool entered();
 
     shared::function<void()> inCity_;
+    std::string area_;
+    std::string nextArea_;
+    shared::function<void()> entered_;
     std::string screenshots_;
     int pictures_ = 0;
     Step step_ = Step::Account;

@@ -8,7 +8,7 @@ scripts/install-deps.sh
 scripts/build.sh "${DEMO_BUILD:-build/release}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 work=$(mktemp -d)
-trap 'exec 3>&- 4>&- 5>&-; rm -rf "$work"' EXIT
+trap 'exec 3>&- 4>&- 5>&- 6>&-; rm -rf "$work"' EXIT
 
 # Waits for a server's "PORT <n>" line in its output file.
 port_of() {
@@ -66,9 +66,13 @@ account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", 
  \"guild_id\": 7, \"guild_name\": \"Owls\",
  \"crystal\": 1000, \"diamonds\": 1000}, \"start\": $start}"
 
-# The servers stop when their standard input (fd 3, 4 and 5 here) closes.
+# The servers stop when their standard input (fd 3 to 6 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)
 game_port=$(port_of "$work/game.out")
+# A second account on the tutorial area's own server: its new character registers, then plays the
+# forced tutorial (the server keeps its store across connections).
+exec 6> >(exec python3 -u devserver/gameserver.py 0 --new-character --account '{"result": 1, "character": {"uid": 2002}}' > "$work/novice.out" 2>&1)
+novice_port=$(port_of "$work/novice.out")
 exec 5> >(exec python3 -u devserver/assetsite.py > "$work/assets.out" 2>&1)
 asset_port=$(port_of "$work/assets.out")
 # Another player for the player window, with stars and a stamp.
@@ -79,18 +83,19 @@ feast="{\"id\": 1, \"name\": \"Spring feast\", \"heading\": \"Feast\", \"kind\":
 echo "{\"cmd\": \"on\", \"opcode\": 1930, \"packets\": [{\"message\": \"subject_list\", \"stamp\": 7, \"subjects\": [$feast]}, {\"message\": \"subject_progress\", \"records\": [[1, 25, []]]}]}" >&3
 exec 4> >(exec python3 -u devserver/webhub.py --game-port "$game_port" > "$work/hub.out" 2>&1)
 hub_port=$(port_of "$work/hub.out")
-echo "demo: game server on 127.0.0.1:$game_port, web hub on 127.0.0.1:$hub_port, asset site on 127.0.0.1:$asset_port"
+echo "demo: game servers on 127.0.0.1:$game_port and (tutorial) $novice_port, web hub on 127.0.0.1:$hub_port, asset site on 127.0.0.1:$asset_port"
 
 # The areas download their asset packs from the asset site.
 hub="http://127.0.0.1:$hub_port"
 areas=$(sed -e "s|cdn=\"{SITE}\"|cdn=\"http://127.0.0.1:$asset_port\"|" -e "s|{SITE}|$hub|g" \
-  -e "s|{GAME_PORT}|$game_port|g" data/server/arealist.xml | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))')
+  -e "s|{GAME_PORT}|$game_port|g" -e "s|</arealist>|  <area uq=\"1011\" id=\"11\" n=\"Dawn Isle\" flag=\"1\" res=\"$hub\" vsn=\"1.0.0\"><fs><s ip=\"127.0.0.1\" port=\"$novice_port\"/></fs></area>\n</arealist>|" \
+  data/server/arealist.xml | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))')
 echo "{\"cmd\": \"reply\", \"path\": \"/arealist.php\", \"times\": -1, \"body\": $areas}" >&4
 
 export GAME_HUB_PRIMARY="$hub"
 export GAME_HUB_BACKUP="$hub"
 # The walking player asks for the dropped connection with a log line; the game server is told here.
-"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 180 --start-up "$@" | while IFS= read -r line; do
+"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 480 --start-up "$@" | while IFS= read -r line; do
   echo "$line"
-  case "$line" in *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3 ;; esac
+  case "$line" in *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3; echo '{"cmd": "close"}' >&6 ;; esac
 done
