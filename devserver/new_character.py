@@ -61,9 +61,12 @@ class NewCharacter:
     def __init__(self, server):
         self.server = server
         self.stores = {}  # uid -> ACCOUNT
+        self.active = None  # the store of the last login
 
     def account(self):
-        return self.server.account
+        # A request of the last login's connection may still arrive after a test's "account"
+        # command for the next login: it belongs to that login's store.
+        return self.active if self.active is not None else self.server.account
 
     def new_store(self, uid):
         return new_store(uid)
@@ -79,7 +82,7 @@ class NewCharacter:
 
     # Login: the account's own store, and the tutorial map while the map steps last.
     def on_login(self, body):
-        account = self.account() or {}
+        account = self.server.account or {}
         uid = (account.get("character") or {}).get("uid", 1001)
         stored = self.stores.get(uid)
         if stored is None:
@@ -88,7 +91,7 @@ class NewCharacter:
             if "result" in account:  # a demo account registers its character first
                 stored["result"] = account["result"]
             self.stores[uid] = stored
-        self.server.account = stored
+        self.server.account = self.active = stored
         self.server.city = None
         self.place_on_map()
         return login_replies.on_login(self.server, body)
