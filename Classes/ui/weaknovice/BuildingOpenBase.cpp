@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "scene/MainMenuContainer.h"
+#include "scene/Monitor.h"
 #include "scene/SceneMgr.h"
 #include "scene/main/CityBuilding.h"
 #include "scene/main/CityMap.h"
@@ -123,6 +124,28 @@ void BuildingOpenBase::releaseCity() {
     cityLayer.reset();
     menuLayer.reset();
     building.reset();
+}
+
+void BuildingOpenBase::offsetRevealEffect(const engine::Point& offset) {
+    if (engine::Sprite* effect = revealEffect.get()) effect->setPosition(effect->getPosition() + offset);
+}
+
+void BuildingOpenBase::attachWindowEvent(shared::function<void(bool, ui::WindowsType, ui::BaseWindow*)> handler) {
+    if (windowAttached) return;
+    windowAttached = true;
+    scene::Monitor::getInstance()->windowEvent.attach(handler);
+}
+
+ui::BaseWindow* BuildingOpenBase::awaitWindow(bool opened, ui::WindowsType kind) {
+    ui::BaseWindow* window = scene::Monitor::getInstance()->getWindowByType(kind);
+    if (opened && window) return window;
+    finish();
+    return nullptr;
+}
+
+void BuildingOpenBase::liftOver(const engine::Node* window) {
+    lift();
+    scaleFactor = window->getScale();
 }
 
 scene::MainScene* BuildingOpenBase::getMainScene() const { return mainScene.get(); }

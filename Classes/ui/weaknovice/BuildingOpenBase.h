@@ -1,6 +1,8 @@
 #pragma once
 
 #include "entities/Enums.h"
+#include "shared/function.h"
+#include "ui/WindowsType.h"
 #include "ui/weaknovice/WeakHandle.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
 
@@ -12,6 +14,10 @@ class CityBuilding;
 class MainCityLayer;
 class MainMenuLayer;
 }  // namespace scene::main
+
+namespace ui {
+class BaseWindow;
+}
 
 namespace ui::weaknovice {
 
@@ -43,6 +49,15 @@ protected:
     virtual void pointBuilding();
     // Restores the city without ending the guide.
     void releaseCity();
+    // Moves the reveal effect off the building's position by the guide's own offset.
+    void offsetRevealEffect(const engine::Point& offset);
+    // The monitor's window event, attached once.
+    void attachWindowEvent(shared::function<void(bool, ui::WindowsType, ui::BaseWindow*)> handler);
+    // The open window of that kind on an opening event; on any other event, or without that
+    // window, finish() and null.
+    ui::BaseWindow* awaitWindow(bool opened, ui::WindowsType kind);
+    // Lifts the guide above the window and takes the window's scale.
+    void liftOver(const engine::Node* window);
 
     scene::MainScene* getMainScene() const;
     scene::main::MainCityLayer* getCityLayer() const;
@@ -62,6 +77,7 @@ private:
     WeakHandle<scene::main::CityBuilding> building;
     entities::BuildingType buildingType;
     WeakHandle<engine::Sprite> revealEffect;
+    bool windowAttached = false;
 };
 
 }  // namespace ui::weaknovice

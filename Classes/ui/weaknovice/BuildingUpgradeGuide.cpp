@@ -4,7 +4,6 @@
 #include "dal/Novice.h"
 #include "engine/AnimationCache.h"
 #include "engine/Log.h"
-#include "engine/Sprite.h"
 #include "scene/Monitor.h"
 #include "scene/main/CityBuilding.h"
 #include "scene/main/CityBuildingMenu.h"
@@ -27,7 +26,7 @@ BuildingUpgradeGuide::BuildingUpgradeGuide(entities::BuildingType building, cons
 
 void BuildingUpgradeGuide::showBuildingEffect(float dt) {
     BuildingOpenBase::showBuildingEffect(dt);
-    if (engine::Sprite* effect = getRevealEffect()) effect->setPosition(effect->getPosition() + layout.effectOffset);
+    offsetRevealEffect(layout.effectOffset);
 }
 
 void BuildingUpgradeGuide::pointBuilding() {

@@ -13,6 +13,13 @@
 #include "ui/weaknovice/NoviceSwordsman.h"
 #include "ui/weaknovice/UpgradeArmy.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
+// Building-reveal guides.
+#include "ui/weaknovice/BuildingOpenArena.h"
+#include "ui/weaknovice/BuildingOpenMaze.h"
+#include "ui/weaknovice/BuildingOpenRewardHall.h"
+#include "ui/weaknovice/BuildingOpenSlave.h"
+#include "ui/weaknovice/BuildingOpenTech.h"
+#include "ui/weaknovice/BuildingOpenWarehouse.h"
 
 namespace ui::weaknovice {
 
@@ -57,6 +64,13 @@ constexpr GuideEntry kGuides[] = {
     {dal::WEAK_NOVICE_ARMY_UPGRADE, &make<UpgradeArmy>, false},
     {dal::WEAK_NOVICE_MERCENARY, &make<NoviceMercenary>, false},
     {dal::WEAK_NOVICE_SWORDSMAN, &make<NoviceSwordsman>, false},
+    // Building-reveal guides.
+    {dal::WEAK_NOVICE_ARENA_OPEN, &make<BuildingOpenArena>, true},
+    {dal::WEAK_NOVICE_WAREHOUSE_OPEN, &make<BuildingOpenWarehouse>, true},
+    {dal::WEAK_NOVICE_TECHNOLOGY_OPEN, &make<BuildingOpenTech>, true},
+    {dal::WEAK_NOVICE_MAZE_OPEN, &make<BuildingOpenMaze>, true},
+    {dal::WEAK_NOVICE_REWARD_HALL_OPEN, &make<BuildingOpenRewardHall>, false},
+    {dal::WEAK_NOVICE_SLAVE_OPEN, &make<BuildingOpenSlave>, false},
 };
 
 bool shownElsewhere(dal::WeakNoviceType type) {
@@ -134,6 +148,9 @@ void WeakNoviceMessage::follow(WeakNoviceBase* guide, engine::Node* node) {
 }
 
 void WeakNoviceMessage::finish() {
+    // A guide may end its entry before it ends itself (the arena's): the later ends must not
+    // clear the guide a following entry runs.
+    if (isDone()) return;
     if (dal::gNovice) dal::gNovice->runningWeakNovice = dal::WEAK_NOVICE_NONE;
     scene::MessageInterface::finish();
 }
