@@ -20,6 +20,8 @@ Commands, one JSON object per line on standard input; the server stops when it c
   {"cmd": "battle", "type": n, "winner": n, start fields}        start the sample battle now
   {"cmd": "guild_battle", "fights": [FIGHT, ...]}                 the guild battle's next fights
       (replies/game.py), one per request for a fight (1763)
+  {"cmd": "guide_quest", "quest": n, ...} / {"cmd": "guide_level", "level": n}
+      with --guide-account: list a new quest (900) or raise the level (21) in the account's store
 CHUNKS: "whole" (one write, the default), "bytes" (one write per byte) or a list of sizes.
 PACKET: {"opcode": n, "body": [[TYPE, value], ...]} with optional "magic", "length",
 "reserved", "extra" overriding the head (see wire.py). A PACKET may instead name a message:
@@ -27,7 +29,8 @@ PACKET: {"opcode": n, "body": [[TYPE, value], ...]} with optional "magic", "leng
 pushed after a login come from the modules of replies/, one per service (ACCOUNT: replies/login.py,
 PLAYER: replies/world.py).
 Start options: [port] [--account JSON] sets the account before the first client (the demo);
---new-character plays the forced tutorial's server side for every account (new_character.py).
+--new-character plays the forced tutorial's server side for every account (new_character.py);
+--guide-account keeps a finished tutorial's guide flags per account (guide_account.py).
 """
 import argparse
 import json
@@ -38,6 +41,7 @@ import struct
 import sys
 import time
 
+import guide_account
 import new_character
 import replies
 from replies import game as game_replies
@@ -64,7 +68,7 @@ def say(line):
 
 
 class GameServer:
-    def __init__(self, port, account=None, scenario=False):
+    def __init__(self, port, account=None, scenario=None):
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.listener.bind(("127.0.0.1", port))
@@ -77,8 +81,8 @@ class GameServer:
         self.players = {}  # (uid, area) -> PLAYER
         self.city = None  # replies/city.py, made at the first city request
         self.replies = replies.load()
-        if scenario:
-            new_character.install(self)
+        self.scenario = {"new-character": new_character.install, "guide-account": guide_account.install}.get(
+            scenario, lambda _server: None)(self)
 
     def encode(self, packet):
         return encode_packet(packet, self.replies.messages)
@@ -139,11 +143,19 @@ class GameServer:
         self.players[(request["uid"], request.get("area", 0))] = {k: v for k, v in request.items() if k != "cmd"}
 
     def cmd_battle(self, request):
-        packets = game_replies.battle_command(self, request)
-        self.write(b"".join(self.encode(p) for p in packets), None)
+        self.push(game_replies.battle_command(self, request))
 
     def cmd_guild_battle(self, request):
         game_replies.guild_battle_command(self, request)
+
+    def cmd_guide_quest(self, request):
+        self.push(self.scenario.add_quest(request))
+
+    def cmd_guide_level(self, request):
+        self.push(self.scenario.raise_level(request))
+
+    def push(self, packets):
+        self.write(b"".join(self.encode(p) for p in packets), None)
 
     def cmd_close(self, _request):
         self.drop_client()
@@ -203,18 +215,21 @@ class GameServer:
             packets = self.replies.handlers[opcode](self, body)
         else:
             return
-        if not packets:
-            return
-        self.write(b"".join(self.encode(p) for p in packets), None)
+        if packets:
+            self.push(packets)
 
 
 def main():
     parser = argparse.ArgumentParser(description="Scripted game front server on 127.0.0.1")
     parser.add_argument("port", nargs="?", type=int, default=0)
     parser.add_argument("--account", type=json.loads, default=None, help="ACCOUNT as JSON")
-    parser.add_argument("--new-character", action="store_true", help="the forced tutorial's scenario")
+    scenarios = parser.add_mutually_exclusive_group()
+    scenarios.add_argument("--new-character", dest="scenario", action="store_const", const="new-character",
+                           help="the forced tutorial's scenario")
+    scenarios.add_argument("--guide-account", dest="scenario", action="store_const", const="guide-account",
+                           help="a finished tutorial's guide flags kept per account")
     options = parser.parse_args()
-    GameServer(options.port, options.account, options.new_character).run()
+    GameServer(options.port, options.account, options.scenario).run()
 
 
 if __name__ == "__main__":

@@ -62,6 +62,9 @@ class NewCharacter:
     def account(self):
         return self.server.account
 
+    def new_store(self, uid):
+        return new_store(uid)
+
     def start(self):
         return self.account()["start"]
 
@@ -77,7 +80,7 @@ class NewCharacter:
         uid = (account.get("character") or {}).get("uid", 1001)
         stored = self.stores.get(uid)
         if stored is None:
-            stored = new_store(uid)
+            stored = self.new_store(uid)
             stored["character"].update(account.get("character", {}))
             self.stores[uid] = stored
         self.server.account = stored
@@ -218,9 +221,9 @@ class NewCharacter:
         return packets
 
 
-def install(server):
+def install(server, scenario=None):
     """Puts the scenario's answers over the replies of the running server."""
-    scenario = NewCharacter(server)
+    scenario = scenario or NewCharacter(server)
     handlers = server.replies.handlers
     wrapped = {610: scenario.on_interact, 701: scenario.on_story_enter, 101: scenario.on_upgrade,
                522: scenario.on_turn_end}

@@ -987,6 +987,38 @@ def write_campaigns():
                   if name.endswith('.png')] + CAMPAIGN_COMMON)
 
 
+# What the main menu, the wallet and the item slots still asked for in the demo: menu buttons,
+# currency and VIP icons, item icons of the sample tables, titles and window backgrounds.
+MENU_BUTTONS = ['bag', 'charge', 'force', 'friend', 'function', 'gift', 'gold', 'guild', 'helper', 'hero',
+                'horoscope', 'quest', 'sign', 'soul', 'spell', 'story', 'subject', 'tutorial', 'update_reward',
+                'workshop']
+LEFTOVER_PICTURES = [
+    ('scene/main/menu/btn_%s_%s.png' % (name, state), 80, 80, (150, 120, 80) if state == 'n' else (110, 90, 60))
+    for name in MENU_BUTTONS for state in 'np'] + [
+    ('scene/main/menu/firstcharge_btn_n.png', 80, 80, (220, 150, 40)),
+    ('scene/main/menu/firstcharge_btn_p.png', 80, 80, (170, 110, 30)),
+    ('ui/common/icon_diamond_n.png', 30, 30, (80, 200, 240)), ('ui/common/icon_diamond_bind_n.png', 30, 30, (80, 160, 200)),
+    ('ui/common/icon_cion_n.png', 30, 30, (230, 200, 60)), ('ui/common/exp_icon.png', 30, 30, (120, 220, 120)),
+    ('ui/common/vip_coin.png', 30, 30, (240, 180, 60)), ('ui/common/vip_icon_p.png', 60, 40, (200, 150, 40)),
+    ('ui/common/avatar_1_1.png', 90, 90, (170, 140, 110)), ('ui/army/icon_spell_2.png', 64, 64, (90, 120, 200)),
+    ('ui/spell/icon/0.png', 64, 64, (60, 60, 70)), ('ui/story/B.png', 40, 40, (90, 160, 220)),
+    ('ui/upgrade/gift/window.png', 800, 500, (70, 60, 50))] + [
+    ('ui/help/tutorial/title%d.png' % n, 200, 40, (120, 100, 70)) for n in range(1, 5)] + [
+    ('ui/story/active/active_icon%d.png' % n, 120, 120, (90 + 30 * n, 120, 90)) for n in range(1, 4)] + [
+    ('items/%s.png' % name, 64, 64, fill) for name, fill in [
+        ('box01', (170, 120, 60)), ('card01', (200, 200, 120)), ('card02', (120, 200, 200)), ('card03', (200, 120, 200)),
+        ('card04', (200, 160, 90)), ('gem_ruby2', (220, 40, 60)), ('icon2010103', (240, 200, 60)),
+        ('icon2010104', (240, 180, 40)), ('icon2010105', (240, 160, 20)), ('token100', (180, 140, 60)),
+        ('token101', (160, 160, 170)), ('token102', (200, 120, 60)), ('token103', (120, 170, 200)),
+        ('token104', (150, 200, 120))]]
+LEFTOVER_DIGITS = [('ui/chars/main_time_chars.png', 13, 16), ('ui/chars/sign_days_num.png', 14, 20)]
+
+
+def write_leftovers():
+    write_images(LEFTOVER_PICTURES)
+    write_digits(LEFTOVER_DIGITS)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -1019,6 +1051,7 @@ def main():
     write_images(VIP_POPUP_PICTURES)
     write_shop()
     write_campaigns()
+    write_leftovers()
 
 
 if __name__ == '__main__':
