@@ -16,6 +16,9 @@ namespace support {
 // menu container's tag.
 class CitySceneTest : public DramaSceneTest {
 protected:
+    CitySceneTest() = default;
+    // With the game server's start options.
+    explicit CitySceneTest(const std::vector<std::string>& serverArgs) : DramaSceneTest(serverArgs) {}
     void SetUp() override;
 
     std::string character() const override;

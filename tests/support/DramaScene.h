@@ -12,6 +12,9 @@ namespace support {
 // resolves to a placeholder; the drama layer is released after each test.
 class DramaSceneTest : public ServiceFixture {
 protected:
+    DramaSceneTest() = default;
+    // With the game server's start options.
+    explicit DramaSceneTest(const std::vector<std::string>& serverArgs) : ServiceFixture(serverArgs) {}
     void SetUp() override;
     void TearDown() override;
 
