@@ -68,8 +68,9 @@ protected:
     virtual std::string moreStart() const { return ""; }
 
     // The server lists a new quest, as its push would.
-    std::vector<std::string> listQuest(int quest) {
-        server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + "}");
+    std::vector<std::string> listQuest(int quest, int progress = 0) {
+        server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + R"(, "progress": )" +
+                       std::to_string(progress) + "}");
         return settle();
     }
     // The server raises the level with its notice; the notice is acknowledged.
@@ -128,6 +129,13 @@ protected:
         return swallowed(engine::testing::TouchInput::tapNode(node));
     }
     static bool tapSwallowed(const engine::Point& at) { return swallowed(engine::testing::TouchInput::tap(at)); }
+    // A tap in the middle of the guide's hole.
+    static bool tapHole(const ui::weaknovice::BuildingOpenBase* guide) {
+        const engine::ColorLayer* hole = guide->getMask() ? guide->getMask()->getClearRect() : nullptr;
+        if (!hole) return true;
+        const engine::Size size = hole->getContentSize();
+        return tapSwallowed(hole->getPosition() + engine::Point(size.width / 2, size.height / 2));
+    }
     // The flag numbers sent (1203) among the requests.
     static std::vector<int> flagRequests(const std::vector<std::string>& requests) {
         std::vector<int> flags;
