@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,20 +116,23 @@ protected:
     scene::main::CityBuilding* building(int type) {
         return city->getCityLayer()->getBuildingByType(static_cast<entities::BuildingType>(type));
     }
-    // Whether the guide layer or its mask kept the touch from the game.
-    static bool swallowed(const engine::DispatchReport& report) {
-        for (const auto& offer : report.offers) {
-            auto* node = dynamic_cast<engine::Node*>(offer.handler);
-            const bool guide = dynamic_cast<ui::weaknovice::BuildingOpenBase*>(node) ||
-                               dynamic_cast<ui::weaknovice::HighlightMask*>(node);
-            if (guide && offer.claimed) return true;
-        }
+    // Whether the guide layer or its mask kept the touch from the game. The handlers are known
+    // before the touch: a window it closes is freed by the time the report is read.
+    template <class Touch>
+    static bool swallowed(Touch touch) {
+        std::vector<const engine::TouchHandler*> guides;
+        for (auto* guide : engine::testing::findAll<ui::weaknovice::BuildingOpenBase>(running())) guides.push_back(guide);
+        for (auto* mask : engine::testing::findAll<ui::weaknovice::HighlightMask>(running())) guides.push_back(mask);
+        for (const auto& offer : touch().offers)
+            if (offer.claimed && std::find(guides.begin(), guides.end(), offer.handler) != guides.end()) return true;
         return false;
     }
     static bool tapSwallowed(const engine::Node* node) {
-        return swallowed(engine::testing::TouchInput::tapNode(node));
+        return swallowed([node] { return engine::testing::TouchInput::tapNode(node); });
     }
-    static bool tapSwallowed(const engine::Point& at) { return swallowed(engine::testing::TouchInput::tap(at)); }
+    static bool tapSwallowed(const engine::Point& at) {
+        return swallowed([at] { return engine::testing::TouchInput::tap(at); });
+    }
     // A tap in the middle of the guide's hole.
     static bool tapHole(const ui::weaknovice::BuildingOpenBase* guide) {
         const engine::ColorLayer* hole = guide->getMask() ? guide->getMask()->getClearRect() : nullptr;
