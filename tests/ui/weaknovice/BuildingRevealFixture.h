@@ -27,6 +27,7 @@
 #include "testing/NodeQueries.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
+#include "ui/ClickableNode.h"
 #include "ui/ColorLabel.h"
 #include "ui/upgrade/LevelUpWindow.h"
 #include "ui/weaknovice/BuildingOpenBase.h"
@@ -132,6 +133,13 @@ protected:
     }
     static bool tapSwallowed(const engine::Point& at) {
         return swallowed([at] { return engine::testing::TouchInput::tap(at); });
+    }
+    // Whether a tap on the control reached it (its handler claimed the touch).
+    static bool tapReaches(ui::ClickableNode* control) {
+        const engine::TouchHandler* handler = control;
+        for (const auto& offer : engine::testing::TouchInput::tapNode(control).offers)
+            if (offer.handler == handler && offer.claimed) return true;
+        return false;
     }
     // A tap in the middle of the guide's hole.
     static bool tapHole(const ui::weaknovice::BuildingOpenBase* guide) {
