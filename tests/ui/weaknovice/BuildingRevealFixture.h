@@ -134,10 +134,17 @@ protected:
     static bool tapSwallowed(const engine::Point& at) {
         return swallowed([at] { return engine::testing::TouchInput::tap(at); });
     }
-    // Whether a tap on the control reached it (its handler claimed the touch).
+    // Whether a tap on the control, at its centre or at a point in world coordinates, reached it
+    // (its handler claimed the touch).
     static bool tapReaches(ui::ClickableNode* control) {
+        return reached(control, engine::testing::TouchInput::tapNode(control));
+    }
+    static bool tapReaches(ui::ClickableNode* control, const engine::Point& at) {
+        return reached(control, engine::testing::TouchInput::tap(at));
+    }
+    static bool reached(const ui::ClickableNode* control, const engine::DispatchReport& report) {
         const engine::TouchHandler* handler = control;
-        for (const auto& offer : engine::testing::TouchInput::tapNode(control).offers)
+        for (const auto& offer : report.offers)
             if (offer.handler == handler && offer.claimed) return true;
         return false;
     }
@@ -147,6 +154,12 @@ protected:
         if (!hole) return true;
         const engine::Size size = hole->getContentSize();
         return tapSwallowed(hole->getPosition() + engine::Point(size.width / 2, size.height / 2));
+    }
+    // Every request sent since the test began, once the server has answered them.
+    const std::vector<std::string>& collect() {
+        for (int round = 0; round < 2; ++round)
+            for (const std::string& request : deliver("")) collected.push_back(request);
+        return collected;
     }
     // The flag numbers sent (1203) among the requests.
     static std::vector<int> flagRequests(const std::vector<std::string>& requests) {
@@ -184,6 +197,7 @@ protected:
     }
 
     shared::Retainer hold;
+    std::vector<std::string> collected;
 };
 
 }  // namespace support
