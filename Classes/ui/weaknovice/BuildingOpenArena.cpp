@@ -2,7 +2,6 @@
 
 #include "dal/Arena.h"
 #include "dal/Novice.h"
-#include "scene/main/CityBuilding.h"
 #include "ui/arena/ArenaWindow.h"
 #include "ui/arena/ChallengeOpponentCell.h"
 
@@ -23,22 +22,15 @@ constexpr BubbleRun kFightRuns[] = {white("weaknovice_arena3_1"), white("weaknov
 
 BuildingOpenArena* BuildingOpenArena::create() { return engine::createAutoreleased<BuildingOpenArena>(); }
 
-BuildingOpenArena::BuildingOpenArena() : BuildingOpenBase(kArena, dal::WEAK_NOVICE_ARENA_OPEN) {}
-
-void BuildingOpenArena::showBuildingEffect(float dt) {
-    BuildingOpenBase::showBuildingEffect(dt);
-    offsetRevealEffect(engine::Point(-20, 40));
+BuildingOpenArena::BuildingOpenArena() : BuildingOpenBase(kArena, dal::WEAK_NOVICE_ARENA_OPEN) {
+    revealOffset = engine::Point(-20, 40);
 }
 
 void BuildingOpenArena::pointBuilding() {
     BuildingOpenBase::pointBuilding();
-    scene::main::CityBuilding* building = getBuilding();
-    if (!building) {
-        finish();
-        return;
-    }
-    const engine::Point at = worldOrigin(building);
-    const engine::Size size = building->getContentSize();
+    engine::Point at;
+    engine::Size size;
+    if (!buildingFrame(at, size)) return;
     newMask(size.width / 2 + 5, size.height / 2 + 10, at + engine::Point(43, 51), true);
     placeArrow(engine::Point(at.x + size.width / 2 - 40, at.y + size.height), 90);
     writeBubble(at + engine::Point(0, 50), kBuildingRuns, DIRECTION_LEFT_BELOW);

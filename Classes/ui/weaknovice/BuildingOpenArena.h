@@ -25,7 +25,6 @@ public:
     int getStep() const { return step; }
 
 protected:
-    void showBuildingEffect(float dt) override;
     void pointBuilding() override;
 
 private:

@@ -82,7 +82,7 @@ void BuildingOpenBase::showBuildingEffect(float) {
         return;
     }
     engine::Sprite* effect = engine::Sprite::create();
-    effect->setPosition(node->getPosition());
+    effect->setPosition(node->getPosition() + revealOffset);
     node->getParent()->addChild(effect);
     revealEffect.reset(effect);
     float seconds = FadeSeconds;
@@ -126,8 +126,15 @@ void BuildingOpenBase::releaseCity() {
     building.reset();
 }
 
-void BuildingOpenBase::offsetRevealEffect(const engine::Point& offset) {
-    if (engine::Sprite* effect = revealEffect.get()) effect->setPosition(effect->getPosition() + offset);
+bool BuildingOpenBase::buildingFrame(engine::Point& at, engine::Size& size, float shiftX) {
+    scene::main::CityBuilding* node = building.get();
+    if (!node) {
+        finish();
+        return false;
+    }
+    at = worldOrigin(node) + engine::Point(shiftX, 0);
+    size = node->getContentSize();
+    return true;
 }
 
 void BuildingOpenBase::attachWindowEvent(shared::function<void(bool, ui::WindowsType, ui::BaseWindow*)> handler) {

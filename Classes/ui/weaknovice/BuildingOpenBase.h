@@ -49,8 +49,9 @@ protected:
     virtual void pointBuilding();
     // Restores the city without ending the guide.
     void releaseCity();
-    // Moves the reveal effect off the building's position by the guide's own offset.
-    void offsetRevealEffect(const engine::Point& offset);
+    // The revealed building's origin in world coordinates, shifted right by shiftX, and its
+    // size; false, and the guide finished, when the building went.
+    bool buildingFrame(engine::Point& at, engine::Size& size, float shiftX = 0);
     // The monitor's window event, attached once.
     void attachWindowEvent(shared::function<void(bool, ui::WindowsType, ui::BaseWindow*)> handler);
     // The open window of that kind on an opening event; on any other event, or without that
@@ -65,6 +66,8 @@ protected:
     scene::main::CityBuilding* getBuilding() const;
 
     bool touchPass = false;
+    // Where the reveal effect plays, from the building's position.
+    engine::Point revealOffset;
 
 private:
     void setBuildingVisible(bool visible);

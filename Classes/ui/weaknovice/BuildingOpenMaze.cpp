@@ -1,7 +1,6 @@
 #include "ui/weaknovice/BuildingOpenMaze.h"
 
 #include "engine/AnimationCache.h"
-#include "scene/main/CityBuilding.h"
 #include "scene/main/MainScene.h"
 #include "ui/Button.h"
 #include "ui/maze/MazeWindow.h"
@@ -34,13 +33,9 @@ BuildingOpenMaze::BuildingOpenMaze() : BuildingOpenBase(kMaze, dal::WEAK_NOVICE_
 
 void BuildingOpenMaze::pointBuilding() {
     BuildingOpenBase::pointBuilding();
-    scene::main::CityBuilding* building = getBuilding();
-    if (!building) {
-        finish();
-        return;
-    }
-    const engine::Point at = worldOrigin(building) + engine::Point(kShiftX, 0);
-    const engine::Size size = building->getContentSize();
+    engine::Point at;
+    engine::Size size;
+    if (!buildingFrame(at, size, kShiftX)) return;
     newMask(size.width / 2, size.height / 2 + 10, at + engine::Point(0, 40), true);
     placeArrow(engine::Point(at.x + size.width / 2 - 120, at.y + size.height - 20), 90);
     writeBubble(screenCentre() + kBubble, kBuildingRuns, DIRECTION_LEFT_BELOW);

@@ -1,6 +1,5 @@
 #include "ui/weaknovice/BuildingOpenRewardHall.h"
 
-#include "scene/main/CityBuilding.h"
 #include "ui/quest/RewardQuestWindow.h"
 
 namespace ui::weaknovice {
@@ -9,16 +8,6 @@ namespace {
 
 constexpr entities::BuildingType kRewardHall{10};
 constexpr float kRowsWidth = 897;
-
-constexpr BubbleRun green(const char* key, bool newLine = false, signed char pad = -1) {
-    return BubbleRun{key, engine::Rgb{0, 255, 0}, newLine, pad};
-}
-constexpr BubbleRun blue(const char* key, bool newLine = false, signed char pad = -1) {
-    return BubbleRun{key, engine::Rgb{0, 0, 255}, newLine, pad};
-}
-constexpr BubbleRun magenta(const char* key, bool newLine = false, signed char pad = -1) {
-    return BubbleRun{key, engine::Rgb{255, 0, 255}, newLine, pad};
-}
 
 constexpr BubbleRun kBuildingRuns[] = {
     white("weaknovice_reward_hall1_1"), red("weaknovice_reward_hall1_2", false, 0), white("weaknovice_reward_hall1_3"),
@@ -39,22 +28,15 @@ constexpr BubbleRun kClosingRuns[] = {white("weaknovice_reward_hall4_1"), white(
 
 BuildingOpenRewardHall* BuildingOpenRewardHall::create() { return engine::createAutoreleased<BuildingOpenRewardHall>(); }
 
-BuildingOpenRewardHall::BuildingOpenRewardHall() : BuildingOpenBase(kRewardHall, dal::WEAK_NOVICE_REWARD_HALL_OPEN) {}
-
-void BuildingOpenRewardHall::showBuildingEffect(float dt) {
-    BuildingOpenBase::showBuildingEffect(dt);
-    offsetRevealEffect(engine::Point(30, 30));
+BuildingOpenRewardHall::BuildingOpenRewardHall() : BuildingOpenBase(kRewardHall, dal::WEAK_NOVICE_REWARD_HALL_OPEN) {
+    revealOffset = engine::Point(30, 30);
 }
 
 void BuildingOpenRewardHall::pointBuilding() {
     BuildingOpenBase::pointBuilding();
-    scene::main::CityBuilding* building = getBuilding();
-    if (!building) {
-        finish();
-        return;
-    }
-    const engine::Point at = worldOrigin(building);
-    const engine::Size size = building->getContentSize();
+    engine::Point at;
+    engine::Size size;
+    if (!buildingFrame(at, size)) return;
     newMask(size.width / 2 + 5, size.height / 2 + 10, at + engine::Point(83, 31), true);
     placeArrow(engine::Point(at.x + size.width / 2, at.y - 30), -90);
     writeBubble(at + engine::Point(0, -120), kBuildingRuns, DIRECTION_LEFT_BELOW);

@@ -23,7 +23,6 @@ public:
     int getStep() const { return step; }
 
 protected:
-    void showBuildingEffect(float dt) override;
     void pointBuilding() override;
 
 private:

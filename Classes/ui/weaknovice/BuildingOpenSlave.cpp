@@ -1,7 +1,6 @@
 #include "ui/weaknovice/BuildingOpenSlave.h"
 
 #include "engine/AnimationCache.h"
-#include "scene/main/CityBuilding.h"
 #include "scene/main/MainMenuLayer.h"
 #include "ui/Button.h"
 #include "ui/slave/SlaveWindow.h"
@@ -30,23 +29,20 @@ constexpr BubbleRun kHelpRuns[] = {white("weaknovice_slave3_1"), yellow("weaknov
 
 BuildingOpenSlave* BuildingOpenSlave::create() { return engine::createAutoreleased<BuildingOpenSlave>(); }
 
-BuildingOpenSlave::BuildingOpenSlave() : BuildingOpenBase(kSlave, dal::WEAK_NOVICE_SLAVE_OPEN) {}
+BuildingOpenSlave::BuildingOpenSlave() : BuildingOpenBase(kSlave, dal::WEAK_NOVICE_SLAVE_OPEN) {
+    revealOffset = engine::Point(30, 30);
+}
 
 void BuildingOpenSlave::showBuildingEffect(float dt) {
     if (scene::main::MainMenuLayer* menu = getMenuLayer()) menu->setMenuEnable(false);
     BuildingOpenBase::showBuildingEffect(dt);
-    offsetRevealEffect(engine::Point(30, 30));
 }
 
 void BuildingOpenSlave::pointBuilding() {
     BuildingOpenBase::pointBuilding();
-    scene::main::CityBuilding* building = getBuilding();
-    if (!building) {
-        finish();
-        return;
-    }
-    const engine::Point at = worldOrigin(building);
-    const engine::Size size = building->getContentSize();
+    engine::Point at;
+    engine::Size size;
+    if (!buildingFrame(at, size)) return;
     newMask(size.width - 110, size.height - 30, at + engine::Point(43, 11), true);
     placeArrow(engine::Point(at.x + size.width / 2, at.y - 50), -90);
     writeBubble(at + engine::Point(0, -120), kBuildingRuns, DIRECTION_LEFT_BELOW);

@@ -9,7 +9,6 @@
 #include "entities/TemplateLoader.h"
 #include "scene/Monitor.h"
 #include "scene/SceneMgr.h"
-#include "scene/main/CityBuilding.h"
 #include "scene/main/CityBuildingMenu.h"
 #include "scene/main/MainCityLayer.h"
 #include "scene/main/MainScene.h"
@@ -45,7 +44,9 @@ constexpr BubbleRun kDoneRuns[] = {white("weaknovice_tech_upgrade5_1"), red("wea
 
 BuildingOpenTech* BuildingOpenTech::create() { return engine::createAutoreleased<BuildingOpenTech>(); }
 
-BuildingOpenTech::BuildingOpenTech() : BuildingOpenBase(kInstitute, dal::WEAK_NOVICE_TECHNOLOGY_OPEN) {}
+BuildingOpenTech::BuildingOpenTech() : BuildingOpenBase(kInstitute, dal::WEAK_NOVICE_TECHNOLOGY_OPEN) {
+    revealOffset = engine::Point(50, 10);
+}
 
 bool BuildingOpenTech::canResearch() {
     const entities::CDListInfo* research = dal::gCDList ? dal::gCDList->findCDList(entities::CDLIST_TECHNOLOGY) : nullptr;
@@ -53,11 +54,6 @@ bool BuildingOpenTech::canResearch() {
     const entities::TechnologyTpl* first =
         entities::gTemplate ? entities::gTemplate->findTechnologyTpl(entities::TECHNOLOGY_GOLD, 1) : nullptr;
     return first && dal::gCharacter && dal::gCharacter->wallet.crystal >= first->cost;
-}
-
-void BuildingOpenTech::showBuildingEffect(float dt) {
-    BuildingOpenBase::showBuildingEffect(dt);
-    offsetRevealEffect(engine::Point(50, 10));
 }
 
 void BuildingOpenTech::pointBuilding() {
@@ -68,17 +64,14 @@ void BuildingOpenTech::pointBuilding() {
     BuildingOpenBase::pointBuilding();
     scene::SceneMgr::closeAllBaseWindows();
     scene::SceneMgr::closeAllTipInfo();
-    scene::main::CityBuilding* building = getBuilding();
-    scene::main::MainCityLayer* city = getCityLayer();
-    if (!building || !city) {
-        finish();
-        return;
-    }
-    const engine::Point at = worldOrigin(building) + engine::Point(kShiftX, 0);
-    const engine::Size size = building->getContentSize();
+    engine::Point at;
+    engine::Size size;
+    if (!buildingFrame(at, size, kShiftX)) return;
     newMask(size.width / 2 - 30, size.height / 2 + 40, at + engine::Point(73, 50), true);
     placeArrow(engine::Point(at.x + size.width / 2 - 60, at.y + size.height + 10), 90);
     writeBubble(at + engine::Point(0, 30), kBuildingRuns, DIRECTION_LEFT_BELOW);
+    scene::main::MainCityLayer* city = getCityLayer();
+    if (!city) return;
     city->setBuildingsClickable(true);
     if (!menuAttached) {
         menuAttached = true;

@@ -34,7 +34,6 @@ public:
     bool isUpgraded() const { return upgraded; }
 
 protected:
-    void showBuildingEffect(float dt) override;
     void pointBuilding() override;
 
 private:

@@ -1,7 +1,6 @@
 #include "ui/weaknovice/BuildingOpenWarehouse.h"
 
 #include "engine/AnimationCache.h"
-#include "scene/main/CityBuilding.h"
 #include "scene/main/MainScene.h"
 #include "ui/Button.h"
 #include "ui/upgrade/UpgradeWindow.h"
@@ -26,7 +25,9 @@ constexpr BubbleRun kBusyRuns[] = {white("weaknovice_warehouse3_1"), red("weakno
 
 BuildingOpenWarehouse* BuildingOpenWarehouse::create() { return engine::createAutoreleased<BuildingOpenWarehouse>(); }
 
-BuildingOpenWarehouse::BuildingOpenWarehouse() : BuildingOpenBase(kWarehouse, dal::WEAK_NOVICE_WAREHOUSE_OPEN) {}
+BuildingOpenWarehouse::BuildingOpenWarehouse() : BuildingOpenBase(kWarehouse, dal::WEAK_NOVICE_WAREHOUSE_OPEN) {
+    revealOffset = engine::Point(65, 10);
+}
 
 void BuildingOpenWarehouse::show(engine::Node* node) {
     if (isQuestFinish()) {
@@ -37,20 +38,11 @@ void BuildingOpenWarehouse::show(engine::Node* node) {
     BuildingOpenBase::show(node);
 }
 
-void BuildingOpenWarehouse::showBuildingEffect(float dt) {
-    BuildingOpenBase::showBuildingEffect(dt);
-    offsetRevealEffect(engine::Point(65, 10));
-}
-
 void BuildingOpenWarehouse::pointBuilding() {
     BuildingOpenBase::pointBuilding();
-    scene::main::CityBuilding* building = getBuilding();
-    if (!building) {
-        finish();
-        return;
-    }
-    const engine::Point at = worldOrigin(building) + engine::Point(kShiftX, 0);
-    const engine::Size size = building->getContentSize();
+    engine::Point at;
+    engine::Size size;
+    if (!buildingFrame(at, size, kShiftX)) return;
     newMask(size.width / 2 - 30, size.height / 2 + 40, at + engine::Point(73, 21), true);
     placeArrow(engine::Point(at.x + size.width / 2 - 50, at.y + size.height), 90);
     writeBubble(at + engine::Point(0, 30), kBuildingRuns, DIRECTION_LEFT_BELOW);

@@ -23,7 +23,6 @@ public:
     ui::upgrade::UpgradeWindow* getUpgradeWindow() const;
 
 protected:
-    void showBuildingEffect(float dt) override;
     void pointBuilding() override;
 
 private:

@@ -22,11 +22,8 @@ const engine::Point kLateBubble(200, 0);  // from the screen's centre
 }  // namespace
 
 BuildingUpgradeGuide::BuildingUpgradeGuide(entities::BuildingType building, const Layout& stepLayout)
-    : BuildingOpenBase(building, dal::WEAK_NOVICE_NONE), layout(stepLayout) {}
-
-void BuildingUpgradeGuide::showBuildingEffect(float dt) {
-    BuildingOpenBase::showBuildingEffect(dt);
-    offsetRevealEffect(layout.effectOffset);
+    : BuildingOpenBase(building, dal::WEAK_NOVICE_NONE), layout(stepLayout) {
+    revealOffset = layout.effectOffset;
 }
 
 void BuildingUpgradeGuide::pointBuilding() {
