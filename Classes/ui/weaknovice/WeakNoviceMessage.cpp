@@ -148,9 +148,6 @@ void WeakNoviceMessage::follow(WeakNoviceBase* guide, engine::Node* node) {
 }
 
 void WeakNoviceMessage::finish() {
-    // A guide may end its entry before it ends itself (the arena's): the later ends must not
-    // clear the guide a following entry runs.
-    if (isDone()) return;
     if (dal::gNovice) dal::gNovice->runningWeakNovice = dal::WEAK_NOVICE_NONE;
     scene::MessageInterface::finish();
 }

@@ -3,6 +3,7 @@
 #include "dal/Arena.h"
 #include "ui/arena/ArenaWindow.h"
 #include "ui/arena/ChallengeOpponentCell.h"
+#include "ui/weaknovice/BuildingOpenWarehouse.h"
 #include "ui/weaknovice/BuildingRevealFixture.h"
 
 namespace {
@@ -80,6 +81,21 @@ TEST_F(BuildingOpenArenaTest, TheQueueEntryEndsAtTheRankingLiftWhileTheGuideGoes
     EXPECT_EQ(guide->getParent(), nullptr);
     EXPECT_FALSE(flagRequests(settle()).empty()) << "sent again at its end";
     EXPECT_TRUE(building(kArena)->isVisible());
+}
+
+TEST_F(BuildingOpenArenaTest, TheNextPopupShowsWhileTheArenaGuidePointsAtTheOpponent) {
+    BuildingOpenArena* guide = reachRanking();
+    ASSERT_NE(guide, nullptr);
+    shared::Retainer arena(guide);
+    EXPECT_TRUE(tapSwallowed(engine::Point(10, 10)));
+    ASSERT_EQ(guide->getStep(), 2);
+    listQuest(1026);
+    auto* next = queuedGuide<ui::weaknovice::BuildingOpenWarehouse>();
+    ASSERT_NE(next, nullptr) << "the queue went on at the lift";
+    EXPECT_TRUE(guide->isFinished()) << "the warehouse guide closed the arena window";
+    EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_WAREHOUSE_OPEN)
+        << "the arena's late end leaves the running guide's number";
+    EXPECT_FALSE(next->isFinished());
 }
 
 class BuildingOpenArenaNoOpponentTest : public BuildingOpenArenaTest {
