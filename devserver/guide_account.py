@@ -4,8 +4,13 @@ connections, as the new-character scenario's do: the guide flags (1203 in, 1202 
 level and the quests. The account's "start" fields given before the first login (quests, flags,
 bag, buildings...) seed the store; later logins of the same uid keep what the store holds.
 Commands: {"cmd": "guide_quest", "quest": n, "progress": n, "target": n} lists a new quest (900);
-{"cmd": "guide_level", "level": n} raises the level with its notice (21)."""
+{"cmd": "guide_level", "level": n} raises the level with its notice (21). A reply module's
+GUIDE_HANDLERS (request opcode -> handler) answer only on this account."""
+import importlib
+import pkgutil
+
 import new_character
+import replies
 
 FINISHED_STEP = 22
 
@@ -36,4 +41,8 @@ class GuideAccount(new_character.NewCharacter):
 
 
 def install(server):
+    # Reply modules answer the guides' windows only here, through their GUIDE_HANDLERS.
+    for info in pkgutil.iter_modules(replies.__path__):
+        module = importlib.import_module(replies.__name__ + "." + info.name)
+        server.replies.handlers.update(getattr(module, "GUIDE_HANDLERS", {}))
     return new_character.install(server, GuideAccount(server))

@@ -54,7 +54,7 @@
 #include "ui/TipInfo.h"
 #include "ui/TipText.h"
 #include "dal/FrontServer.h"
-#include "support/ReplyFeed.h"
+#include "ReplyBody.h"
 #include "ui/army/TransferWindow.h"
 #include "ui/army/UpgradeWindow.h"
 #include "ui/spell/SpellTabsWindow.h"
@@ -549,30 +549,12 @@ bool UiGallery::banner() {
     return ok;
 }
 
-namespace {
-
-// A reply body written little-endian, field by field.
-struct Body {
-    std::vector<std::uint8_t> bytes;
-    Body& u8(std::uint8_t value) {
-        bytes.push_back(value);
-        return *this;
-    }
-    Body& u16(std::uint16_t value) { return u8(static_cast<std::uint8_t>(value & 0xFF)).u8(static_cast<std::uint8_t>(value >> 8)); }
-};
-
-void feed(dal::FrontServer& session, std::uint16_t opcode, const Body& body) {
-    support::dispatchReply(session, opcode, body.bytes.data(), body.bytes.size());
-}
-
-}  // namespace
-
 bool UiGallery::heroWindows() {
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session || !entities::TemplateLoader::getInstance()->parse()) return false;
-    feed(*session, 21, Body().u16(40));
-    feed(*session, 200, Body().u16(2).u8(0).u16(1).u8(3).u8(1).u16(1).u8(5));
-    feed(*session, 201, Body().u16(1).u16(4));
+    feedReply(*session, 21, ReplyBody().u16(40));
+    feedReply(*session, 200, ReplyBody().u16(2).u8(0).u16(1).u8(3).u8(1).u16(1).u8(5));
+    feedReply(*session, 201, ReplyBody().u16(1).u16(4));
     ui::army::TransferWindow::open(entities::ARMY_SENTRY);
     TestClock::runFrames(1);
     bool ok = saveScreen("army_nature_transfer");
@@ -581,8 +563,8 @@ bool UiGallery::heroWindows() {
     TestClock::runFrames(1);
     ok = ok && saveScreen("army_nature_upgrade");
     clearScene();
-    feed(*session, 21, Body().u16(55));
-    feed(*session, 43, Body().u16(1).u16(2).u16(1).u16(11).u16(1).u16(12));
+    feedReply(*session, 21, ReplyBody().u16(55));
+    feedReply(*session, 43, ReplyBody().u16(1).u16(2).u16(1).u16(11).u16(1).u16(12));
     ui::spell::SpellTabsWindow::open();
     TestClock::runFrames(1);
     if (auto* window = dynamic_cast<ui::spell::SpellTabsWindow*>(scene->getChildByTag(ui::BaseWindow::kTag))) {

@@ -5,6 +5,7 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
+#include "BattleGallery.h"
 #include "CampaignGallery.h"
 #include "CityGallery.h"
 #include "EventsGallery.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         ok = EventsGallery(folder).writeAll() && ok;
         ok = ShopGallery(folder).writeAll() && ok;
         ok = CampaignGallery(folder).writeAll() && ok;
+        ok = BattleGallery(folder).writeAll() && ok;
         scene::Monitor::destroyInstance();
         SpriteFrameMgr::destroyInstance();
         GameUtils::purgeGameUtils();

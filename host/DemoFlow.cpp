@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BagWalk.h"
+#include "BattleWalk.h"
 #include "CampaignWalk.h"
 #include "EventsWalk.h"
 #include "dal/Bag.h"
@@ -79,6 +80,14 @@ void DemoFlow::onCampaignsWalked(const char* outcome) {
 }
 
 void DemoFlow::onShopsWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    BattleWalk* walk = BattleWalk::create();
+    battleWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onBattleWalked, this, observer_));
+}
+
+// The battle goes after the walks that stay in the city: it replaces the city's scene.
+void DemoFlow::onBattleWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }

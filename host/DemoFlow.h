@@ -35,6 +35,7 @@ private:
     void onEventsWalked(const char* outcome);
     void onCampaignsWalked(const char* outcome);
     void onShopsWalked(const char* outcome);
+    void onBattleWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;
@@ -43,6 +44,7 @@ private:
     shared::Retainer eventsWalk_;
     shared::Retainer shopWalk_;
     shared::Retainer campaignWalk_;
+    shared::Retainer battleWalk_;
     std::string screenshots_;
     shared::AutoObserver observer_;
 };

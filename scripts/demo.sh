@@ -55,6 +55,8 @@ s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 
                     [(1, 30, 3600), (2, 50, 3600), (3, 80, 1800), (4, 12, 600), (5, 120, 60), (10, 150, 7200), (11, 20, 7200)]]})
 # the lottery wheel for the shops walk (three tickets in the bag pay its first draws)
 s["lottery"] = True
+# auto fight learned (guide 26): the battle walk taps its button
+s["flags"] = s["flags"] + [26]
 print(json.dumps(s))' devserver/first_session.json)
 account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 16, \"gold\": 5000,
  \"crystal\": 1000, \"diamonds\": 1000}, \"start\": $start}"

@@ -365,7 +365,8 @@ BATTLE_SHEET = [
     ('spell/bg', 300, 70, (40, 30, 60)), ('spell/effect', 200, 8, (255, 255, 220)), ('spell/11', 120, 40, (220, 220, 240)),
     ('spell/21', 120, 40, (255, 140, 60)),
 ] + [('aoyi/%s_%s' % (kind, sex), 260, 320, colour) for kind, colour in
-     (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf']
+     (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf'] + [
+    ('bosswolfking', 90, 70, (140, 100, 70))]  # the boss title's portrait of the wolf king
 DIGIT_MAPS = [('game_remove_hp', 34, 35, (255, 70, 50)), ('game_cure', 34, 35, (80, 255, 100)),
               ('game_crit', 34, 35, (255, 200, 40)), ('game_block', 34, 35, (200, 200, 220)),
               ('main_number', 12, 18, (255, 255, 255))]
@@ -732,7 +733,7 @@ BATTLE_HUD = [
     ('scene/game/auto_n.png', 70, 70, (120, 120, 130)), ('scene/game/auto_p.png', 70, 70, (230, 190, 60)),
     ('scene/game/retribution.png', 90, 90, (150, 60, 60)), ('ui/spell/icon/black.png', 64, 64, (0, 0, 0)),
     ('ui/spell/icon/31.png', 64, 64, (200, 90, 200)),
-    ('scene/game/boss_bg.png', 300, 80, (50, 30, 30)), ('scene/game/boss_hp_inner_bg.png', 200, 12, (240, 220, 200)),
+    ('scene/game/boss_bg.png', 580, 90, (50, 30, 30)), ('scene/game/boss_hp_inner_bg.png', 200, 12, (240, 220, 200)),
     ('scene/game/boss_hp_inner1.png', 200, 12, (200, 40, 40)), ('scene/game/boss_hp_inner2.png', 200, 12, (230, 140, 30)),
     ('scene/game/boss_hp_inner3.png', 200, 12, (220, 210, 40)), ('scene/game/info_bg.png', 260, 40, (30, 30, 30)),
     ('scene/game/settlement_bg.png', 520, 300, (40, 40, 60)), ('scene/game/settlement_win.png', 300, 90, (240, 200, 60)),
@@ -742,6 +743,13 @@ BATTLE_HUD = [
      (('soul', (150, 90, 220)), ('crystal', (90, 200, 230)), ('exp', (90, 220, 90)), ('fame', (230, 120, 60)),
       ('medal', (230, 200, 90)))]
 BATTLE_HUD_DIGITS = [('ui/chars/game_cd.png', 28, 28), ('ui/chars/game_mp.png', 18, 20)]
+
+
+# The boss title's background holds its bars (right ends 64 left of its centre) and the portrait (224
+# right of it); the portrait is a frame of the battle sheet.
+def write_boss_title():
+    write_images([row for row in BATTLE_HUD if row[0] == 'scene/game/boss_bg.png'])
+    write_sheet(os.path.join(OUT, 'scene'), 'game.1', BATTLE_SHEET, 'scene/game/%s.png')
 
 
 def write_battle_hud():
@@ -1045,6 +1053,8 @@ def main():
     with open(os.path.join(scene, 'welcome.1.plist'), 'w') as f:
         f.write(WELCOME_SHEET)
     write_battle_hud()
+    write_boss_title()
+    write_guild_battle()
     write_guild_story()
     write_guild_facilities()
     write_magicalegg()

@@ -17,8 +17,9 @@ namespace support {
 class CitySceneTest : public DramaSceneTest {
 protected:
     CitySceneTest() = default;
-    // With the game server's start options.
+    // With the game server's start options, e.g. {"--guide-account"}.
     explicit CitySceneTest(const std::vector<std::string>& serverArgs) : DramaSceneTest(serverArgs) {}
+
     void SetUp() override;
 
     std::string character() const override;

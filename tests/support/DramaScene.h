@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "support/ServiceFixture.h"
 
 namespace engine {
@@ -15,6 +18,7 @@ protected:
     DramaSceneTest() = default;
     // With the game server's start options.
     explicit DramaSceneTest(const std::vector<std::string>& serverArgs) : ServiceFixture(serverArgs) {}
+
     void SetUp() override;
     void TearDown() override;
 

@@ -75,10 +75,11 @@ bool GameScene::initWithDefaultType(int defaultType) {
 void GameScene::addOverlays(int type) {
     const engine::Size window = engine::Director::getInstance()->getWindowSize();
     game::UIMenuLayer* bar = game::UIMenuLayer::create(*field_);
-    bar->setPosition(engine::Point(window.width / 2 - 100, bar->getBackgroundHeight() / 2));
+    bar->setPosition(engine::Point(window.width / 2 - 100, bar->getBackgroundHeight()));
     addChild(bar);
     game::UIBossTitle* boss = game::UIBossTitle::create(*field_);
-    boss->setPosition(engine::Point(window.width, window.height));
+    const engine::Size title = boss->getBackground()->getContentSize();
+    boss->setPosition(engine::Point(window.width - title.width / 2, window.height - title.height / 2));
     addChild(boss);
     addChild(game::UIWave::create(*field_));
     dal::Novice* novice = dal::gNovice;

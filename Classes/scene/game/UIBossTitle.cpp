@@ -20,7 +20,8 @@ UIBossTitle* UIBossTitle::create(Game& field) { return engine::createAutorelease
 bool UIBossTitle::init(Game& field) {
     if (!engine::Node::init()) return false;
     field_ = &field;
-    addChild(Game::createSprite("scene/game/boss_bg.png"));
+    background_ = Game::createSprite("scene/game/boss_bg.png");
+    addChild(background_);
     for (unsigned i = 1; i <= BarCount; ++i) {
         char front[64];
         std::snprintf(front, sizeof front, "%s%u%s", "scene/game/boss_hp_inner", i, ".png");

@@ -40,6 +40,7 @@ public:
     unsigned char getCurrentThird() const { return third_; }
     float getPercentInThird() const { return percentInThird_; }
     engine::Sprite* getPortrait() const { return portrait_; }
+    engine::Sprite* getBackground() const { return background_; }
 
 private:
     // From index `from` down: the first bar to drain this time.
@@ -47,6 +48,7 @@ private:
 
     Game* field_ = nullptr;
     engine::Sprite* portrait_ = nullptr;
+    engine::Sprite* background_ = nullptr;
     std::array<BossHpSingleBar*, BarCount> bars_{};
     BossHpSingleBar* draining_ = nullptr;
     unsigned char third_ = BarCount - 1;

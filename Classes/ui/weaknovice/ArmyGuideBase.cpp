@@ -3,17 +3,13 @@
 #include "dal/Army.h"
 #include "dal/Building.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/TemplateLoader.h"
 #include "GameUtils.h"
-#include "scene/MainMenuContainer.h"
 #include "scene/Monitor.h"
 #include "engine/MenuItemSprite.h"
 #include "scene/main/MainMenuLayer.h"
-#include "scene/main/MainScene.h"
 #include "ui/Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TabItem.h"
@@ -55,22 +51,9 @@ bool ArmyGuideBase::formationHolds(entities::ArmyType type) {
 ui::army::ArmyWindow* ArmyGuideBase::getArmyWindow() const { return window.get(); }
 
 bool ArmyGuideBase::pointArmyButton(bool unfold, float heightFactor, float extra) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
-                         : nullptr;
-    scene::main::MainMenuLayer* menu = city ? city->getMenuLayer() : nullptr;
-    engine::Node* button = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_ARMY) : nullptr;
-    if (!button) {
-        finish();
-        return false;
-    }
-    if (unfold) menu->setToolBarState(scene::main::ARROW_STATE_UNFOLDED, false);
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    newMask(size.width, size.height, at, true);
-    placeArrow(engine::Point(at.x + size.width / 2, at.y + heightFactor * size.height + extra), 90);
-    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
-    return true;
+    if (pointMenuItem(scene::main::MainMenuLayer::ITEM_ARMY, unfold, heightFactor, extra, 90)) return true;
+    finish();
+    return false;
 }
 
 void ArmyGuideBase::attachWindowEvent() {

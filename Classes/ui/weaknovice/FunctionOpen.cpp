@@ -21,6 +21,7 @@
 #include "shared/Retainer.h"
 #include "ui/FrameSprite.h"
 #include "ui/weaknovice/NoviceArmy.h"
+#include "ui/weaknovice/NoviceHoroscope.h"
 #include "ui/weaknovice/WeakNoviceMessage.h"
 
 namespace ui::weaknovice {
@@ -294,14 +295,26 @@ void FunctionOpen::end() {
     removeFromParentAndCleanup(true);
 }
 
-// The army card goes on with its guide; the queue stays held until the guide ends or leaves.
+namespace {
+
+// The guide a card goes on with, or null.
+WeakNoviceBase* chainedGuide(FunctionOpenType kind) {
+    switch (kind) {
+    case FUNCTION_OPEN_ARMY: return NoviceArmy::create();
+    case FUNCTION_OPEN_HOROSCOPE: return NoviceHoroscope::create();
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+// The army and horoscope cards go on with their guides; the queue stays held until the guide ends or leaves.
 bool FunctionOpen::startGuide() {
-    if (kind == FUNCTION_OPEN_HOROSCOPE || kind == FUNCTION_OPEN_SPELL) {
+    if (kind == FUNCTION_OPEN_SPELL) {
         engine::log("function open: card %d ends without its guide", static_cast<int>(kind));
         return false;
     }
-    if (kind != FUNCTION_OPEN_ARMY) return false;
-    WeakNoviceBase* created = NoviceArmy::create();
+    WeakNoviceBase* created = chainedGuide(kind);
     if (!created) return false;
     retain();
     guide = created;

@@ -5,10 +5,13 @@
 #include "dal/Quest.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "scene/MainMenuContainer.h"
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
+#include "scene/main/MainScene.h"
 #include "shared/Retainer.h"
 #include "ui/SpriteLoad.h"
 #include "ui/weaknovice/HighlightMask.h"
@@ -69,6 +72,26 @@ engine::Size WeakNoviceBase::screenSize() { return engine::Director::getInstance
 engine::Point WeakNoviceBase::screenCentre() {
     const engine::Size screen = screenSize();
     return engine::Point(screen.width / 2, screen.height / 2);
+}
+
+scene::MainScene* WeakNoviceBase::runningMainScene() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag)) : nullptr;
+}
+
+engine::Node* WeakNoviceBase::pointMenuItem(scene::main::MainMenuLayer::Item item, bool unfold, float heightFactor,
+                                            float extra, float rotation) {
+    scene::MainScene* city = runningMainScene();
+    scene::main::MainMenuLayer* menu = city ? city->getMenuLayer() : nullptr;
+    engine::Node* button = menu ? menu->getItem(item) : nullptr;
+    if (!button) return nullptr;
+    if (unfold) menu->setToolBarState(scene::main::ARROW_STATE_UNFOLDED, false);
+    const engine::Point at = worldOrigin(button);
+    const engine::Size size = button->getContentSize();
+    newMask(size.width, size.height, at, true);
+    placeArrow(engine::Point(at.x + size.width / 2, at.y + heightFactor * size.height + extra), rotation);
+    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
+    return button;
 }
 
 void WeakNoviceBase::lift() {

@@ -6,12 +6,16 @@
 #include "dal/WeakNoviceType.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
+#include "scene/main/MainMenuLayer.h"
 #include "shared/AutoObserver.h"
 #include "shared/Event.h"
 #include "ui/weaknovice/DirectionType.h"
 
 namespace engine {
 class Sprite;
+}
+namespace scene {
+class MainScene;
 }
 
 namespace ui::weaknovice {
@@ -83,6 +87,13 @@ protected:
     static engine::Point worldOrigin(const engine::Node* node);
     static engine::Size screenSize();
     static engine::Point screenCentre();
+    // The running scene's main city, or null.
+    static scene::MainScene* runningMainScene();
+    // The hole on a main-menu item of the running city, the ring "around0" at its centre and the
+    // arrow above its origin by heightFactor item heights plus extra; null, with nothing placed,
+    // without that item.
+    engine::Node* pointMenuItem(scene::main::MainMenuLayer::Item item, bool unfold, float heightFactor, float extra,
+                                float rotation);
     // Moves the guide onto the running scene at its origin, above every window.
     void lift();
     // Replaces the mask by one whose clear rectangle has its lower-left corner at (world).

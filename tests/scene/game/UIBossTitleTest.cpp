@@ -8,6 +8,8 @@
 #include "scene/game/Game.h"
 #include "scene/game/Monster.h"
 #include "scene/game/UIBossTitle.h"
+#include "scene/game/UIMenuLayer.h"
+#include "engine/Sprite.h"
 #include "testing/NodeQueries.h"
 #include "testing/TestClock.h"
 
@@ -86,6 +88,25 @@ TEST_F(UIBossTitleTest, TheTitleForgetsADestroyedBoss) {
     EXPECT_EQ(title()->getBoss(), nullptr);
     bossOf(300);
     EXPECT_EQ(title()->getBoss(), field()->boss) << "the next boss binds";
+}
+
+// The scene puts the title's background in the window's top right corner and the spell bar's
+// background on the window's bottom edge (both used to hang half outside the window).
+TEST_F(UIBossTitleTest, TheSceneFitsTheTitleAndTheSpellBarInsideTheWindowsEdges) {
+    openScene(6);
+    const engine::Size window = engine::Director::getInstance()->getWindowSize();
+    const engine::Rect corner = engine::testing::worldBoundingBox(title()->getBackground());
+    EXPECT_FLOAT_EQ(corner.maxX(), window.width);
+    EXPECT_FLOAT_EQ(corner.maxY(), window.height);
+    EXPECT_GE(corner.minX(), 0);
+    auto* bar = engine::testing::findByType<scene::game::UIMenuLayer>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(bar, nullptr);
+    engine::Node* widest = bar->getChildren().front();  // the background, under the mana bar and buttons
+    for (engine::Node* child : bar->getChildren())
+        if (child->getContentSize().width > widest->getContentSize().width) widest = child;
+    const engine::Rect background = engine::testing::worldBoundingBox(widest);
+    EXPECT_FLOAT_EQ(background.minY(), 0);
+    EXPECT_LE(background.maxY(), window.height);
 }
 
 }  // namespace

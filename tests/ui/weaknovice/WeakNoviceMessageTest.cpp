@@ -11,7 +11,10 @@
 #include "shared/Retainer.h"
 #include "support/CityScene.h"
 #include "support/LogLines.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "ui/weaknovice/FunctionOpen.h"
+#include "ui/weaknovice/NoviceHoroscope.h"
 
 namespace {
 
@@ -75,6 +78,16 @@ TEST_F(WeakNoviceMessageTest, CardTypesShowTheirCard) {
         EXPECT_EQ(card->getKind(), c.card) << c.type;
         EXPECT_FALSE(entry->isDone()) << c.type << ": the entry waits for the card";
         card->end();
+        if (c.type == dal::WEAK_NOVICE_HOROSCOPE_OPEN) {
+            EXPECT_FALSE(entry->isDone()) << "the horoscope card goes on with its guide";
+            ui::weaknovice::NoviceHoroscope* guide = nullptr;
+            for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+                if (auto* found = dynamic_cast<ui::weaknovice::NoviceHoroscope*>(child)) guide = found;
+            for (engine::Node* child : city->getMenuLayer()->getChildren())
+                if (auto* found = dynamic_cast<ui::weaknovice::NoviceHoroscope*>(child)) guide = found;
+            ASSERT_NE(guide, nullptr);
+            guide->finish();
+        }
         EXPECT_TRUE(entry->isDone()) << c.type << ": the card's end ends the entry";
         EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_NONE);
     }
