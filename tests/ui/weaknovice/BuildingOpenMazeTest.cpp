@@ -61,4 +61,16 @@ TEST_F(BuildingOpenMazeTest, LeavingTheSceneAfterTheFirstRowEndsTheGuide) {
     EXPECT_EQ(dal::gNovice->runningWeakNovice, dal::WEAK_NOVICE_NONE);
 }
 
+TEST_F(BuildingOpenMazeTest, AfterARestartTheLevelNoticeRaisesNothing) {
+    raiseLevel(28);
+    ASSERT_NE(queuedGuide<BuildingOpenMaze>(), nullptr);
+    collect();
+    restart();
+    EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_MAZE_OPEN)) << "the server kept flag 16";
+    collected.clear();
+    raiseLevel(28);
+    EXPECT_EQ(queuedGuide<BuildingOpenMaze>(), nullptr);
+    EXPECT_TRUE(flagRequests(collect()).empty());
+}
+
 }  // namespace
