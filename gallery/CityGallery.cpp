@@ -24,6 +24,7 @@
 #include "testing/WidgetHooks.h"
 #include "ui/Button.h"
 #include "ui/cdlist/CDListWindow.h"
+#include "ui/guild/building/UpgradeWindow.h"
 #include "ui/guild/story/HistoryWindow.h"
 #include "ui/guild/story/InspireTip.h"
 #include "ui/guild/story/RangeWindow.h"
@@ -123,7 +124,8 @@ bool CityGallery::writeAll() {
     scene = screen.start();
     dal::FrontServer::getInstance();
     sampleCity();
-    const bool ok = cooldownRows() && imposeWaiting() && technology() && upgrade() && guildStory() && download();
+    const bool ok = cooldownRows() && imposeWaiting() && technology() && upgrade() && guildStory() && guildUpgrade() &&
+                    download();
     screen.clear();
     dal::AssetsLoader::destroyInstance();
     dal::FrontServer::destroyInstance();
@@ -174,6 +176,15 @@ bool CityGallery::guildStory() {
     ok = saveScreen("guild_story_inspire") && ok;
     ui::guild::story::HistoryWindow::open();
     return saveScreen("guild_story_history") && ok;
+}
+
+// The hall of a level-2 guild whose funds pay its next level.
+bool CityGallery::guildUpgrade() {
+    entities::GuildInfo& info = dal::gGuild->guildInfo;
+    info.level = 2;
+    info.funds = 10000;
+    if (!ui::guild::UpgradeWindow::open()) return false;
+    return saveScreen("guild_upgrade");
 }
 
 bool CityGallery::download() {

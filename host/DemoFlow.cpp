@@ -6,6 +6,8 @@
 #include "BattleWalk.h"
 #include "CampaignWalk.h"
 #include "EventsWalk.h"
+#include "GuildWalk.h"
+#include "LoginPopupsWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -43,7 +45,16 @@ void DemoFlow::onMainCity() {
     sessionPushes_.whenDrained(shared::bind_observer(&DemoFlow::walkCity, this, observer_));
 }
 
-void DemoFlow::walkCity() { CityWalk::create()->start(shared::bind_observer(&DemoFlow::onCityWalked, this, observer_)); }
+void DemoFlow::walkCity() {
+    LoginPopupsWalk* walk = LoginPopupsWalk::create();
+    loginPopupsWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onLoginPopups, this, observer_));
+}
+
+void DemoFlow::onLoginPopups(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    CityWalk::create()->start(shared::bind_observer(&DemoFlow::onCityWalked, this, observer_));
+}
 
 void DemoFlow::onCityWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
@@ -71,8 +82,15 @@ void DemoFlow::onEventsWalked(const char* outcome) {
     walk->start(screenshots_, shared::bind_observer(&DemoFlow::onCampaignsWalked, this, observer_));
 }
 
-// The shops go last: the lottery's window leaves the scene without its close.
 void DemoFlow::onCampaignsWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    GuildWalk* walk = GuildWalk::create();
+    guildWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onGuildWalked, this, observer_));
+}
+
+// The shops go last: the lottery's window leaves the scene without its close.
+void DemoFlow::onGuildWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     ShopWalk* walk = ShopWalk::create();
     shopWalk_ = shared::Retainer(walk);

@@ -14,8 +14,9 @@
 
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
 // flow logs what the server sent the services at login and each service's start-state push, then
-// walks the city's windows, the army and skills windows, the bag, the events and the helpers, the
-// story campaign and the maze, and the shops before the walk leaves the city.
+// answers the login's popups and walks the city's windows, the army and skills windows, the bag,
+// the events and the helpers, the story campaign and the maze, the guild, and the shops before the
+// walk leaves the city.
 class DemoFlow {
 public:
     // screenshots: the folder for a picture per step, or empty.
@@ -27,13 +28,15 @@ private:
     void onMainCity();
     // What the server sent the services after the login.
     void logStartState();
-    // Once every service has its start state: the city's windows.
+    // Once every service has its start state: the login's popups, then the city's windows.
     void walkCity();
+    void onLoginPopups(const char* outcome);
     void onCityWalked(const char* outcome);
     void onWindowsWalked(const char* outcome);
     void onBagWalked(const char* outcome);
     void onEventsWalked(const char* outcome);
     void onCampaignsWalked(const char* outcome);
+    void onGuildWalked(const char* outcome);
     void onShopsWalked(const char* outcome);
     void onBattleWalked(const char* outcome);
 
@@ -44,6 +47,8 @@ private:
     shared::Retainer eventsWalk_;
     shared::Retainer shopWalk_;
     shared::Retainer campaignWalk_;
+    shared::Retainer loginPopupsWalk_;
+    shared::Retainer guildWalk_;
     shared::Retainer battleWalk_;
     std::string screenshots_;
     shared::AutoObserver observer_;

@@ -1,9 +1,9 @@
 #include "EventsWalk.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
+#include "LoginPopupsWalk.h"
 #include "SceneWalk.h"
 #include "dal/Sign.h"
 #include "dal/Subject.h"
@@ -40,8 +40,6 @@ namespace {
 
 using scene::main::MainMenuLayer;
 
-constexpr float kStepSeconds = 0.5f;
-
 ui::BaseWindow* openWindow(ui::WindowsType kind) { return scene::Monitor::getInstance()->getWindowByType(kind); }
 
 template <class T>
@@ -67,58 +65,22 @@ Window* pressMenu(MainMenuLayer::Item item) {
     return shown<Window>();
 }
 
-// The day's sign button in the week, scrolled into view.
-ui::Scale9Button* signButton(ui::sign::SignWindow* window) {
-    engine::TableView* table = window->getRecordList()->getTable();
-    for (unsigned day = 1; day <= 7; ++day) {
-        const float y = std::min(table->minOffset().y + float(day - 1) * 90, table->maxOffset().y);
-        engine::testing::scrollTo(table, engine::Point(0, y));
-        auto* cell = dynamic_cast<ui::sign::SignCell*>(table->visibleCellAt(day - 1));
-        if (cell && cell->getSignButton()->isVisible() && cell->getSignButton()->isEnabled()) return cell->getSignButton();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 EventsWalk* EventsWalk::create() { return engine::createAutoreleased<EventsWalk>(); }
 
-void EventsWalk::start(const std::string& screenshots, const Done& done) {
-    screenshots_ = screenshots;
-    done_ = done;
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) return finish("no scene for the events");
-    running->addChild(this);
-    schedule(&EventsWalk::step, kStepSeconds);
-}
-
-void EventsWalk::step(float) {
+StepWalk::Beat EventsWalk::takeStep(int index) {
     using Step = bool (EventsWalk::*)();
-    static constexpr Step steps[] = {&EventsWalk::signIn,      &EventsWalk::afterPopup,   &EventsWalk::openEvents,
-                                     &EventsWalk::takeTier,    &EventsWalk::logTier,      &EventsWalk::typeGiftCode,
-                                     &EventsWalk::logGiftCode, &EventsWalk::openHub,      &EventsWalk::afterHubSign,
-                                     &EventsWalk::openSettings, &EventsWalk::openTutorial};
-    if (next_ == int(std::size(steps))) {
-        if (auto* tutorial = shown<ui::help::TutorialWindow>()) tutorial->closeWindow(false);
-        return finish("events and helpers walked");
-    }
-    // A step that is not ready yet (an answer still coming) is tried again on the next beat.
-    if ((this->*steps[next_])()) ++next_;
-}
-
-bool EventsWalk::signIn() {
-    auto* window = shown<ui::sign::SignWindow>();
-    if (!window) {
-        engine::log("demo: no sign-in popup after the login (level gift due first): signing from the helper hub");
-        signFromHub_ = true;
-        return true;
-    }
-    signDay(window, "the sign-in popup after the login", "sign-in-popup");
-    return true;
+    static constexpr Step steps[] = {&EventsWalk::openEvents,   &EventsWalk::takeTier,     &EventsWalk::logTier,
+                                     &EventsWalk::typeGiftCode, &EventsWalk::logGiftCode,  &EventsWalk::openHub,
+                                     &EventsWalk::afterHubSign, &EventsWalk::openSettings, &EventsWalk::openTutorial,
+                                     &EventsWalk::closeTutorial};
+    if (index >= int(std::size(steps))) return Beat::PastTheEnd;
+    return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
 }
 
 void EventsWalk::signDay(ui::sign::SignWindow* window, const char* where, const char* name) {
-    ui::Scale9Button* button = window ? signButton(window) : nullptr;
+    ui::Scale9Button* button = window ? LoginPopupsWalk::todaysSignButton(window) : nullptr;
     engine::log("demo: %s: %u days signed, %s", where, unsigned(dal::gSign->signedDays),
                 button ? "signing today" : "nothing to sign");
     if (button) press(button);
@@ -127,16 +89,13 @@ void EventsWalk::signDay(ui::sign::SignWindow* window, const char* where, const 
 
 bool EventsWalk::logSigned() {
     if (!dal::gSign->signedToday) return false;
-    engine::log("demo: the server answered the sign-in: %u days signed this week", unsigned(dal::gSign->signedDays));
+    engine::log("demo: the sign-in week from the hub: %u days signed, today's done", unsigned(dal::gSign->signedDays));
     picture("signed");
     if (auto* window = shown<ui::sign::SignWindow>()) window->closeWindow(false);
     return true;
 }
 
-bool EventsWalk::afterPopup() { return signFromHub_ || logSigned(); }
-
 bool EventsWalk::afterHubSign() {
-    if (!signFromHub_) return true;
     if (!logSigned()) return false;
     // Settings are opened from the hub, which the sign-in window replaced.
     if (!pressMenu<ui::help::HelperWindow>(MainMenuLayer::ITEM_HELPER)) finish("the helper hub did not open again");
@@ -212,7 +171,6 @@ bool EventsWalk::openHub() {
     if (!hub) return false;
     engine::log("demo: helper hub open");
     picture("helper-hub");
-    if (!signFromHub_) return true;
     press(hub->getSignButton());
     signDay(shown<ui::sign::SignWindow>(), "sign-in from the hub", "sign-in");
     return true;
@@ -241,24 +199,14 @@ bool EventsWalk::openTutorial() {
     return true;
 }
 
+bool EventsWalk::closeTutorial() {
+    if (auto* tutorial = shown<ui::help::TutorialWindow>()) tutorial->closeWindow(false);
+    return true;
+}
+
 template <class Window>
 Window* EventsWalk::fromMenu(int item, const char* failure) {
     Window* window = pressMenu<Window>(MainMenuLayer::Item(item));
     if (!window) finish(failure);
     return window;
-}
-
-void EventsWalk::picture(const char* name) {
-    if (screenshots_.empty()) return;
-    char file[64];
-    std::snprintf(file, sizeof file, "/events-%02d-%s.png", ++pictures_, name);
-    if (!SceneWalk::saveScreen(screenshots_ + file)) engine::log("demo: the picture %s could not be written", file + 1);
-}
-
-void EventsWalk::finish(const char* outcome) {
-    if (!done_) return;
-    unschedule(&EventsWalk::step);
-    Done done = done_;  // copying moves it out: called once
-    removeFromParent();
-    done(outcome);
 }

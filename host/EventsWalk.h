@@ -1,37 +1,31 @@
 #pragma once
 
-#include <string>
-
-#include "engine/Node.h"
+#include "StepWalk.h"
 #include "shared/AutoObserver.h"
-#include "shared/function.h"
 
 // After the bag, the host walks the events and the helpers as a player would, a step every
-// half second: the sign-in (the login popup when it came, else from the helper hub), an event's
-// reward tier, a gift code typed and redeemed at the web hub, the helper hub, settings and the
+// half second: an event's reward tier, a gift code typed and redeemed at the web hub, the helper
+// hub with its sign-in week (signed from the login popup, else signed here), settings and the
 // tutorial texts, logging each step and leaving a picture of each.
 namespace ui::sign {
 class SignWindow;
 }
 
-class EventsWalk : public engine::Node {
+class EventsWalk : public StepWalk {
 public:
-    using Done = shared::function<void(const char*)>;
     // A code the web hub redeems (result 0).
     static constexpr const char* kGiftCode = "GIFT00000000";
 
     static EventsWalk* create();
-    // screenshots: the folder for a picture per step, or empty. Done is called once with the outcome.
-    void start(const std::string& screenshots, const Done& done);
+    EventsWalk() : StepWalk("events", 0) {}
 
 private:
-    void step(float dt);
-    bool signIn();
+    Beat takeStep(int index) override;
+    const char* walked() const override { return "events and helpers walked"; }
     // Presses today's sign button of the window, if any, and leaves a picture.
     void signDay(ui::sign::SignWindow* window, const char* where, const char* name);
     // Once the server answered the sign-in: its week logged, the window closed.
     bool logSigned();
-    bool afterPopup();
     bool afterHubSign();
     bool openEvents();
     bool takeTier();
@@ -41,17 +35,9 @@ private:
     bool openHub();
     bool openSettings();
     bool openTutorial();
+    bool closeTutorial();
     // The window a menu item opened, or null with the walk finished on the failure.
     template <class Window>
     Window* fromMenu(int item, const char* failure);
-    // The picture of the screen as it stands, folder/events-NN-name.png.
-    void picture(const char* name);
-    void finish(const char* outcome);
-
-    std::string screenshots_;
-    Done done_;
-    int next_ = 0;
-    int pictures_ = 0;
-    bool signFromHub_ = false;
     shared::AutoObserver observer_;
 };

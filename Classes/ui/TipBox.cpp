@@ -201,8 +201,9 @@ void TipBox::autoClose(float) {
 
 void TipBox::onEnter() {
     engine::Layer::onEnter();
-    // Only boxes with buttons have a confirm button to point the tutorial at.
-    if (dal::gNovice && dal::gNovice->step == kNoviceStep && confirmButton) {
+    // Only boxes with buttons have a confirm button to point the tutorial or the sweep guide at.
+    const bool sweepGuide = dal::gNovice && dal::gNovice->runningWeakNovice == dal::WEAK_NOVICE_STORY_SWEEP;
+    if (dal::gNovice && (dal::gNovice->step == kNoviceStep || sweepGuide) && confirmButton) {
         scheduleOnce(&TipBox::raiseNoviceHook, 0.1f);
     }
 }

@@ -827,6 +827,32 @@ def write_guild_facilities():
     write_digits(GUILD_FACILITY_DIGITS)
 
 
+# The guild's donation, building upgrade and skills windows, which the demo's guild tour opens.
+GUILD_TOUR = [
+    ('ui/guild/donate_title.png', 180, 44, (200, 160, 80)), ('ui/guild/donate_left_bg.png', 470, 470, (50, 42, 36)),
+    ('ui/guild/donate_right_bg.png', 420, 470, (45, 38, 34)), ('ui/guild/donate_cell_bg.png', 455, 56, (70, 58, 48)),
+    ('ui/guild/donate_cell_bg_select.png', 455, 56, (110, 90, 60)), ('ui/guild/donate_glod.png', 80, 24, (230, 200, 120)),
+    ('ui/guild/diamond_glod.png', 80, 24, (120, 200, 230)), ('ui/guild/donate_box.png', 150, 34, (35, 30, 28)),
+    ('ui/guild/level_title.png', 180, 44, (200, 160, 80)), ('ui/guild/slot_selected.png', 96, 96, (250, 230, 120)),
+    ('ui/guild/slot_weapon.png', 80, 80, (90, 75, 60)), ('ui/common/spell_slot_bg.png', 80, 80, (60, 50, 45)),
+    ('ui/guild/spell_left_bg.png', 420, 470, (50, 42, 36)), ('ui/guild/spell_right_bg.png', 420, 470, (45, 38, 34)),
+    ('ui/guild/spell_learn_cell_bg.png', 400, 70, (70, 58, 48)),
+    ('ui/guild/spell_learn_title_bg.png', 400, 40, (90, 70, 50)),
+    ('ui/guild/spell_donate_score_txt.png', 90, 24, (230, 200, 120)),
+] + [('ui/guild/%s.png' % name, 90, 24, (230, 200, 120)) for name in (
+    'upgrade_txt', 'upgrade_txt_level', 'upgrade_txt_mall', 'upgrade_txt_altar', 'upgrade_txt_spell',
+    'upgrade_txt_warehouse')]
+GUILD_TOUR_DIGITS = [('ui/chars/donate_txt.png', 20, 27)]
+# The mall's buy dialog frame, read as a frame of the guild sheet the guild's entry loads.
+GUILD_TOUR_FRAMES = [('ui/common/tipwindow', 600, 460, (50, 45, 40))]
+
+
+def write_guild_tour():
+    write_images(GUILD_TOUR)
+    write_digits(GUILD_TOUR_DIGITS)
+    write_sheet(os.path.join(OUT, 'ui'), 'guild.1', GUILD_TOUR_FRAMES, '%s.png')
+
+
 # The magic egg's sheet (module 42): (frame under ui/magicalegg/, width, height, colour).
 MAGICALEGG_1 = [
     ('bg', 60, 60, (60, 45, 70)), ('egg_bg', 420, 300, (80, 60, 100)),
@@ -1057,6 +1083,7 @@ def main():
     write_guild_battle()
     write_guild_story()
     write_guild_facilities()
+    write_guild_tour()
     write_magicalegg()
     write_images(VIP_POPUP_PICTURES)
     write_shop()

@@ -20,6 +20,7 @@ import os
 import struct
 import xml.etree.ElementTree as ElementTree
 
+from . import bag
 from .range import rows_xml
 
 PLACE = 24
@@ -310,3 +311,144 @@ SEEDS += [{"message": name, "result": 1} for name in RESULTS]
 SEEDS += [{"message": "guild_story_rank", "type": t, "stamp": stamp, "rows": rows}
           for t, (stamp, rows) in SAMPLE_RANKS.items()]
 SEEDS += [{"message": "guild_story_rank", "type": 2, "stamp": 0, "xml": "<rank><row uid='x'/></rank"}]
+
+
+# The account's own guild: the start's "guild" ({"info": INFO fields of guild_info, "members":
+# [MEMBER], "self": guild_self_info fields}) is pushed after a login. With it, a donation (1723:
+# u8 currency 1 gold or 8 diamonds, u32 amount; 1000 gold give 1 contribution and 1000 funds, 5
+# diamonds 10 and 5000) charges the wallet and answers the wallet (22), the member list, the guild
+# record and the result; a building upgrade (1725, u8 kind 1 to 5) pays the next level's consume
+# from the funds and answers the guild record (nothing without the funds or a next level); learning a
+# skill (1730, u8 kind 6 to 11) pays the next level's param1 from the own contribution and answers
+# the member list and the self-info; a purchase (1726) pays the goods' consume from the own
+# contribution, puts the item into the bag and answers the bag update (50), the member list and
+# the code (1 above the mall's level, 3 without room in the bag, 4 short of contribution); a
+# blessing (1747) takes its 20 contribution and answers the member list before the draw. Without it
+# the plain answers above stand.
+BUILDING_KEYS = {1: "level", 2: "shop", 3: "altar", 4: "spell_hall", 5: "storehouse"}
+FIRST_SKILL_KIND = 6
+GOLD, DIAMONDS = 1, 8
+
+
+def START_STATE(start):
+    guild = start.get("guild")
+    if not guild:
+        return []
+    return [dict(guild.get("info", {}), message="guild_info"),
+            {"message": "guild_members", "members": guild.get("members", [])},
+            dict(guild.get("self", {}), message="guild_self_info")]
+
+
+def own_guild(server):
+    return ((server.account or {}).get("start") or {}).get("guild")
+
+
+def own_member(server, guild):
+    uid = (server.account or {}).get("character", {}).get("uid")
+    return next((m for m in guild.get("members", []) if m.get("uid") == uid), None)
+
+
+def level_rows():
+    root = ElementTree.parse(GOODS_TABLE).getroot()
+    return {(int(row.get("type")), int(row.get("level"))): row for row in root.iter("level")}
+
+
+def members_message(guild):
+    return {"message": "guild_members", "members": guild.get("members", [])}
+
+
+def info_message(guild):
+    return dict(guild["info"], message="guild_info")
+
+
+def with_own_guild(plain, handle):
+    """The handler acting on the account's own guild, else the plain answer."""
+    def handler(server, body):
+        guild = own_guild(server)
+        return handle(server, body, guild) if guild and own_member(server, guild) else plain(server, body)
+    return handler
+
+
+def on_own_donate(server, body, guild):
+    currency, amount = struct.unpack_from("<BI", body)
+    purse, member = bag.wallet(server), own_member(server, guild)
+    if currency == GOLD and purse.get("gold", 0) >= amount:
+        purse["gold"] -= amount
+        contribution, funds = amount // 1000, amount
+    elif currency == DIAMONDS and bag.spend_diamonds(server, amount):
+        contribution, funds = amount * 2, amount * 1000
+    else:
+        return [{"message": "guild_donate_result", "result": 1}]
+    for key in ("contribution", "today", "total"):
+        member[key] = member.get(key, 0) + contribution
+    guild["info"]["funds"] = guild["info"].get("funds", 0) + funds
+    return [bag.wallet_message(server), members_message(guild), info_message(guild),
+            {"message": "guild_donate_result", "result": 0}]
+
+
+def on_own_upgrade(server, body, guild):
+    key = BUILDING_KEYS.get(struct.unpack_from("<B", body)[0])
+    info = guild["info"]
+    row = level_rows().get((body[0], info.get(key, 1) + 1)) if key else None
+    cost = int(row.get("consume", 0)) if row is not None else 0
+    if row is None or info.get("funds", 0) < cost:
+        return []
+    info["funds"] -= cost
+    info[key] = info.get(key, 1) + 1
+    return [info_message(guild)]
+
+
+def on_own_learn(server, body, guild):
+    kind = struct.unpack_from("<B", body)[0]
+    own = guild.setdefault("self", {})
+    spells = (own.get("spells", []) + [0] * 6)[:6]
+    index = kind - FIRST_SKILL_KIND
+    row = level_rows().get((kind, spells[index] + 1)) if 0 <= index < 6 else None
+    member = own_member(server, guild)
+    price = int(row.get("param1", 0)) if row is not None else 0
+    if row is None or member.get("contribution", 0) < price:
+        return [dict(own, message="guild_self_info")]
+    member["contribution"] -= price
+    spells[index] += 1
+    own["spells"] = spells
+    return [members_message(guild), dict(own, message="guild_self_info")]
+
+
+BLESSING_COST = 20
+
+
+def on_own_buy(server, body, guild):
+    goods_id, count = struct.unpack_from("<II", body)
+    row = next((r for r in ElementTree.parse(GOODS_TABLE).getroot().iter("market") if int(r.get("id")) == goods_id), None)
+    member = own_member(server, guild)
+    if row is None:
+        code = 2
+    elif int(row.get("need_level")) > guild["info"].get("shop", 1):
+        code = 1
+    elif member.get("contribution", 0) < int(row.get("consume")) * count:
+        code = 4
+    elif not bag.fits(server, [int(row.get("tpl_id"))]):
+        code = 3
+    else:
+        member["contribution"] -= int(row.get("consume")) * count
+        return [bag.give(server, int(row.get("tpl_id")), count), members_message(guild),
+                {"message": "guild_buy_result", "result": 0}]
+    return [{"message": "guild_buy_result", "result": code}]
+
+
+def on_own_blessing(server, body, guild):
+    member = own_member(server, guild)
+    if member.get("contribution", 0) < BLESSING_COST:
+        return [{"message": "guild_blessing_result", "result": 1}]
+    answer = on_blessing(server, body)
+    if answer[0].get("result", 0) == 0:
+        member["contribution"] -= BLESSING_COST
+        answer.insert(0, members_message(guild))
+    return answer
+
+
+HANDLERS.update({1723: with_own_guild(HANDLERS[1723], on_own_donate),
+                 1726: with_own_guild(HANDLERS[1726], on_own_buy),
+                 1747: with_own_guild(HANDLERS[1747], on_own_blessing),
+                 1725: with_own_guild(HANDLERS[1725], on_own_upgrade),
+                 1730: with_own_guild(HANDLERS[1730], on_own_learn)})

@@ -1,6 +1,6 @@
 """The weekly sign-in (1450: "days" signed this week, "today" signed, "second" reward set).
-Ready state: "sign" (the fields of 1450), pushed after the login-ready notice. A sign-in (1451)
-counts today once and answers with the new state."""
+Start state: "sign" (the fields of 1450), pushed before the login-ready notice, whose handler
+reads it. A sign-in (1451) counts today once and answers with the new state."""
 PLACE = 23
 
 
@@ -24,5 +24,5 @@ HANDLERS = {1451: on_draw}
 SEEDS = [{"message": "sign_weekly", "days": 3, "today": True, "second": True}]
 
 
-def READY_STATE(start):
+def START_STATE(start):
     return [dict(start["sign"], message="sign_weekly")] if "sign" in start else []

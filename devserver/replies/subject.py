@@ -7,7 +7,8 @@ BULLETIN: "type", "first", "body" (segment markup), "third". SUBJECT: "id", "nam
 "parameter", "value32", "fourth", "tiers" [[target, [[tplid, count], ...]], ...].
 Without a script: a fetch (1930) gets SAMPLE (stamp 3), only its stamp when the client's is 3; a
 draw (1933) is recorded at progress 25; the level gift (1921) moves on 5 levels from the start's.
-After the login-ready notice the start's "level_gift", "first_charge" and "bulletins" are pushed."""
+A login pushes the start's "level_gift" before the login-ready notice (the client's login-ready
+handler reads it), "first_charge" and "bulletins" after it."""
 import struct
 
 PLACE = 25
@@ -91,10 +92,12 @@ SEEDS = [{"message": "bulletins", "bulletins": [
          {"message": "subject_new"}]
 
 
+def START_STATE(start):
+    return [{"message": "level_gift", "level": start["level_gift"]}] if "level_gift" in start else []
+
+
 def READY_STATE(start):
     pushes = []
-    if "level_gift" in start:
-        pushes.append({"message": "level_gift", "level": start["level_gift"]})
     if "first_charge" in start:
         pushes.append({"message": "first_charge", "flag": start["first_charge"]})
     if "bulletins" in start:

@@ -20,6 +20,7 @@
 #include "dal/Friends.h"
 #include "dal/FrontServer.h"
 #include "dal/Game.h"
+#include "dal/Guild.h"
 #include "dal/Mail.h"
 #include "dal/Map.h"
 #include "dal/Novice.h"
@@ -82,6 +83,7 @@ const std::map<std::string, int> StartEvents = {
     {"friends: friends", 1},    {"friends: applies", 1},    {"sign: week", 1},
     {"subject: level gift", 1}, {"subject: first charge", 1}, {"subject: bulletins", 1},
     {"daily: progress", 1},     {"daily: drawn", 1},        {"update rewards", 1},
+    {"guild: info", 1},         {"guild: members", 1},      {"guild: self", 1},
 };
 
 std::size_t heldItems() {
@@ -99,6 +101,16 @@ std::size_t dailyProgress(std::uint8_t questType) {
         if (entry.questType == questType) return entry.progress;
     return 0;
 }
+
+// What the monitor's login-ready handler reads, as it stands when the notice arrives.
+struct AtLoginReady {
+    void onReady() {
+        levelGift = dal::gSubject->levelGift;
+        signedDays = dal::gSign->signedDays;
+    }
+    std::uint16_t levelGift = 0;
+    std::uint8_t signedDays = 0;
+};
 
 class FirstSessionTest : public support::ServiceFixture {
 protected:
@@ -130,6 +142,11 @@ protected:
         t.watch(dal::gDaily->activeUpdateEvent, "daily: progress");
         t.watch(dal::gDaily->rewardUpdateEvent, "daily: drawn");
         t.watch(dal::gUpdateResource->rewardUpdateEvent, "update rewards");
+        t.watch(dal::gGuild->guildInfoEvent, "guild: info");
+        t.watch(dal::gGuild->guildMemberListEvent, "guild: members");
+        t.watch(dal::gGuild->guildSpellEvent, "guild: self");
+        atReady = AtLoginReady{};
+        dal::gCharacter->loginReadyEvent.attach(shared::bind(&AtLoginReady::onReady, &atReady));
     }
     void TearDown() override {
         support::ServiceFixture::TearDown();
@@ -146,7 +163,7 @@ protected:
             {"score", dal::gCharacter->selfInfo.property.score, 1200},
             {"vip kind", dal::gVip->vipKind, 1},
             {"tutorial step", dal::gNovice->step, 12},
-            {"guides done", dal::gNovice->flags.count(), 3},
+            {"guides done, the guild's first join among them", dal::gNovice->flags.count(), 4},
             {"buildings", dal::gBuilding->buildings.size(), 2},
             {"technologies", dal::gBuilding->technologies.size(), 1},
             {"buffs", dal::gBuff->buffs.size(), 1},
@@ -165,6 +182,8 @@ protected:
             {"level gift", dal::gSubject->levelGift, 10},
             {"bulletins", dal::gSubject->bulletins.size(), 1},
             {"daily progress of quest type 1", dailyProgress(1), 2},
+            {"guild", dal::gGuild->guildInfo.guildId, 7},
+            {"guild members", dal::gGuild->members.size(), 2},
         };
         for (const Held& h : held) EXPECT_EQ(h.value, h.expected) << h.what;
         ASSERT_NE(dal::gMap->mapInfo, nullptr);
@@ -172,6 +191,7 @@ protected:
     }
 
     std::unique_ptr<EventTally> tally;
+    AtLoginReady atReady;
 };
 
 }  // namespace
@@ -190,6 +210,8 @@ struct Stop {
 TEST_F(FirstSessionTest, EveryServiceGetsItsStartStateABattleEndsAndTheSessionIsBuiltAgain) {
     EXPECT_EQ(tally->counts, StartEvents);
     expectStartState();
+    EXPECT_EQ(atReady.levelGift, 10) << "the level gift comes before the login-ready notice";
+    EXPECT_EQ(atReady.signedDays, 2) << "the week comes before the login-ready notice";
 
     Stop stop;
     dal::gGame->gameStopEvent.attach(shared::bind_observer(&Stop::onStop, &stop, stop.observer));

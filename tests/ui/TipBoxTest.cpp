@@ -192,6 +192,20 @@ TEST_F(TipBoxTest, TutorialHookHandsOnlyARealConfirmButton) {
     EXPECT_EQ(hooked.buttons, (std::vector<engine::Node*>{box->getConfirmButton()}));
 }
 
+TEST_F(TipBoxTest, TheHookAlsoServesTheRunningSweepGuide) {
+    dal::Novice novice;
+    novice.step = 22;
+    NoviceButtons hooked;
+    novice.tipBoxNoviceEvent.attach(shared::bind(&NoviceButtons::onButton, &hooked));
+    ui::TipBox::alert("No guide", false, 0, false);
+    TestClock::advance(0.2f);
+    EXPECT_TRUE(hooked.buttons.empty()) << "the tutorial is over and no guide runs";
+    novice.runningWeakNovice = dal::WEAK_NOVICE_STORY_SWEEP;
+    ui::TipBox::alert("Sweep guide", false, 0, false);
+    TestClock::advance(0.2f);
+    EXPECT_EQ(hooked.buttons.size(), 1u);
+}
+
 TEST_F(TipBoxTest, NoRunningSceneLogsOneLineAndShowsNothing) {
     engine::Director::destroyInstance();
     engine::logcapture::clear();

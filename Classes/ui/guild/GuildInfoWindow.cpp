@@ -86,9 +86,8 @@ void GuildInfoWindow::onEnter() {
 }
 
 void GuildInfoWindow::showDonateGuide(float) {
-    weaknovice::NoviceGuildDonate* guide = weaknovice::NoviceGuildDonate::create();
-    addChild(guide);
-    guide->show(this);
+    // The guide puts itself on the running scene, above this window.
+    if (weaknovice::NoviceGuildDonate* guide = weaknovice::NoviceGuildDonate::create()) guide->show(this);
 }
 
 void GuildInfoWindow::onEnterTransitionFinished() {

@@ -51,9 +51,8 @@ bool ArmyGuideBase::formationHolds(entities::ArmyType type) {
 ui::army::ArmyWindow* ArmyGuideBase::getArmyWindow() const { return window.get(); }
 
 bool ArmyGuideBase::pointArmyButton(bool unfold, float heightFactor, float extra) {
-    if (pointMenuItem(scene::main::MainMenuLayer::ITEM_ARMY, unfold, heightFactor, extra, 90)) return true;
-    finish();
-    return false;
+    return pointMenuItem(scene::main::MainMenuLayer::ITEM_ARMY, engine::Point(0.5f, heightFactor), engine::Point(0, extra),
+                         90, unfold) != nullptr;
 }
 
 void ArmyGuideBase::attachWindowEvent() {

@@ -30,11 +30,9 @@ void HelperGuideBase::show(engine::Node* node) {
 }
 
 void HelperGuideBase::pointHelpMenu() {
-    engine::Node* button = pointMenuItem(scene::main::MainMenuLayer::ITEM_HELPER, false, 0, -kArrowGap, -90);
-    if (!button) {
-        finish();
-        return;
-    }
+    engine::Node* button =
+        pointMenuItem(scene::main::MainMenuLayer::ITEM_HELPER, engine::Point(0.5f, 0), engine::Point(0, -kArrowGap), -90);
+    if (!button) return;
     writeBubble(worldOrigin(button) + kMenuBubble, menuRuns(), DIRECTION_LEFT_BELOW);
 }
 

@@ -60,10 +60,8 @@ void NoviceHoroscope::show(engine::Node* node) {
 }
 
 void NoviceHoroscope::pointHoroscopeMenu() {
-    if (!pointMenuItem(scene::main::MainMenuLayer::ITEM_HOROSCOPE, true, 2, 0, 90)) {
-        finish();
+    if (!pointMenuItem(scene::main::MainMenuLayer::ITEM_HOROSCOPE, engine::Point(0.5f, 2), engine::Point(0, 0), 90, true))
         return;
-    }
     writeBubble(screenCentre() + engine::Point(180, -100),
                 {white("weaknovice_horoscope1_1"), white("weaknovice_horoscope1_2", true),
                  white("weaknovice_horoscope1_3", true)},

@@ -1,8 +1,11 @@
 #include "ui/weaknovice/WeakNoviceBase.h"
 
+#include <string>
+
 #include "GameUtils.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/MenuItemSprite.h"
@@ -11,8 +14,12 @@
 #include "scene/MainMenuContainer.h"
 #include "scene/MessageQueue.h"
 #include "scene/SceneMgr.h"
+#include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
 #include "shared/Retainer.h"
+#include "ui/BigWindow.h"
+#include "ui/TabItem.h"
+#include "ui/Tabs.h"
 #include "ui/SpriteLoad.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/WeakNoviceGuider.h"
@@ -67,6 +74,11 @@ engine::Point WeakNoviceBase::worldOrigin(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Point(0, 0));
 }
 
+engine::Point WeakNoviceBase::worldCentre(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
 engine::Size WeakNoviceBase::screenSize() { return engine::Director::getInstance()->getWindowSize(); }
 
 engine::Point WeakNoviceBase::screenCentre() {
@@ -77,21 +89,6 @@ engine::Point WeakNoviceBase::screenCentre() {
 scene::MainScene* WeakNoviceBase::runningMainScene() {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     return running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag)) : nullptr;
-}
-
-engine::Node* WeakNoviceBase::pointMenuItem(scene::main::MainMenuLayer::Item item, bool unfold, float heightFactor,
-                                            float extra, float rotation) {
-    scene::MainScene* city = runningMainScene();
-    scene::main::MainMenuLayer* menu = city ? city->getMenuLayer() : nullptr;
-    engine::Node* button = menu ? menu->getItem(item) : nullptr;
-    if (!button) return nullptr;
-    if (unfold) menu->setToolBarState(scene::main::ARROW_STATE_UNFOLDED, false);
-    const engine::Point at = worldOrigin(button);
-    const engine::Size size = button->getContentSize();
-    newMask(size.width, size.height, at, true);
-    placeArrow(engine::Point(at.x + size.width / 2, at.y + heightFactor * size.height + extra), rotation);
-    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
-    return button;
 }
 
 void WeakNoviceBase::lift() {
@@ -119,6 +116,66 @@ void WeakNoviceBase::removeMask() {
     if (!mask) return;
     mask->removeFromParent();
     mask = nullptr;
+}
+
+HighlightMask* WeakNoviceBase::newMaskOn(const engine::Node* node, float scale, int priority) {
+    const engine::Size size = node->getContentSize();
+    return newMask(size.width * scale, size.height * scale, worldOrigin(node), true, 0, priority);
+}
+
+HighlightMask* WeakNoviceBase::newMaskCentredOn(const engine::Node* node, float scale, int priority) {
+    const engine::Size size = node->getContentSize();
+    const engine::Point at = worldCentre(node) - engine::Point(size.width * scale / 2, size.height * scale / 2);
+    return newMask(size.width * scale, size.height * scale, at, true, 0, priority);
+}
+
+scene::main::MainMenuLayer* WeakNoviceBase::cityMenu() {
+    scene::MainScene* city = runningMainScene();
+    return city ? city->getMenuLayer() : nullptr;
+}
+
+void WeakNoviceBase::addGuideAnimations(std::initializer_list<const char*> names) {
+    engine::AnimationCache* cache = engine::AnimationCache::getInstance();
+    for (const char* name : names) cache->addAnimationFile(std::string("effect/guide/") + name + ".animate.plist");
+}
+
+engine::Node* WeakNoviceBase::pointMenuItem(scene::main::MainMenuLayer::Item item, const engine::Point& factor,
+                                            const engine::Point& extra, float rotation, bool unfold) {
+    scene::main::MainMenuLayer* menu = cityMenu();
+    engine::Node* button = menu ? menu->getItem(item) : nullptr;
+    if (!button) {
+        finish();
+        return nullptr;
+    }
+    if (unfold) menu->setToolBarState(scene::main::ARROW_STATE_UNFOLDED, false);
+    const engine::Point at = worldOrigin(button);
+    const engine::Size size = button->getContentSize();
+    newMaskOn(button, 1);
+    placeArrow(engine::Point(at.x + factor.x * size.width + extra.x, at.y + factor.y * size.height + extra.y), rotation);
+    placeRing("around0", at + engine::Point(size.width / 2, size.height / 2), 0.7f);
+    return button;
+}
+
+ui::TabItem* WeakNoviceBase::pointTabItem(ui::BigWindow* window, unsigned index, float arrowDy) {
+    ui::TabItem* tab = window && window->getTabs() ? window->getTabs()->getTabByIndex(index) : nullptr;
+    if (!tab) {
+        finish();
+        return nullptr;
+    }
+    scaleFactor = window->getScale();
+    const float s = scaleFactor;
+    const engine::Point at = worldOrigin(tab);
+    const engine::Size size = tab->getContentSize();
+    newMaskOn(tab, s);
+    placeRing("around4", at + engine::Point(size.width * s / 2, size.height * s / 2), s);
+    placeArrow(engine::Point(at.x + size.width * s / 2, at.y - arrowDy * s), -90);
+    return tab;
+}
+
+void WeakNoviceBase::attachTabEvent(ui::BigWindow* window, const shared::function<void(int)>& handler) {
+    if (tabWindowId == window->uniqueId()) return;
+    tabWindowId = window->uniqueId();
+    window->tabEvent.attach(handler);
 }
 
 engine::Sprite* WeakNoviceBase::placeArrow(const engine::Point& at, float rotation) {

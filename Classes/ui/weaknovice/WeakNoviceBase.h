@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -17,6 +18,13 @@ class Sprite;
 namespace scene {
 class MainScene;
 }
+namespace scene::main {
+class MainMenuLayer;
+}
+namespace ui {
+class BigWindow;
+class TabItem;
+}  // namespace ui
 
 namespace ui::weaknovice {
 
@@ -85,21 +93,36 @@ protected:
     WeakNoviceBase() = default;
 
     static engine::Point worldOrigin(const engine::Node* node);
+    // The middle of the node's content on the screen: where a control drawn around its position is.
+    static engine::Point worldCentre(const engine::Node* node);
     static engine::Size screenSize();
     static engine::Point screenCentre();
     // The running scene's main city, or null.
     static scene::MainScene* runningMainScene();
-    // The hole on a main-menu item of the running city, the ring "around0" at its centre and the
-    // arrow above its origin by heightFactor item heights plus extra; null, with nothing placed,
-    // without that item.
-    engine::Node* pointMenuItem(scene::main::MainMenuLayer::Item item, bool unfold, float heightFactor, float extra,
-                                float rotation);
     // Moves the guide onto the running scene at its origin, above every window.
     void lift();
     // Replaces the mask by one whose clear rectangle has its lower-left corner at (world).
     HighlightMask* newMask(float width, float height, const engine::Point& at, bool corners, int z = 0,
                            int priority = -128);
     void removeMask();
+    // A new mask whose clear rectangle, the node's size times scale, lies on the node's origin
+    // (its lower-left corner there) or is centred on its middle.
+    HighlightMask* newMaskOn(const engine::Node* node, float scale, int priority = -128);
+    HighlightMask* newMaskCentredOn(const engine::Node* node, float scale, int priority = -128);
+    // The running main scene's menu layer, or null.
+    static scene::main::MainMenuLayer* cityMenu();
+    // Adds effect/guide/<name>.animate.plist of each name to the animation cache.
+    static void addGuideAnimations(std::initializer_list<const char*> names);
+    // Hole on the main menu's item (unscaled; the tool bars unfolded first when asked), ring
+    // "around0" at its centre, and the arrow at its origin plus (ax width + dx, ay height + dy).
+    // Null, and the guide ended, without the item.
+    engine::Node* pointMenuItem(scene::main::MainMenuLayer::Item item, const engine::Point& factor,
+                                const engine::Point& extra, float rotation, bool unfold = false);
+    // At the window's scale: hole on its tab item, ring "around4" at the tab's centre and an arrow
+    // pointing up from arrowDy (scaled) below it. Null, and the guide ended, without that tab.
+    ui::TabItem* pointTabItem(ui::BigWindow* window, unsigned index, float arrowDy);
+    // Attaches the handler to the window's tab event, once per window.
+    void attachTabEvent(ui::BigWindow* window, const shared::function<void(int)>& handler);
     // The arrow, made on first use (z-order 1), at a rotation in degrees; shown.
     engine::Sprite* placeArrow(const engine::Point& at, float rotation);
     void hideArrow();
@@ -129,6 +152,7 @@ protected:
     float scaleFactor = 1.0f;
 
 private:
+    std::uint32_t tabWindowId = 0;
     bool lifting = false;
     bool holdingQueue = false;
 };

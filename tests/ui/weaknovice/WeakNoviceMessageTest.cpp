@@ -94,12 +94,12 @@ TEST_F(WeakNoviceMessageTest, CardTypesShowTheirCard) {
 }
 
 TEST_F(WeakNoviceMessageTest, TypesWithoutTheirGuideYetEndLoggedAndUnflagged) {
-    dal::gNovice->flags.reset(dal::WEAK_NOVICE_STRENGTH_WEAPON);
+    dal::gNovice->flags.reset(dal::WEAK_NOVICE_ARENA_OPEN);
     engine::logcapture::clear();
-    WeakNoviceMessage* entry = run(dal::WEAK_NOVICE_STRENGTH_WEAPON);
+    WeakNoviceMessage* entry = run(dal::WEAK_NOVICE_ARENA_OPEN);
     EXPECT_TRUE(entry->isDone());
-    EXPECT_TRUE(support::logged("feature guide 3: not built yet, finished"));
-    EXPECT_FALSE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_STRENGTH_WEAPON));
+    EXPECT_TRUE(support::logged("feature guide 4: not built yet, finished"));
+    EXPECT_FALSE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_ARENA_OPEN));
 }
 
 TEST_F(WeakNoviceMessageTest, WithoutTheMainCityNothingStarts) {

@@ -146,4 +146,41 @@ TEST_F(DonateWindowTest, TheGuildsCommonCloseReopensNothing) {
     EXPECT_TRUE(open<ui::guild::GuildInfoWindow>().empty());
 }
 
+// The account's own guild kept by the game server: a donation comes back as the new wallet,
+// member list and guild record before its result.
+class DonateOwnGuildTest : public guildtest::GuildFixture {
+protected:
+    DonateOwnGuildTest() { characterJson = R"({"uid": 1001, "level": 30, "guild_id": 7, "gold": 5000, "diamonds": 10})"; }
+    std::string startState() const override {
+        return R"({"guild": {"info": {"id": 7, "name": "Owls", "level": 2, "funds": 9000},
+                   "members": [{"uid": 1001, "nickname": "hero", "duty": 1, "contribution": 77, "total": 77}]}})";
+    }
+};
+
+TEST_F(DonateOwnGuildTest, EachDonationShowsTheServersNewContributionFundsAndWallet) {
+    DonateWindow* window = DonateWindow::open();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        bool gold;
+        const char* amount;
+        const char* contribution;
+        const char* funds;
+        const char* balance;
+    } cases[] = {
+        {true, "3000", "80", "12000", "2000"},
+        {false, "5", "90", "17000", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        (c.gold ? window->getGoldBox() : window->getDiamondBox())->setText(c.amount);
+        ui::Scale9Button* button = c.gold ? window->getGoldButton() : window->getDiamondButton();
+        window->onMemuClick(button);
+        deliver("");
+        EXPECT_TRUE(button->isEnabled()) << "the result enables it again";
+        EXPECT_EQ(window->getContributionDigits()->getText(), c.contribution);
+        EXPECT_EQ(window->getWealthDigits()->getText(), c.funds);
+        EXPECT_EQ((c.gold ? window->getGoldLabel() : window->getDiamondLabel())->getText(), c.balance);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,47 @@
+#include "StepWalk.h"
+
+#include <cstdio>
+
+#include "SceneWalk.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+void StepWalk::start(const std::string& screenshots, const Done& done) {
+    screenshots_ = screenshots;
+    done_ = done;
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return finish("no scene to walk");
+    running->addChild(this);
+    schedule(&StepWalk::beat, kStepSeconds);
+}
+
+void StepWalk::beat(float dt) {
+    waited_ += dt;
+    switch (takeStep(next_)) {
+        case Beat::PastTheEnd: return finish(walked());
+        case Beat::Taken:
+            ++next_;
+            waited_ = 0;
+            return;
+        case Beat::Waiting:
+            if (patience_ <= 0 || waited_ <= patience_) return;
+            engine::log("demo: %s step %d waited %.0f s in vain", prefix_, next_ + 1, static_cast<double>(waited_));
+            return finish("the walk stopped");
+    }
+}
+
+void StepWalk::picture(const char* name) {
+    if (screenshots_.empty()) return;
+    char file[96];
+    std::snprintf(file, sizeof file, "/%s-%02d-%s.png", prefix_, ++pictures_, name);
+    if (!SceneWalk::saveScreen(screenshots_ + file)) engine::log("demo: the picture %s could not be written", file + 1);
+}
+
+void StepWalk::finish(const char* outcome) {
+    if (!done_) return;
+    unschedule(&StepWalk::beat);
+    Done done = done_;  // copying moves it out: called once
+    removeFromParent();
+    done(outcome);
+}
