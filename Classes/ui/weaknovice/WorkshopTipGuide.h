@@ -44,8 +44,6 @@ protected:
     virtual void onTipGone();
     // The tip step's bubble: emptied and hidden.
     virtual void showTipBubble();
-    // A touch the after-closing rule did not take: claimed unless on the target.
-    bool claimOffTarget(engine::Touch* touch);
     ui::workshop::ItemsPanel* getItemsPanel() const;
     // Target, a mask centred on the slot and ring around3 at its origin, all scaled, for the first
     // item of the tab's list that suits, its page shown when turnPage. False (finished) when no
@@ -60,6 +58,8 @@ protected:
 
 private:
     void delayNoviceTip(float dt);
+    // Claimed unless on the target, which draws centred on its origin.
+    bool claimOffTarget(engine::Touch* touch);
 
     bool tipAttached = false;
 };

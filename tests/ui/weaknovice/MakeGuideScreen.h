@@ -62,7 +62,7 @@ protected:
         ASSERT_NE(dal::gQuest->findQuestById(quest), nullptr) << "its quest is still listed";
         dal::gQuest->checkWeakNovice(quest);
         engine::testing::TestClock::advance(2 * scene::MessageQueue::CheckInterval);
-        EXPECT_EQ(workshopguide::findUnder<Guide>(scene), nullptr) << "raised again, it shows nothing";
+        EXPECT_EQ(workshopguide::findIn<Guide>(scene), nullptr) << "raised again, it shows nothing";
         EXPECT_TRUE(workshopguide::requestsOf(settle(), 1203).empty()) << "and sends nothing";
     }
     ui::workshop::ProductMenuList* menu() const {

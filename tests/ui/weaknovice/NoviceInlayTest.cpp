@@ -33,12 +33,11 @@ using engine::testing::TestClock;
 using engine::testing::TouchInput;
 using ui::weaknovice::NoviceInlay;
 using ui::weaknovice::WorkshopTipGuide;
-using workshopguide::findUnder;
+using workshopguide::findIn;
 using workshopguide::requestsOf;
 
 constexpr std::uint64_t kJade = 95;    // 2002, an HP gemstone
 constexpr std::uint64_t kOpen = 92;    // 1012 with one open hole
-constexpr std::uint64_t kHolding = 90; // 1010 already holding a jade
 
 // A workshop whose tab bar has only its first two tabs.
 class ShortTabsWorkshop : public ui::workshop::WorkshopWindow {
@@ -66,39 +65,13 @@ protected:
                    {"tplid": 2002, "grid": 23, "uid": 95, "bound": true, "count": 2},
                    {"tplid": 2001, "grid": 24, "uid": 96, "bound": true, "count": 3}])";
     }
-    template <class Guide>
-    Guide* showGuide(std::uint32_t quest) {
-        server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + "}");
-        deliver("");
-        Guide* guide = Guide::create();
-        held = shared::Retainer(guide);
-        guide->show(city->getMenuLayer());
-        return guide;
-    }
-    ui::workshop::WorkshopWindow* window() {
-        return dynamic_cast<ui::workshop::WorkshopWindow*>(
-            scene::Monitor::getInstance()->getWindowByType(ui::WINDOW_WORKSHOP));
-    }
     static unsigned listIndex(std::uint64_t uid) {
         const auto list = dal::gWorkshop->getSortItemsByType(2);
         for (unsigned i = 0; i < list.size(); ++i)
             if (list[i]->uid == uid) return i;
         return 1000;
     }
-    engine::Node* slotOf(std::uint64_t uid) { return window()->getItemsPanel()->findSlot(listIndex(uid)); }
-    // The pointed slot tapped, the tip step 0.1 s later, its put-on pressed.
-    void putOnThroughTheTip(WorkshopTipGuide* guide) {
-        ASSERT_NE(guide->getTarget(), nullptr);
-        TouchInput::tap(engine::testing::worldOrigin(guide->getTarget()));
-        auto* tip = findUnder<ui::workshop::WorkItemTip>(scene);
-        ASSERT_NE(tip, nullptr);
-        TestClock::advance(WorkshopTipGuide::TipDelay + 0.01f);
-        ASSERT_EQ(guide->getTarget(), tip->getPutOnButton());
-        TouchInput::tap(engine::testing::worldOrigin(tip->getPutOnButton()));
-        TestClock::runFrames(1);
-    }
-
-    shared::Retainer held;
+    engine::Node* slotOf(std::uint64_t uid) { return workshopWindow()->getItemsPanel()->findSlot(listIndex(uid)); }
 };
 
 TEST_F(NoviceInlayTest, RaisedByItsQuestAndWalkedByTapsFromTheTabToTheGemstone) {
@@ -108,19 +81,19 @@ TEST_F(NoviceInlayTest, RaisedByItsQuestAndWalkedByTapsFromTheTabToTheGemstone) 
     EXPECT_EQ(requestsOf(settle(), 1203).size(), 1u);
     TouchInput::tapNode(workshopButton());
     TestClock::advance(NoviceInlay::StepDelay + 0.01f);
-    ASSERT_NE(window(), nullptr);
-    ui::TabItem* tab = window()->getTabs()->getTabByIndex(NoviceInlay::InlayTab);
+    ASSERT_NE(workshopWindow(), nullptr);
+    ui::TabItem* tab = workshopWindow()->getTabs()->getTabByIndex(NoviceInlay::InlayTab);
     EXPECT_EQ(guide->getTarget(), tab);
     EXPECT_EQ(guide->getArrow()->getRotation(), -90);
 
-    window()->getTabs()->setSelectTab(0);
+    workshopWindow()->getTabs()->setSelectTab(0);
     EXPECT_EQ(guide->getTarget(), tab) << "another tab is ignored";
     TouchInput::tapNode(tab);
     EXPECT_EQ(guide->getTarget(), slotOf(kOpen)) << "the equipment holding an HP gemstone and the one without an "
                                                     "open hole are skipped";
     EXPECT_TRUE(guide->isPassThrough());
     putOnThroughTheTip(guide);
-    EXPECT_EQ(window()->getInlayPanel()->getEquipId(), kOpen);
+    EXPECT_EQ(workshopWindow()->getInlayPanel()->getEquipId(), kOpen);
     EXPECT_EQ(guide->getTipCount(), 1u);
     EXPECT_EQ(guide->getTarget(), slotOf(kJade));
     EXPECT_FALSE(guide->isPassThrough()) << "the touch filter stays on";
@@ -140,17 +113,19 @@ TEST_F(NoviceInlayTest, RaisedByItsQuestAndWalkedByTapsFromTheTabToTheGemstone) 
     const auto flags = requestsOf(settle(), 1203);
     ASSERT_EQ(flags.size(), 1u);
     EXPECT_NE(flags[0].find("body=0700"), std::string::npos);
+    restart();
+    EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_INLAY)) << "stored by the server";
 }
 
 TEST_F(NoviceInlayTest, AWindowOpenedOverTheWorkshopLeavesOneTabHandler) {
     NoviceInlay* guide = showGuide<NoviceInlay>(1503);
     ASSERT_NE(openWorkshop(), nullptr);
-    const std::size_t tabHandlers = window()->tabEvent.size();
+    const std::size_t tabHandlers = workshopWindow()->tabEvent.size();
     ui::combatreport::CombatReportWindow::open();
     TestClock::advance(NoviceInlay::StepDelay + 0.01f);
-    EXPECT_EQ(guide->getTarget(), window()->getTabs()->getTabByIndex(NoviceInlay::InlayTab)) << "the tab step again";
-    EXPECT_EQ(window()->tabEvent.size(), tabHandlers);
-    window()->getTabs()->setSelectTab(NoviceInlay::InlayTab);
+    EXPECT_EQ(guide->getTarget(), workshopWindow()->getTabs()->getTabByIndex(NoviceInlay::InlayTab)) << "the tab step again";
+    EXPECT_EQ(workshopWindow()->tabEvent.size(), tabHandlers);
+    workshopWindow()->getTabs()->setSelectTab(NoviceInlay::InlayTab);
     EXPECT_EQ(guide->getTarget(), slotOf(kOpen));
 }
 
@@ -163,11 +138,11 @@ TEST_F(NoviceInlayTest, TheHpGemstoneOnTheThirdPageTurnsThePanelThere) {
     deliver(R"({"message": "bag_update", "items": [)" + items + "]}");
     NoviceInlay* guide = showGuide<NoviceInlay>(1503);
     ASSERT_NE(openWorkshop(), nullptr);
-    window()->getTabs()->setSelectTab(NoviceInlay::InlayTab);
+    workshopWindow()->getTabs()->setSelectTab(NoviceInlay::InlayTab);
     putOnThroughTheTip(guide);
     const unsigned index = listIndex(kJade);
     ASSERT_EQ(index / 12, 2u) << "on the third page";
-    EXPECT_EQ(window()->getItemsPanel()->getPageView()->getCurrentPage(), 2);
+    EXPECT_EQ(workshopWindow()->getItemsPanel()->getPageView()->getCurrentPage(), 2);
     EXPECT_EQ(guide->getTarget(), slotOf(kJade));
     putOnThroughTheTip(guide);
     EXPECT_EQ(requestsOf(settle(), 952).size(), 1u) << "the pointed gemstone was the one pressed";
@@ -177,7 +152,7 @@ TEST_F(NoviceInlayTest, NoSuitableEquipmentEndsItAtTheTab) {
     deliver(R"({"message": "bag_update", "items": [{"tplid": 1012, "grid": 22, "uid": 92, "gems": [2002, 4294967295]}]})");
     NoviceInlay* guide = showGuide<NoviceInlay>(1503);
     ASSERT_NE(openWorkshop(), nullptr);
-    window()->getTabs()->setSelectTab(NoviceInlay::InlayTab);
+    workshopWindow()->getTabs()->setSelectTab(NoviceInlay::InlayTab);
     EXPECT_TRUE(guide->isFinished());
 }
 
@@ -190,11 +165,11 @@ TEST_F(NoviceInlayTest, ATabBarShorterThanItsTabEndsTheInlayAndWashGuides) {
                                                     : showGuide<NoviceInlay>(1503);
         ASSERT_FALSE(guide->isFinished());
         ShortTabsWorkshop::open();
-        ASSERT_NE(window(), nullptr);
-        ASSERT_EQ(window()->getTabs()->getTabItems().size(), 2u);
+        ASSERT_NE(workshopWindow(), nullptr);
+        ASSERT_EQ(workshopWindow()->getTabs()->getTabItems().size(), 2u);
         TestClock::advance(NoviceInlay::StepDelay + 0.01f);
         EXPECT_TRUE(guide->isFinished());
-        window()->closeWindow(false);
+        workshopWindow()->closeWindow(false);
         TestClock::runFrames(1);
     }
 }

@@ -29,7 +29,7 @@ namespace {
 using engine::testing::TestClock;
 using engine::testing::TouchInput;
 using ui::weaknovice::NoviceWash;
-using workshopguide::findUnder;
+using workshopguide::findIn;
 using workshopguide::requestsOf;
 
 constexpr std::uint64_t kArmour = 100;
@@ -40,27 +40,15 @@ protected:
     std::string bag() const override {
         return R"([{"tplid": 1012, "grid": 20, "uid": 100, "bound": true, "attributes": [[24, 35], [7, 12]]}])";
     }
-    NoviceWash* showGuide() {
-        server.command(R"({"cmd": "guide_quest", "quest": 1507})");
-        deliver("");
-        NoviceWash* guide = NoviceWash::create();
-        held = shared::Retainer(guide);
-        guide->show(city->getMenuLayer());
-        return guide;
-    }
-    ui::workshop::WorkshopWindow* window() {
-        return dynamic_cast<ui::workshop::WorkshopWindow*>(
-            scene::Monitor::getInstance()->getWindowByType(ui::WINDOW_WORKSHOP));
-    }
-    ui::Button* washButton() { return window()->getResetPanel()->getWashButton(); }
+    ui::Button* washButton() { return workshopWindow()->getResetPanel()->getWashButton(); }
     // The reset tab pressed, the armour's tip opened; its put-on pointed 0.1 s later.
     ui::workshop::WorkItemTip* openTheArmoursTip(NoviceWash* guide) {
-        TouchInput::tapNode(window()->getTabs()->getTabByIndex(NoviceWash::WashTab));
-        EXPECT_EQ(guide->getTarget(), window()->getItemsPanel()->findSlot(0));
+        TouchInput::tapNode(workshopWindow()->getTabs()->getTabByIndex(NoviceWash::WashTab));
+        EXPECT_EQ(guide->getTarget(), workshopWindow()->getItemsPanel()->findSlot(0));
         if (!guide->getTarget()) return nullptr;
         TouchInput::tap(engine::testing::worldOrigin(guide->getTarget()));
         TestClock::advance(NoviceWash::TipDelay + 0.01f);
-        auto* tip = findUnder<ui::workshop::WorkItemTip>(scene);
+        auto* tip = findIn<ui::workshop::WorkItemTip>(scene);
         EXPECT_NE(tip, nullptr);
         return tip;
     }
@@ -70,11 +58,11 @@ protected:
         ASSERT_NE(tip, nullptr);
         TouchInput::tap(engine::testing::worldOrigin(tip->getPutOnButton()));
         settle();
-        ASSERT_EQ(window()->getResetPanel()->getEquipId(), kArmour);
+        ASSERT_EQ(workshopWindow()->getResetPanel()->getEquipId(), kArmour);
         ASSERT_EQ(guide->getTarget(), washButton());
     }
 
-    shared::Retainer held;
+    NoviceWash* showGuide() { return WorkshopGuideTest::showGuide<NoviceWash>(1507); }
 };
 
 TEST_F(NoviceWashTest, RaisedByItsQuestAndWalkedByTapsToTheWashResult) {
@@ -85,8 +73,8 @@ TEST_F(NoviceWashTest, RaisedByItsQuestAndWalkedByTapsToTheWashResult) {
     EXPECT_EQ(guide->getGuider()->getPosition(), engine::Point(480 - 100, 320 - 100));
     TouchInput::tapNode(workshopButton());
     TestClock::advance(NoviceWash::StepDelay + 0.01f);
-    ASSERT_NE(window(), nullptr);
-    EXPECT_EQ(guide->getTarget(), window()->getTabs()->getTabByIndex(NoviceWash::WashTab));
+    ASSERT_NE(workshopWindow(), nullptr);
+    EXPECT_EQ(guide->getTarget(), workshopWindow()->getTabs()->getTabByIndex(NoviceWash::WashTab));
     ui::workshop::WorkItemTip* tip = openTheArmoursTip(guide);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(guide->getTarget(), tip->getPutOnButton());
@@ -110,6 +98,8 @@ TEST_F(NoviceWashTest, RaisedByItsQuestAndWalkedByTapsToTheWashResult) {
     const auto flags = requestsOf(settle(), 1203);
     ASSERT_EQ(flags.size(), 1u);
     EXPECT_NE(flags[0].find("body=0C00"), std::string::npos);
+    restart();
+    EXPECT_TRUE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_WASH)) << "stored by the server";
 }
 
 TEST_F(NoviceWashTest, AWashReplyCountsOnlyAfterATouchOnTheMaskInsideOrOut) {
@@ -140,11 +130,11 @@ TEST_F(NoviceWashTest, TooLittleGoldEndsItWhenTheTipCloses) {
 TEST_F(NoviceWashTest, AWindowOpenedOverTheWorkshopLeavesOneTabHandler) {
     NoviceWash* guide = showGuide();
     ASSERT_NE(openWorkshop(), nullptr);
-    const std::size_t tabHandlers = window()->tabEvent.size();
+    const std::size_t tabHandlers = workshopWindow()->tabEvent.size();
     ui::combatreport::CombatReportWindow::open();
     TestClock::advance(NoviceWash::StepDelay + 0.01f);
-    EXPECT_EQ(guide->getTarget(), window()->getTabs()->getTabByIndex(NoviceWash::WashTab)) << "the tab step again";
-    EXPECT_EQ(window()->tabEvent.size(), tabHandlers);
+    EXPECT_EQ(guide->getTarget(), workshopWindow()->getTabs()->getTabByIndex(NoviceWash::WashTab)) << "the tab step again";
+    EXPECT_EQ(workshopWindow()->tabEvent.size(), tabHandlers);
 }
 
 }  // namespace

@@ -30,13 +30,11 @@ namespace {
 using engine::testing::TestClock;
 using engine::testing::TouchInput;
 using ui::weaknovice::StrengthWeapon;
-using workshopguide::findUnder;
-using workshopguide::flagRequestBody;
+using workshopguide::findIn;
 using workshopguide::requestsOf;
 
 constexpr std::uint64_t kCloth = 70;   // worn, so listed before the weapon
 constexpr std::uint64_t kWeapon = 71;  // 1012, maximum level 10
-constexpr std::string_view kFlag = "0300";
 
 class StrengthWeaponTest : public workshopguide::WorkshopGuideTest {
 protected:
@@ -46,40 +44,14 @@ protected:
                    {"tplid": 1012, "grid": 20, "uid": 71, "bound": true},
                    {"tplid": 1010, "grid": 21, "uid": 72, "strength": 2, "bound": true}])";
     }
-    // Shown as the queue would, on a listed quest.
-    StrengthWeapon* showGuide() {
-        server.command(R"({"cmd": "guide_quest", "quest": 1012, "target": 3})");
-        deliver("");
-        StrengthWeapon* guide = StrengthWeapon::create();
-        held = shared::Retainer(guide);
-        guide->show(city->getMenuLayer());
-        return guide;
-    }
     static int listIndex(std::uint64_t uid) {
         const auto list = dal::gWorkshop->getSortItemsByType(0);
         for (unsigned i = 0; i < list.size(); ++i)
             if (list[i]->uid == uid) return static_cast<int>(i);
         return -1;
     }
-    // The pointed slot tapped, its tip's put-on pointed 0.1 s later and pressed.
-    void putOnThroughTheTip(StrengthWeapon* guide) {
-        ASSERT_NE(guide->getTarget(), nullptr);
-        TouchInput::tap(engine::testing::worldOrigin(guide->getTarget()));
-        auto* tip = findUnder<ui::workshop::WorkItemTip>(scene);
-        ASSERT_NE(tip, nullptr) << "the slot's tip opened";
-        TestClock::advance(ui::weaknovice::WorkshopTipGuide::TipDelay + 0.01f);
-        ASSERT_EQ(guide->getTarget(), tip->getPutOnButton()) << "the tip step points at put-on";
-        EXPECT_FALSE(guide->isPassThrough());
-        TouchInput::tap(engine::testing::worldOrigin(tip->getPutOnButton()));
-        TestClock::runFrames(1);
-    }
-    ui::Button* strengthButton() { return window()->getStrengthPanel()->getStrengthButton(); }
-    ui::workshop::WorkshopWindow* window() {
-        return dynamic_cast<ui::workshop::WorkshopWindow*>(
-            scene::Monitor::getInstance()->getWindowByType(ui::WINDOW_WORKSHOP));
-    }
-
-    shared::Retainer held;
+    ui::Button* strengthButton() { return workshopWindow()->getStrengthPanel()->getStrengthButton(); }
+    StrengthWeapon* showGuide() { return WorkshopGuideTest::showGuide<StrengthWeapon>(1012); }
 };
 
 TEST_F(StrengthWeaponTest, RaisedByItsQuestAndWalkedByTapsToItsEndThenNeverAgain) {
@@ -88,15 +60,15 @@ TEST_F(StrengthWeaponTest, RaisedByItsQuestAndWalkedByTapsToItsEndThenNeverAgain
     shared::Retainer hold(guide);
     auto flags = requestsOf(settle(), 1203);
     ASSERT_EQ(flags.size(), 1u);
-    EXPECT_NE(flags[0].find("body=" + std::string(kFlag)), std::string::npos);
+    EXPECT_NE(flags[0].find("body=0300"), std::string::npos);
 
     TouchInput::tapNode(workshopButton());
     TestClock::advance(StrengthWeapon::StepDelay + 0.01f);
-    ASSERT_NE(window(), nullptr) << "the hole let the menu's button through";
+    ASSERT_NE(workshopWindow(), nullptr) << "the hole let the menu's button through";
     EXPECT_EQ(guide->getStep(), 1u);
-    EXPECT_EQ(guide->getTarget(), window()->getItemsPanel()->findSlot(listIndex(kWeapon)));
+    EXPECT_EQ(guide->getTarget(), workshopWindow()->getItemsPanel()->findSlot(listIndex(kWeapon)));
     putOnThroughTheTip(guide);
-    EXPECT_EQ(window()->getStrengthPanel()->getEquipId(), kWeapon);
+    EXPECT_EQ(workshopWindow()->getStrengthPanel()->getEquipId(), kWeapon);
     EXPECT_EQ(guide->getTarget(), strengthButton());
     EXPECT_EQ(guide->getStep(), 2u);
 
@@ -112,7 +84,7 @@ TEST_F(StrengthWeaponTest, RaisedByItsQuestAndWalkedByTapsToItsEndThenNeverAgain
     EXPECT_TRUE(guide->isFinished());
     flags = requestsOf(settle(), 1203);
     ASSERT_EQ(flags.size(), 1u) << "the flag again at the end";
-    EXPECT_NE(flags[0].find("body=" + std::string(kFlag)), std::string::npos);
+    EXPECT_NE(flags[0].find("body=0300"), std::string::npos);
     EXPECT_FALSE(dal::gNovice->guideTargetFlag);
 
     restart();
@@ -133,7 +105,7 @@ TEST_F(StrengthWeaponTest, TheWeaponIsPreferredAndItsPageTurnedTo) {
     ASSERT_NE(openWorkshop(), nullptr);
     const int index = listIndex(kWeapon);
     ASSERT_GE(index, 12) << "past the first page";
-    ui::workshop::ItemsPanel* panel = window()->getItemsPanel();
+    ui::workshop::ItemsPanel* panel = workshopWindow()->getItemsPanel();
     EXPECT_EQ(guide->getTarget(), panel->findSlot(static_cast<unsigned>(index)));
     EXPECT_EQ(panel->getPageView()->getCurrentPage(), index / 12) << "the page that shows the slot";
     EXPECT_EQ(guide->getMask()->touchPriority, -128);
@@ -144,7 +116,7 @@ TEST_F(StrengthWeaponTest, TheWeaponIsPreferredAndItsPageTurnedTo) {
               origin - engine::Point(size.width * s / 2, size.height * s / 2));
     EXPECT_EQ(guide->getArrow()->getRotation(), -90);
     putOnThroughTheTip(guide);
-    EXPECT_EQ(window()->getStrengthPanel()->getEquipId(), kWeapon) << "the pointed slot was the one pressed";
+    EXPECT_EQ(workshopWindow()->getStrengthPanel()->getEquipId(), kWeapon) << "the pointed slot was the one pressed";
 }
 
 TEST_F(StrengthWeaponTest, NoCandidateOrOneBeyondThePanelsSlotsEndsIt) {
@@ -169,7 +141,7 @@ TEST_F(StrengthWeaponTest, NoCandidateOrOneBeyondThePanelsSlotsEndsIt) {
         ASSERT_NE(openWorkshop(), nullptr);
         EXPECT_TRUE(guide->isFinished());
         EXPECT_EQ(guide->getParent(), nullptr);
-        window()->closeWindow(false);
+        workshopWindow()->closeWindow(false);
         TestClock::runFrames(1);
     }
 }
@@ -193,7 +165,7 @@ TEST_F(StrengthWeaponTest, AnItemTakenOffBeforeTheReplyEndsIt) {
     StrengthWeapon* guide = showGuide();
     ASSERT_NE(openWorkshop(), nullptr);
     putOnThroughTheTip(guide);
-    window()->takeoff(kWeapon, 0, 0);
+    workshopWindow()->takeoff(kWeapon, 0, 0);
     deliver(R"({"message": "workshop_strength", "result": 1})");
     EXPECT_TRUE(guide->isFinished());
 }

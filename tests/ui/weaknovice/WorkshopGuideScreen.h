@@ -19,21 +19,19 @@
 #include "scene/Monitor.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
+#include "shared/Retainer.h"
 #include "support/CityScene.h"
+#include "testing/NodeQueries.h"
 #include "testing/TestClock.h"
-#include "ui/weaknovice/WorkshopGuideBase.h"
+#include "testing/TouchInput.h"
+#include "ui/bag/BagScreen.h"
+#include "ui/weaknovice/WorkshopTipGuide.h"
+#include "ui/workshop/WorkItemTip.h"
 #include "ui/workshop/WorkshopWindow.h"
 
 namespace workshopguide {
 
-// The first node of that class under root, depth first.
-template <class T>
-T* findUnder(engine::Node* root) {
-    if (auto* found = dynamic_cast<T*>(root)) return found;
-    for (engine::Node* child : root->getChildren())
-        if (T* found = findUnder<T>(child)) return found;
-    return nullptr;
-}
+using bagtest::findIn;
 
 // The requests of one opcode among a delivery's, as "opcode=N ... body=HEX" lines.
 inline std::vector<std::string> requestsOf(const std::vector<std::string>& requests, int opcode) {
@@ -91,7 +89,33 @@ protected:
         server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + "}");
         deliver("");
         engine::testing::TestClock::advance(scene::MessageQueue::CheckInterval + 0.01f);
-        return findUnder<Guide>(engine::Director::getInstance()->getRunningScene());
+        return findIn<Guide>(engine::Director::getInstance()->getRunningScene());
+    }
+    // Shown as the queue would, on its newly listed quest; held by the test.
+    template <class Guide>
+    Guide* showGuide(std::uint32_t quest) {
+        server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + "}");
+        deliver("");
+        Guide* guide = Guide::create();
+        held = shared::Retainer(guide);
+        guide->show(city->getMenuLayer());
+        return guide;
+    }
+    static ui::workshop::WorkshopWindow* workshopWindow() {
+        return dynamic_cast<ui::workshop::WorkshopWindow*>(
+            scene::Monitor::getInstance()->getWindowByType(ui::WINDOW_WORKSHOP));
+    }
+    // The pointed slot tapped, the tip step 0.1 s later on its put-on, which is pressed.
+    void putOnThroughTheTip(ui::weaknovice::WorkshopTipGuide* guide) {
+        ASSERT_NE(guide->getTarget(), nullptr);
+        engine::testing::TouchInput::tap(engine::testing::worldOrigin(guide->getTarget()));
+        auto* tip = findIn<ui::workshop::WorkItemTip>(scene);
+        ASSERT_NE(tip, nullptr) << "the slot's tip opened";
+        engine::testing::TestClock::advance(ui::weaknovice::WorkshopTipGuide::TipDelay + 0.01f);
+        ASSERT_EQ(guide->getTarget(), tip->getPutOnButton()) << "the tip step points at put-on";
+        EXPECT_FALSE(guide->isPassThrough());
+        engine::testing::TouchInput::tap(engine::testing::worldOrigin(tip->getPutOnButton()));
+        engine::testing::TestClock::runFrames(1);
     }
     engine::MenuItemSprite* workshopButton() const {
         return city->getMenuLayer()->getItem(scene::main::MainMenuLayer::ITEM_WORKSHOP);
@@ -100,8 +124,7 @@ protected:
     ui::workshop::WorkshopWindow* openWorkshop() {
         workshopButton()->activate();
         engine::testing::TestClock::advance(ui::weaknovice::WorkshopGuideBase::StepDelay + 0.01f);
-        return dynamic_cast<ui::workshop::WorkshopWindow*>(
-            scene::Monitor::getInstance()->getWindowByType(ui::WINDOW_WORKSHOP));
+        return workshopWindow();
     }
     // A new session of the same account, as a restarted client makes, back in the city.
     void restart() {
@@ -118,6 +141,8 @@ protected:
         scene::MessageQueue::destroyInstance();
         scene::MessageQueue::getInstance()->setContext(scene::MESSAGE_CONTEXT_MAIN);
     }
+
+    shared::Retainer held;
 };
 
 }  // namespace workshopguide
