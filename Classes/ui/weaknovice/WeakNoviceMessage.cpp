@@ -23,6 +23,13 @@
 // The making guides.
 #include "ui/weaknovice/NoviceMakeEquip.h"
 #include "ui/weaknovice/NoviceMakeStone.h"
+// Building-reveal guides.
+#include "ui/weaknovice/BuildingOpenArena.h"
+#include "ui/weaknovice/BuildingOpenMaze.h"
+#include "ui/weaknovice/BuildingOpenRewardHall.h"
+#include "ui/weaknovice/BuildingOpenSlave.h"
+#include "ui/weaknovice/BuildingOpenTech.h"
+#include "ui/weaknovice/BuildingOpenWarehouse.h"
 
 namespace ui::weaknovice {
 
@@ -79,6 +86,13 @@ constexpr GuideEntry kGuides[] = {
     // The making guides.
     {dal::WEAK_NOVICE_EQUIP_MAKE, &make<NoviceMakeEquip>, false},
     {dal::WEAK_NOVICE_STONE_MAKE, &make<NoviceMakeStone>, false},
+    // Building-reveal guides.
+    {dal::WEAK_NOVICE_ARENA_OPEN, &make<BuildingOpenArena>, true},
+    {dal::WEAK_NOVICE_WAREHOUSE_OPEN, &make<BuildingOpenWarehouse>, true},
+    {dal::WEAK_NOVICE_TECHNOLOGY_OPEN, &make<BuildingOpenTech>, true},
+    {dal::WEAK_NOVICE_MAZE_OPEN, &make<BuildingOpenMaze>, true},
+    {dal::WEAK_NOVICE_REWARD_HALL_OPEN, &make<BuildingOpenRewardHall>, false},
+    {dal::WEAK_NOVICE_SLAVE_OPEN, &make<BuildingOpenSlave>, false},
 };
 
 bool shownElsewhere(dal::WeakNoviceType type) {
