@@ -22,6 +22,8 @@
 #include "ui/novice/MaskLayer.h"
 #include "ui/novice/NicknameLayer.h"
 #include "ui/quest/QuestDoneWindow.h"
+#include "ui/upgrade/GiftWindow.h"
+#include "ui/upgrade/LevelUpWindow.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/NoviceDrag.h"
@@ -122,7 +124,7 @@ void NoviceWalk::onStep(std::uint32_t step) {
 }
 
 bool NoviceWalk::act() {
-    return tapDrama() || name() || drawQuest() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
+    return tapDrama() || name() || drawQuest() || closeLevelNotice() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
 }
 
 bool NoviceWalk::tapDrama() {
@@ -148,6 +150,19 @@ bool NoviceWalk::drawQuest() {
     auto* window = SceneWalk::shown<ui::quest::QuestDoneWindow>();
     if (!window || !window->isTutorial() || !window->getDrawButton()) return false;
     tap(centreOf(window->getDrawButton()), "the quest-done notice's draw button");
+    return true;
+}
+
+// A level-up holds the tutorial until its notice, and the level's gift after it, are closed.
+bool NoviceWalk::closeLevelNotice() {
+    if (auto* level = SceneWalk::shown<ui::upgrade::LevelUpWindow>()) {
+        tap(centreOf(level->getButton()), "the level-up notice's button");
+        return true;
+    }
+    auto* gift = SceneWalk::shown<ui::upgrade::GiftWindow>();
+    if (!gift) return false;
+    ui::Button* button = gift->getTakeButton()->isVisible() ? gift->getTakeButton() : gift->getNextButton();
+    tap(centreOf(button), "the level gift's button");
     return true;
 }
 

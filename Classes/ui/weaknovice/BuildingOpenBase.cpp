@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "scene/MainMenuContainer.h"
 #include "scene/Monitor.h"
 #include "scene/SceneMgr.h"
 #include "scene/main/CityBuilding.h"
@@ -45,9 +44,7 @@ void BuildingOpenBase::show(engine::Node* node) {
     cache->addAnimationFile("effect/guide/arrow.animate.plist");
     cache->addAnimationFile("effect/guide/building.animate.plist");
     WeakNoviceBase::show(node);
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
-                         : nullptr;
+    scene::MainScene* city = runningMainScene();
     mainScene.reset(city);
     cityLayer.reset(city ? city->getCityLayer() : nullptr);
     if (!cityLayer) {
