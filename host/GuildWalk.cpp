@@ -368,7 +368,8 @@ bool GuildWalk::inBattle() {
 
 bool GuildWalk::afterBattle() {
     auto* notice = sceneIs(scene::SCENE_MAIN) ? shown<guild::story::MessageGameOver>() : nullptr;
-    if (!notice) return false;
+    // its text and button come a moment after the layer
+    if (!notice || !notice->getTextLabel() || !notice->getConfirmButton()) return false;
     engine::log("demo: back in the city, the guild battle's end notice: \"%s\"", notice->getTextLabel()->getText().c_str());
     picture("battle-over");
     press(notice->getConfirmButton());
