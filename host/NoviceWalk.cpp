@@ -124,7 +124,7 @@ void NoviceWalk::onStep(std::uint32_t step) {
 }
 
 bool NoviceWalk::act() {
-    return tapDrama() || name() || drawQuest() || closeLevelNotice() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
+    return closeLevelNotice() || tapDrama() || name() || drawQuest() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
 }
 
 bool NoviceWalk::tapDrama() {
@@ -153,7 +153,8 @@ bool NoviceWalk::drawQuest() {
     return true;
 }
 
-// A level-up holds the tutorial until its notice, and the level's gift after it, are closed.
+// A level-up holds the tutorial until its notice, and the level's gift after it, are closed; the
+// notice lies over a drama that goes on under it.
 bool NoviceWalk::closeLevelNotice() {
     if (auto* level = SceneWalk::shown<ui::upgrade::LevelUpWindow>()) {
         tap(centreOf(level->getButton()), "the level-up notice's button");

@@ -1036,7 +1036,10 @@ LEFTOVER_PICTURES = [
     ('ui/common/vip_coin.png', 30, 30, (240, 180, 60)), ('ui/common/vip_icon_p.png', 60, 40, (200, 150, 40)),
     ('ui/common/avatar_1_1.png', 90, 90, (170, 140, 110)), ('ui/army/icon_spell_2.png', 64, 64, (90, 120, 200)),
     ('ui/spell/icon/0.png', 64, 64, (60, 60, 70)), ('ui/story/B.png', 40, 40, (90, 160, 220)),
-    ('ui/upgrade/gift/window.png', 800, 500, (70, 60, 50))] + [
+    ('ui/upgrade/gift/window.png', 800, 500, (70, 60, 50)),
+    ('ui/upgrade/levelup/bg.png', 600, 400, (60, 50, 70)), ('ui/upgrade/levelup/btn_know_n.png', 160, 60, (190, 150, 70)),
+    ('ui/upgrade/levelup/btn_know_p.png', 160, 60, (150, 110, 50)), ('ui/upgrade/levelup/text1.png', 240, 50, (230, 200, 90)),
+    ('ui/upgrade/levelup/text2.png', 240, 50, (200, 230, 120))] + [
     ('ui/help/tutorial/title%d.png' % n, 200, 40, (120, 100, 70)) for n in range(1, 5)] + [
     ('ui/story/active/active_icon%d.png' % n, 120, 120, (90 + 30 * n, 120, 90)) for n in range(1, 4)] + [
     ('items/%s.png' % name, 64, 64, fill) for name, fill in [
