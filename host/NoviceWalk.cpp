@@ -1,6 +1,7 @@
 #include "NoviceWalk.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "SceneWalk.h"
 #include "dal/Novice.h"
@@ -12,8 +13,10 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
 #include "entities/Enums.h"
 #include "scene/map/NoviceMark.h"
+#include "shared/Retainer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "ui/Scale9Button.h"
@@ -46,6 +49,14 @@ engine::Point screenCentre() {
 bool isPointer(engine::TouchHandler* handler) {
     return dynamic_cast<ui::novice::MaskLayer*>(handler) || dynamic_cast<ui::weaknovice::HighlightMask*>(handler) ||
            dynamic_cast<ui::weaknovice::WeakNoviceBase*>(handler);
+}
+
+// The handlers a touch is offered to, held until its report is read: the touch may close what took it.
+std::vector<shared::Retainer> holdHandlers() {
+    std::vector<shared::Retainer> held;
+    for (const engine::HandlerEntryInfo& entry : engine::Director::getInstance()->getTouchDispatcher()->handlers())
+        if (auto* object = dynamic_cast<engine::Object*>(entry.handler)) held.emplace_back(object);
+    return held;
 }
 
 // Who claimed the touch first, and whether that was a pointer.
@@ -181,6 +192,7 @@ bool NoviceWalk::drag() {
     const engine::Point from = hand->getStart();
     const engine::Point to = hand->getEnd();
     picture();
+    const std::vector<shared::Retainer> held = holdHandlers();
     const std::string claim = claimOf(TouchInput::touchDown(from));
     TouchInput::touchMove((from + to) * 0.5f);
     TouchInput::touchMove(to);
@@ -215,6 +227,7 @@ bool NoviceWalk::tapMarkedMonster() {
 
 void NoviceWalk::tap(const engine::Point& at, const std::string& what) {
     picture();
+    const std::vector<shared::Retainer> held = holdHandlers();
     const std::string claim = claimOf(TouchInput::tap(at));
     engine::log("demo: step %u: tapped %s at (%.0f, %.0f): %s", static_cast<unsigned>(step_), what.c_str(),
                 static_cast<double>(at.x), static_cast<double>(at.y), claim.c_str());
@@ -222,6 +235,7 @@ void NoviceWalk::tap(const engine::Point& at, const std::string& what) {
 
 void NoviceWalk::strayTap() {
     strayTried_ = true;
+    const std::vector<shared::Retainer> held = holdHandlers();
     engine::log("demo: step %u: a stray tap at the corner: %s", static_cast<unsigned>(step_),
                 claimOf(TouchInput::tap(kStrayPoint)).c_str());
 }
