@@ -51,9 +51,13 @@ BuildingOpenTech::BuildingOpenTech() : BuildingOpenBase(kInstitute, dal::WEAK_NO
 bool BuildingOpenTech::canResearch() {
     const entities::CDListInfo* research = dal::gCDList ? dal::gCDList->findCDList(entities::CDLIST_TECHNOLOGY) : nullptr;
     if (research && !research->isExpired()) return false;
-    const entities::TechnologyTpl* first =
-        entities::gTemplate ? entities::gTemplate->findTechnologyTpl(entities::TECHNOLOGY_GOLD, 1) : nullptr;
-    return first && dal::gCharacter && dal::gCharacter->wallet.crystal >= first->cost;
+    return crystalPaysGoldLevel(1);
+}
+
+bool BuildingOpenTech::crystalPaysGoldLevel(std::uint16_t level) {
+    const entities::TechnologyTpl* tpl =
+        entities::gTemplate ? entities::gTemplate->findTechnologyTpl(entities::TECHNOLOGY_GOLD, level) : nullptr;
+    return tpl && dal::gCharacter && dal::gCharacter->wallet.crystal >= tpl->cost;
 }
 
 void BuildingOpenTech::pointBuilding() {

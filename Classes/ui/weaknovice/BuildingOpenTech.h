@@ -28,6 +28,8 @@ public:
     // No research running and the crystal for the gold technology's first level; a missing
     // level record is not affordable.
     static bool canResearch();
+    // Whether the crystal pays that level of the gold technology; a missing level record does not.
+    static bool crystalPaysGoldLevel(std::uint16_t level);
 
     ui::tech::TechWindow* getTechWindow() const;
     ui::tech::UpgradeBox* getUpgradeBox() const;
