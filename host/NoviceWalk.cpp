@@ -1,5 +1,6 @@
 #include "NoviceWalk.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +20,11 @@
 #include "shared/Retainer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
+#include "ui/ArmyAvatar.h"
+#include "ui/army/ArmyWindow.h"
+#include "ui/army/AvatarItem.h"
+#include "ui/army/FormationPanel.h"
+#include "ui/army/formation/ArmyItem.h"
 #include "ui/Scale9Button.h"
 #include "ui/Button.h"
 #include "ui/drama/DramaLayer.h"
@@ -27,6 +33,7 @@
 #include "ui/quest/QuestDoneWindow.h"
 #include "ui/upgrade/GiftWindow.h"
 #include "ui/upgrade/LevelUpWindow.h"
+#include "ui/weaknovice/ArmyGuideBase.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/NoviceDrag.h"
@@ -37,6 +44,9 @@ namespace {
 using engine::testing::TouchInput;
 
 const engine::Point kStrayPoint(5, 5);
+// The formation panel's front slots, left and right of the hero.
+constexpr std::size_t kLeftFrontSlot = 0;
+constexpr std::size_t kRightFrontSlot = 3;
 
 std::uint32_t noviceStep() { return dal::gNovice ? dal::gNovice->step : entities::FORCE_NOVICE_DONE; }
 
@@ -84,6 +94,29 @@ engine::Point centreOf(const engine::Node* node) {
 bool pointerShows() {
     ui::novice::MaskLayer* mask = shownMask();
     return (mask && mask->isSwallowing()) || SceneWalk::shown<ui::weaknovice::HighlightMask>();
+}
+
+// The strip's unit the drag hand presses on: the hand starts at its origin.
+ui::army::formation::ArmyItem* unitAt(const ui::army::FormationPanel* panel, const engine::Point& press) {
+    for (unsigned char index = 0; engine::Node* item = panel->getItemByIndex(index); ++index)
+        if (engine::testing::worldOrigin(item).distance(press) < 1) return static_cast<ui::army::formation::ArmyItem*>(item);
+    return nullptr;
+}
+
+// Of the two front slots a unit can be dropped on, the one nearer that point.
+engine::Sprite* frontSlotNear(const ui::army::FormationPanel* panel, const engine::Point& at) {
+    engine::Sprite* left = panel->getMarker(kLeftFrontSlot);
+    engine::Sprite* right = panel->getMarker(kRightFrontSlot);
+    return centreOf(left).distance(at) < centreOf(right).distance(at) ? left : right;
+}
+
+// The carried figure hangs off the finger by what its art makes of it: where to let go so that the
+// figure's centre covers the slot.
+engine::Point dropOnto(ui::army::AvatarItem* carried, const engine::Point& slot) {
+    ui::ArmyAvatar* figure = carried->getSoldier(0);
+    if (!figure) return slot;
+    const engine::Rect rect = figure->getRect();
+    return slot - (rect.origin - slot) - engine::Point(rect.size.width / 2, rect.size.height / 2);
 }
 
 }  // namespace
@@ -186,18 +219,27 @@ bool NoviceWalk::tapCard() {
     return true;
 }
 
+// The formation guide's hand presses on a unit of the strip and lets go beside the hero: the walk
+// carries that unit onto the front slot nearest where the hand lets go.
 bool NoviceWalk::drag() {
-    auto* hand = SceneWalk::shown<ui::weaknovice::NoviceDrag>();
-    if (!hand || !hand->isPlaying()) return false;
-    const engine::Point from = hand->getStart();
-    const engine::Point to = hand->getEnd();
+    auto* guide = SceneWalk::shown<ui::weaknovice::ArmyGuideBase>();
+    ui::weaknovice::NoviceDrag* hand = guide ? guide->getDrag() : nullptr;
+    ui::army::ArmyWindow* window = guide ? guide->getArmyWindow() : nullptr;
+    ui::army::FormationPanel* panel = window ? window->formationPanel : nullptr;
+    ui::army::formation::ArmyItem* unit = hand && hand->isPlaying() && panel ? unitAt(panel, hand->getStart()) : nullptr;
+    if (!unit) return false;
+    const engine::Point from = centreOf(unit->getBackground());
+    const engine::Point slot = centreOf(frontSlotNear(panel, hand->getEnd()));
     picture();
     const std::vector<shared::Retainer> held = holdHandlers();
     const std::string claim = claimOf(TouchInput::touchDown(from));
-    TouchInput::touchMove((from + to) * 0.5f);
-    TouchInput::touchMove(to);
-    TouchInput::touchUp(to);
-    engine::log("demo: step %u: dragged where the hand shows: %s", static_cast<unsigned>(step_), claim.c_str());
+    TouchInput::touchMove(slot);
+    const engine::Point drop = dropOnto(panel->getDragAvatar(), slot);
+    TouchInput::touchMove(drop);
+    TouchInput::touchUp(drop);
+    engine::log("demo: step %u: dragged the unit from (%.0f, %.0f) to (%.0f, %.0f) where the hand shows: %s",
+                static_cast<unsigned>(step_), static_cast<double>(from.x), static_cast<double>(from.y),
+                static_cast<double>(drop.x), static_cast<double>(drop.y), claim.c_str());
     return true;
 }
 
