@@ -30,6 +30,7 @@
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/novice/NicknameLayer.h"
+#include "ui/novice/NoviceSpellUpgrade.h"
 #include "ui/quest/QuestDoneWindow.h"
 #include "ui/upgrade/GiftWindow.h"
 #include "ui/upgrade/LevelUpWindow.h"
@@ -69,9 +70,11 @@ std::vector<shared::Retainer> holdHandlers() {
     return held;
 }
 
-// Who claimed the touch first, and whether that was a pointer.
+// Who took the touch, and whether that was a pointer: the handler that swallowed it, else the last
+// to claim it (the touch effects claim every touch and pass it on).
 std::string claimOf(const engine::DispatchReport& report) {
-    for (const auto& offer : report.offers) {
+    for (auto it = report.offers.rbegin(); it != report.offers.rend(); ++it) {
+        const auto& offer = *it;
         if (!offer.claimed) continue;
         auto* object = dynamic_cast<engine::Object*>(offer.handler);
         const std::string name = object ? engine::testing::className(object) : std::string("a handler");
@@ -168,7 +171,8 @@ void NoviceWalk::onStep(std::uint32_t step) {
 }
 
 bool NoviceWalk::act() {
-    return closeLevelNotice() || tapDrama() || name() || drawQuest() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
+    return closeLevelNotice() || tapDrama() || name() || drawQuest() || tapCard() || drag() || tapUpgradeTip() ||
+           tapHighlight() || tapRing() || tapMarkedMonster();
 }
 
 bool NoviceWalk::tapDrama() {
@@ -240,6 +244,17 @@ bool NoviceWalk::drag() {
     engine::log("demo: step %u: dragged the unit from (%.0f, %.0f) to (%.0f, %.0f) where the hand shows: %s",
                 static_cast<unsigned>(step_), static_cast<double>(from.x), static_cast<double>(from.y),
                 static_cast<double>(drop.x), static_cast<double>(drop.y), claim.c_str());
+    return true;
+}
+
+// The skill-upgrade lesson lets through only a button-sized square round the tip's upgrade button's
+// origin, with no highlight over the button itself: tap where that square meets the button.
+bool NoviceWalk::tapUpgradeTip() {
+    auto* lesson = SceneWalk::shown<ui::novice::NoviceSpellUpgrade>();
+    engine::Node* button = lesson && !lesson->isPassingThrough() ? lesson->getTargetNode() : nullptr;
+    if (!button) return false;
+    const engine::Size size = button->getContentSize();
+    tap(button->convertToWorldSpace(engine::Point(size.width / 4, size.height / 4)), "the skill tip's upgrade button");
     return true;
 }
 
