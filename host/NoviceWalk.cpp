@@ -1,5 +1,6 @@
 #include "NoviceWalk.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <vector>
@@ -113,13 +114,17 @@ engine::Sprite* frontSlotNear(const ui::army::FormationPanel* panel, const engin
     return centreOf(left).distance(at) < centreOf(right).distance(at) ? left : right;
 }
 
-// The carried figure hangs off the finger by what its art makes of it: where to let go so that the
-// figure's centre covers the slot.
+// The carried figure hangs off the finger by what its art makes of it: the least move from the slot
+// that brings the figure's inner half over the slot's centre.
 engine::Point dropOnto(ui::army::AvatarItem* carried, const engine::Point& slot) {
     ui::ArmyAvatar* figure = carried->getSoldier(0);
     if (!figure) return slot;
     const engine::Rect rect = figure->getRect();
-    return slot - (rect.origin - slot) - engine::Point(rect.size.width / 2, rect.size.height / 2);
+    const float inX = rect.size.width / 4;
+    const float inY = rect.size.height / 4;
+    const engine::Point nearest(std::clamp(slot.x, rect.minX() + inX, rect.maxX() - inX),
+                                std::clamp(slot.y, rect.minY() + inY, rect.maxY() - inY));
+    return slot + (slot - nearest);
 }
 
 }  // namespace
