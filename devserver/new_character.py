@@ -23,7 +23,8 @@ FIRST_QUEST, LAST_QUEST = 1001, 1006
 PLAYER_UNIT = 49
 PROP_UNIT = 44
 # Unit id, tplid on map 600, position; the unit id is the monster's id.
-MONSTERS = {4000: (40, 700.0, 700.0, 1001), 4001: (41, 1000.0, 600.0, 1002), 4002: (42, 1365.0, 1004.0, 1003)}
+# The forest's rock (600-1000, 400-800) cannot be walked: the monsters stand beside it.
+MONSTERS = {4000: (40, 700.0, 300.0, 1001), 4001: (41, 1100.0, 600.0, 1002), 4002: (42, 1365.0, 1004.0, 1003)}
 WATCHMAN = {"id": 1008, "type": 3, "tplid": 43, "x": 1150.0, "y": 700.0}
 PROP = {"id": PROP_UNIT, "type": 12, "tplid": 44, "x": 1442.0, "y": 549.0}
 WEAPONS = {1: 11401, 2: 13401}
@@ -82,6 +83,8 @@ class NewCharacter:
         if stored is None:
             stored = self.new_store(uid)
             stored["character"].update(account.get("character", {}))
+            if "result" in account:  # a demo account registers its character first
+                stored["result"] = account["result"]
             self.stores[uid] = stored
         self.server.account = stored
         self.server.city = None

@@ -67,16 +67,34 @@ void SceneWalk::next(Step step, const char* name, const std::string& what) {
     waited_ = 0;
 }
 
-bool SceneWalk::tapFirstOpenArea() {
+bool SceneWalk::tapOpenArea() {
     auto* window = shown<scene::welcome::SelectAreaWindow>();
     if (!window) return false;
     for (auto* item : engine::testing::findAll<scene::welcome::AreaItem>(window))
-        if (item->getArea().flag != 0 && item->getButton()->isEnabled()) {
+        if (item->getArea().flag != 0 && item->getButton()->isEnabled() &&
+            (area_.empty() ? !laterRoundsArea(item->getArea().name) : item->getArea().name == area_)) {
             engine::log("demo: the area window lists %zu areas, choosing \"%s\"",
                         engine::testing::findAll<scene::welcome::AreaItem>(window).size(), item->getArea().name.c_str());
             return tap(item->getButton());
         }
     return false;
+}
+
+// The city first, the tutorial map for a new character.
+bool SceneWalk::entered() { return sceneIs(scene::SCENE_MAIN) || sceneIs(scene::SCENE_MAP); }
+
+bool SceneWalk::laterRoundsArea(const std::string& area) const {
+    for (const Round& round : rounds_)
+        if (round.area == area) return true;
+    return false;
+}
+
+void SceneWalk::nextRound() {
+    area_ = rounds_.front().area;
+    inCity_ = rounds_.front().entered;  // copying moves it out of the round
+    rounds_.pop_front();
+    mayLeaveCity_ = false;
+    next(Step::OpenAreas, "welcome", "back on the welcome scene: logging in again on \"" + area_ + "\"");
 }
 
 void SceneWalk::look(float dt) {
@@ -99,13 +117,13 @@ void SceneWalk::look(float dt) {
             if (welcome && tap(welcome->getServerSelector()->getSelectButton())) next(Step::PickArea, "areas", "opened the area window");
             break;
         case Step::PickArea:
-            if (tapFirstOpenArea()) next(Step::Start, "area-chosen", "picked an open area");
+            if (tapOpenArea()) next(Step::Start, "area-chosen", "picked an open area");
             break;
         case Step::Start:
             if (welcome && tap(welcome->getStartButton())) next(Step::Register, "start", "pressed start");
             break;
         case Step::Register:
-            if (sceneIs(scene::SCENE_MAIN)) next(Step::MainCity, "main-city", "loading done, straight into the main city");
+            if (entered()) next(Step::MainCity, "main-city", "loading done, straight into the game");
             if (shown<scene::loading::RegisterCharacterLayer>()) {
                 TouchInput::touchDown({700, 320});
                 next(Step::Swipe, "registration", "loading done: first login, the registration carousel");
@@ -123,7 +141,7 @@ void SceneWalk::look(float dt) {
             }
             break;
         case Step::Assets:
-            if (sceneIs(scene::SCENE_MAIN)) next(Step::MainCity, "main-city", "entered the main city");
+            if (entered()) next(Step::MainCity, "main-city", "entered the game");
             if (auto* assets = shown<scene::AssetsLoadingScene>(); assets && assets->getStartButton() &&
                                                                   assets->getStartButton()->isEnabled()) {
                 tap(assets->getStartButton());
@@ -148,7 +166,9 @@ void SceneWalk::look(float dt) {
             }
             break;
         case Step::Welcome:
-            if (welcome) {
+            if (welcome && !rounds_.empty()) {
+                nextRound();
+            } else if (welcome) {
                 next(Step::Done, "welcome", "back on the welcome scene, the walk is over");
                 engine::Director::getInstance()->getScheduler()->unschedule(this, &SceneWalk::look);
                 engine::Director::getInstance()->end();

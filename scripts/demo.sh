@@ -8,7 +8,7 @@ scripts/install-deps.sh
 scripts/build.sh "${DEMO_BUILD:-build/release}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 work=$(mktemp -d)
-trap 'exec 3>&- 4>&- 5>&-; rm -rf "$work"' EXIT
+trap 'exec 3>&- 4>&- 5>&- 6>&- 7>&-; rm -rf "$work"' EXIT
 
 # Waits for a server's "PORT <n>" line in its output file.
 port_of() {
@@ -66,9 +66,23 @@ account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", 
  \"guild_id\": 7, \"guild_name\": \"Owls\",
  \"crystal\": 1000, \"diamonds\": 1000}, \"start\": $start}"
 
-# The servers stop when their standard input (fd 3, 4 and 5 here) closes.
+# The servers stop when their standard input (fd 3 to 7 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)
 game_port=$(port_of "$work/game.out")
+# A second account on the tutorial area's own server: its new character registers, then plays the
+# forced tutorial (the server keeps its store across connections).
+exec 6> >(exec python3 -u devserver/gameserver.py 0 --new-character --account '{"result": 1, "character": {"uid": 2002}}' > "$work/novice.out" 2>&1)
+novice_port=$(port_of "$work/novice.out")
+# A third account on the guide area's server, past the tutorial, for the guide tour: the friend
+# feature open (guide 19) and auto fight learned (26), in a guild, with a wallet, a weapon and
+# armour, gems and materials in the bag for the workshop guides.
+guide_account='{"result": 1, "character": {"uid": 3003, "nickname": "Guide", "guild_id": 7, "guild_name": "Owls",
+ "gold": 5000, "crystal": 1000, "diamonds": 1000},
+ "start": {"flags": [19, 26], "bag": [{"tplid": 1002, "grid": 20, "uid": 41}, {"tplid": 1001, "grid": 21, "uid": 42},
+  {"tplid": 2001, "grid": 22, "uid": 43, "count": 5}, {"tplid": 100, "grid": 23, "uid": 44, "count": 20},
+  {"tplid": 101, "grid": 24, "uid": 45, "count": 20}]}}'
+exec 7> >(exec python3 -u devserver/gameserver.py 0 --guide-account --account "$guide_account" > "$work/guide.out" 2>&1)
+guide_port=$(port_of "$work/guide.out")
 exec 5> >(exec python3 -u devserver/assetsite.py > "$work/assets.out" 2>&1)
 asset_port=$(port_of "$work/assets.out")
 # Another player for the player window, with stars and a stamp.
@@ -79,18 +93,21 @@ feast="{\"id\": 1, \"name\": \"Spring feast\", \"heading\": \"Feast\", \"kind\":
 echo "{\"cmd\": \"on\", \"opcode\": 1930, \"packets\": [{\"message\": \"subject_list\", \"stamp\": 7, \"subjects\": [$feast]}, {\"message\": \"subject_progress\", \"records\": [[1, 25, []]]}]}" >&3
 exec 4> >(exec python3 -u devserver/webhub.py --game-port "$game_port" > "$work/hub.out" 2>&1)
 hub_port=$(port_of "$work/hub.out")
-echo "demo: game server on 127.0.0.1:$game_port, web hub on 127.0.0.1:$hub_port, asset site on 127.0.0.1:$asset_port"
+echo "demo: game servers on 127.0.0.1:$game_port, (tutorial) $novice_port and (guides) $guide_port, web hub on 127.0.0.1:$hub_port, asset site on 127.0.0.1:$asset_port"
 
 # The areas download their asset packs from the asset site.
 hub="http://127.0.0.1:$hub_port"
 areas=$(sed -e "s|cdn=\"{SITE}\"|cdn=\"http://127.0.0.1:$asset_port\"|" -e "s|{SITE}|$hub|g" \
-  -e "s|{GAME_PORT}|$game_port|g" data/server/arealist.xml | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))')
+  -e "s|{GAME_PORT}|$game_port|g" -e "s|</arealist>|  <area uq=\"1011\" id=\"11\" n=\"Dawn Isle\" flag=\"1\" res=\"$hub\" vsn=\"1.0.0\"><fs><s ip=\"127.0.0.1\" port=\"$novice_port\"/></fs></area>\n  <area uq=\"1012\" id=\"12\" n=\"Guide Vale\" flag=\"1\" res=\"$hub\" vsn=\"1.0.0\"><fs><s ip=\"127.0.0.1\" port=\"$guide_port\"/></fs></area>\n</arealist>|" \
+  data/server/arealist.xml | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))')
 echo "{\"cmd\": \"reply\", \"path\": \"/arealist.php\", \"times\": -1, \"body\": $areas}" >&4
 
 export GAME_HUB_PRIMARY="$hub"
 export GAME_HUB_BACKUP="$hub"
-# The walking player asks for the dropped connection with a log line; the game server is told here.
-"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 180 --start-up "$@" | while IFS= read -r line; do
+# The walking player asks for the dropped connection with a log line, and the guide tour for its
+# guide server's commands; the game servers are told here.
+"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 720 --start-up "$@" | while IFS= read -r line; do
   echo "$line"
-  case "$line" in *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3 ;; esac
+  case "$line" in *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3; echo '{"cmd": "close"}' >&6; echo '{"cmd": "close"}' >&7 ;;
+    *"demo: please tell the guide server: "*) echo "${line#*demo: please tell the guide server: }" >&7 ;; esac
 done

@@ -5,11 +5,9 @@
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
 #include "engine/Scene.h"
-#include "scene/MainMenuContainer.h"
 #include "scene/Monitor.h"
 #include "engine/MenuItemSprite.h"
 #include "scene/main/MainMenuLayer.h"
-#include "scene/main/MainScene.h"
 #include "ui/Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/story/StoryWindow.h"
@@ -34,10 +32,7 @@ void NoviceStoryFight::show(engine::Node* node) {
         cache->addAnimationFile(plist);
     WeakNoviceBase::show(node);
     if (getParent()) setPosition(getParent()->convertToNodeSpace(engine::Point(0, 0)));
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
-                         : nullptr;
-    scene::main::MainMenuLayer* menu = city ? city->getMenuLayer() : nullptr;
+    scene::main::MainMenuLayer* menu = cityMenu();
     engine::Node* story = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_STORY) : nullptr;
     if (!story) {
         finish();

@@ -20,6 +20,7 @@
 #include "scene/main/MainMenuLayer.h"
 #include "shared/Retainer.h"
 #include "ui/FrameSprite.h"
+#include "ui/novice/NoviceSpellUpgrade.h"
 #include "ui/weaknovice/NoviceArmy.h"
 #include "ui/weaknovice/NoviceHoroscope.h"
 #include "ui/weaknovice/WeakNoviceMessage.h"
@@ -301,6 +302,7 @@ namespace {
 WeakNoviceBase* chainedGuide(FunctionOpenType kind) {
     switch (kind) {
     case FUNCTION_OPEN_ARMY: return NoviceArmy::create();
+    case FUNCTION_OPEN_SPELL: return ui::novice::NoviceSpellUpgrade::create();
     case FUNCTION_OPEN_HOROSCOPE: return NoviceHoroscope::create();
     default: return nullptr;
     }
@@ -308,12 +310,8 @@ WeakNoviceBase* chainedGuide(FunctionOpenType kind) {
 
 }  // namespace
 
-// The army and horoscope cards go on with their guides; the queue stays held until the guide ends or leaves.
+// The army, spell and horoscope cards go on with their guides; the queue stays held until the guide ends or leaves.
 bool FunctionOpen::startGuide() {
-    if (kind == FUNCTION_OPEN_SPELL) {
-        engine::log("function open: card %d ends without its guide", static_cast<int>(kind));
-        return false;
-    }
     WeakNoviceBase* created = chainedGuide(kind);
     if (!created) return false;
     retain();

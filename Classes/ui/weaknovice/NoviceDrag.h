@@ -23,6 +23,9 @@ public:
     void stop();
 
     bool isPlaying() const { return playing; }
+    // Where the hand presses and lets go, in world coordinates.
+    engine::Point getStart() const { return convertToWorldSpace(startPoint); }
+    engine::Point getEnd() const { return convertToWorldSpace(endPoint); }
     engine::Node* getHand() const { return hand; }
     engine::Sprite* getOpenHand() const { return openHand; }
     engine::Sprite* getPressHand() const { return pressHand; }

@@ -1,0 +1,217 @@
+#include "NoviceWalk.h"
+
+#include <cstdio>
+
+#include "SceneWalk.h"
+#include "dal/Novice.h"
+#include "engine/Director.h"
+#include "engine/ColorLayer.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "entities/Enums.h"
+#include "scene/map/NoviceMark.h"
+#include "testing/NodeQueries.h"
+#include "testing/TouchInput.h"
+#include "ui/Scale9Button.h"
+#include "ui/drama/DramaLayer.h"
+#include "ui/novice/MaskLayer.h"
+#include "ui/novice/NicknameLayer.h"
+#include "ui/weaknovice/FunctionOpen.h"
+#include "ui/weaknovice/HighlightMask.h"
+#include "ui/weaknovice/NoviceDrag.h"
+#include "ui/weaknovice/WeakNoviceBase.h"
+
+namespace {
+
+using engine::testing::TouchInput;
+
+const engine::Point kStrayPoint(5, 5);
+
+std::uint32_t noviceStep() { return dal::gNovice ? dal::gNovice->step : entities::FORCE_NOVICE_DONE; }
+
+engine::Point screenCentre() {
+    const engine::Size size = engine::Director::getInstance()->getWindowSize();
+    return engine::Point(size.width / 2, size.height / 2);
+}
+
+// The tutorial's own filters: the mask, a guide's highlight, a guide standing in for one.
+bool isPointer(engine::TouchHandler* handler) {
+    return dynamic_cast<ui::novice::MaskLayer*>(handler) || dynamic_cast<ui::weaknovice::HighlightMask*>(handler) ||
+           dynamic_cast<ui::weaknovice::WeakNoviceBase*>(handler);
+}
+
+// Who claimed the touch first, and whether that was a pointer.
+std::string claimOf(const engine::DispatchReport& report) {
+    for (const auto& offer : report.offers) {
+        if (!offer.claimed) continue;
+        auto* object = dynamic_cast<engine::Object*>(offer.handler);
+        const std::string name = object ? engine::testing::className(object) : std::string("a handler");
+        return (isPointer(offer.handler) ? "swallowed by " : "passed to ") + name;
+    }
+    return "let through, no handler claimed it";
+}
+
+ui::novice::MaskLayer* shownMask() {
+    ui::novice::MaskLayer* mask = ui::novice::MaskLayer::getInstance();
+    return mask->isShown() ? mask : nullptr;
+}
+
+bool pointerShows() {
+    ui::novice::MaskLayer* mask = shownMask();
+    return (mask && mask->isSwallowing()) || SceneWalk::shown<ui::weaknovice::HighlightMask>();
+}
+
+}  // namespace
+
+NoviceWalk* NoviceWalk::create() { return engine::autoreleased(new NoviceWalk()); }
+
+void NoviceWalk::start(const std::string& screenshots, const Done& done) {
+    screenshots_ = screenshots;
+    done_ = done;
+    engine::Director::getInstance()->getScheduler()->schedule(this, &NoviceWalk::look, kLookInterval, false);
+    engine::log("demo: walking the new character's tutorial like a player");
+}
+
+void NoviceWalk::look(float dt) {
+    waited_ += dt;
+    inStep_ += dt;
+    pause_ -= dt;
+    const std::uint32_t step = noviceStep();
+    if (step != step_) onStep(step);
+    if (step >= entities::FORCE_NOVICE_DONE && inStep_ > 2 && !pointerShows()) {
+        picture();
+        return finish("tutorial walked to its end");
+    }
+    if (waited_ > kStepLimitSeconds) {
+        engine::log("demo: the tutorial walk waited %.0f s at step %u", static_cast<double>(waited_),
+                    static_cast<unsigned>(step));
+        picture();
+        return finish("the tutorial walk stopped short");
+    }
+    if (pause_ > 0) return;
+    if (!pictured_ && (inStep_ > 1.5f)) picture();
+    if (!strayTried_ && pointerShows() && !ui::drama::DramaLayer::sharedDramaLayer()->isDialogueActive()) strayTap();
+    if (act()) {
+        waited_ = 0;
+        pause_ = kTapPause;
+    }
+}
+
+void NoviceWalk::onStep(std::uint32_t step) {
+    if (step_ != UINT32_MAX && step > step_ + 1)
+        engine::log("demo: tutorial steps %u to %u passed between looks", static_cast<unsigned>(step_ + 1),
+                    static_cast<unsigned>(step - 1));
+    engine::log("demo: tutorial step %u", static_cast<unsigned>(step));
+    step_ = step;
+    pictured_ = false;
+    strayTried_ = false;
+    waited_ = 0;
+    inStep_ = 0;
+}
+
+bool NoviceWalk::act() {
+    return tapDrama() || name() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
+}
+
+bool NoviceWalk::tapDrama() {
+    ui::drama::DramaLayer* drama = ui::drama::DramaLayer::sharedDramaLayer();
+    if (!drama->getParent() || !drama->isDialogueActive() || drama->isPaused()) return false;
+    const engine::Label* text = drama->getTextLabel();
+    tap(screenCentre(), "drama " + std::to_string(drama->getDramaId()) + " line \"" + (text ? text->getText() : "") + "\"");
+    return true;
+}
+
+bool NoviceWalk::name() {
+    auto* layer = SceneWalk::shown<ui::novice::NicknameLayer>();
+    if (!layer) return false;
+    if (layer->getProposedName().empty()) {
+        tap(engine::testing::worldOrigin(layer->getRandomButton()) + engine::Point(layer->getRandomButton()->getContentSize().width / 2,
+                                                                            layer->getRandomButton()->getContentSize().height / 2),
+            "the nickname layer's random name");
+    } else {
+        const engine::Node* confirm = layer->getConfirmItem();
+        tap(engine::testing::worldOrigin(confirm) +
+                engine::Point(confirm->getContentSize().width / 2, confirm->getContentSize().height / 2),
+            "the nickname layer's confirm with \"" + layer->getProposedName() + "\"");
+    }
+    return true;
+}
+
+bool NoviceWalk::tapCard() {
+    auto* card = SceneWalk::shown<ui::weaknovice::FunctionOpen>();
+    if (!card || card->uniqueId() == cardTapped_) return false;
+    cardTapped_ = card->uniqueId();
+    tap(screenCentre(), "the function card of kind " + std::to_string(static_cast<int>(card->getKind())));
+    return true;
+}
+
+bool NoviceWalk::drag() {
+    auto* hand = SceneWalk::shown<ui::weaknovice::NoviceDrag>();
+    if (!hand || !hand->isPlaying()) return false;
+    const engine::Point from = hand->getStart();
+    const engine::Point to = hand->getEnd();
+    picture();
+    const std::string claim = claimOf(TouchInput::touchDown(from));
+    TouchInput::touchMove((from + to) * 0.5f);
+    TouchInput::touchMove(to);
+    TouchInput::touchUp(to);
+    engine::log("demo: step %u: dragged where the hand shows: %s", static_cast<unsigned>(step_), claim.c_str());
+    return true;
+}
+
+bool NoviceWalk::tapHighlight() {
+    auto* mask = SceneWalk::shown<ui::weaknovice::HighlightMask>();
+    engine::Node* hole = mask ? mask->getClearRect() : nullptr;
+    if (!hole || hole->getContentSize().width <= 0) return false;
+    const engine::Size size = hole->getContentSize();
+    tap(engine::testing::worldOrigin(hole) + engine::Point(size.width / 2, size.height / 2), "the guide's highlight");
+    return true;
+}
+
+bool NoviceWalk::tapRing() {
+    ui::novice::MaskLayer* mask = shownMask();
+    engine::Sprite* ring = mask && !mask->isBare() ? mask->getRing() : nullptr;
+    if (!ring || !ring->getParent() || !engine::testing::isEffectivelyVisible(ring)) return false;
+    tap(ring->getParent()->convertToWorldSpace(ring->getPosition()), "the mask's ring (\"" + mask->getText() + "\")");
+    return true;
+}
+
+bool NoviceWalk::tapMarkedMonster() {
+    auto* mark = SceneWalk::shown<scene::map::NoviceMark>();
+    engine::Node* monster = mark ? mark->getParent() : nullptr;
+    if (!monster || !monster->getParent()) return false;
+    tap(monster->getParent()->convertToWorldSpace(monster->getPosition()), "the marked monster");
+    return true;
+}
+
+void NoviceWalk::tap(const engine::Point& at, const std::string& what) {
+    picture();
+    const std::string claim = claimOf(TouchInput::tap(at));
+    engine::log("demo: step %u: tapped %s at (%.0f, %.0f): %s", static_cast<unsigned>(step_), what.c_str(),
+                static_cast<double>(at.x), static_cast<double>(at.y), claim.c_str());
+}
+
+void NoviceWalk::strayTap() {
+    strayTried_ = true;
+    engine::log("demo: step %u: a stray tap at the corner: %s", static_cast<unsigned>(step_),
+                claimOf(TouchInput::tap(kStrayPoint)).c_str());
+}
+
+void NoviceWalk::picture() {
+    if (pictured_ || screenshots_.empty()) return;
+    pictured_ = true;
+    char file[64];
+    std::snprintf(file, sizeof file, "/novice-step-%02u.png", static_cast<unsigned>(step_));
+    if (!SceneWalk::saveScreen(screenshots_ + file)) engine::log("demo: the picture %s could not be written", file + 1);
+}
+
+void NoviceWalk::finish(const char* outcome) {
+    engine::Director::getInstance()->getScheduler()->unschedule(this, &NoviceWalk::look);
+    if (!done_) return;
+    Done done = done_;  // copying moves it out: called once
+    done(outcome);
+}
