@@ -84,6 +84,8 @@ GuideTourWalk* GuideTourWalk::create() { return engine::autoreleased(new GuideTo
 void GuideTourWalk::start(const std::string& screenshots, const Done& done) {
     screenshots_ = screenshots;
     done_ = done;
+    // the login's popups would hold the popup queue the quest guides start from
+    scene::SceneMgr::closeAllBaseWindows();
     engine::Director::getInstance()->getScheduler()->schedule(this, &GuideTourWalk::look, kLookInterval, false);
     engine::log("demo: guide tour: %zu guides to meet", kTourSize);
 }
@@ -104,7 +106,6 @@ void GuideTourWalk::raiseNext() {
     const TourGuide& next = kTour[index_];
     raised_ = true;
     seen_ = false;
-    step_ = nullptr;
     steps_ = 0;
     waited_ = 0;
     pause_ = kTapPause;
@@ -115,10 +116,13 @@ void GuideTourWalk::raiseNext() {
 
 void GuideTourWalk::walkGuide(WeakNoviceBase* guide) {
     seen_ = true;
-    if (guide->getMask() != step_) {
-        step_ = guide->getMask();
+    const engine::Point at = holeCentre(guide);
+    if (steps_ == 0 || at.x != hole_.x || at.y != hole_.y) {
+        hole_ = at;
         waited_ = 0;
         ++steps_;
+        engine::log("demo: guide tour: %s step %d shows %s", kTour[index_].name, steps_,
+                    engine::testing::className(guide).c_str());
         picture();
     }
     if (waited_ > kStallSeconds) {
@@ -130,16 +134,19 @@ void GuideTourWalk::walkGuide(WeakNoviceBase* guide) {
     tapThrough(guide);
 }
 
-void GuideTourWalk::tapThrough(WeakNoviceBase* guide) {
-    engine::Point at = screenCentre();
-    const char* what = "the bubble";
+// The hole's middle; the screen's for a card or a bubble without a hole.
+engine::Point GuideTourWalk::holeCentre(WeakNoviceBase* guide) {
     ui::weaknovice::HighlightMask* mask = guide->getMask();
     engine::Node* hole = mask ? mask->getClearRect() : nullptr;
-    if (hole && hole->getContentSize().width > 0 && !SceneWalk::shown<ui::weaknovice::FunctionOpen>()) {
-        const engine::Size size = hole->getContentSize();
-        at = engine::testing::worldOrigin(hole) + engine::Point(size.width / 2, size.height / 2);
-        what = "the hole";
-    }
+    if (!hole || hole->getContentSize().width <= 0 || SceneWalk::shown<ui::weaknovice::FunctionOpen>()) return screenCentre();
+    const engine::Size size = hole->getContentSize();
+    return engine::testing::worldOrigin(hole) + engine::Point(size.width / 2, size.height / 2);
+}
+
+void GuideTourWalk::tapThrough(WeakNoviceBase* guide) {
+    const engine::Point at = holeCentre(guide);
+    const engine::Point centre = screenCentre();
+    const char* what = at.x == centre.x && at.y == centre.y ? "the screen" : "the hole";
     TouchInput::tap(at);
     pause_ = kTapPause;
     engine::log("demo: guide tour: %s step %d: tapped %s at (%.0f, %.0f)", kTour[index_].name, steps_, what,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/Types.h"
 #include "shared/Retainer.h"
 #include "shared/function.h"
 
@@ -36,6 +37,7 @@ private:
     void walkGuide(ui::weaknovice::WeakNoviceBase* guide);
     // One tap on the guide's hole, its card or its bubble.
     void tapThrough(ui::weaknovice::WeakNoviceBase* guide);
+    static engine::Point holeCentre(ui::weaknovice::WeakNoviceBase* guide);
     void endGuide(const char* outcome, bool walked);
     void picture();
     void finish();
@@ -44,7 +46,7 @@ private:
     std::size_t index_ = 0;
     bool raised_ = false;
     bool seen_ = false;
-    const void* step_ = nullptr;
+    engine::Point hole_;
     int steps_ = 0;
     int walked_ = 0;
     float waited_ = 0;
