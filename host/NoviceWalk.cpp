@@ -17,9 +17,11 @@
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "ui/Scale9Button.h"
+#include "ui/Button.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/novice/NicknameLayer.h"
+#include "ui/quest/QuestDoneWindow.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/NoviceDrag.h"
@@ -60,6 +62,12 @@ ui::novice::MaskLayer* shownMask() {
     return mask->isShown() ? mask : nullptr;
 }
 
+// Where a tap on the node lands: its world centre.
+engine::Point centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return engine::testing::worldOrigin(node) + engine::Point(size.width / 2, size.height / 2);
+}
+
 bool pointerShows() {
     ui::novice::MaskLayer* mask = shownMask();
     return (mask && mask->isSwallowing()) || SceneWalk::shown<ui::weaknovice::HighlightMask>();
@@ -86,8 +94,8 @@ void NoviceWalk::look(float dt) {
         picture();
         return finish("tutorial walked to its end");
     }
-    if (waited_ > kStepLimitSeconds) {
-        engine::log("demo: the tutorial walk waited %.0f s at step %u", static_cast<double>(waited_),
+    if (waited_ > kStepLimitSeconds || inStep_ > kStepLimitSeconds * 2) {
+        engine::log("demo: the tutorial walk waited %.0f s at step %u", static_cast<double>(inStep_),
                     static_cast<unsigned>(step));
         picture();
         return finish("the tutorial walk stopped short");
@@ -114,7 +122,7 @@ void NoviceWalk::onStep(std::uint32_t step) {
 }
 
 bool NoviceWalk::act() {
-    return tapDrama() || name() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
+    return tapDrama() || name() || drawQuest() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
 }
 
 bool NoviceWalk::tapDrama() {
@@ -128,16 +136,18 @@ bool NoviceWalk::tapDrama() {
 bool NoviceWalk::name() {
     auto* layer = SceneWalk::shown<ui::novice::NicknameLayer>();
     if (!layer) return false;
-    if (layer->getProposedName().empty()) {
-        tap(engine::testing::worldOrigin(layer->getRandomButton()) + engine::Point(layer->getRandomButton()->getContentSize().width / 2,
-                                                                            layer->getRandomButton()->getContentSize().height / 2),
-            "the nickname layer's random name");
-    } else {
-        const engine::Node* confirm = layer->getConfirmItem();
-        tap(engine::testing::worldOrigin(confirm) +
-                engine::Point(confirm->getContentSize().width / 2, confirm->getContentSize().height / 2),
-            "the nickname layer's confirm with \"" + layer->getProposedName() + "\"");
-    }
+    if (layer->getProposedName().empty())
+        tap(centreOf(layer->getRandomButton()), "the nickname layer's random name");
+    else
+        tap(centreOf(layer->getConfirmItem()), "the nickname layer's confirm with \"" + layer->getProposedName() + "\"");
+    return true;
+}
+
+// The quest-done notice points at its own draw button.
+bool NoviceWalk::drawQuest() {
+    auto* window = SceneWalk::shown<ui::quest::QuestDoneWindow>();
+    if (!window || !window->isTutorial() || !window->getDrawButton()) return false;
+    tap(centreOf(window->getDrawButton()), "the quest-done notice's draw button");
     return true;
 }
 
@@ -167,8 +177,7 @@ bool NoviceWalk::tapHighlight() {
     auto* mask = SceneWalk::shown<ui::weaknovice::HighlightMask>();
     engine::Node* hole = mask ? mask->getClearRect() : nullptr;
     if (!hole || hole->getContentSize().width <= 0) return false;
-    const engine::Size size = hole->getContentSize();
-    tap(engine::testing::worldOrigin(hole) + engine::Point(size.width / 2, size.height / 2), "the guide's highlight");
+    tap(centreOf(hole), "the guide's highlight");
     return true;
 }
 

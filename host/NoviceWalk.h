@@ -9,7 +9,7 @@
 #include "shared/function.h"
 
 // A new character's forced tutorial by touches: a few times a second the walk looks for what the
-// tutorial points at (a drama line, the nickname layer, a function card, the drag hand, a guide's
+// tutorial points at (a drama line, the nickname layer, a quest's draw button, a function card, the drag hand, a guide's
 // highlight, the mask's ring, a marked monster) and taps it through the engine's touch dispatch,
 // logging whether the pointer let the tap through; at each new step a stray tap beside a pointer
 // is logged swallowed or not, and a picture is left when asked. It ends past the last step.
@@ -19,7 +19,7 @@ public:
     static constexpr float kLookInterval = 0.3f;
     // After a tap the screen gets this long to answer before the next one.
     static constexpr float kTapPause = 0.9f;
-    // A step that waits longer has failed.
+    // A step that waits this long for something to tap, or twice as long in all, has failed.
     static constexpr float kStepLimitSeconds = 60;
 
     static NoviceWalk* create();
@@ -33,6 +33,7 @@ private:
     bool act();
     bool tapDrama();
     bool name();
+    bool drawQuest();
     bool tapCard();
     bool drag();
     bool tapHighlight();

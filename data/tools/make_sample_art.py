@@ -1053,6 +1053,12 @@ def write_leftovers():
     write_digits(LEFTOVER_DIGITS)
 
 
+# The tutorial walk's skill popup: the three professions' first skills and the slot they sit in.
+NOVICE_WALK_PICTURES = [('ui/spell/icon/%d.png' % spell, 64, 64, fill) for spell, fill in
+                        [(1081, (200, 80, 60)), (2081, (80, 180, 90)), (3081, (90, 110, 220))]] + [
+    ('ui/common/slot_bg.png', 90, 90, (50, 45, 60))]
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -1089,6 +1095,7 @@ def main():
     write_shop()
     write_campaigns()
     write_leftovers()
+    write_images(NOVICE_WALK_PICTURES)
 
 
 if __name__ == '__main__':

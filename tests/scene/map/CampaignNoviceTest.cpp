@@ -148,4 +148,20 @@ TEST_F(CampaignNoviceTest, Step7ShowsOneNicknameLayerHoweverOftenItIsChecked) {
     EXPECT_TRUE(support::logged("CampaignNovice: step 7 already runs"));
 }
 
+TEST_F(CampaignNoviceTest, TheHornsPauseEndsOnceItsEffectIsOver) {
+    enter({6});
+    ASSERT_NE(open(), nullptr);
+    check();
+    engine::testing::TestClock::advance(0.6f);  // slid in
+    ui::drama::DramaLayer* drama = ui::drama::DramaLayer::sharedDramaLayer();
+    ASSERT_TRUE(drama->isDialogueActive());
+    ASSERT_EQ(drama->getDramaId(), 4);
+    scene::map::CampaignNovice* novice = engine::testing::findByType<scene::map::CampaignNovice>(mapScene);
+    ASSERT_NE(novice, nullptr);
+    novice->onDramaCallback(1);
+    EXPECT_TRUE(drama->isPaused()) << "held while the horn sounds";
+    engine::testing::TestClock::advance(1.5f);
+    EXPECT_FALSE(drama->isPaused()) << "the removed sprite's sequence still resumed the drama";
+}
+
 }  // namespace
