@@ -58,6 +58,9 @@ public:
 
     ~WeakNoviceBase() override;
 
+    // The running scene's main city, or null.
+    static scene::MainScene* runningMainScene();
+
     // Adds the guide to node, or to the running scene when null.
     virtual void show(engine::Node* node);
     virtual void finish();
@@ -88,8 +91,6 @@ protected:
     static engine::Point worldCentre(const engine::Node* node);
     static engine::Size screenSize();
     static engine::Point screenCentre();
-    // The running scene's main city, or null.
-    static scene::MainScene* runningMainScene();
     // Moves the guide onto the running scene at its origin, above every window.
     void lift();
     // Replaces the mask by one whose clear rectangle has its lower-left corner at (world).

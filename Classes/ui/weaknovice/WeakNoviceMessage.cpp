@@ -1,10 +1,8 @@
 #include "ui/weaknovice/WeakNoviceMessage.h"
 
 #include "dal/Novice.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "scene/MainMenuContainer.h"
 #include "scene/main/MainCityLayer.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
@@ -90,9 +88,7 @@ bool shownElsewhere(dal::WeakNoviceType type) {
 }
 
 scene::MainScene* runningCity() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
-                         : nullptr;
+    scene::MainScene* city = WeakNoviceBase::runningMainScene();
     return city && city->getCityLayer() && city->getMenuLayer() ? city : nullptr;
 }
 

@@ -5,10 +5,8 @@
 #include "dal/Novice.h"
 #include "dal/Workshop.h"
 #include "engine/AnimationCache.h"
-#include "engine/Director.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
-#include "scene/MainMenuContainer.h"
 #include "scene/Monitor.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
@@ -37,10 +35,7 @@ void WorkshopGuideBase::openWorkshop(engine::Node* node, const WorkshopOpening& 
 }
 
 bool WorkshopGuideBase::pointWorkshopMenu(const WorkshopOpening& opening) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
-                         : nullptr;
-    scene::main::MainMenuLayer* menu = city ? city->getMenuLayer() : nullptr;
+    scene::main::MainMenuLayer* menu = cityMenu();
     engine::Node* button = menu ? menu->getItem(scene::main::MainMenuLayer::ITEM_WORKSHOP) : nullptr;
     if (!button) {
         finish();
