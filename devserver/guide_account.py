@@ -26,7 +26,7 @@ def finished_store(uid):
 class GuideAccount(new_character.NewCharacter):
     def new_store(self, uid):
         store = finished_store(uid)
-        store["start"].update((self.account() or {}).get("start", {}))
+        store["start"].update((self.server.account or {}).get("start", {}))
         return store
 
     def add_quest(self, request):

@@ -7,7 +7,8 @@ Monsters 4000-4002 start battles that wait for the client's resume (516) while t
 battle lesson runs, are won, and finish quests 1001-1003; story 201 holds one monster whose win
 finishes 1006. A draw (901) closes the quest and lists the next one up to 1006; the prop puts the
 profession's weapon at bag position 20; a council or barrack upgrade finishes 1004 or 1005.
-Rewards: drawing 1005 gives level 6, reaching step 21 level 7, each with its level notice (21)."""
+Rewards: drawing quests 1001 to 1005 gives levels 2 to 6 (the bag button shows from 3, the council from
+4), reaching step 21 level 7, each with its level notice (21)."""
 import struct
 
 from replies import city as city_replies
@@ -22,8 +23,8 @@ AUTO_FIGHT_FLAG = 26
 FIRST_QUEST, LAST_QUEST = 1001, 1006
 PLAYER_UNIT = 49
 PROP_UNIT = 44
-# Unit id, tplid on map 600, position; the unit id is the monster's id.
-# The forest's rock (600-1000, 400-800) cannot be walked: the monsters stand beside it.
+# Unit id, tplid on map 600, position on walkable ground (the rock blocks 600-1000 x 400-800); the
+# unit id is the monster's id.
 MONSTERS = {4000: (40, 700.0, 300.0, 1001), 4001: (41, 1100.0, 600.0, 1002), 4002: (42, 1365.0, 1004.0, 1003)}
 WATCHMAN = {"id": 1008, "type": 3, "tplid": 43, "x": 1150.0, "y": 700.0}
 PROP = {"id": PROP_UNIT, "type": 12, "tplid": 44, "x": 1442.0, "y": 549.0}
@@ -33,7 +34,8 @@ WEAPON_GRID = 20
 STORY_FIGHT, STORY_MONSTER = 201, 4201
 COUNCIL, BARRACK = 0, 1
 UPGRADE_QUESTS = {COUNCIL: 1004, BARRACK: 1005}
-LEVEL_REWARDS = {"draw": (1005, 6), "step": (21, 7)}
+DRAW_LEVELS = {1001: 2, 1002: 3, 1003: 4, 1004: 5, 1005: 6}
+STEP_LEVEL = (21, 7)
 LEVEL_CAP = 9
 
 
@@ -59,9 +61,12 @@ class NewCharacter:
     def __init__(self, server):
         self.server = server
         self.stores = {}  # uid -> ACCOUNT
+        self.active = None  # the store of the last login
 
     def account(self):
-        return self.server.account
+        # A request of the last login's connection may still arrive after a test's "account"
+        # command for the next login: it belongs to that login's store.
+        return self.active if self.active is not None else self.server.account
 
     def new_store(self, uid):
         return new_store(uid)
@@ -77,7 +82,7 @@ class NewCharacter:
 
     # Login: the account's own store, and the tutorial map while the map steps last.
     def on_login(self, body):
-        account = self.account() or {}
+        account = self.server.account or {}
         uid = (account.get("character") or {}).get("uid", 1001)
         stored = self.stores.get(uid)
         if stored is None:
@@ -86,7 +91,7 @@ class NewCharacter:
             if "result" in account:  # a demo account registers its character first
                 stored["result"] = account["result"]
             self.stores[uid] = stored
-        self.server.account = stored
+        self.server.account = self.active = stored
         self.server.city = None
         self.place_on_map()
         return login_replies.on_login(self.server, body)
@@ -107,7 +112,7 @@ class NewCharacter:
     def on_step(self, body):
         (step,) = struct.unpack_from("<H", body)
         self.start()["step"] = step
-        wanted, level = LEVEL_REWARDS["step"]
+        wanted, level = STEP_LEVEL
         return self.level_up(level) if step == wanted else []
 
     def on_flag(self, body):
@@ -146,8 +151,8 @@ class NewCharacter:
             following = {"id": quest_id + 1, "progress": 0, "target": 1}
             self.start()["quests"].append(following)
             changed.append(following)
-        wanted, level = LEVEL_REWARDS["draw"]
-        return [{"message": "quests", "quests": changed}] + (self.level_up(level) if quest_id == wanted else [])
+        level = DRAW_LEVELS.get(quest_id)
+        return [{"message": "quests", "quests": changed}] + (self.level_up(level) if level else [])
 
     # Battles: held until the client's lesson resumes them while it runs one.
     def held(self):

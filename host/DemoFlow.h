@@ -15,10 +15,10 @@
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
 // flow logs what the server sent the services at login and each service's start-state push, then
 // answers the login's popups and walks the city's windows, the army and skills windows, the bag,
-// the events and the helpers, the story campaign and the maze, the guild, and the shops before the
-// walk leaves the city. Back on the welcome scene a second account logs in on the tutorial area and
-// walks its new character's tutorial; back there again a third account logs in on the guide area
-// and meets each feature guide once (GuideTourWalk).
+// the events and the helpers, the story campaign and the maze, the guild, the shops and a battle
+// before the walk leaves the city. Back on the welcome scene a second account logs in on the
+// tutorial area and walks its new character's tutorial; back there again a third account logs in on
+// the guide area and meets each feature guide once (GuideTourWalk).
 class DemoFlow {
 public:
     // The area whose game server plays a new character's tutorial (demo.sh lists it).

@@ -16,6 +16,9 @@
 #include "entities/GuildInfo.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
+#include "scene/SceneMgr.h"
+#include "scene/SceneType.h"
+#include "scene/game/guild/UIGuildStoryLayer.h"
 #include "scene/main/MainMenuLayer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
@@ -37,6 +40,7 @@
 #include "ui/guild/mall/GoodsItem.h"
 #include "ui/guild/mall/MallWindow.h"
 #include "ui/guild/spell/SpellGoodsItem.h"
+#include "ui/guild/story/MessageGameOver.h"
 #include "ui/guild/story/RangeWindow.h"
 #include "ui/guild/story/StoryStart.h"
 #include "ui/guild/warehouse/BagItemsPanel.h"
@@ -76,6 +80,8 @@ void closeByButton(ui::BaseWindow* window) {
 
 const entities::GuildMember* ownMember() { return guild::GuildUtils::ownMember(); }
 
+bool sceneIs(int kind) { return scene::SceneMgr::currentScene == kind && !engine::testing::pendingScene(); }
+
 unsigned ownContribution() { return ownMember() ? unsigned{ownMember()->contribution} : 0u; }
 
 // The bag's first item the storehouse takes: a cell holding one.
@@ -98,7 +104,7 @@ StepWalk::Beat GuildWalk::takeStep(int index) {
         &GuildWalk::afterUpgrade, &GuildWalk::learnSkill,  &GuildWalk::afterLearning, &GuildWalk::openMall,
         &GuildWalk::buyGoods,    &GuildWalk::afterPurchase, &GuildWalk::storeItem,    &GuildWalk::takeItemBack,
         &GuildWalk::afterTaking, &GuildWalk::bless,        &GuildWalk::afterSpin,     &GuildWalk::openStory,
-        &GuildWalk::leaveGuild};
+        &GuildWalk::enterBattle, &GuildWalk::inBattle,     &GuildWalk::afterBattle,   &GuildWalk::leaveGuild};
     if (index >= int(std::size(steps))) return Beat::PastTheEnd;
     return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
 }
@@ -332,19 +338,41 @@ bool GuildWalk::afterSpin() {
     return true;
 }
 
+// The rankings stay open while the battle starts: they open its start window.
 bool GuildWalk::openStory() {
     if (!goToFacility(kHall)) return false;
-    if (auto* start = shown<guild::story::StoryStart>()) {
-        engine::log("demo: the guild battle is on: its start window");
-        picture("story-start");
-        closeByButton(start);
-        return true;
-    }
     auto* ranking = shown<guild::story::RangeWindow>();
     if (!ranking) return false;
     engine::log("demo: guild battle rankings, state button \"%s\"", ranking->getStateButton()->getLabel()->getText().c_str());
     picture("story");
-    closeByButton(ranking);
+    engine::log("%s", kBattleRequest);
+    return true;
+}
+
+bool GuildWalk::enterBattle() {
+    auto* start = shown<guild::story::StoryStart>();
+    if (!start) return false;
+    engine::log("demo: the guild battle is on: its start window's go");
+    picture("story-start");
+    press(start->getGoButton());
+    return true;
+}
+
+bool GuildWalk::inBattle() {
+    auto* overlay = sceneIs(scene::SCENE_GAME) ? shown<scene::game::guild::UIGuildStoryLayer>() : nullptr;
+    if (!overlay) return false;
+    engine::log("demo: in the guild battle's scene, fighting");
+    picture("battle");
+    return true;
+}
+
+bool GuildWalk::afterBattle() {
+    auto* notice = sceneIs(scene::SCENE_MAIN) ? shown<guild::story::MessageGameOver>() : nullptr;
+    // its text and button come a moment after the layer
+    if (!notice || !notice->getTextLabel() || !notice->getConfirmButton()) return false;
+    engine::log("demo: back in the city, the guild battle's end notice: \"%s\"", notice->getTextLabel()->getText().c_str());
+    picture("battle-over");
+    press(notice->getConfirmButton());
     return true;
 }
 

@@ -11,12 +11,16 @@ class BuildItem;
 
 // The guild tour, a step every half second by taps: the home from the city's menu, a gold
 // donation, the hall's upgrade, a skill learned, a mall purchase, an item stored in the warehouse
-// and taken back, a blessing at the altar with its spin, and the guild battle's rankings; each
-// window closes back to the home, and each step is logged with a picture.
+// and taken back, a blessing at the altar with its spin, the guild battle's rankings; then the battle
+// starts (the demo's server is asked by a log line), its start window's go enters it, and back in
+// the city its end notice is confirmed. Each window closes back to the home, and each step is
+// logged with a picture.
 class GuildWalk : public StepWalk {
 public:
     // An answer or a spin that has not come by then ends the walk.
-    static constexpr float kAnswerSeconds = 20;
+    static constexpr float kAnswerSeconds = 40;
+    // The demo's script starts the guild battle on this log line.
+    static constexpr const char* kBattleRequest = "demo: please start the guild battle";
     static constexpr const char* kDonatedGold = "3000";
 
     static GuildWalk* create();
@@ -45,6 +49,9 @@ private:
     bool bless();
     bool afterSpin();
     bool openStory();
+    bool enterBattle();
+    bool inBattle();
+    bool afterBattle();
     bool leaveGuild();
     // The home's facility row of that building, pressed; false while the home is not back.
     bool goToFacility(std::uint32_t building);

@@ -1,6 +1,7 @@
 #include "NoviceWalk.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "SceneWalk.h"
 #include "dal/Novice.h"
@@ -12,8 +13,10 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
+#include "engine/TouchDispatcher.h"
 #include "entities/Enums.h"
 #include "scene/map/NoviceMark.h"
+#include "shared/Retainer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "ui/Scale9Button.h"
@@ -22,6 +25,8 @@
 #include "ui/novice/MaskLayer.h"
 #include "ui/novice/NicknameLayer.h"
 #include "ui/quest/QuestDoneWindow.h"
+#include "ui/upgrade/GiftWindow.h"
+#include "ui/upgrade/LevelUpWindow.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/NoviceDrag.h"
@@ -44,6 +49,14 @@ engine::Point screenCentre() {
 bool isPointer(engine::TouchHandler* handler) {
     return dynamic_cast<ui::novice::MaskLayer*>(handler) || dynamic_cast<ui::weaknovice::HighlightMask*>(handler) ||
            dynamic_cast<ui::weaknovice::WeakNoviceBase*>(handler);
+}
+
+// The handlers a touch is offered to, held until its report is read: the touch may close what took it.
+std::vector<shared::Retainer> holdHandlers() {
+    std::vector<shared::Retainer> held;
+    for (const engine::HandlerEntryInfo& entry : engine::Director::getInstance()->getTouchDispatcher()->handlers())
+        if (auto* object = dynamic_cast<engine::Object*>(entry.handler)) held.emplace_back(object);
+    return held;
 }
 
 // Who claimed the touch first, and whether that was a pointer.
@@ -122,7 +135,7 @@ void NoviceWalk::onStep(std::uint32_t step) {
 }
 
 bool NoviceWalk::act() {
-    return tapDrama() || name() || drawQuest() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
+    return closeLevelNotice() || tapDrama() || name() || drawQuest() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
 }
 
 bool NoviceWalk::tapDrama() {
@@ -151,6 +164,20 @@ bool NoviceWalk::drawQuest() {
     return true;
 }
 
+// A level-up holds the tutorial until its notice, and the level's gift after it, are closed; the
+// notice lies over a drama that goes on under it.
+bool NoviceWalk::closeLevelNotice() {
+    if (auto* level = SceneWalk::shown<ui::upgrade::LevelUpWindow>()) {
+        tap(centreOf(level->getButton()), "the level-up notice's button");
+        return true;
+    }
+    auto* gift = SceneWalk::shown<ui::upgrade::GiftWindow>();
+    if (!gift) return false;
+    ui::Button* button = gift->getTakeButton()->isVisible() ? gift->getTakeButton() : gift->getNextButton();
+    tap(centreOf(button), "the level gift's button");
+    return true;
+}
+
 bool NoviceWalk::tapCard() {
     auto* card = SceneWalk::shown<ui::weaknovice::FunctionOpen>();
     if (!card || card->uniqueId() == cardTapped_) return false;
@@ -165,6 +192,7 @@ bool NoviceWalk::drag() {
     const engine::Point from = hand->getStart();
     const engine::Point to = hand->getEnd();
     picture();
+    const std::vector<shared::Retainer> held = holdHandlers();
     const std::string claim = claimOf(TouchInput::touchDown(from));
     TouchInput::touchMove((from + to) * 0.5f);
     TouchInput::touchMove(to);
@@ -199,6 +227,7 @@ bool NoviceWalk::tapMarkedMonster() {
 
 void NoviceWalk::tap(const engine::Point& at, const std::string& what) {
     picture();
+    const std::vector<shared::Retainer> held = holdHandlers();
     const std::string claim = claimOf(TouchInput::tap(at));
     engine::log("demo: step %u: tapped %s at (%.0f, %.0f): %s", static_cast<unsigned>(step_), what.c_str(),
                 static_cast<double>(at.x), static_cast<double>(at.y), claim.c_str());
@@ -206,6 +235,7 @@ void NoviceWalk::tap(const engine::Point& at, const std::string& what) {
 
 void NoviceWalk::strayTap() {
     strayTried_ = true;
+    const std::vector<shared::Retainer> held = holdHandlers();
     engine::log("demo: step %u: a stray tap at the corner: %s", static_cast<unsigned>(step_),
                 claimOf(TouchInput::tap(kStrayPoint)).c_str());
 }

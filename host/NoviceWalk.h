@@ -34,6 +34,7 @@ private:
     bool tapDrama();
     bool name();
     bool drawQuest();
+    bool closeLevelNotice();
     bool tapCard();
     bool drag();
     bool tapHighlight();

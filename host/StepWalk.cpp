@@ -6,14 +6,15 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 void StepWalk::start(const std::string& screenshots, const Done& done) {
     screenshots_ = screenshots;
     done_ = done;
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running) return finish("no scene to walk");
-    running->addChild(this);
-    schedule(&StepWalk::beat, kStepSeconds);
+    // on the director's scheduler, not the scene's: a step may replace the running scene
+    engine::Director::getInstance()->getScheduler()->schedule(this, &StepWalk::beat, kStepSeconds, false);
 }
 
 void StepWalk::beat(float dt) {
@@ -40,8 +41,7 @@ void StepWalk::picture(const char* name) {
 
 void StepWalk::finish(const char* outcome) {
     if (!done_) return;
-    unschedule(&StepWalk::beat);
+    engine::Director::getInstance()->getScheduler()->unschedule(this, &StepWalk::beat);
     Done done = done_;  // copying moves it out: called once
-    removeFromParent();
     done(outcome);
 }

@@ -5,8 +5,8 @@
 #include "engine/Node.h"
 #include "shared/function.h"
 
-// A walk of steps a beat apart on the running scene, as a player would take them: a step that is
-// not ready (a window or a server's answer still coming) is tried again on the next beat; each
+// A walk of steps a beat apart on the running scene (or the next one, when a step replaced it), as
+// a player would take them: a step that is not ready (a window or a server's answer still coming) is tried again on the next beat; each
 // step may leave a picture, folder/PREFIX-NN-name.png.
 class StepWalk : public engine::Node {
 public:

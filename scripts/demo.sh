@@ -104,10 +104,17 @@ echo "{\"cmd\": \"reply\", \"path\": \"/arealist.php\", \"times\": -1, \"body\":
 
 export GAME_HUB_PRIMARY="$hub"
 export GAME_HUB_BACKUP="$hub"
-# The walking player asks for the dropped connection with a log line, and the guide tour for its
-# guide server's commands; the game servers are told here.
+# The walking player asks for the dropped connection, the guild battle and the guide tour's guide
+# server commands with log lines; the game servers are told here. The guild battle is one fight that
+# ends the battle (its end notice, the closed state), lost: the own hero falls and the player leaves;
+# it starts once the guild walk has its rankings open.
+guild_fight='{"cmd": "guild_battle", "fights": [{"winner": 2, "over": 3, "state": 5}]}'
+guild_start='{"cmd": "send", "packets": [{"message": "guild_story_state", "state": 4, "flag": 1}]}'
 "${DEMO_BUILD:-build/release}"/host --data data/app --seconds 720 --start-up "$@" | while IFS= read -r line; do
   echo "$line"
-  case "$line" in *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3; echo '{"cmd": "close"}' >&6; echo '{"cmd": "close"}' >&7 ;;
-    *"demo: please tell the guide server: "*) echo "${line#*demo: please tell the guide server: }" >&7 ;; esac
+  case "$line" in
+    *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3; echo '{"cmd": "close"}' >&6; echo '{"cmd": "close"}' >&7 ;;
+    *"demo: please start the guild battle"*) echo "$guild_fight" >&3; echo "$guild_start" >&3 ;;
+    *"demo: please tell the guide server: "*) echo "${line#*demo: please tell the guide server: }" >&7 ;;
+  esac
 done

@@ -75,7 +75,7 @@ MessageQueue* queue() { return MessageQueue::getInstance(); }
 bool isFacebookAccount() { return dal::gCharacter && dal::gCharacter->loginSdkName == "fb"; }
 
 void adjustTutorialIfForced() {
-    if (dal::gNovice->step <= kLastForcedStep) dal::gNovice->adjustPending = true;
+    if (dal::gNovice->step <= kLastForcedStep) dal::gNovice->waitingQuestUpdate = true;
 }
 
 // A level gift is due at this level (gifts every five levels up to 30).

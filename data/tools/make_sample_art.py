@@ -1036,7 +1036,10 @@ LEFTOVER_PICTURES = [
     ('ui/common/vip_coin.png', 30, 30, (240, 180, 60)), ('ui/common/vip_icon_p.png', 60, 40, (200, 150, 40)),
     ('ui/common/avatar_1_1.png', 90, 90, (170, 140, 110)), ('ui/army/icon_spell_2.png', 64, 64, (90, 120, 200)),
     ('ui/spell/icon/0.png', 64, 64, (60, 60, 70)), ('ui/story/B.png', 40, 40, (90, 160, 220)),
-    ('ui/upgrade/gift/window.png', 800, 500, (70, 60, 50))] + [
+    ('ui/upgrade/gift/window.png', 800, 500, (70, 60, 50)),
+    ('ui/upgrade/levelup/bg.png', 600, 400, (60, 50, 70)), ('ui/upgrade/levelup/btn_know_n.png', 160, 60, (190, 150, 70)),
+    ('ui/upgrade/levelup/btn_know_p.png', 160, 60, (150, 110, 50)), ('ui/upgrade/levelup/text1.png', 240, 50, (230, 200, 90)),
+    ('ui/upgrade/levelup/text2.png', 240, 50, (200, 230, 120))] + [
     ('ui/help/tutorial/title%d.png' % n, 200, 40, (120, 100, 70)) for n in range(1, 5)] + [
     ('ui/story/active/active_icon%d.png' % n, 120, 120, (90 + 30 * n, 120, 90)) for n in range(1, 4)] + [
     ('items/%s.png' % name, 64, 64, fill) for name, fill in [
@@ -1051,6 +1054,26 @@ LEFTOVER_DIGITS = [('ui/chars/main_time_chars.png', 13, 16), ('ui/chars/sign_day
 def write_leftovers():
     write_images(LEFTOVER_PICTURES)
     write_digits(LEFTOVER_DIGITS)
+
+
+# The tutorial's guides: the new-function card's sheet, the guide bubble's portrait, and the rings,
+# arrow, build-up, sparkle and arrival animations that the masks and cards play.
+GUIDE_SHEET = [('bg', 520, 300, (60, 50, 40)), ('bg2', 480, 260, (90, 75, 55)), ('icon_bg', 120, 120, (150, 120, 70)),
+               ('title', 260, 60, (200, 160, 60)), ('corner', 24, 24, (240, 220, 120))]
+GUIDE_ANIMATIONS = [('around%d' % n, 120, 120, (255, 220, 80 + 40 * n), 'ball') for n in range(5)] + [
+    ('arrow', 60, 80, (255, 200, 40), 'ball'), ('building', 200, 160, (255, 240, 200), 'ball'),
+    ('sbtw', 40, 40, (255, 255, 160), 'ball'), ('appear', 120, 120, (255, 250, 220), 'ball')]
+
+
+def write_guides():
+    folder = os.path.join(OUT, 'ui')
+    os.makedirs(folder, exist_ok=True)
+    write_sheet(folder, 'weaknovice.1', GUIDE_SHEET, 'ui/weaknovice/%s.png')
+    drama = os.path.join(folder, 'drama')
+    os.makedirs(drama, exist_ok=True)
+    write_sheet(drama, '1010_half', [('1010_half', 240, 320, (180, 150, 120))], 'ui/drama/%s.png')
+    for name, w, h, colour, shape in GUIDE_ANIMATIONS:
+        write_animations('effect/guide', name, ['effect/guide/' + name], w, h, motion_pixel(w, h, colour, shape, 2), 2)
 
 
 # The tutorial walk's skill popup: the three professions' first skills and the slot they sit in.
@@ -1095,6 +1118,7 @@ def main():
     write_shop()
     write_campaigns()
     write_leftovers()
+    write_guides()
     write_images(NOVICE_WALK_PICTURES)
 
 

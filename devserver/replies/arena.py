@@ -3,7 +3,8 @@
 "count" overriding the count sent), arena_fight_count (809: "left", "bought"), arena_opponents
 (811: "opponents" [[uid, ranking], ...], "count" overriding the count sent), arena_market_buy
 (831: "result"). The opponent query (810) is answered with OPPONENTS and their public records
-(300), which the client's world service waits for; the top query (805) with TOP, the log query
+(300), which the client's world service waits for (the account's "arena_opponents" when its start
+state lists them); the top query (805) with TOP, the log query
 (803) with LOGS, a purchase (807) with the count after it and a drawn reward (808) with the info
 of a reward a day away."""
 from wire import fields
@@ -43,10 +44,12 @@ def arena_opponents(m):
             + [field for uid, ranking in opponents for field in (["u32", uid], ["u16", ranking])]}
 
 
-def on_opponents(_server, _body):
+def on_opponents(server, _body):
+    # An account may list its own opponents ("arena_opponents" in its start state), none too.
+    opponents = ((server.account or {}).get("start") or {}).get("arena_opponents", OPPONENTS)
     records = [{"message": "player_brief", "uid": uid, "nickname": "rival%d" % uid, "level": 10 + i}
-               for i, (uid, _ranking) in enumerate(OPPONENTS)]
-    return [{"message": "arena_opponents", "opponents": OPPONENTS}] + records
+               for i, (uid, _ranking) in enumerate(opponents)]
+    return [{"message": "arena_opponents", "opponents": opponents}] + records
 
 
 MESSAGES = {

@@ -12,8 +12,7 @@
 
 namespace support {
 
-void CitySceneTest::SetUp() {
-    DramaSceneTest::SetUp();
+void registerCityArt() {
     // Sizes near the real art, so that menus and buttons cover what they would.
     engine::testing::setLenientResources(engine::Size(60, 60));
     engine::testing::registerImage("scene/main/menu/exp_bar_bg.png", 960, 14);
@@ -24,6 +23,11 @@ void CitySceneTest::SetUp() {
     }
     engine::testing::registerImage("scene/main01.pvr.ccz", 1400, 1300);
     engine::testing::registerImage("scene/main02.pvr.ccz", 1400, 1300);
+}
+
+void CitySceneTest::SetUp() {
+    DramaSceneTest::SetUp();
+    registerCityArt();
     city = scene::MainScene::create();
     ASSERT_NE(city, nullptr);
     scene->addChild(city, 0, scene::MainMenuContainer::kTag);

@@ -11,6 +11,9 @@ class MainScene;
 
 namespace support {
 
+// The city's art at sizes near the real ones; any other image a 60 x 60 placeholder.
+void registerCityArt();
+
 // The demo account's city over loopback: level 26, tutorial done, building levels, resource
 // flags, a wallet and a chat line after entry; the main scene layer on the running scene at the
 // menu container's tag.

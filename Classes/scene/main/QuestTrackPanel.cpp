@@ -84,10 +84,12 @@ void QuestTrackPanel::setQuest(const entities::QuestInfo* tracked) {
     if (!tracked) return;
     const entities::QuestTpl& tpl = *tracked->tpl;
     titleLabel->setText(GameUtils::formatLocalized(
-        "quest.track_title", "ss", entities::getNameFromEnum(static_cast<entities::QuestType>(tpl.type)),
+        "quest.track_title", "ss",
+        GameUtils::getLocalizedString(entities::getNameFromEnum(static_cast<entities::QuestType>(tpl.type))),
         tpl.name.c_str()));
     progressLabel->setText(GameUtils::formatLocalized(
-        "quest.track_progress", "suu", entities::getNameFromEnum(static_cast<entities::QuestCondType>(tpl.condType)),
+        "quest.track_progress", "suu",
+        GameUtils::getLocalizedString(entities::getNameFromEnum(static_cast<entities::QuestCondType>(tpl.condType))),
         static_cast<unsigned>(tracked->progress), static_cast<unsigned>(tracked->target)));
 }
 

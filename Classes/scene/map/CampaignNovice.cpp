@@ -267,7 +267,7 @@ void CampaignNovice::playFusu(engine::Node* node) {
         engine::Audio::getInstance()->playEffect("audio/fusu.mp3");
         actions.push_back(engine::Repeat::create(engine::Animate::create(animation), kFusuTimes));
     }
-    // The resume goes first: removing the sprite with its cleanup stops the rest of the sequence.
+    // Resumed first: removing the sprite with cleanup stops its sequence before a later step.
     actions.push_back(engine::CallFunction::create(drama(), &ui::drama::DramaLayer::resume));
     actions.push_back(engine::RemoveSelf::create());
     sprite->runAction(engine::Sequence::createWithList(actions));

@@ -5,6 +5,7 @@ namespace ui::help {
 // The numbers of the help texts.
 enum HelpType : int {
     HELP_PROPERTY = 5,
+    HELP_REWARD_QUEST = 6,
     HELP_SLAVE = 10,
     HELP_SLAVE_CAPTIVE = 11,
     HELP_SLAVE_EXPERIENCE = 12,

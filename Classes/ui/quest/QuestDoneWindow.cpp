@@ -111,7 +111,7 @@ void QuestDoneWindow::holdTutorialForLevelUp() const {
     if (experience == drops.end()) return;
     const entities::PlayerPublicInfo& self = dal::gCharacter->selfInfo;
     if (std::uint64_t{self.experience} + experience->count >= experienceNeeded(self.level))
-        dal::gNovice->adjustPending = true;
+        dal::gNovice->waitingQuestUpdate = true;
 }
 
 void QuestDoneWindow::novice(float) {

@@ -20,6 +20,7 @@
 #include "ui/SpriteLoad.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/quest/RewardQuestListPanel.h"
 
 namespace ui::quest {
@@ -190,7 +191,7 @@ void RewardQuestWindow::onConfirmRefresh(TipBoxState state) {
 
 void RewardQuestWindow::onMenuClick(engine::Object* sender) {
     if (sender == helpButton) {
-        engine::log("help window: type 6 is not built yet");
+        help::HelpWindow::open(help::HELP_REWARD_QUEST);
     } else if (sender == freeButton) {
         if (!refreshPending) refreshQuestActive(true);
     } else if (sender == paidButton) {

@@ -1,7 +1,9 @@
 #include "ui/upgrade/GiftMessage.h"
 
+#include "engine/Log.h"
 #include "scene/Monitor.h"
 #include "ui/upgrade/GiftWindow.h"
+#include "ui/upgrade/TutorialHold.h"
 
 namespace ui::upgrade {
 
@@ -13,7 +15,13 @@ GiftMessage* GiftMessage::create(std::uint16_t level) {
     return message;
 }
 
-void GiftMessage::onExecute() { GiftWindow::open(this); }
+// A gift whose window cannot be built ends its chain at once, as its window's end would.
+void GiftMessage::onExecute() {
+    if (GiftWindow::open(this)) return;
+    engine::log("level gift of level %u: its window could not be made, skipped", static_cast<unsigned>(level));
+    finish();
+    releaseTutorialHold();
+}
 
 void GiftMessage::finish() {
     if (isDone()) return;

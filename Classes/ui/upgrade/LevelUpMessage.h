@@ -11,6 +11,8 @@ class LevelUpMessage : public scene::MessageInterface {
 public:
     static LevelUpMessage* create(std::uint16_t level);
     void onExecute() override;
+    // Finishes the notice; the tutorial's hold is released unless the level's gift follows.
+    void end();
     std::uint16_t getLevel() const { return level; }
 
 private:

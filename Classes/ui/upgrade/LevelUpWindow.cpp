@@ -5,7 +5,6 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
-#include "dal/Subject.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
@@ -31,8 +30,6 @@ namespace ui::upgrade {
 namespace {
 
 constexpr int kTouchPriority = -128;
-constexpr std::uint16_t kGiftStep = 5;
-constexpr std::uint16_t kLastGiftLevel = 30;
 const engine::Rgb kNameColour{244, 243, 144};
 const engine::Rgb kGainColour{37, 197, 49};
 
@@ -193,14 +190,7 @@ void LevelUpWindow::endMessage() {
     if (ended) return;
     ended = true;
     if (!message) return releaseTutorialHold();
-    message->finish();
-    // A notice outliving the session (taken down with the engine) has no gift to wait for.
-    if (!dal::gSubject) return releaseTutorialHold();
-    const std::uint16_t level = message->getLevel();
-    const std::uint16_t claimed = dal::gSubject->levelGift;
-    const bool giftFollows = level % kGiftStep == 0 && level <= kLastGiftLevel && claimed <= kLastGiftLevel - 1 &&
-                             level >= claimed + kGiftStep;
-    if (!giftFollows) releaseTutorialHold();
+    message->end();
 }
 
 }  // namespace ui::upgrade

@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "scene/MainMenuContainer.h"
+#include "scene/Monitor.h"
 #include "scene/SceneMgr.h"
 #include "scene/main/CityBuilding.h"
 #include "scene/main/CityMap.h"
@@ -44,9 +44,7 @@ void BuildingOpenBase::show(engine::Node* node) {
     cache->addAnimationFile("effect/guide/arrow.animate.plist");
     cache->addAnimationFile("effect/guide/building.animate.plist");
     WeakNoviceBase::show(node);
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    auto* city = running ? dynamic_cast<scene::MainScene*>(running->getChildByTag(scene::MainMenuContainer::kTag))
-                         : nullptr;
+    scene::MainScene* city = runningMainScene();
     mainScene.reset(city);
     cityLayer.reset(city ? city->getCityLayer() : nullptr);
     if (!cityLayer) {
@@ -81,7 +79,7 @@ void BuildingOpenBase::showBuildingEffect(float) {
         return;
     }
     engine::Sprite* effect = engine::Sprite::create();
-    effect->setPosition(node->getPosition());
+    effect->setPosition(node->getPosition() + revealOffset);
     node->getParent()->addChild(effect);
     revealEffect.reset(effect);
     float seconds = FadeSeconds;
@@ -123,6 +121,35 @@ void BuildingOpenBase::releaseCity() {
     cityLayer.reset();
     menuLayer.reset();
     building.reset();
+}
+
+bool BuildingOpenBase::buildingFrame(engine::Point& at, engine::Size& size, float shiftX) {
+    scene::main::CityBuilding* node = building.get();
+    if (!node) {
+        finish();
+        return false;
+    }
+    at = worldOrigin(node) + engine::Point(shiftX, 0);
+    size = node->getContentSize();
+    return true;
+}
+
+void BuildingOpenBase::attachWindowEvent(shared::function<void(bool, ui::WindowsType, ui::BaseWindow*)> handler) {
+    if (windowAttached) return;
+    windowAttached = true;
+    scene::Monitor::getInstance()->windowEvent.attach(handler);
+}
+
+ui::BaseWindow* BuildingOpenBase::awaitWindow(bool opened, ui::WindowsType kind) {
+    ui::BaseWindow* window = scene::Monitor::getInstance()->getWindowByType(kind);
+    if (opened && window) return window;
+    finish();
+    return nullptr;
+}
+
+void BuildingOpenBase::liftOver(const engine::Node* window) {
+    lift();
+    scaleFactor = window->getScale();
 }
 
 scene::MainScene* BuildingOpenBase::getMainScene() const { return mainScene.get(); }

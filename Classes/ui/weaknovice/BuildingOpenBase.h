@@ -1,6 +1,8 @@
 #pragma once
 
 #include "entities/Enums.h"
+#include "shared/function.h"
+#include "ui/WindowsType.h"
 #include "ui/weaknovice/WeakHandle.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
 
@@ -12,6 +14,10 @@ class CityBuilding;
 class MainCityLayer;
 class MainMenuLayer;
 }  // namespace scene::main
+
+namespace ui {
+class BaseWindow;
+}
 
 namespace ui::weaknovice {
 
@@ -43,6 +49,16 @@ protected:
     virtual void pointBuilding();
     // Restores the city without ending the guide.
     void releaseCity();
+    // The revealed building's origin in world coordinates, shifted right by shiftX, and its
+    // size; false, and the guide finished, when the building went.
+    bool buildingFrame(engine::Point& at, engine::Size& size, float shiftX = 0);
+    // The monitor's window event, attached once.
+    void attachWindowEvent(shared::function<void(bool, ui::WindowsType, ui::BaseWindow*)> handler);
+    // The open window of that kind on an opening event; on any other event, or without that
+    // window, finish() and null.
+    ui::BaseWindow* awaitWindow(bool opened, ui::WindowsType kind);
+    // Lifts the guide above the window and takes the window's scale.
+    void liftOver(const engine::Node* window);
 
     scene::MainScene* getMainScene() const;
     scene::main::MainCityLayer* getCityLayer() const;
@@ -50,6 +66,8 @@ protected:
     scene::main::CityBuilding* getBuilding() const;
 
     bool touchPass = false;
+    // Where the reveal effect plays, from the building's position.
+    engine::Point revealOffset;
 
 private:
     void setBuildingVisible(bool visible);
@@ -62,6 +80,7 @@ private:
     WeakHandle<scene::main::CityBuilding> building;
     entities::BuildingType buildingType;
     WeakHandle<engine::Sprite> revealEffect;
+    bool windowAttached = false;
 };
 
 }  // namespace ui::weaknovice

@@ -4,7 +4,6 @@
 #include "dal/Novice.h"
 #include "engine/AnimationCache.h"
 #include "engine/Log.h"
-#include "engine/Sprite.h"
 #include "scene/Monitor.h"
 #include "scene/main/CityBuilding.h"
 #include "scene/main/CityBuildingMenu.h"
@@ -23,15 +22,15 @@ const engine::Point kLateBubble(200, 0);  // from the screen's centre
 }  // namespace
 
 BuildingUpgradeGuide::BuildingUpgradeGuide(entities::BuildingType building, const Layout& stepLayout)
-    : BuildingOpenBase(building, dal::WEAK_NOVICE_NONE), layout(stepLayout) {}
-
-void BuildingUpgradeGuide::showBuildingEffect(float dt) {
-    BuildingOpenBase::showBuildingEffect(dt);
-    if (engine::Sprite* effect = getRevealEffect()) effect->setPosition(effect->getPosition() + layout.effectOffset);
+    : BuildingOpenBase(building, dal::WEAK_NOVICE_NONE), layout(stepLayout) {
+    revealOffset = layout.effectOffset;
 }
 
 void BuildingUpgradeGuide::pointBuilding() {
     BuildingOpenBase::pointBuilding();
+    // Above every window from here: a notice opening under the guide could take no tap, and one
+    // opening between two of its masks would take the taps the guide lets through.
+    holdQueue();
     scene::main::CityBuilding* building = getBuilding();
     scene::main::MainCityLayer* city = getCityLayer();
     if (!building || !city) {

@@ -57,7 +57,6 @@ public:
 protected:
     BuildingUpgradeGuide(entities::BuildingType building, const Layout& layout);
 
-    void showBuildingEffect(float dt) override;
     void pointBuilding() override;
     // The step done: what the city sees next.
     virtual void onStepEnded() = 0;

@@ -302,15 +302,16 @@ namespace {
 WeakNoviceBase* chainedGuide(FunctionOpenType kind) {
     switch (kind) {
     case FUNCTION_OPEN_ARMY: return NoviceArmy::create();
-    case FUNCTION_OPEN_SPELL: return ui::novice::NoviceSpellUpgrade::create();
     case FUNCTION_OPEN_HOROSCOPE: return NoviceHoroscope::create();
+    case FUNCTION_OPEN_SPELL: return ui::novice::NoviceSpellUpgrade::create();
     default: return nullptr;
     }
 }
 
 }  // namespace
 
-// The army, spell and horoscope cards go on with their guides; the queue stays held until the guide ends or leaves.
+// The army, horoscope and spell cards go on with their guides; the queue stays held until the guide
+// ends or leaves.
 bool FunctionOpen::startGuide() {
     WeakNoviceBase* created = chainedGuide(kind);
     if (!created) return false;

@@ -83,6 +83,8 @@ void NoviceActiveStory::onTabChange(int) {
             finish();
             return;
         }
+        // Lifted again: the tab's own lists, made on this change, must not take the texts' touches.
+        lift();
         const float s = scaleFactor;
         const float halfWidth = story->getContentSize().width / 2;
         newMask(882 * s, 138 * s, engine::Point(centre.x - (halfWidth - 20) * s, centre.y + 40 * s), true, 0,

@@ -19,6 +19,7 @@
 #include "ui/tech/TechItem.h"
 #include "ui/tech/TechWindow.h"
 #include "ui/tech/UpgradeBox.h"
+#include "ui/weaknovice/BuildingOpenTech.h"
 
 namespace ui::weaknovice {
 
@@ -63,9 +64,7 @@ void TechUpgrade::show(engine::Node* node) {
 }
 
 bool TechUpgrade::crystalsPayGoldLevel2() {
-    const entities::TechnologyTpl* level =
-        entities::gTemplate ? entities::gTemplate->findTechnologyTpl(entities::TECHNOLOGY_GOLD, kGuidedLevel) : nullptr;
-    return level && dal::gCharacter && dal::gCharacter->wallet.crystal >= level->cost;
+    return BuildingOpenTech::crystalPaysGoldLevel(kGuidedLevel);
 }
 
 void TechUpgrade::moveToTech(float) {

@@ -48,6 +48,15 @@ constexpr BubbleRun red(const char* key, bool newLine = false, signed char pad =
 constexpr BubbleRun yellow(const char* key, bool newLine = false, signed char pad = -1) {
     return BubbleRun{key, engine::Rgb{255, 255, 0}, newLine, pad};
 }
+constexpr BubbleRun green(const char* key, bool newLine = false, signed char pad = -1) {
+    return BubbleRun{key, engine::Rgb{0, 255, 0}, newLine, pad};
+}
+constexpr BubbleRun blue(const char* key, bool newLine = false, signed char pad = -1) {
+    return BubbleRun{key, engine::Rgb{0, 0, 255}, newLine, pad};
+}
+constexpr BubbleRun magenta(const char* key, bool newLine = false, signed char pad = -1) {
+    return BubbleRun{key, engine::Rgb{255, 0, 255}, newLine, pad};
+}
 
 // The layer every feature guide and forced lesson derives from: show closes the feature windows,
 // adds the guide and records its flag; finish ends it once. It carries the drawing aids the

@@ -6,23 +6,26 @@
 #include "scene/main/MainCityLayer.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
+#include "ui/weaknovice/BuildingOpenArena.h"
+#include "ui/weaknovice/BuildingOpenMaze.h"
+#include "ui/weaknovice/BuildingOpenRewardHall.h"
+#include "ui/weaknovice/BuildingOpenSlave.h"
+#include "ui/weaknovice/BuildingOpenTech.h"
+#include "ui/weaknovice/BuildingOpenWarehouse.h"
 #include "ui/weaknovice/FunctionOpen.h"
-#include "ui/weaknovice/NoviceMercenary.h"
-#include "ui/weaknovice/NoviceSwordsman.h"
-#include "ui/weaknovice/UpgradeArmy.h"
-#include "ui/weaknovice/WeakNoviceBase.h"
-// Quest, story and social guides.
 #include "ui/weaknovice/NoviceActiveStory.h"
 #include "ui/weaknovice/NoviceFriend.h"
-#include "ui/weaknovice/NoviceStorySweep.h"
-#include "ui/weaknovice/QuestIcon.h"
-// Workshop guides.
 #include "ui/weaknovice/NoviceInlay.h"
-#include "ui/weaknovice/NoviceWash.h"
-#include "ui/weaknovice/StrengthWeapon.h"
-// The making guides.
 #include "ui/weaknovice/NoviceMakeEquip.h"
 #include "ui/weaknovice/NoviceMakeStone.h"
+#include "ui/weaknovice/NoviceMercenary.h"
+#include "ui/weaknovice/NoviceStorySweep.h"
+#include "ui/weaknovice/NoviceSwordsman.h"
+#include "ui/weaknovice/NoviceWash.h"
+#include "ui/weaknovice/QuestIcon.h"
+#include "ui/weaknovice/StrengthWeapon.h"
+#include "ui/weaknovice/UpgradeArmy.h"
+#include "ui/weaknovice/WeakNoviceBase.h"
 
 namespace ui::weaknovice {
 
@@ -67,18 +70,21 @@ constexpr GuideEntry kGuides[] = {
     {dal::WEAK_NOVICE_ARMY_UPGRADE, &make<UpgradeArmy>, false},
     {dal::WEAK_NOVICE_MERCENARY, &make<NoviceMercenary>, false},
     {dal::WEAK_NOVICE_SWORDSMAN, &make<NoviceSwordsman>, false},
-    // Quest, story and social guides.
     {dal::WEAK_NOVICE_QUEST_ICON, &make<QuestIcon>, false},
     {dal::WEAK_NOVICE_STORY_SWEEP, &make<NoviceStorySweep>, false},
     {dal::WEAK_NOVICE_FRIENDS, &make<NoviceFriend>, false},
     {dal::WEAK_NOVICE_EVENT_STORY, &make<NoviceActiveStory>, false},
-    // Workshop guides.
     {dal::WEAK_NOVICE_STRENGTH_WEAPON, &make<StrengthWeapon>, false},
     {dal::WEAK_NOVICE_INLAY, &make<NoviceInlay>, false},
     {dal::WEAK_NOVICE_WASH, &make<NoviceWash>, false},
-    // The making guides.
     {dal::WEAK_NOVICE_EQUIP_MAKE, &make<NoviceMakeEquip>, false},
     {dal::WEAK_NOVICE_STONE_MAKE, &make<NoviceMakeStone>, false},
+    {dal::WEAK_NOVICE_ARENA_OPEN, &make<BuildingOpenArena>, true},
+    {dal::WEAK_NOVICE_WAREHOUSE_OPEN, &make<BuildingOpenWarehouse>, true},
+    {dal::WEAK_NOVICE_TECHNOLOGY_OPEN, &make<BuildingOpenTech>, true},
+    {dal::WEAK_NOVICE_MAZE_OPEN, &make<BuildingOpenMaze>, true},
+    {dal::WEAK_NOVICE_REWARD_HALL_OPEN, &make<BuildingOpenRewardHall>, false},
+    {dal::WEAK_NOVICE_SLAVE_OPEN, &make<BuildingOpenSlave>, false},
 };
 
 bool shownElsewhere(dal::WeakNoviceType type) {
@@ -118,7 +124,7 @@ void WeakNoviceMessage::onExecute() {
         return;
     }
     if (startCard(city) || startGuide(city)) return;
-    engine::log("feature guide %u: not built yet, finished", static_cast<unsigned>(type));
+    engine::log("feature guide %u: its guide could not be made, finished", static_cast<unsigned>(type));
     finish();
 }
 

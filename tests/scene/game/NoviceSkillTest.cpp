@@ -38,6 +38,11 @@ protected:
     }
     static void lessonDue() { engine::testing::TestClock::advance(scene::game::NoviceSkill::kCheckDelay + 0.05f); }
     static ui::novice::MaskLayer* mask() { return ui::novice::MaskLayer::getInstance(); }
+    // Where the ring stands on the screen: its anchor, whatever the size of its art.
+    static engine::Point ringAt() {
+        engine::Sprite* ring = mask()->getRing();
+        return ring->getParent()->convertToWorldSpace(ring->getPosition());
+    }
     // Requests of that opcode since the battle began.
     int sent(int opcode) {
         for (std::string& request : deliver("")) seen_.push_back(std::move(request));
@@ -56,7 +61,7 @@ TEST_F(NoviceSkillTest, Step1PointsAtSpellButton0AndItsTouchResumesTheBattle) {
     ASSERT_TRUE(mask()->isShown());
     EXPECT_EQ(mask()->getText(), "novice_use_skill");
     EXPECT_EQ(sent(516), 0) << "the battle waits for the touch";
-    engine::testing::TouchInput::tap(mask()->getRing()->convertToWorldSpace(engine::Point()));
+    engine::testing::TouchInput::tap(ringAt());
     EXPECT_EQ(sent(516), 1);
     EXPECT_FALSE(mask()->isShown());
 }
@@ -95,10 +100,10 @@ TEST_F(NoviceSkillTest, Step4AfterASkillPopupWithoutItsSkillTeachesSpellButton1)
     EXPECT_TRUE(support::loggedStartingWith("skill popup: no skill template"));
     ASSERT_TRUE(mask()->isShown());
     EXPECT_EQ(mask()->getText(), "novice_use_skill");
-    EXPECT_EQ(mask()->getRing()->convertToWorldSpace(engine::Point()),
+    EXPECT_EQ(ringAt(),
               bar->findSpellByIndex(1)->convertToWorldSpace(engine::Point()));
     EXPECT_EQ(sent(516), 0);
-    engine::testing::TouchInput::tap(mask()->getRing()->convertToWorldSpace(engine::Point()));
+    engine::testing::TouchInput::tap(ringAt());
     EXPECT_EQ(sent(516), 1);
 }
 
@@ -113,7 +118,7 @@ TEST_F(NoviceSkillTest, Story201TeachesAutoFightThroughItsCardUnlessLearned) {
     card->finishEvent.trigger();
     EXPECT_TRUE(bar->getAutoButton()->isVisible());
     ASSERT_TRUE(mask()->isShown());
-    engine::testing::TouchInput::tap(mask()->getRing()->convertToWorldSpace(engine::Point()));
+    engine::testing::TouchInput::tap(ringAt());
     EXPECT_EQ(sent(516), 1) << "the touch on the button resumes the battle";
 }
 

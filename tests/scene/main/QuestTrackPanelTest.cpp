@@ -39,7 +39,7 @@ TEST_F(QuestTrackPanelTest, TheTrackerShowsTheFirstUnfinishedTrackedQuestByPrior
     ASSERT_NE(tracker()->getQuest(), nullptr);
     EXPECT_EQ(tracker()->getQuest()->tpl->questId, 1012u) << "strength (1) before upgrade (22)";
     EXPECT_NE(tracker()->getTitleLabel()->getText().find("Sharp blade"), std::string::npos);
-    EXPECT_NE(tracker()->getProgressLabel()->getText().find("0/1"), std::string::npos);
+    EXPECT_EQ(tracker()->getProgressLabel()->getText(), "Strengthen 0/1") << "the condition's localized name";
     EXPECT_EQ(menu()->getQuestBadge()->getNumberLabel()->getText(), "3") << "the finished one is not counted";
     tracker()->onQuestClicked(nullptr);
     auto* workshop = engine::testing::findByTag(engine::Director::getInstance()->getRunningScene(), ui::BaseWindow::kTag, true);

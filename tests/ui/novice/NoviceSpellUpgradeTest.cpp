@@ -14,6 +14,7 @@
 #include "scene/MessageQueue.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
+#include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
 #include "support/CityScene.h"
 #include "support/LogLines.h"
@@ -67,7 +68,7 @@ protected:
         TestClock::advance(0.25f);
         card_ = engine::testing::findByType<ui::weaknovice::FunctionOpen>(menu());
         if (!card_) return nullptr;
-        card_->finishEvent.attach(shared::bind(&NoviceSpellUpgradeTest::onCardEnd, this));
+        card_->finishEvent.attach(shared::bind_observer(&NoviceSpellUpgradeTest::onCardEnd, this, observer_));
         TestClock::runFrames(ui::weaknovice::FunctionOpen::BuildFrame + 1);
         const engine::Size screen = engine::Director::getInstance()->getWindowSize();
         TouchInput::tap(engine::Point(screen.width / 2, screen.height / 2));
@@ -107,6 +108,8 @@ protected:
     ui::weaknovice::FunctionOpen* card_ = nullptr;
     NoviceSpellUpgrade* lesson_ = nullptr;
     shared::Retainer hold_;
+    // The card may end while the scene goes down, after the test itself.
+    shared::AutoObserver observer_;
     int cardEnds_ = 0;
 };
 

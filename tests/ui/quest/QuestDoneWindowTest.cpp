@@ -23,7 +23,7 @@ protected:
         scene::MessageQueue::destroyInstance();  // what earlier suites left queued stays out
         queue()->setContext(scene::MESSAGE_CONTEXT_MAIN);
         dal::gNovice->step = 22;
-        dal::gNovice->adjustPending = false;
+        dal::gNovice->waitingQuestUpdate = false;
     }
     void TearDown() override {
         scene::MessageQueue::destroyInstance();
@@ -108,7 +108,7 @@ TEST_F(QuestDoneWindowTest, TheTutorialPointsAtTheDrawAndHoldsForTheLevelUp) {
         SCOPED_TRACE(c.name);
         engine::logcapture::clear();
         dal::gNovice->step = c.step;
-        dal::gNovice->adjustPending = false;
+        dal::gNovice->waitingQuestUpdate = false;
         deliver(R"({"message": "level", "level": 3})");
         deliver(R"({"message": "experience", "experience": )" + std::to_string(c.experience) + "}");
         quests(R"({"id": 7001, "progress": 1, "target": 1})");
@@ -119,7 +119,7 @@ TEST_F(QuestDoneWindowTest, TheTutorialPointsAtTheDrawAndHoldsForTheLevelUp) {
         engine::testing::TestClock::runFrames(1);
         EXPECT_EQ(shown->isTutorial(), c.arrow);
         EXPECT_EQ(engine::testing::findByType<ui::novice::NoviceArrow>(shown) != nullptr, c.arrow);
-        EXPECT_EQ(dal::gNovice->adjustPending, c.hold);
+        EXPECT_EQ(dal::gNovice->waitingQuestUpdate, c.hold);
         ui::novice::MaskLayer::getInstance()->showMask(nullptr);
         click(shown->getDrawButton());
         EXPECT_EQ(sentOpcodes(), std::vector<int>{901});

@@ -5,6 +5,7 @@
 #include "engine/TableView.h"
 #include "ui/Button.h"
 #include "ui/CityWindowFixture.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/quest/RewardQuestCell.h"
 #include "ui/quest/RewardQuestListPanel.h"
 
@@ -98,6 +99,15 @@ TEST_F(RewardQuestWindowTest, RefreshesAskOnceAndThePaidOneNeedsTenDiamonds) {
     click(hall->getPaidButton());
     answerTipBox(true);
     EXPECT_EQ(sentBodies(), std::vector<std::string>{"01"});
+}
+
+TEST_F(RewardQuestWindowTest, TheHelpButtonOpensTheHallsHelpPage) {
+    RewardQuestWindow* hall = openHall();
+    click(hall->getHelpButton());
+    auto* help = engine::testing::findByType<ui::help::HelpWindow>(scene);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getHelpType(), ui::help::HELP_REWARD_QUEST);
+    EXPECT_EQ(help->getTitleLabel()->getText(), "Help 6");
 }
 
 // Mend: only a new countdown allows the next automatic refresh, not any cooldown update.

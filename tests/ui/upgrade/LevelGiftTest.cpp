@@ -13,9 +13,11 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "shared/Retainer.h"
 #include "shared/function.h"
 #include "support/GrowthWindowFixture.h"
 #include "support/LogLines.h"
+#include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/Button.h"
@@ -166,6 +168,25 @@ TEST_F(LevelGiftTest, ANoticeRemovedOtherwiseEndsItsMessage) {
     EXPECT_TRUE(notice->isDone());
     EXPECT_FALSE(held());
     notice->release();
+}
+
+// Mend: a notice or gift whose window cannot be built (its art missing) ends at once; it held the
+// popup queue and the tutorial for good.
+TEST_F(GiftAtThirtyTest, ANoticeOrGiftWithoutItsWindowEndsAtOnce) {
+    engine::testing::resetResources();
+    engine::testing::setStrictResources();
+    for (scene::MessageInterface* message :
+         {static_cast<scene::MessageInterface*>(LevelUpMessage::create(11)), static_cast<scene::MessageInterface*>(GiftMessage::create(30))}) {
+        dal::gNovice->waitingQuestUpdate = true;
+        const shared::Retainer keep(message);
+        message->onExecute();
+        EXPECT_EQ(shown<LevelUpWindow>(), nullptr);
+        EXPECT_EQ(shown<GiftWindow>(), nullptr);
+        EXPECT_TRUE(message->isDone());
+        EXPECT_FALSE(held());
+    }
+    EXPECT_TRUE(support::loggedStartingWith("level-up notice of level 11: its window could not be made"));
+    EXPECT_TRUE(support::loggedStartingWith("level gift of level 30: its window could not be made"));
 }
 
 TEST_F(LastGiftTest, TheLastGiftClosesOnTake) {

@@ -36,6 +36,7 @@ protected:
     ui::story::StoryWindow* openStory(NoviceActiveStory* guide) {
         EXPECT_FALSE(swallowed(guide, city->getMenuLayer()->getItem(scene::main::MainMenuLayer::ITEM_STORY)));
         TestClock::advance(0.1f);
+        deliver("");  // the window's lists are in: a late answer would rebuild it under the taps
         return onScene<ui::story::StoryWindow>();
     }
     shared::Retainer held;

@@ -6,6 +6,7 @@
 
 #include "dal/Novice.h"
 #include "engine/Log.h"
+#include "scene/main/MainCityLayer.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
 #include "shared/Retainer.h"
@@ -13,6 +14,7 @@
 #include "support/LogLines.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "ui/weaknovice/BuildingOpenBase.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/NoviceHoroscope.h"
 
@@ -93,13 +95,31 @@ TEST_F(WeakNoviceMessageTest, CardTypesShowTheirCard) {
     }
 }
 
-TEST_F(WeakNoviceMessageTest, TypesWithoutTheirGuideYetEndLoggedAndUnflagged) {
-    dal::gNovice->flags.reset(dal::WEAK_NOVICE_ARENA_OPEN);
-    engine::logcapture::clear();
-    WeakNoviceMessage* entry = run(dal::WEAK_NOVICE_ARENA_OPEN);
-    EXPECT_TRUE(entry->isDone());
-    EXPECT_TRUE(support::logged("feature guide 4: not built yet, finished"));
-    EXPECT_FALSE(dal::gNovice->checkWeakNovice(dal::WEAK_NOVICE_ARENA_OPEN));
+TEST_F(WeakNoviceMessageTest, BuildingRevealTypesShowTheirGuideOnTheirLayer) {
+    struct Case {
+        dal::WeakNoviceType type;
+        bool onCityLayer;
+    };
+    const Case cases[] = {{dal::WEAK_NOVICE_ARENA_OPEN, true},       {dal::WEAK_NOVICE_WAREHOUSE_OPEN, true},
+                          {dal::WEAK_NOVICE_TECHNOLOGY_OPEN, true},  {dal::WEAK_NOVICE_MAZE_OPEN, true},
+                          {dal::WEAK_NOVICE_REWARD_HALL_OPEN, false}, {dal::WEAK_NOVICE_SLAVE_OPEN, false}};
+    // The warehouse guide needs its quest unfinished.
+    deliver(R"({"message": "quests", "quests": [{"id": 1026, "progress": 0, "target": 1}]})");
+    for (const Case& c : cases) {
+        dal::gNovice->flags.reset();
+        WeakNoviceMessage* entry = run(c.type);
+        engine::Node* layer = c.onCityLayer ? static_cast<engine::Node*>(city->getCityLayer())
+                                            : static_cast<engine::Node*>(city->getMenuLayer());
+        ui::weaknovice::BuildingOpenBase* guide = nullptr;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* found = dynamic_cast<ui::weaknovice::BuildingOpenBase*>(child)) guide = found;
+        ASSERT_NE(guide, nullptr) << c.type;
+        EXPECT_EQ(guide->getType(), c.type);
+        EXPECT_FALSE(entry->isDone()) << c.type << ": the entry waits for the guide";
+        guide->finish();
+        EXPECT_TRUE(entry->isDone()) << c.type;
+        EXPECT_TRUE(dal::gNovice->checkWeakNovice(c.type)) << c.type;
+    }
 }
 
 TEST_F(WeakNoviceMessageTest, WithoutTheMainCityNothingStarts) {
