@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
 #include "scene/SceneMgr.h"
 #include "scene/main/MainMenuLayer.h"
@@ -34,6 +35,9 @@ struct TourGuide {
     const char* command;
     // Returns what must stay alive while the guide runs, or null.
     engine::Object* (*raise)();
+    // Taps the guide's step where the hole's centre is not the control (a tab, a cell, a drag);
+    // false leaves the tap to the hole's centre.
+    bool (*tap)(WeakNoviceBase* guide) = nullptr;
 };
 
 engine::Object* showOnCityMenu(WeakNoviceBase* guide) {
@@ -84,8 +88,6 @@ GuideTourWalk* GuideTourWalk::create() { return engine::autoreleased(new GuideTo
 void GuideTourWalk::start(const std::string& screenshots, const Done& done) {
     screenshots_ = screenshots;
     done_ = done;
-    // the login's popups would hold the popup queue the quest guides start from
-    scene::SceneMgr::closeAllBaseWindows();
     engine::Director::getInstance()->getScheduler()->schedule(this, &GuideTourWalk::look, kLookInterval, false);
     engine::log("demo: guide tour: %zu guides to meet", kTourSize);
 }
@@ -94,12 +96,25 @@ void GuideTourWalk::look(float dt) {
     if (index_ == kTourSize) return finish();
     waited_ += dt;
     pause_ -= dt;
+    if (!settled_) return settle();
     if (!raised_) return raiseNext();
     if (pause_ > 0) return;
     WeakNoviceBase* guide = shownGuide();
     if (guide) return walkGuide(guide);
     if (seen_) return endGuide("walked through to its end", true);
     if (waited_ > kStallSeconds) endGuide("did not show: left out", false);
+}
+
+void GuideTourWalk::settle() {
+    const scene::MessageQueue* queue = scene::MessageQueue::instanceIfExists();
+    if (queue && queue->isScheduled() && waited_ < kStallSeconds) {
+        // a popup's window closing ends its queue entry
+        scene::SceneMgr::closeAllBaseWindows();
+        return;
+    }
+    engine::log("demo: guide tour: the login's popups %s after %.0f s", queue && queue->isScheduled() ? "still hold the queue" : "are over",
+                static_cast<double>(waited_));
+    settled_ = true;
 }
 
 void GuideTourWalk::raiseNext() {
@@ -144,11 +159,12 @@ engine::Point GuideTourWalk::holeCentre(WeakNoviceBase* guide) {
 }
 
 void GuideTourWalk::tapThrough(WeakNoviceBase* guide) {
+    pause_ = kTapPause;
+    if (kTour[index_].tap && kTour[index_].tap(guide)) return;
     const engine::Point at = holeCentre(guide);
     const engine::Point centre = screenCentre();
     const char* what = at.x == centre.x && at.y == centre.y ? "the screen" : "the hole";
     TouchInput::tap(at);
-    pause_ = kTapPause;
     engine::log("demo: guide tour: %s step %d: tapped %s at (%.0f, %.0f)", kTour[index_].name, steps_, what,
                 static_cast<double>(at.x), static_cast<double>(at.y));
 }

@@ -33,6 +33,9 @@ public:
 
 private:
     void look(float dt);
+    // Before the first guide: the login's popups (a level gift, the sign-in) are closed until the
+    // popup queue the quest guides start from is free.
+    void settle();
     void raiseNext();
     void walkGuide(ui::weaknovice::WeakNoviceBase* guide);
     // One tap on the guide's hole, its card or its bubble.
@@ -44,6 +47,7 @@ private:
 
     std::string screenshots_;
     std::size_t index_ = 0;
+    bool settled_ = false;
     bool raised_ = false;
     bool seen_ = false;
     engine::Point hole_;
