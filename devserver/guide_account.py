@@ -3,7 +3,8 @@ for the one-shot feature guides. Each account (by character uid) keeps its store
 connections, as the new-character scenario's do: the guide flags (1203 in, 1202 at login), the
 level and the quests. The account's "start" fields given before the first login (quests, flags,
 bag, buildings...) seed the store; later logins of the same uid keep what the store holds.
-Commands: {"cmd": "guide_quest", "quest": n, "progress": n, "target": n} lists a new quest (900);
+Commands: {"cmd": "guide_quest", "quest": n, "progress": n, "target": n, "closed": 0|1} lists a new quest
+or updates a listed one (900);
 {"cmd": "guide_level", "level": n} raises the level with its notice (21). A reply module's
 GUIDE_HANDLERS (request opcode -> handler) answer only on this account."""
 import importlib
@@ -30,7 +31,8 @@ class GuideAccount(new_character.NewCharacter):
         return store
 
     def add_quest(self, request):
-        quest = {"id": request["quest"], "progress": request.get("progress", 0), "target": request.get("target", 1)}
+        quest = {"id": request["quest"], "progress": request.get("progress", 0), "target": request.get("target", 1),
+                 "closed": request.get("closed", 0)}
         quests = self.start()["quests"]
         quests[:] = [q for q in quests if q["id"] != quest["id"]] + [quest]
         return [{"message": "quests", "quests": [quest]}]

@@ -1082,6 +1082,13 @@ NOVICE_WALK_PICTURES = [('ui/spell/icon/%d.png' % spell, 64, 64, fill) for spell
     ('ui/common/slot_bg.png', 90, 90, (50, 45, 60))]
 
 
+# The guide tour's windows: the quest window's title and frames, the workshop's title.
+GUIDE_TOUR_PICTURES = [
+    ('ui/quest/title.png', 200, 50, (200, 160, 80)), ('ui/quest/left.png', 250, 430, (60, 50, 40)),
+    ('ui/quest/content.png', 620, 430, (70, 58, 45)), ('ui/quest/name_bg.png', 230, 50, (120, 100, 60)),
+    ('ui/workshop/title_label.png', 200, 50, (200, 160, 80))]
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -1120,6 +1127,7 @@ def main():
     write_leftovers()
     write_guides()
     write_images(NOVICE_WALK_PICTURES)
+    write_images(GUIDE_TOUR_PICTURES)
 
 
 if __name__ == '__main__':
