@@ -15,6 +15,7 @@
 #include "scene/main/MainMenuLayer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
+#include "ui/TipBox.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
@@ -186,6 +187,8 @@ void GuideTourWalk::endGuide(const char* outcome, bool walked) {
     if (walked) ++walked_;
     held_ = shared::Retainer();
     scene::SceneMgr::closeAllBaseWindows();
+    // a message box a stalled guide left would take the next guide's touches
+    if (auto* box = SceneWalk::shown<ui::TipBox>()) box->removeFromParent();
     raised_ = false;
     ++index_;
 }
