@@ -39,10 +39,11 @@ struct TourGuide {
     // Taps the guide's step where the hole's centre is not the control (a tab, a cell, a drag);
     // false leaves the tap to the hole's centre.
     bool (*tap)(WeakNoviceBase* guide) = nullptr;
-    // Sent to the guide server once the guide is over (its quest closed, so the quest track
-    // shows the next guide's quest).
-    const char* after = nullptr;
 };
+
+// Once a guide raised by the server is over its quest is closed, so the quest track shows the
+// next guide's quest.
+constexpr const char* kCloseQuests = R"({"cmd": "guide_quests_closed"})";
 
 engine::Object* showOnCityMenu(WeakNoviceBase* guide) {
     guide->show(engine::testing::findByType<scene::main::MainMenuLayer>(engine::testing::runningScene()));
@@ -50,22 +51,14 @@ engine::Object* showOnCityMenu(WeakNoviceBase* guide) {
 }
 
 const TourGuide kTour[] = {
-    {"QuestIcon", R"({"cmd": "guide_quest", "quest": 1007, "target": 1})", nullptr, nullptr,
-     R"({"cmd": "guide_quest", "quest": 1007, "progress": 1, "target": 1, "closed": 1})"},
-    {"NoviceFriend", R"({"cmd": "guide_quest", "quest": 1016, "target": 1})", nullptr, nullptr,
-     R"({"cmd": "guide_quest", "quest": 1016, "progress": 1, "target": 1, "closed": 1})"},
-    {"StrengthWeapon", R"({"cmd": "guide_quest", "quest": 1012, "target": 3})", nullptr, nullptr,
-     R"({"cmd": "guide_quest", "quest": 1012, "progress": 3, "target": 3, "closed": 1})"},
-    {"NoviceInlay", R"({"cmd": "guide_quest", "quest": 1503, "target": 3})", nullptr, nullptr,
-     R"({"cmd": "guide_quest", "quest": 1503, "progress": 3, "target": 3, "closed": 1})"},
-    {"NoviceWash", R"({"cmd": "guide_quest", "quest": 1507, "target": 3})", nullptr, nullptr,
-     R"({"cmd": "guide_quest", "quest": 1507, "progress": 3, "target": 3, "closed": 1})"},
-    {"NoviceMakeStone", R"({"cmd": "guide_quest", "quest": 1505, "target": 3})", nullptr, nullptr,
-     R"({"cmd": "guide_quest", "quest": 1505, "progress": 3, "target": 3, "closed": 1})"},
-    {"NoviceMakeEquip", R"({"cmd": "guide_quest", "quest": 1021, "target": 3})", nullptr, nullptr,
-     R"({"cmd": "guide_quest", "quest": 1021, "progress": 3, "target": 3, "closed": 1})"},
-    {"NoviceStorySweep", R"({"cmd": "guide_quest", "quest": 1209, "target": 1})", nullptr, nullptr,
-     R"({"cmd": "guide_quest", "quest": 1209, "progress": 1, "target": 1, "closed": 1})"},
+    {"QuestIcon", R"({"cmd": "guide_quest", "quest": 1007, "target": 1})", nullptr},
+    {"NoviceFriend", R"({"cmd": "guide_quest", "quest": 1016, "target": 1})", nullptr},
+    {"StrengthWeapon", R"({"cmd": "guide_quest", "quest": 1012, "target": 3})", nullptr},
+    {"NoviceInlay", R"({"cmd": "guide_quest", "quest": 1503, "target": 3})", nullptr},
+    {"NoviceWash", R"({"cmd": "guide_quest", "quest": 1507, "target": 3})", nullptr},
+    {"NoviceMakeStone", R"({"cmd": "guide_quest", "quest": 1505, "target": 3})", nullptr},
+    {"NoviceMakeEquip", R"({"cmd": "guide_quest", "quest": 1021, "target": 3})", nullptr},
+    {"NoviceStorySweep", R"({"cmd": "guide_quest", "quest": 1209, "target": 1})", nullptr},
     {"NoviceActiveStory", nullptr, []() -> engine::Object* {
          scene::Monitor::getInstance()->onGiftMsgEnd(27);
          return nullptr;
@@ -183,7 +176,7 @@ void GuideTourWalk::tapThrough(WeakNoviceBase* guide) {
 
 void GuideTourWalk::endGuide(const char* outcome, bool walked) {
     engine::log("demo: guide tour: %s %s after %d steps", kTour[index_].name, outcome, steps_);
-    if (kTour[index_].after) engine::log("%s%s", kServerCommand, kTour[index_].after);
+    if (kTour[index_].command) engine::log("%s%s", kServerCommand, kCloseQuests);
     if (walked) ++walked_;
     held_ = shared::Retainer();
     scene::SceneMgr::closeAllBaseWindows();

@@ -76,11 +76,12 @@ novice_port=$(port_of "$work/novice.out")
 # A third account on the guide area's server, past the tutorial, for the guide tour: the friend
 # feature open (guide 19) and auto fight learned (26), in a guild, with a wallet, a weapon and
 # armour, gems and materials in the bag for the workshop guides (bound, so strengthening asks no
-# confirmation; an axe with an open hole and washable attributes, HP gemstones), the first two stages passed and energy for the sweep guide.
+# confirmation; an axe with an open hole and washable attributes, HP gemstones), the first stages
+# passed, energy and gold for the sweep guide.
 # Level 35 opens every workshop tab and raises no guide at the login, its level gifts are taken
 # and today is signed: no login popup holds the popup queue.
 guide_account='{"result": 1, "character": {"uid": 3003, "nickname": "Guide", "level": 35, "guild_id": 7, "guild_name": "Owls",
- "gold": 5000, "crystal": 1000, "diamonds": 1000, "energy": 60},
+ "gold": 100000, "crystal": 1000, "diamonds": 1000, "energy": 60},
  "start": {"flags": [19, 26], "level_gift": 30, "sign": {"days": 1, "today": true},
   "stories": [{"id": 1, "grade": 3}, {"id": 2, "grade": 3}],
   "bag": [{"tplid": 1002, "grid": 20, "uid": 41, "bound": true}, {"tplid": 1001, "grid": 21, "uid": 42, "bound": true},
