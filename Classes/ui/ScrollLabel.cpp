@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "shared/StringUtils.h"
+#include "ui/DigitLabel.h"
 
 namespace ui {
 
@@ -94,8 +95,7 @@ void ScrollLabel::fillValues() {
 void ScrollLabel::addValueLabels(float height) {
     for (size_t i = 0; i < values.size(); ++i) {
         const std::string shown = values[i] == kEmptySlot ? "" : values[i];
-        engine::CharMapLabel* label = engine::CharMapLabel::create(shown, "ui/chars/scrolllabel_number.png", 31, 42, '0');
-        if (label == nullptr) continue;
+        engine::CharMapLabel* label = DigitLabel::create(shown, "ui/chars/scrolllabel_number.png", 31, 42, '0');
         label->setPosition(53 + kSlotWidth * static_cast<float>(i), height);
         label->setScale(kLabelScale);
         label->setAnchorPoint(engine::Point(0.5f, 0.5f));

@@ -18,6 +18,7 @@
 #include "engine/TouchDispatcher.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
@@ -164,7 +165,7 @@ engine::Label* SweepWindowBase::addRunningLine(const char* caption) { return add
 void SweepWindowBase::addRunCountLine(const char* image, const char* caption, bool captionFirst) {
     engine::Label* words = addRunningLine(image);
     words->setText(caption);
-    runCountLabel = engine::CharMapLabel::create("0", "ui/chars/sweep_count.png", 16, 20, '0');
+    runCountLabel = DigitLabel::create("0", "ui/chars/sweep_count.png", 16, 20, '0');
     runCountLabel->setAnchorPoint(engine::Point(0, 0.5f));
     runningLines->addChild(runCountLabel);
     const float y = words->getPositionY();

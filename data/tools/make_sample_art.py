@@ -1098,6 +1098,17 @@ GUIDE_TOUR_PICTURES = [
 GUIDE_TOUR_DIGITS = [('ui/chars/sweep_count.png', 16, 20)]
 
 
+# The digit strips of the recharge, level gift, level-up, story settlement, bounty quest and VIP
+# windows, at the cell sizes the windows give.
+WINDOW_DIGITS = [('ui/chars/charge_diamond_num.png', 17, 25), ('ui/chars/gift_level_num.png', 16, 24),
+                 ('ui/chars/level_up_num.png', 60, 61), ('ui/chars/map_exp_nums.png', 18, 20),
+                 ('ui/chars/quest_times_num_list.png', 18, 23), ('ui/chars/week_level_number.png', 16, 18)]
+
+
+def write_window_digits():
+    write_digits(WINDOW_DIGITS)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write_start_up()
@@ -1138,6 +1149,7 @@ def main():
     write_images(NOVICE_WALK_PICTURES)
     write_images(GUIDE_TOUR_PICTURES)
     write_digits(GUIDE_TOUR_DIGITS)
+    write_window_digits()
 
 
 if __name__ == '__main__':

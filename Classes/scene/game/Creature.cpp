@@ -34,6 +34,7 @@
 #include "scene/game/UICritText.h"
 #include "scene/game/UIDamageImmuneText.h"
 #include "scene/game/UIDamagePassiveText.h"
+#include "ui/DigitLabel.h"
 
 namespace scene::game {
 
@@ -235,8 +236,7 @@ void Creature::initHpAndMaxHp(std::uint32_t hp, std::uint32_t maxHp) {
 }
 
 engine::Node* Creature::createNumber(const std::string& text, const char* sheet) {
-    engine::Node* label = engine::CharMapLabel::create(text, sheet, 34, 35, '0');
-    return label ? label : engine::RgbaNode::create();
+    return ui::DigitLabel::create(text, sheet, 34, 35, '0');
 }
 
 engine::Node* Creature::damageLabel(std::uint32_t shown, entities::DamageType flags) {

@@ -6,6 +6,7 @@
 #include "engine/CharMapLabel.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
+#include "ui/DigitLabel.h"
 
 namespace scene::game {
 
@@ -58,8 +59,7 @@ void GameBuffIcon::resetBuff(entities::GameBuffType type, std::uint16_t stack) {
     }
     const std::string text = std::to_string(stack);
     if (auto* label = dynamic_cast<engine::CharMapLabel*>(number_)) return label->setText(text);
-    number_ = engine::CharMapLabel::create(text, "ui/chars/main_number.png", 12, 18, '0');
-    if (number_ == nullptr) number_ = engine::Node::create();
+    number_ = ui::DigitLabel::create(text, "ui/chars/main_number.png", 12, 18, '0');
     number_->setScale(1.6f);
     number_->setAnchorPoint(engine::Point(1, 0));
     number_->setPosition(engine::Point(getContentSize().width - 3, 0));

@@ -15,6 +15,7 @@
 #include "scene/game/FunctionCall.h"
 #include "scene/game/Game.h"
 #include "scene/game/SpellText.h"
+#include "ui/DigitLabel.h"
 #include "ui/LabelAlterInterval.h"
 
 namespace scene::game {
@@ -54,8 +55,7 @@ bool SpellGrid::initWithSpellId(std::uint8_t slot, const entities::SpellbarItmeI
     sweep_->setReverseDirection(true);
     sweep_->setVisible(false);
     addChild(sweep_);
-    engine::CharMapLabel* number = engine::CharMapLabel::create("0", "ui/chars/game_cd.png", 28, 28, '0');
-    cdNumber_ = number ? static_cast<engine::Node*>(number) : engine::RgbaNode::create();
+    cdNumber_ = ui::DigitLabel::create("0", "ui/chars/game_cd.png", 28, 28, '0');
     cdNumber_->setAnchorPoint(engine::Point(0.5f, 0.5f));
     cdNumber_->setVisible(false);
     addChild(cdNumber_);

@@ -3,6 +3,7 @@
 #include "engine/CharMapLabel.h"
 #include "engine/Sprite.h"
 #include "scene/game/Game.h"
+#include "ui/DigitLabel.h"
 
 namespace scene::game {
 
@@ -11,8 +12,7 @@ bool UIDamageText::initWithParts(const std::string& amount, const char* badge, c
     setOpacityCascades(true);
     badge_ = Game::createSprite(badge);
     addChild(badge_);
-    number_ = engine::CharMapLabel::create(amount, digits, 34, 35, '0');
-    if (number_ == nullptr) number_ = engine::RgbaNode::create();
+    number_ = ui::DigitLabel::create(amount, digits, 34, 35, '0');
     number_->setAnchorPoint(engine::Point(0, 0.5f));
     number_->setPosition(engine::Point(NumberX, 0));
     addChild(number_);

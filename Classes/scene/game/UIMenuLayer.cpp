@@ -20,6 +20,7 @@
 #include "scene/game/Game.h"
 #include "scene/game/Player.h"
 #include "scene/game/SpellGrid.h"
+#include "ui/DigitLabel.h"
 #include "ui/LabelAlterInterval.h"
 
 namespace scene::game {
@@ -66,8 +67,7 @@ bool UIMenuLayer::init(Game& field) {
     mpBar_->setPercentage(0);
     mpBar_->setPosition(engine::Point(133, -57));
     addChild(mpBar_, -1);
-    engine::CharMapLabel* number = engine::CharMapLabel::create("0", "ui/chars/game_mp.png", 18, 20, '0');
-    mpNumber_ = number ? static_cast<engine::Node*>(number) : engine::RgbaNode::create();
+    mpNumber_ = ui::DigitLabel::create("0", "ui/chars/game_mp.png", 18, 20, '0');
     mpNumber_->setAnchorPoint(engine::Point(0.5f, 0.5f));
     mpNumber_->setPosition(engine::Point(-103, -57));
     addChild(mpNumber_);

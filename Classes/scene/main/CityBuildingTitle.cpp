@@ -3,6 +3,7 @@
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "ui/DigitLabel.h"
 
 namespace scene::main {
 
@@ -25,8 +26,8 @@ bool CityBuildingTitle::initWithTitleAndLevel(const std::string& title, std::int
     if (!engine::Node::init()) return false;
     setAnchorPoint(engine::Point(0.5f, 0.5f));
     background = engine::Sprite::create("scene/main/building/title_bg.png");
-    levelNumber = engine::CharMapLabel::create("1", "ui/chars/building_level_num.png", 14, 18, '0');
-    if (!background || !levelNumber) return false;
+    levelNumber = ui::DigitLabel::create("1", "ui/chars/building_level_num.png", 14, 18, '0');
+    if (!background) return false;
     addChild(background);
     lvlLabel = engine::Label::create("Lvl ", "HelveticaNeue-Bold", 24);
     lvlLabel->setColor(kTitleColour);

@@ -12,6 +12,7 @@
 #include "shared/MachTimer.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/energy/EnergyWindow.h"
 
 namespace scene::main {
@@ -75,8 +76,8 @@ void EnergyGiftBag::updateTime(float /*dt*/) {
     }
     if (!countdown) {
         countdownBackground = engine::Sprite::create("scene/main/menu/energy_gift_bg.png");
-        countdown = engine::CharMapLabel::create("00:00:00", "ui/chars/main_time_chars.png", 13, 16, '0');
-        if (!countdownBackground || !countdown) return;
+        countdown = ui::DigitLabel::create("00:00:00", "ui/chars/main_time_chars.png", 13, 16, '0');
+        if (!countdownBackground) return;
         countdown->setAnchorPoint(engine::Point(0.5f, 0.5f));
         countdown->setScale(0.8f);
         addChild(countdownBackground);

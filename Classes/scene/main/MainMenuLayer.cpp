@@ -51,6 +51,7 @@
 #include "shared/MachTimer.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/ProgressBar.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyWindow.h"
@@ -344,8 +345,7 @@ std::array<engine::CharMapLabel*, 2> MainMenuLayer::addFraction(const engine::Po
     panel->addChild(slash, 1);
     std::array<engine::CharMapLabel*, 2> digits{};
     for (int side = 0; side < 2; ++side) {
-        digits[side] = engine::CharMapLabel::create("0", "ui/chars/main_number.png", 12, 18, '0');
-        if (!digits[side]) continue;
+        digits[side] = ui::DigitLabel::create("0", "ui/chars/main_number.png", 12, 18, '0');
         digits[side]->setScale(0.8f);
         digits[side]->setAnchorPoint(engine::Point(side == 0 ? 1.0f : 0.0f, 0.5f));
         digits[side]->setPosition(engine::Point(at.x + (side == 0 ? -5 : 5), at.y));
@@ -375,11 +375,9 @@ void MainMenuLayer::buildCorner() {
     engine::Size plate = mallPlate->getContentSize();
     mallPlate->setPosition(engine::Point(window.width - plate.width / 2 - 2, window.height - plate.height / 2 - 2));
     addChild(mallPlate);
-    clock = engine::CharMapLabel::create("00:00:00", "ui/chars/main_time_chars.png", 13, 16, '0');
-    if (clock) {
-        clock->setPosition(engine::Point(28, plate.height - 23));
-        mallPlate->addChild(clock);
-    }
+    clock = ui::DigitLabel::create("00:00:00", "ui/chars/main_time_chars.png", 13, 16, '0');
+    clock->setPosition(engine::Point(28, plate.height - 23));
+    mallPlate->addChild(clock);
     ui::Button* mall = makeButton("scene/main/menu/btn_mall_n.png", "scene/main/menu/btn_mall_p.png", BUTTON_MALL);
     mall->setPosition(engine::Point(62, 62));
     mallPlate->addChild(mall);

@@ -11,6 +11,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
+#include "ui/DigitLabel.h"
 #include "ui/SpriteLoad.h"
 #include "entities/MapSettlementInfo.h"
 #include "entities/Enums.h"
@@ -41,8 +42,7 @@ N* placeLeft(engine::Node* parent, N* node, float x, float y) {
 }
 
 engine::Node* digits(std::uint32_t value) {
-    engine::Node* label = engine::CharMapLabel::create(std::to_string(value), kDigits, 18, 20, '0');
-    return label ? label : engine::Node::create();
+    return ui::DigitLabel::create(std::to_string(value), kDigits, 18, 20, '0');
 }
 
 std::string bonus(std::uint32_t value) { return "+" + std::to_string(value); }

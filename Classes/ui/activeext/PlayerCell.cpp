@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "entities/Enums.h"
 #include "shared/MachTimer.h"
+#include "ui/DigitLabel.h"
 
 namespace ui::activeext {
 
@@ -77,8 +78,7 @@ void PlayerCell::showRank(unsigned index) {
         addChild(badge);
         return;
     }
-    place = engine::CharMapLabel::create(std::to_string(index + 1), "ui/chars/range_cell_number_txt.png", 21, 26, '0');
-    if (!place) return;
+    place = DigitLabel::create(std::to_string(index + 1), "ui/chars/range_cell_number_txt.png", 21, 26, '0');
     place->setPosition(engine::Point(-240, middle));
     addChild(place);
 }

@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/BuffTipInfo.h"
@@ -76,7 +77,7 @@ bool BuffIcon::initWithBuffInfo(const entities::BuffInfo& info) {
         if (width > 0) iconButton->setScale(IconSize / width);
         addChild(iconButton);
     }
-    minutesLabel = engine::CharMapLabel::create("0", "ui/chars/main_number.png", 12, 18, '0');
+    minutesLabel = DigitLabel::create("0", "ui/chars/main_number.png", 12, 18, '0');
     minutesLabel->setAnchorPoint(engine::Point(1, 0));
     minutesLabel->setPosition(19, -19);
     addChild(minutesLabel);

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "entities/PlayerPublicInfo.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/TipText.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/ItemSlot.h"
@@ -105,7 +106,7 @@ engine::CharMapLabel* addScoreBar(engine::Node& panel, float y) {
     engine::Sprite* bar = bagSprite("ui/bag/score_bg1.png");
     bar->setPosition(0, y);
     panel.addChild(bar);
-    engine::CharMapLabel* label = engine::CharMapLabel::create("0", "ui/chars/bag_score_num.png", 18, 24, '0');
+    engine::CharMapLabel* label = DigitLabel::create("0", "ui/chars/bag_score_num.png", 18, 24, '0');
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(15, y - 8);
     panel.addChild(label);

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "scene/Monitor.h"
+#include "ui/DigitLabel.h"
 #include "ui/LabelAlterInterval.h"
 #include "ui/bag/BagArt.h"
 
@@ -47,7 +48,7 @@ bool ScoreAlterTip::initWithDuration(float seconds, int from, int to) {
     engine::Sprite* title = bagSprite("ui/bag/score_title.png");
     title->setPositionY(size.height / 2 - 5);
     addChild(title);
-    digits = engine::CharMapLabel::create(unsignedText(static_cast<unsigned>(from)), "ui/chars/score_num.png", 22, 22, '0');
+    digits = DigitLabel::create(unsignedText(static_cast<unsigned>(from)), "ui/chars/score_num.png", 22, 22, '0');
     digits->setAnchorPoint(engine::Point(0.5f, 0.5f));
     digits->setPositionY(-5);
     addChild(digits);

@@ -12,6 +12,7 @@
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipText.h"
 #include "ui/cdlist/FinishPrice.h"
@@ -100,13 +101,11 @@ void CDListWindow::initRow(int index, const char* goText, float goWidth) {
     row.status->setAnchorPoint(engine::Point(0, 0.5f));
     row.status->setPosition(-size.width / 2 + 40, y);
     addChild(row.status);
-    row.counter = engine::CharMapLabel::create("00:00:00", "ui/chars/cdlist_time_num.png", 20, 26, '0');
-    if (row.counter) {
-        row.counter->setAnchorPoint(engine::Point(1, 0.5f));
-        row.counter->setScale(0.65f);
-        row.counter->setPosition(53, y - (index < 2 ? 20 : 15));
-        addChild(row.counter);
-    }
+    row.counter = DigitLabel::create("00:00:00", "ui/chars/cdlist_time_num.png", 20, 26, '0');
+    row.counter->setAnchorPoint(engine::Point(1, 0.5f));
+    row.counter->setScale(0.65f);
+    row.counter->setPosition(53, y - (index < 2 ? 20 : 15));
+    addChild(row.counter);
     // A bound call moves on copy: each button gets its own.
     const auto handler = [this] { return shared::bind(&CDListWindow::onMenuClick, this); };
     row.go = Scale9Button::create(text(goText), goWidth, handler(), SCALE9_BUTTON_NORMAL);

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 
 namespace ui::charge {
@@ -44,12 +45,10 @@ bool ChargeItem::initWithMoney(int index, const ProductItemInfo& record, const C
     addChild(buyButton);
     const float middle = buyButton->getContentSize().height / 2;
     engine::CharMapLabel* value =
-        engine::CharMapLabel::create(std::to_string(product.value), "ui/chars/charge_diamond_num.png", 17, 25, '0');
-    if (value) {
-        value->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        value->setPosition(90, middle);
-        buyButton->addChild(value);
-    }
+        DigitLabel::create(std::to_string(product.value), "ui/chars/charge_diamond_num.png", 17, 25, '0');
+    value->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    value->setPosition(90, middle);
+    buyButton->addChild(value);
     engine::Sprite* diamonds = FrameSprite::create("ui/charge/txt_diamond.png");
     diamonds->setPosition(170, middle);
     buyButton->addChild(diamonds);

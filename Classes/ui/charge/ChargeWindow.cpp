@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "shared/function.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/TipBox.h"
@@ -58,12 +59,10 @@ bool ChargeWindow::init() {
     bar->setPositionY(-266);
     addChild(bar);
     const engine::Size barSize = bar->getContentSize();
-    diamondLabel = engine::CharMapLabel::create("0", "ui/chars/charge_diamond_num.png", 17, 25, '0');
-    if (diamondLabel) {
-        diamondLabel->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        diamondLabel->setPosition((barSize.width - 40) / 2 + 40, barSize.height / 2);
-        bar->addChild(diamondLabel);
-    }
+    diamondLabel = DigitLabel::create("0", "ui/chars/charge_diamond_num.png", 17, 25, '0');
+    diamondLabel->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    diamondLabel->setPosition((barSize.width - 40) / 2 + 40, barSize.height / 2);
+    bar->addChild(diamondLabel);
     dal::gCharacter->infoUpdateEvent.attach(shared::bind_observer(&ChargeWindow::uiUpdate, this, observer));
     uiUpdate();
     paymentInstance()->productListEvent.attach(shared::bind_observer(&ChargeWindow::productListUpdate, this, observer));
@@ -72,7 +71,7 @@ bool ChargeWindow::init() {
 }
 
 void ChargeWindow::uiUpdate() {
-    if (diamondLabel) diamondLabel->setText(std::to_string(dal::gCharacter->wallet.diamonds));
+    diamondLabel->setText(std::to_string(dal::gCharacter->wallet.diamonds));
 }
 
 void ChargeWindow::productListUpdate() {

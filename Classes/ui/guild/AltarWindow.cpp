@@ -16,6 +16,7 @@
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/RunningScene.h"
 #include "ui/SpriteLoad.h"
@@ -74,12 +75,10 @@ bool AltarWindow::init() {
     engine::Sprite* title = FrameSprite::create("ui/guild/altar_title.png");
     title->setPosition(kTitleX, kTitleY);
     addChild(title);
-    levelDigits = engine::CharMapLabel::create("0", "ui/chars/altar_level_txt.png", 15, 20, '0');
-    if (levelDigits) {
-        levelDigits->setAnchorPoint(engine::Point(0, 0.5f));
-        levelDigits->setPosition(title->getBoundingBox().maxX() + 10, kTitleY);
-        addChild(levelDigits);
-    }
+    levelDigits = DigitLabel::create("0", "ui/chars/altar_level_txt.png", 15, 20, '0');
+    levelDigits->setAnchorPoint(engine::Point(0, 0.5f));
+    levelDigits->setPosition(title->getBoundingBox().maxX() + 10, kTitleY);
+    addChild(levelDigits);
     engine::Label* remark = engine::Label::create(GameUtils::getLocalizedString("guild.altar.remark"), "HelveticaNeue", 20);
     remark->setColor(kRed);
     remark->setPosition(kTitleX, kTitleY - 32);
@@ -200,7 +199,7 @@ void AltarWindow::onRefresh() {
     const unsigned limit = row && row->param1 > 0 ? static_cast<unsigned>(row->param1) : 0u;
     const unsigned left = dal::gGuild ? dal::gGuild->blessingsLeft : 0u;
     const std::uint32_t points = ownContribution();
-    if (levelDigits) levelDigits->setText(std::to_string(static_cast<int>(level)));
+    levelDigits->setText(std::to_string(static_cast<int>(level)));
     remainLabel->setText(std::to_string(left) + "/" + std::to_string(limit));
     contributionLabel->setText(std::to_string(points));
     contributionLabel->setColor(kWhite);

@@ -11,6 +11,7 @@
 #include "entities/GuildMember.h"
 #include "entities/TemplateLoader.h"
 #include "shared/StringUtils.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/Scale9Button.h"
@@ -50,11 +51,9 @@ bool GuildBuilding::init() {
     engine::Sprite* background = FrameSprite::create("ui/guild/building_bg.png");
     background->setPositionY(-40);
     addChild(background);
-    levelDigits = engine::CharMapLabel::create("1", "ui/chars/level_number.png", 34, 35, '0');
-    if (levelDigits) {
-        levelDigits->setPosition(-360, 140);
-        addChild(levelDigits);
-    }
+    levelDigits = DigitLabel::create("1", "ui/chars/level_number.png", 34, 35, '0');
+    levelDigits->setPosition(-360, 140);
+    addChild(levelDigits);
     nameLabel = addFact("guild.ghmc", 150);
     chairmanLabel = addFact("guild.hzmc", 120);
     placeLabel = addFact("guild.ghpm", 90);
@@ -150,7 +149,7 @@ void GuildBuilding::onRefresh() {
     feeLabel->setText(GameUtils::formatLocalized("guild.whfy.weelk", "d", static_cast<int>(hallRow->param1)));
     contributionLabel->setText(shared::convertNum(own->contribution) + "/" + shared::convertNum(own->totalContribution));
     noticeLabel->setText(info.notice);
-    if (levelDigits) levelDigits->setText(std::to_string(info.level));
+    levelDigits->setText(std::to_string(info.level));
     if (info.owed != 0) showOwedAlert();
 }
 

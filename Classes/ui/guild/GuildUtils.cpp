@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "ui/BaseWindow.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/ScrollBar.h"
 #include "ui/TipText.h"
@@ -113,13 +114,11 @@ engine::Sprite* GuildUtils::levelTitle(const char* frame, engine::CharMapLabel**
     lv->setPosition(size.width + 10, size.height / 2);
     title->addChild(lv);
     float width = size.width + 10 + lv->getContentSize().width;
-    *digits = engine::CharMapLabel::create("0", "ui/chars/lv_number.png", 20, 24, '0');
-    if (*digits) {
-        (*digits)->setAnchorPoint(engine::Point(0, 0.5f));
-        (*digits)->setPosition(width + 5, size.height / 2);
-        title->addChild(*digits);
-        width += 5 + 2 * 20;
-    }
+    *digits = DigitLabel::create("0", "ui/chars/lv_number.png", 20, 24, '0');
+    (*digits)->setAnchorPoint(engine::Point(0, 0.5f));
+    (*digits)->setPosition(width + 5, size.height / 2);
+    title->addChild(*digits);
+    width += 5 + 2 * 20;
     title->setContentSize(engine::Size(width, size.height));
     return title;
 }

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "entities/HoroscopeTpl.h"
 #include "entities/TemplateLoader.h"
+#include "ui/DigitLabel.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipBox.h"
@@ -51,12 +52,10 @@ bool NatureWindow::init() {
     engine::Sprite* lv = fixedSprite("ui/spell/nature/Lv.png");
     lv->setPosition(300, 135);
     addChild(lv);
-    levelNumber = engine::CharMapLabel::create("0", "ui/chars/level_number.png", 34, 35, '0');
-    if (levelNumber) {
-        levelNumber->setAnchorPoint(engine::Point(0, 0.5f));
-        levelNumber->setPosition(300 + lv->getContentSize().width / 2 + 20, 135);
-        addChild(levelNumber);
-    }
+    levelNumber = DigitLabel::create("0", "ui/chars/level_number.png", 34, 35, '0');
+    levelNumber->setAnchorPoint(engine::Point(0, 0.5f));
+    levelNumber->setPosition(300 + lv->getContentSize().width / 2 + 20, 135);
+    addChild(levelNumber);
     goldNeed = costLabel(this, 37);
     expNeed = costLabel(this, -18);
     ownGold = costLabel(this, -122);
@@ -97,7 +96,7 @@ void NatureWindow::onItemsUI() {
 
 void NatureWindow::onRefresh() {
     const dal::Nature& nature = *dal::gNature;
-    if (levelNumber) levelNumber->setText(std::to_string(nature.natureLevel));
+    levelNumber->setText(std::to_string(nature.natureLevel));
     pointLabel->setText(std::to_string(nature.naturePoints));
     goldNeed->setText("0");
     expNeed->setText("0");

@@ -16,6 +16,7 @@
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipBox.h"
@@ -116,11 +117,9 @@ void RewardQuestWindow::layoutUI() {
     helpButton->setPosition(310, 215);
     helpButton->setClickRegionFactor(1.5f, DIRECTION_CENTER);
     addChild(helpButton);
-    freeCounter = engine::CharMapLabel::create("0", "ui/chars/quest_times_num_list.png", 18, 23, '0');
-    if (freeCounter) {
-        freeCounter->setPosition(385, -263);
-        addChild(freeCounter);
-    }
+    freeCounter = DigitLabel::create("0", "ui/chars/quest_times_num_list.png", 18, 23, '0');
+    freeCounter->setPosition(385, -263);
+    addChild(freeCounter);
 }
 
 void RewardQuestWindow::onEnter() {
@@ -138,7 +137,7 @@ void RewardQuestWindow::showAccepts() {
 }
 
 void RewardQuestWindow::showFreeCounter() {
-    if (freeCounter) freeCounter->setText(std::to_string(counterA(entities::CDLIST_BOUNTY_FREE_REFRESH)));
+    freeCounter->setText(std::to_string(counterA(entities::CDLIST_BOUNTY_FREE_REFRESH)));
 }
 
 void RewardQuestWindow::refreshQuest() {
@@ -149,7 +148,7 @@ void RewardQuestWindow::refreshQuest() {
     const bool freeLeft = counterA(entities::CDLIST_BOUNTY_FREE_REFRESH) > 0;
     const bool acceptsLeft = counterA(entities::CDLIST_BOUNTY_ACCEPT) != 0;
     freeButton->setVisible(acceptsLeft && freeLeft);
-    if (freeCounter) freeCounter->setVisible(acceptsLeft && freeLeft);
+    freeCounter->setVisible(acceptsLeft && freeLeft);
     paidButton->setVisible(acceptsLeft && !freeLeft);
     countdownSprite->setVisible(acceptsLeft);
     countdownLabel->setVisible(acceptsLeft);

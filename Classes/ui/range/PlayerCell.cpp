@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/Enums.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 
 namespace ui::range {
@@ -82,8 +83,7 @@ void PlayerCell::setRankMark(unsigned index) {
         return;
     }
     if (!rankDigits) {
-        rankDigits = engine::CharMapLabel::create("", "ui/chars/range_cell_number_txt.png", 21, 26, '0');
-        if (!rankDigits) return;
+        rankDigits = DigitLabel::create("", "ui/chars/range_cell_number_txt.png", 21, 26, '0');
         rankDigits->setAnchorPoint(engine::Point(0, 0.5f));
         rankDigits->setPosition(kRankX, middle);
         addChild(rankDigits);

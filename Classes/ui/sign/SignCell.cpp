@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "entities/QuestTpl.h"
 #include "scene/Monitor.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
@@ -52,11 +53,9 @@ void SignCell::layout() {
     engine::Sprite* icon = FrameSprite::create("ui/sign/days_icon.png");
     icon->setPosition(icon->getContentSize().width / 2 + 20, middle);
     addChild(icon);
-    dayLabel = engine::CharMapLabel::create("0", "ui/chars/sign_days_num.png", 14, 20, '0');
-    if (dayLabel) {
-        dayLabel->setPosition(75, middle - 10);
-        addChild(dayLabel);
-    }
+    dayLabel = DigitLabel::create("0", "ui/chars/sign_days_num.png", 14, 20, '0');
+    dayLabel->setPosition(75, middle - 10);
+    addChild(dayLabel);
     holder = engine::Sprite::create();
     holder->setPosition(200, middle);
     addChild(holder);
@@ -70,7 +69,7 @@ void SignCell::layout() {
 }
 
 void SignCell::setCellData(std::uint8_t day) {
-    if (dayLabel) dayLabel->setText(std::to_string(unsigned(day)));
+    dayLabel->setText(std::to_string(unsigned(day)));
     holder->removeAllChildren();
     while (engine::Node* old = getChildByTag(kSlotTag)) old->removeFromParent();
     addRewardSlots(day);

@@ -9,6 +9,7 @@
 #include "entities/CageItem.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/TipBox.h"
 #include "ui/bag/player/PlayerWindow.h"
@@ -110,13 +111,11 @@ void ExpPanle::initWithPanle() {
     engine::Sprite* workTime = FrameSprite::create("ui/slave/worktime.png");
     workTime->setPosition(-310, 5);
     addChild(workTime);
-    countdown = engine::CharMapLabel::create("00:00:00", "ui/chars/cdlist_time_num.png", 20, 26, '0');
-    if (countdown) {
-        countdown->setScale(0.8f);
-        countdown->setAnchorPoint(engine::Point(0, 0.5f));
-        SlaveUtils::placeBeside(countdown, workTime, 15);
-        addChild(countdown);
-    }
+    countdown = DigitLabel::create("00:00:00", "ui/chars/cdlist_time_num.png", 20, 26, '0');
+    countdown->setScale(0.8f);
+    countdown->setAnchorPoint(engine::Point(0, 0.5f));
+    SlaveUtils::placeBeside(countdown, workTime, 15);
+    addChild(countdown);
     engine::Sprite* workExp = FrameSprite::create("ui/slave/workexp.png");
     workExp->setPosition(0, 5);
     addChild(workExp);

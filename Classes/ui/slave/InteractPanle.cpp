@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
@@ -179,14 +180,12 @@ void InteractPanle::initWithCover() {
     coverCaption->setPosition(-80, -280);
     coverCaption->setVisible(false);
     addChild(coverCaption);
-    coverCountdown = engine::CharMapLabel::create("00:00:00", "ui/chars/cdlist_time_num.png", 20, 26, '0');
-    if (coverCountdown) {
-        coverCountdown->setScale(0.8f);
-        coverCountdown->setAnchorPoint(engine::Point(0, 0.5f));
-        SlaveUtils::placeBeside(coverCountdown, coverCaption, 10);
-        coverCountdown->setVisible(false);
-        addChild(coverCountdown);
-    }
+    coverCountdown = DigitLabel::create("00:00:00", "ui/chars/cdlist_time_num.png", 20, 26, '0');
+    coverCountdown->setScale(0.8f);
+    coverCountdown->setAnchorPoint(engine::Point(0, 0.5f));
+    SlaveUtils::placeBeside(coverCountdown, coverCaption, 10);
+    coverCountdown->setVisible(false);
+    addChild(coverCountdown);
 }
 
 void InteractPanle::onEnter() {

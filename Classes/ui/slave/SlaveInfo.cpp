@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
@@ -70,13 +71,10 @@ void SlaveInfo::buildCaptions() {
     engine::Sprite* time = FrameSprite::create("ui/slave/cd_txt.png");
     time->setPosition(-250, 65);
     addChild(time);
-    countdown = engine::CharMapLabel::create("00:00:00", "ui/chars/cdlist_time_num.png", 20, 26, '0');
-    if (!countdown) countdown = engine::CharMapLabel::create("00:00:00", "", 20, 26, '0');
-    if (countdown) {
-        countdown->setAnchorPoint(engine::Point(0, 0.5f));
-        SlaveUtils::placeBeside(countdown, time, 10);
-        addChild(countdown);
-    }
+    countdown = DigitLabel::create("00:00:00", "ui/chars/cdlist_time_num.png", 20, 26, '0');
+    countdown->setAnchorPoint(engine::Point(0, 0.5f));
+    SlaveUtils::placeBeside(countdown, time, 10);
+    addChild(countdown);
 }
 
 void SlaveInfo::buildButtons() {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "entities/BuildingTpl.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/TipText.h"
 #include "ui/tech/TechIcons.h"
 #include "ui/tech/UpgradeBox.h"
@@ -36,8 +37,8 @@ bool TechItem::initWithTypeAndLevel(entities::TechnologyType type, std::uint16_t
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_TECH);
     engine::Sprite* face = engine::Sprite::createWithFrameName("ui/tech/item_bg.png");
     engine::Sprite* slot = engine::Sprite::createWithFrameName("ui/common/slot_bg.png");
-    levelLabel = engine::CharMapLabel::create("0", "ui/chars/tech_level_num.png", 11, 14, '0');
-    if (!face || !slot || !levelLabel) return false;
+    levelLabel = DigitLabel::create("0", "ui/chars/tech_level_num.png", 11, 14, '0');
+    if (!face || !slot) return false;
     button = Button::create(face, nullptr, shared::bind(&TechItem::onIconClick, this));
     const engine::Size size = button->getContentSize();
     setContentSize(size);

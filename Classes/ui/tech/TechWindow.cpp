@@ -14,6 +14,7 @@
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/LayoutBox.h"
 #include "ui/cdlist/FinishPrice.h"
 #include "ui/tech/TechItem.h"
@@ -112,9 +113,8 @@ void TechWindow::initBottom() {
         crystal->setPosition(70, barSize.height / 2);
         bar->addChild(crystal);
     }
-    crystalLabel = engine::CharMapLabel::create(std::to_string(dal::gCharacter->wallet.crystal),
+    crystalLabel = DigitLabel::create(std::to_string(dal::gCharacter->wallet.crystal),
                                                 "ui/chars/tech_crystal_num.png", 20, 27, '0');
-    if (!crystalLabel) return;
     crystalLabel->setAnchorPoint(engine::Point(0, 0.5f));
     crystalLabel->setPosition(95, barSize.height / 2);
     bar->addChild(crystalLabel);

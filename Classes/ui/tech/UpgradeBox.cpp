@@ -13,6 +13,7 @@
 #include "entities/BuildingTpl.h"
 #include "entities/CDListInfo.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/TipText.h"
 #include "ui/cdlist/FinishPrice.h"
 #include "ui/tech/TechIcons.h"
@@ -122,8 +123,7 @@ void UpgradeBox::initInfo() {
         addChild(crystal);
         x += crystal->getContentSize().width + 5;
     }
-    costLabel = engine::CharMapLabel::create("0", "ui/chars/tech_btn_num.png", 22, 28, '0');
-    if (!costLabel) return;
+    costLabel = DigitLabel::create("0", "ui/chars/tech_btn_num.png", 22, 28, '0');
     costLabel->setAnchorPoint(engine::Point(0, 0.5f));
     costLabel->setPosition(x, -65);
     addChild(costLabel);

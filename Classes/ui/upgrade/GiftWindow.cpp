@@ -18,6 +18,7 @@
 #include "entities/QuestTpl.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/OpenWindow.h"
 #include "ui/LayoutBox.h"
 #include "ui/upgrade/GiftItem.h"
@@ -70,8 +71,7 @@ void GiftWindow::addCaption(bool due, std::uint16_t giftLevel) {
     caption->setPositionY(152);
     addChild(caption);
     engine::CharMapLabel* number =
-        engine::CharMapLabel::create(std::to_string(giftLevel), "ui/chars/gift_level_num.png", 16, 24, '0');
-    if (!number) return;
+        DigitLabel::create(std::to_string(giftLevel), "ui/chars/gift_level_num.png", 16, 24, '0');
     number->setAnchorPoint(engine::Point(0.5f, 0.5f));
     number->setPosition(engine::Point(due ? 280 : 142, caption->getContentSize().height / 2 + 3));
     caption->addChild(number);

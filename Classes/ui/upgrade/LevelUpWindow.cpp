@@ -20,6 +20,7 @@
 #include "scene/SceneMgr.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/OpenWindow.h"
 #include "ui/EffectPlayer.h"
 #include "ui/upgrade/LevelUpMessage.h"
@@ -134,8 +135,7 @@ void LevelUpWindow::addLevel() {
     second->setPosition(engine::Point(secondX, 171));
     addChild(second);
     const unsigned level = message ? message->getLevel() : dal::gCharacter->selfInfo.level;
-    engine::CharMapLabel* number = engine::CharMapLabel::create(std::to_string(level), "ui/chars/level_up_num.png", 60, 61, '0');
-    if (!number) return;
+    engine::CharMapLabel* number = DigitLabel::create(std::to_string(level), "ui/chars/level_up_num.png", 60, 61, '0');
     number->setAnchorPoint(engine::Point(0.5f, 0.5f));
     number->setPosition(engine::Point(secondX + second->getContentSize().width / 2 + number->getContentSize().width / 2, 171));
     number->setScale(2.5f);

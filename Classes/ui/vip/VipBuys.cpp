@@ -17,6 +17,7 @@
 #include "entities/TemplateLoader.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/ProgressBar.h"
@@ -38,8 +39,7 @@ const engine::Rgb kYellow{255, 255, 0};
 const engine::Rgb kGreen{0, 255, 0};
 
 engine::CharMapLabel* digits(float x, float y, const engine::Point& anchor) {
-    engine::CharMapLabel* label = engine::CharMapLabel::create("0", "ui/chars/main_number.png", 12, 18, '0');
-    if (!label) return nullptr;
+    engine::CharMapLabel* label = DigitLabel::create("0", "ui/chars/main_number.png", 12, 18, '0');
     label->setScale(0.8f);
     label->setAnchorPoint(anchor);
     label->setPosition(x, y);

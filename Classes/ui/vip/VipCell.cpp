@@ -5,6 +5,7 @@
 #include "engine/CharMapLabel.h"
 #include "engine/FrameCache.h"
 #include "engine/Sprite.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 
 namespace ui::vip {
@@ -35,18 +36,16 @@ bool VipCell::initWithIndex(unsigned index) {
     engine::Sprite* vipText = FrameSprite::create("ui/vip/vip_txt.png");
     vipText->setPosition(size.width / 2 - 18, size.height / 2);
     addChild(vipText);
-    levelLabel = engine::CharMapLabel::create("1", "ui/chars/week_level_number.png", 16, 18, '0');
-    if (levelLabel) {
-        levelLabel->setPosition(vipText->getPositionX() + 30, size.height / 2 - 10);
-        addChild(levelLabel);
-    }
+    levelLabel = DigitLabel::create("1", "ui/chars/week_level_number.png", 16, 18, '0');
+    levelLabel->setPosition(vipText->getPositionX() + 30, size.height / 2 - 10);
+    addChild(levelLabel);
     setLevelIndex(index);
     return true;
 }
 
 void VipCell::setLevelIndex(unsigned index) {
     setIndex(index);
-    if (levelLabel) levelLabel->setText(std::to_string(index + 1));
+    levelLabel->setText(std::to_string(index + 1));
     setSelected(false);
 }
 

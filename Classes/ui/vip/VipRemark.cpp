@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/ScrollBar.h"
 #include "ui/vip/VipCell.h"
@@ -66,11 +67,9 @@ bool VipRemark::init() {
     vipText->setAnchorPoint(engine::Point(0, 0.5f));
     vipText->setPosition(icon->getBoundingBox().maxX() + 15, -20);
     addChild(vipText);
-    headerLevel = engine::CharMapLabel::create("1", "ui/chars/week_level_number.png", 16, 18, '0');
-    if (headerLevel) {
-        headerLevel->setPosition(vipText->getBoundingBox().maxX() + 23, -30);
-        addChild(headerLevel);
-    }
+    headerLevel = DigitLabel::create("1", "ui/chars/week_level_number.png", 16, 18, '0');
+    headerLevel->setPosition(vipText->getBoundingBox().maxX() + 23, -30);
+    addChild(headerLevel);
     content = engine::Node::create();
     content->setContentSize(engine::Size(200, 300));
     content->setAnchorPoint(engine::Point(0, 1));
@@ -112,7 +111,7 @@ void VipRemark::cellTouched(engine::TableView* view, engine::TableCell* touched)
 void VipRemark::showLevel(unsigned level) {
     shownLevel = level;
     content->removeAllChildren();
-    if (headerLevel) headerLevel->setText(std::to_string(level));
+    headerLevel->setText(std::to_string(level));
     const unsigned lines = lineCount(level);
     for (unsigned i = 1; i <= lines; ++i) {
         const std::string key = "vip_level_txt" + std::to_string(level) + "_" + std::to_string(i);

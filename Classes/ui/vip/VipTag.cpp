@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/bag/BagArt.h"
 
 namespace ui::vip {
@@ -31,8 +32,8 @@ bool VipTag::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     button = Button::create(picture(NormalFrame, false), picture(SelectedFrame, false),
                             Button::Handler(shared::bind(&VipTag::onClick, this)));
-    levelLabel = engine::CharMapLabel::create("0", "ui/chars/vip_level_num.png", 23, 22, '0');
-    if (!button || !levelLabel) {
+    levelLabel = DigitLabel::create("0", "ui/chars/vip_level_num.png", 23, 22, '0');
+    if (!button) {
         engine::log("vip badge: its pictures are missing");
         return false;
     }

@@ -18,6 +18,7 @@
 #include "entities/QuestTpl.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/vip/WeekItem.h"
@@ -96,12 +97,10 @@ engine::CharMapLabel* VipWeek::levelDigits(float y) {
     engine::Sprite* vipText = FrameSprite::create("ui/vip/vip_txt.png");
     vipText->setPosition(-250, y);
     addChild(vipText);
-    engine::CharMapLabel* digits = engine::CharMapLabel::create("0", "ui/chars/week_level_number.png", 16, 18, '0');
-    if (digits) {
-        digits->setAnchorPoint(engine::Point(0, 0.5f));
-        digits->setPosition(vipText->getBoundingBox().maxX() + 5, y - 10);
-        addChild(digits);
-    }
+    engine::CharMapLabel* digits = DigitLabel::create("0", "ui/chars/week_level_number.png", 16, 18, '0');
+    digits->setAnchorPoint(engine::Point(0, 0.5f));
+    digits->setPosition(vipText->getBoundingBox().maxX() + 5, y - 10);
+    addChild(digits);
     return digits;
 }
 

@@ -8,6 +8,7 @@
 #include "entities/GuildGameInfo.h"
 #include "scene/game/Game.h"
 #include "scene/game/guild/UIGuildStoryLayer.h"
+#include "ui/DigitLabel.h"
 
 namespace scene::game::guild {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr float RowMiddle = PlayerCell::kRowHeight / 2.0f;
 
 engine::CharMapLabel* digits(const char* file, int width, int height, float x) {
-    engine::CharMapLabel* label = engine::CharMapLabel::create("0", file, width, height, '0');
+    engine::CharMapLabel* label = ui::DigitLabel::create("0", file, width, height, '0');
     label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(engine::Point(x, RowMiddle));
     return label;

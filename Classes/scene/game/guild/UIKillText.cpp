@@ -7,6 +7,7 @@
 #include "entities/GuildGameInfo.h"
 #include "scene/game/Game.h"
 #include "scene/game/guild/UIGuildStoryLayer.h"
+#include "ui/DigitLabel.h"
 
 namespace scene::game::guild {
 
@@ -14,7 +15,7 @@ UIKillText* UIKillText::create(const std::string& text) { return engine::createA
 
 bool UIKillText::init(const std::string& text) {
     if (!engine::RgbaNode::init()) return false;
-    label_ = engine::CharMapLabel::create(text, "ui/chars/game_crit.png", 34, 35, '0');
+    label_ = ui::DigitLabel::create(text, "ui/chars/game_crit.png", 34, 35, '0');
     label_->setAnchorPoint(engine::Point(0, 0.5f));
     label_->setPositionX(-30);
     addChild(label_);

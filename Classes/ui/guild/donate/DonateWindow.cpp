@@ -13,6 +13,7 @@
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/RunningScene.h"
 #include "ui/Scale9Button.h"
@@ -41,8 +42,7 @@ engine::Label* addLabel(engine::Node* parent, const char* key, float x, float y)
 }
 
 engine::CharMapLabel* addDigits(engine::Node* parent, float y) {
-    engine::CharMapLabel* digits = engine::CharMapLabel::create("0", "ui/chars/donate_txt.png", 20, 27, '0');
-    if (!digits) return nullptr;
+    engine::CharMapLabel* digits = DigitLabel::create("0", "ui/chars/donate_txt.png", 20, 27, '0');
     digits->setAnchorPoint(engine::Point(0, 0.5f));
     digits->setPosition(220, y);
     parent->addChild(digits);

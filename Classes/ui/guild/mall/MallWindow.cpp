@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/PageView.h"
@@ -72,8 +73,7 @@ void MallWindow::addTitle() {
     engine::Sprite* lv = addSprite(this, "ui/guild/lv.png", 0, box.midY());
     lv->setAnchorPoint(engine::Point(0, 0.5f));
     lv->setPositionX(box.maxX() + 10);
-    levelDigits = engine::CharMapLabel::create("0", "ui/chars/lv_number.png", 20, 24, '0');
-    if (!levelDigits) return;
+    levelDigits = DigitLabel::create("0", "ui/chars/lv_number.png", 20, 24, '0');
     levelDigits->setAnchorPoint(engine::Point(0, 0.5f));
     levelDigits->setPosition(lv->getBoundingBox().maxX(), box.midY());
     addChild(levelDigits);
@@ -96,7 +96,7 @@ void MallWindow::addBottomLine() {
 }
 
 void MallWindow::initWithItems() {
-    if (levelDigits) levelDigits->setText(std::to_string(static_cast<unsigned>(GuildUtils::buildingLevel(2))));
+    levelDigits->setText(std::to_string(static_cast<unsigned>(GuildUtils::buildingLevel(2))));
     const entities::GuildMember* own = GuildUtils::ownMember();
     contributionLabel->setText(std::to_string(own ? own->contribution : 0u));
     if (pageView) removeChild(pageView, true);

@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/Enums.h"
+#include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 
 namespace ui::guild::story {
@@ -54,12 +55,10 @@ bool PlayerCell::initWithCell(entities::GuildStoryRankType rowKind, unsigned row
     profession = addLabel(kSecondX);
     second = addLabel(kSecondX);
     third = addLabel(kThirdX);
-    kills = engine::CharMapLabel::create("0", "ui/chars/vip_level_num.png", 23, 22, '0');
-    if (kills) {
-        kills->setAnchorPoint(engine::Point(0, 0.5f));
-        kills->setPosition(kThirdX, middle);
-        addChild(kills);
-    }
+    kills = DigitLabel::create("0", "ui/chars/vip_level_num.png", 23, 22, '0');
+    kills->setAnchorPoint(engine::Point(0, 0.5f));
+    kills->setPosition(kThirdX, middle);
+    addChild(kills);
     killsIcon = FrameSprite::create("ui/guild/story/kills_little.png");
     killsIcon->setAnchorPoint(engine::Point(0, 0.5f));
     addChild(killsIcon);
@@ -96,8 +95,7 @@ void PlayerCell::showPosition(unsigned row) {
     if (medal) removeChild(medal, true);
     medal = nullptr;
     if (!place) {
-        place = engine::CharMapLabel::create("", "ui/chars/range_cell_number_txt.png", 21, 26, '0');
-        if (!place) return;
+        place = DigitLabel::create("", "ui/chars/range_cell_number_txt.png", 21, 26, '0');
         place->setPosition(kPlaceX, middle);
         addChild(place);
     }
