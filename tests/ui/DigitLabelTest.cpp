@@ -96,7 +96,8 @@ TEST_F(DigitLabelWindowsTest, WindowsOpenWithTheirDigitPictureMissing) {
         const char* picture;
         std::function<ui::BaseWindow*()> open;
     } cases[] = {
-        {"ui/chars/sweep_count.png", [] { return ui::story::StorySweepWindow::open(*entities::gTemplate->findStory(1)); }},
+        {"ui/chars/sweep_count.png",
+         [] { return ui::story::StorySweepWindow::open(*entities::gTemplate->findStory(1)); }},
         {"ui/chars/charge_diamond_num.png", [] { return ui::charge::ChargeWindow::open(); }},
         {"ui/chars/cdlist_time_num.png",
          [] {

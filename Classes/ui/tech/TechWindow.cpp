@@ -113,8 +113,8 @@ void TechWindow::initBottom() {
         crystal->setPosition(70, barSize.height / 2);
         bar->addChild(crystal);
     }
-    crystalLabel = DigitLabel::create(std::to_string(dal::gCharacter->wallet.crystal),
-                                                "ui/chars/tech_crystal_num.png", 20, 27, '0');
+    crystalLabel = DigitLabel::create(std::to_string(dal::gCharacter->wallet.crystal), "ui/chars/tech_crystal_num.png",
+                                      20, 27, '0');
     crystalLabel->setAnchorPoint(engine::Point(0, 0.5f));
     crystalLabel->setPosition(95, barSize.height / 2);
     bar->addChild(crystalLabel);
