@@ -6,6 +6,7 @@
 #include "BattleWalk.h"
 #include "CampaignWalk.h"
 #include "EventsWalk.h"
+#include "GuideTourWalk.h"
 #include "GuildWalk.h"
 #include "LoginPopupsWalk.h"
 #include "NoviceWalk.h"
@@ -25,6 +26,7 @@ void DemoFlow::start(const std::string& screenshots) {
     screenshots_ = screenshots;
     walk_ = shared::Retainer(walk);
     walk->thenArea(kTutorialArea, shared::bind_observer(&DemoFlow::onTutorialEntered, this, observer_));
+    walk->thenArea(kGuideArea, shared::bind_observer(&DemoFlow::onGuideAreaEntered, this, observer_));
     // the session's services exist from the login result on, before any push is handled
     dal::AccountInstance::getInstance()->loginResultEvent.once(
         shared::bind_observer(&DemoFlow::onLoginResult, this, observer_));
@@ -115,12 +117,19 @@ void DemoFlow::onBattleWalked(const char* outcome) {
 void DemoFlow::onTutorialEntered() {
     NoviceWalk* walk = NoviceWalk::create();
     noviceWalk_ = shared::Retainer(walk);
-    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onTutorialWalked, this, observer_));
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onRoundWalked, this, observer_));
 }
 
-void DemoFlow::onTutorialWalked(const char* outcome) {
+// A later round is over: the walk may leave the city for the welcome scene.
+void DemoFlow::onRoundWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
+}
+
+void DemoFlow::onGuideAreaEntered() {
+    GuideTourWalk* walk = GuideTourWalk::create();
+    guideTourWalk_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onRoundWalked, this, observer_));
 }
 
 void DemoFlow::logStartState() {

@@ -17,11 +17,14 @@
 // answers the login's popups and walks the city's windows, the army and skills windows, the bag,
 // the events and the helpers, the story campaign and the maze, the guild, the shops and a battle
 // before the walk leaves the city. Back on the welcome scene a second account logs in on the
-// tutorial area and walks its new character's tutorial.
+// tutorial area and walks its new character's tutorial; back there again a third account logs in on
+// the guide area and meets each feature guide once (GuideTourWalk).
 class DemoFlow {
 public:
     // The area whose game server plays a new character's tutorial (demo.sh lists it).
     static constexpr const char* kTutorialArea = "Dawn Isle";
+    // The area whose game server keeps the guide account (demo.sh lists it).
+    static constexpr const char* kGuideArea = "Guide Vale";
 
     // screenshots: the folder for a picture per step, or empty.
     void start(const std::string& screenshots);
@@ -44,7 +47,8 @@ private:
     void onShopsWalked(const char* outcome);
     void onBattleWalked(const char* outcome);
     void onTutorialEntered();
-    void onTutorialWalked(const char* outcome);
+    void onGuideAreaEntered();
+    void onRoundWalked(const char* outcome);
 
     shared::Retainer walk_;
     SessionPushes sessionPushes_;
@@ -57,6 +61,7 @@ private:
     shared::Retainer guildWalk_;
     shared::Retainer battleWalk_;
     shared::Retainer noviceWalk_;
+    shared::Retainer guideTourWalk_;
     std::string screenshots_;
     shared::AutoObserver observer_;
 };

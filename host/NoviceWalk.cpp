@@ -193,13 +193,13 @@ bool NoviceWalk::closeLevelNotice() {
     return true;
 }
 
-// A card takes every touch: it does nothing with a tap until it is built, and flies at the first
-// one after. Nothing under it is tapped while it shows.
 bool NoviceWalk::tapCard() {
     auto* card = SceneWalk::shown<ui::weaknovice::FunctionOpen>();
-    if (!card) return false;
-    if (card->getFrames() > ui::weaknovice::FunctionOpen::BuildFrame && !card->isPlaying())
-        tap(screenCentre(), "the function card of kind " + std::to_string(static_cast<int>(card->getKind())));
+    if (!card || card->uniqueId() == cardTapped_) return false;
+    // the card takes no tap until it has built itself
+    if (card->getFrames() <= ui::weaknovice::FunctionOpen::BuildFrame) return true;
+    cardTapped_ = card->uniqueId();
+    tap(screenCentre(), "the function card of kind " + std::to_string(static_cast<int>(card->getKind())));
     return true;
 }
 

@@ -55,5 +55,6 @@ private:
     float waited_ = 0;
     float pause_ = 0;
     float inStep_ = 0;
+    std::uint32_t cardTapped_ = 0;
     Done done_;
 };

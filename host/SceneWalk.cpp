@@ -72,7 +72,7 @@ bool SceneWalk::tapOpenArea() {
     if (!window) return false;
     for (auto* item : engine::testing::findAll<scene::welcome::AreaItem>(window))
         if (item->getArea().flag != 0 && item->getButton()->isEnabled() &&
-            (area_.empty() ? item->getArea().name != nextArea_ : item->getArea().name == area_)) {
+            (area_.empty() ? !laterRoundsArea(item->getArea().name) : item->getArea().name == area_)) {
             engine::log("demo: the area window lists %zu areas, choosing \"%s\"",
                         engine::testing::findAll<scene::welcome::AreaItem>(window).size(), item->getArea().name.c_str());
             return tap(item->getButton());
@@ -83,10 +83,16 @@ bool SceneWalk::tapOpenArea() {
 // The city first, the tutorial map for a new character.
 bool SceneWalk::entered() { return sceneIs(scene::SCENE_MAIN) || sceneIs(scene::SCENE_MAP); }
 
-void SceneWalk::secondRound() {
-    area_ = nextArea_;
-    nextArea_.clear();
-    inCity_ = entered_;
+bool SceneWalk::laterRoundsArea(const std::string& area) const {
+    for (const Round& round : rounds_)
+        if (round.area == area) return true;
+    return false;
+}
+
+void SceneWalk::nextRound() {
+    area_ = rounds_.front().area;
+    inCity_ = rounds_.front().entered;  // copying moves it out of the round
+    rounds_.pop_front();
     mayLeaveCity_ = false;
     next(Step::OpenAreas, "welcome", "back on the welcome scene: logging in again on \"" + area_ + "\"");
 }
@@ -160,8 +166,8 @@ void SceneWalk::look(float dt) {
             }
             break;
         case Step::Welcome:
-            if (welcome && !nextArea_.empty()) {
-                secondRound();
+            if (welcome && !rounds_.empty()) {
+                nextRound();
             } else if (welcome) {
                 next(Step::Done, "welcome", "back on the welcome scene, the walk is over");
                 engine::Director::getInstance()->getScheduler()->unschedule(this, &SceneWalk::look);

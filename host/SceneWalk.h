@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/Object.h"
@@ -9,7 +10,7 @@
 // The demo's player: looks at the running scene a few times a second and taps through the
 // start-up by the engine's touch dispatch, from the account choice to the main city; then it asks
 // for the game server to drop the connection and taps the alert back to the welcome scene, where
-// the walk ends the application, or, when a second round is set, logs in again on another area.
+// the walk ends the application, or, while later rounds are set, logs in again on the next area.
 class SceneWalk : public engine::Object {
 public:
     static constexpr float kLookInterval = 0.3f;
@@ -22,12 +23,11 @@ public:
     bool finished() const { return step_ == Step::Done; }
     // The city may be left (the connection dropped) from now on.
     void leaveCity() { mayLeaveCity_ = true; }
-    // Back on the welcome scene the walk logs in again, choosing that area (kept out of the first
-    // round), instead of ending;
+    // Adds a round: back on the welcome scene the walk logs in again, choosing that area (kept out
+    // of the first round), instead of ending; rounds go in the order added.
     // entered is called once that login has entered a scene (the tutorial map or the city).
     void thenArea(const std::string& area, const shared::function<void()>& entered) {
-        nextArea_ = area;
-        entered_ = entered;
+        rounds_.push_back(Round{area, entered});
     }
     // Each step then leaves folder/NN-name.png, the screen as it stands.
     void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
@@ -46,15 +46,20 @@ private:
     void look(float dt);
     // Moves on, logging what was done.
     void next(Step step, const char* name, const std::string& what);
-    // The chosen area, else the first open one but the second round's.
+    struct Round {
+        std::string area;
+        shared::function<void()> entered;
+    };
+
+    // The chosen area, else the first open one that no later round chooses.
     bool tapOpenArea();
-    void secondRound();
+    bool laterRoundsArea(const std::string& area) const;
+    void nextRound();
     static bool entered();
 
     shared::function<void()> inCity_;
     std::string area_;
-    std::string nextArea_;
-    shared::function<void()> entered_;
+    std::deque<Round> rounds_;
     std::string screenshots_;
     int pictures_ = 0;
     Step step_ = Step::Account;

@@ -8,7 +8,7 @@ scripts/install-deps.sh
 scripts/build.sh "${DEMO_BUILD:-build/release}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 work=$(mktemp -d)
-trap 'exec 3>&- 4>&- 5>&- 6>&-; rm -rf "$work"' EXIT
+trap 'exec 3>&- 4>&- 5>&- 6>&- 7>&-; rm -rf "$work"' EXIT
 
 # Waits for a server's "PORT <n>" line in its output file.
 port_of() {
@@ -66,13 +66,31 @@ account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", 
  \"guild_id\": 7, \"guild_name\": \"Owls\",
  \"crystal\": 1000, \"diamonds\": 1000}, \"start\": $start}"
 
-# The servers stop when their standard input (fd 3 to 6 here) closes.
+# The servers stop when their standard input (fd 3 to 7 here) closes.
 exec 3> >(exec python3 -u devserver/gameserver.py 0 --account "$account" > "$work/game.out" 2>&1)
 game_port=$(port_of "$work/game.out")
 # A second account on the tutorial area's own server: its new character registers, then plays the
 # forced tutorial (the server keeps its store across connections).
 exec 6> >(exec python3 -u devserver/gameserver.py 0 --new-character --account '{"result": 1, "character": {"uid": 2002}}' > "$work/novice.out" 2>&1)
 novice_port=$(port_of "$work/novice.out")
+# A third account on the guide area's server, past the tutorial, for the guide tour: the friend
+# feature open (guide 19) and auto fight learned (26), in a guild, with a wallet, a weapon and
+# armour, gems and materials in the bag for the workshop guides (bound, so strengthening asks no
+# confirmation; an axe with an open hole and washable attributes, HP gemstones), the first stages
+# passed, energy and gold for the sweep guide.
+# Level 35 opens every workshop tab and raises no guide at the login, its level gifts are taken
+# and today is signed: no login popup holds the popup queue.
+guide_account='{"result": 1, "character": {"uid": 3003, "nickname": "Guide", "level": 35, "guild_id": 7, "guild_name": "Owls",
+ "gold": 100000, "crystal": 1000, "diamonds": 1000, "energy": 60},
+ "start": {"flags": [19, 26], "level_gift": 30, "sign": {"days": 1, "today": true},
+  "stories": [{"id": 1, "grade": 3}, {"id": 2, "grade": 3}],
+  "bag": [{"tplid": 1002, "grid": 20, "uid": 41, "bound": true}, {"tplid": 1001, "grid": 21, "uid": 42, "bound": true},
+  {"tplid": 2001, "grid": 22, "uid": 43, "count": 5, "bound": true}, {"tplid": 100, "grid": 23, "uid": 44, "count": 20},
+  {"tplid": 101, "grid": 24, "uid": 45, "count": 20},
+  {"tplid": 1012, "grid": 25, "uid": 46, "bound": true, "gems": [0, 4294967295], "attributes": [[24, 35], [7, 12]]},
+  {"tplid": 2002, "grid": 26, "uid": 47, "count": 2, "bound": true}]}}'
+exec 7> >(exec python3 -u devserver/gameserver.py 0 --guide-account --account "$guide_account" > "$work/guide.out" 2>&1)
+guide_port=$(port_of "$work/guide.out")
 exec 5> >(exec python3 -u devserver/assetsite.py > "$work/assets.out" 2>&1)
 asset_port=$(port_of "$work/assets.out")
 # Another player for the player window, with stars and a stamp.
@@ -83,27 +101,28 @@ feast="{\"id\": 1, \"name\": \"Spring feast\", \"heading\": \"Feast\", \"kind\":
 echo "{\"cmd\": \"on\", \"opcode\": 1930, \"packets\": [{\"message\": \"subject_list\", \"stamp\": 7, \"subjects\": [$feast]}, {\"message\": \"subject_progress\", \"records\": [[1, 25, []]]}]}" >&3
 exec 4> >(exec python3 -u devserver/webhub.py --game-port "$game_port" > "$work/hub.out" 2>&1)
 hub_port=$(port_of "$work/hub.out")
-echo "demo: game servers on 127.0.0.1:$game_port and (tutorial) $novice_port, web hub on 127.0.0.1:$hub_port, asset site on 127.0.0.1:$asset_port"
+echo "demo: game servers on 127.0.0.1:$game_port, (tutorial) $novice_port and (guides) $guide_port, web hub on 127.0.0.1:$hub_port, asset site on 127.0.0.1:$asset_port"
 
 # The areas download their asset packs from the asset site.
 hub="http://127.0.0.1:$hub_port"
 areas=$(sed -e "s|cdn=\"{SITE}\"|cdn=\"http://127.0.0.1:$asset_port\"|" -e "s|{SITE}|$hub|g" \
-  -e "s|{GAME_PORT}|$game_port|g" -e "s|</arealist>|  <area uq=\"1011\" id=\"11\" n=\"Dawn Isle\" flag=\"1\" res=\"$hub\" vsn=\"1.0.0\"><fs><s ip=\"127.0.0.1\" port=\"$novice_port\"/></fs></area>\n</arealist>|" \
+  -e "s|{GAME_PORT}|$game_port|g" -e "s|</arealist>|  <area uq=\"1011\" id=\"11\" n=\"Dawn Isle\" flag=\"1\" res=\"$hub\" vsn=\"1.0.0\"><fs><s ip=\"127.0.0.1\" port=\"$novice_port\"/></fs></area>\n  <area uq=\"1012\" id=\"12\" n=\"Guide Vale\" flag=\"1\" res=\"$hub\" vsn=\"1.0.0\"><fs><s ip=\"127.0.0.1\" port=\"$guide_port\"/></fs></area>\n</arealist>|" \
   data/server/arealist.xml | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))')
 echo "{\"cmd\": \"reply\", \"path\": \"/arealist.php\", \"times\": -1, \"body\": $areas}" >&4
 
 export GAME_HUB_PRIMARY="$hub"
 export GAME_HUB_BACKUP="$hub"
-# The walking player asks for the dropped connection and for the guild battle with log lines; the
-# game server is told here. The guild battle is one fight that ends the battle (its end notice, the
-# closed state), lost: the own hero falls and the player leaves; it starts once the guild walk has
-# its rankings open.
+# The walking player asks for the dropped connection, the guild battle and the guide tour's guide
+# server commands with log lines; the game servers are told here. The guild battle is one fight that
+# ends the battle (its end notice, the closed state), lost: the own hero falls and the player leaves;
+# it starts once the guild walk has its rankings open.
 guild_fight='{"cmd": "guild_battle", "fights": [{"winner": 2, "over": 3, "state": 5}]}'
 guild_start='{"cmd": "send", "packets": [{"message": "guild_story_state", "state": 4, "flag": 1}]}'
-"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 480 --start-up "$@" | while IFS= read -r line; do
+"${DEMO_BUILD:-build/release}"/host --data data/app --seconds 720 --start-up "$@" | while IFS= read -r line; do
   echo "$line"
   case "$line" in
-    *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3; echo '{"cmd": "close"}' >&6 ;;
+    *"demo: please drop the connection"*) echo '{"cmd": "close"}' >&3; echo '{"cmd": "close"}' >&6; echo '{"cmd": "close"}' >&7 ;;
     *"demo: please start the guild battle"*) echo "$guild_fight" >&3; echo "$guild_start" >&3 ;;
+    *"demo: please tell the guide server: "*) echo "${line#*demo: please tell the guide server: }" >&7 ;;
   esac
 done
