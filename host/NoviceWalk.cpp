@@ -1,7 +1,5 @@
 #include "NoviceWalk.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -21,9 +19,7 @@
 #include "shared/Retainer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
-#include "ui/ArmyAvatar.h"
 #include "ui/army/ArmyWindow.h"
-#include "ui/army/AvatarItem.h"
 #include "ui/army/FormationPanel.h"
 #include "ui/army/formation/ArmyItem.h"
 #include "ui/Scale9Button.h"
@@ -46,9 +42,6 @@ namespace {
 using engine::testing::TouchInput;
 
 const engine::Point kStrayPoint(5, 5);
-// The formation panel's front slots, left and right of the hero.
-constexpr std::size_t kLeftFrontSlot = 0;
-constexpr std::size_t kRightFrontSlot = 3;
 
 std::uint32_t noviceStep() { return dal::gNovice ? dal::gNovice->step : entities::FORCE_NOVICE_DONE; }
 
@@ -105,26 +98,6 @@ ui::army::formation::ArmyItem* unitAt(const ui::army::FormationPanel* panel, con
     for (unsigned char index = 0; engine::Node* item = panel->getItemByIndex(index); ++index)
         if (engine::testing::worldOrigin(item).distance(press) < 1) return static_cast<ui::army::formation::ArmyItem*>(item);
     return nullptr;
-}
-
-// Of the two front slots a unit can be dropped on, the one nearer that point.
-engine::Sprite* frontSlotNear(const ui::army::FormationPanel* panel, const engine::Point& at) {
-    engine::Sprite* left = panel->getMarker(kLeftFrontSlot);
-    engine::Sprite* right = panel->getMarker(kRightFrontSlot);
-    return centreOf(left).distance(at) < centreOf(right).distance(at) ? left : right;
-}
-
-// The carried figure hangs off the finger by what its art makes of it: the least move from the slot
-// that brings the figure's inner half over the slot's centre.
-engine::Point dropOnto(ui::army::AvatarItem* carried, const engine::Point& slot) {
-    ui::ArmyAvatar* figure = carried->getSoldier(0);
-    if (!figure) return slot;
-    const engine::Rect rect = figure->getRect();
-    const float inX = rect.size.width / 4;
-    const float inY = rect.size.height / 4;
-    const engine::Point nearest(std::clamp(slot.x, rect.minX() + inX, rect.maxX() - inX),
-                                std::clamp(slot.y, rect.minY() + inY, rect.maxY() - inY));
-    return slot + (slot - nearest);
 }
 
 }  // namespace
@@ -230,8 +203,8 @@ bool NoviceWalk::tapCard() {
     return true;
 }
 
-// The formation guide's hand presses on a unit of the strip and lets go beside the hero: the walk
-// carries that unit onto the front slot nearest where the hand lets go.
+// The formation guide's hand presses on a unit of the strip and lets go beside the hero, where the
+// carried figure stands on a front slot: the walk drags that unit there.
 bool NoviceWalk::drag() {
     auto* guide = SceneWalk::shown<ui::weaknovice::ArmyGuideBase>();
     ui::weaknovice::NoviceDrag* hand = guide ? guide->getDrag() : nullptr;
@@ -240,12 +213,10 @@ bool NoviceWalk::drag() {
     ui::army::formation::ArmyItem* unit = hand && hand->isPlaying() && panel ? unitAt(panel, hand->getStart()) : nullptr;
     if (!unit) return false;
     const engine::Point from = centreOf(unit->getBackground());
-    const engine::Point slot = centreOf(frontSlotNear(panel, hand->getEnd()));
+    const engine::Point drop = hand->getEnd();
     picture();
     const std::vector<shared::Retainer> held = holdHandlers();
     const std::string claim = claimOf(TouchInput::touchDown(from));
-    TouchInput::touchMove(slot);
-    const engine::Point drop = dropOnto(panel->getDragAvatar(), slot);
     TouchInput::touchMove(drop);
     TouchInput::touchUp(drop);
     engine::log("demo: step %u: dragged the unit from (%.0f, %.0f) to (%.0f, %.0f) where the hand shows: %s",

@@ -299,7 +299,6 @@ ANIMATION_TAIL = '''            </array>
 FIGURES = [
     ('body/js/warrior_m', 'avatar', 'body/js/warrior_m/avatar', (80, 100), (170, 60, 50), 'figure'),
     ('weapon/warrior01/m', 'avatar', 'weapon/warrior01/m/avatar', (80, 100), (200, 200, 210), 'blade'),
-    ('body/bing', 'game', 'body/bing/game/stand', (120, 140), (60, 110, 60), 'figure'),
 ] + [('effect/ui', 'zbhr_%d' % q, 'effect/ui/zbhr_%d' % q, (90, 90), colour, 'ring')
      for q, colour in ((2, (90, 255, 0)), (3, (0, 222, 255)), (4, (204, 48, 255)), (5, (255, 150, 0)))]
 
@@ -345,7 +344,6 @@ def write_figures():
 MOTIONS = ['stand', 'run', 'attack', 'hurt0', 'victory', 'prepare', 'defeat', 'bite']
 BODIES = [
     ('body/wolf', (110, 80), (120, 110, 100), 'beast'), ('body/wolfking', (150, 110), (90, 70, 60), 'beast'),
-    ('body/swordsman', (80, 100), (60, 90, 170), 'figure'), ('body/sentry', (80, 100), (90, 140, 90), 'figure'),
     ('body/js/warrior_m', (80, 100), (170, 60, 50), 'figure'), ('weapon/warrior01/m', (80, 100), (200, 200, 210), 'blade'),
 ]
 EFFECTS = [
@@ -399,8 +397,10 @@ def motion_pixel(width, height, colour, shape, count=4):
     return pixel
 
 
-def write_animations(folder, stem, names, width, height, pixel, count=4):
-    """One texture of count frames per animation name, its sheet and its animation list."""
+def write_animations(folder, stem, names, width, height, pixel, count=4, trim=None):
+    """One texture of count frames per animation name, its sheet and its animation list; trim, a
+    (source size, offset) pair, places the frames inside larger untrimmed ones."""
+    source, offset = trim or ((width, height), (0, 0))
     target = os.path.join(OUT, folder)
     os.makedirs(target, exist_ok=True)
     with open(os.path.join(target, stem + '.png'), 'wb') as f:
@@ -408,8 +408,8 @@ def write_animations(folder, stem, names, width, height, pixel, count=4):
     entries, animations = [], ''
     for n, name in enumerate(names):
         frames = ['%s/%d.png' % (name, i) for i in range(count)]
-        entries += [(frame, '{{%d,0},{%d,%d}}' % ((count * n + i) * width, width, height), '{0,0}', 'false',
-                     '{%d,%d}' % (width, height)) for i, frame in enumerate(frames)]
+        entries += [(frame, '{{%d,0},{%d,%d}}' % ((count * n + i) * width, width, height), '{%g,%g}' % offset, 'false',
+                     '{%d,%d}' % source) for i, frame in enumerate(frames)]
         animations += ('        <key>%s</key>\n        <dict>\n            <key>frames</key>\n            <array>\n' % name +
                        ''.join(ANIMATION_FRAME.format(frame) for frame in frames) +
                        '            </array>\n            <key>delayPerUnit</key><real>0.1</real>\n        </dict>\n')
@@ -418,6 +418,31 @@ def write_animations(folder, stem, names, width, height, pixel, count=4):
     with open(os.path.join(target, stem + '.animate.plist'), 'w') as f:
         f.write(PLIST_HEAD + '    <key>animations</key>\n    <dict>\n' + animations + '    </dict>\n' +
                 ANIMATION_PROPERTIES.format(folder + '/' + stem + '.plist'))
+
+
+# The army types' bodies: the army avatar finds its figure at a fixed rectangle (x, y, width,
+# height from the lower left) of large mirrored frames, so each frame is that figure trimmed out of
+# a 1000 x 800 frame. The gallery's soldier ("bing") stands as a sentry.
+ARMY_FRAME = (1000, 800)
+ARMY_BODIES = [
+    ('body/sentry', (456, 364, 92, 132), (90, 140, 90), MOTIONS, 4),
+    ('body/swordsman', (457, 377, 112, 155), (60, 90, 170), MOTIONS, 4),
+    ('body/bing', (456, 364, 92, 132), (60, 110, 60), ['stand'], 2),
+]
+
+
+def mirrored_offset(figure, frame):
+    """The offset of the trimmed figure's centre from the frame's, before the mirroring."""
+    x, y, w, h = figure
+    return frame[0] / 2 - x - w / 2, y + h / 2 - frame[1] / 2
+
+
+def write_army_bodies():
+    for folder, figure, colour, motions, count in ARMY_BODIES:
+        w, h = figure[2:]
+        write_animations(folder, 'game', ['%s/game/%s' % (folder, m) for m in motions], w, h,
+                         motion_pixel(w, h, colour, 'figure', count), count,
+                         (ARMY_FRAME, mirrored_offset(figure, ARMY_FRAME)))
 
 
 def write_battle():
@@ -1122,6 +1147,7 @@ def main():
     write_guild_pictures()
     write_figures()
     write_battle()
+    write_army_bodies()
     with open(os.path.join(OUT, 'sample_sheet.png'), 'wb') as f:
         f.write(png(WIDTH, HEIGHT, sheet_pixel))
     with open(os.path.join(OUT, 'sample_sheet.plist'), 'w') as f:

@@ -311,10 +311,12 @@ WeakNoviceBase* chainedGuide(FunctionOpenType kind) {
 }  // namespace
 
 // The army, horoscope and spell cards go on with their guides; the queue stays held until the guide
-// ends or leaves.
+// ends or leaves. The guide's hole goes over the target button, which shows now rather than 1.5 s
+// after the landing: a tap in the hole would miss a hidden button.
 bool FunctionOpen::startGuide() {
     WeakNoviceBase* created = chainedGuide(kind);
     if (!created) return false;
+    if (engine::Node* button = getTargetButton()) button->setVisible(true);
     retain();
     guide = created;
     guide->retain();
