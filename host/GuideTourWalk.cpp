@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "GuideTourReveals.h"
 #include "SceneWalk.h"
-#include "dal/WeakNoviceType.h"
 #include "engine/Director.h"
 #include "engine/ColorLayer.h"
 #include "engine/Log.h"
@@ -12,17 +12,12 @@
 #include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
 #include "scene/SceneMgr.h"
-#include "scene/main/MainMenuLayer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
-#include "ui/weaknovice/NoviceGold.h"
-#include "ui/weaknovice/NoviceSoul.h"
-#include "ui/weaknovice/TechUpgrade.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
-#include "ui/weaknovice/WeakNoviceMessage.h"
 
 namespace {
 
@@ -39,11 +34,6 @@ struct TourGuide {
     // false leaves the tap to the hole's centre.
     bool (*tap)(WeakNoviceBase* guide) = nullptr;
 };
-
-engine::Object* showOnCityMenu(WeakNoviceBase* guide) {
-    guide->show(engine::testing::findByType<scene::main::MainMenuLayer>(engine::testing::runningScene()));
-    return nullptr;
-}
 
 const TourGuide kTour[] = {
     {"QuestIcon", R"({"cmd": "guide_quest", "quest": 1007, "target": 1})", nullptr},
@@ -62,15 +52,19 @@ const TourGuide kTour[] = {
          ui::guild::GuildInfoWindow::open();
          return nullptr;
      }},
-    {"NoviceHoroscope", nullptr,
-     []() -> engine::Object* {
-         auto* card = ui::weaknovice::WeakNoviceMessage::create(dal::WEAK_NOVICE_HOROSCOPE_OPEN);
-         card->onExecute();
-         return card;
-     }},
-    {"NoviceGold", nullptr, [] { return showOnCityMenu(ui::weaknovice::NoviceGold::create()); }},
-    {"NoviceSoul", nullptr, [] { return showOnCityMenu(ui::weaknovice::NoviceSoul::create()); }},
-    {"TechUpgrade", nullptr, [] { return showOnCityMenu(ui::weaknovice::TechUpgrade::create()); }},
+    // the building reveals and the guides no quest raises
+    {"BuildingOpenWarehouse", R"({"cmd": "guide_quest", "quest": 1026, "target": 1})", nullptr},
+    {"BuildingOpenTech", nullptr, &GuideTourReveals::reachLevel<18>},
+    {"BuildingOpenRewardHall", nullptr, &GuideTourReveals::reachLevel<24>},
+    {"BuildingOpenMaze", nullptr, &GuideTourReveals::reachLevel<28>},
+    {"BuildingOpenSlave", nullptr, &GuideTourReveals::reachLevel<32>},
+    {"NoviceHoroscope", nullptr, &GuideTourReveals::horoscopeCard},
+    {"NoviceGold", nullptr, &GuideTourReveals::showGold},
+    {"NoviceSoul", nullptr, &GuideTourReveals::showSoul},
+    {"TechUpgrade", nullptr, &GuideTourReveals::showTechUpgrade},
+    // last: its fight takes the tour into the battle scene
+    {"BuildingOpenArena", R"({"cmd": "guide_quest", "quest": 1023, "target": 1})", nullptr,
+     &GuideTourReveals::tapArenaChallenge},
 };
 constexpr std::size_t kTourSize = sizeof kTour / sizeof kTour[0];
 

@@ -1,0 +1,86 @@
+#include "GuideTourReveals.h"
+
+#include "dal/WeakNoviceType.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/Scene.h"
+#include "scene/Monitor.h"
+#include "scene/main/MainMenuLayer.h"
+#include "testing/NodeQueries.h"
+#include "testing/TouchInput.h"
+#include "ui/arena/ArenaWindow.h"
+#include "ui/arena/ChallengeOpponentCell.h"
+#include "ui/weaknovice/BuildingOpenArena.h"
+#include "ui/weaknovice/FunctionOpen.h"
+#include "ui/weaknovice/NoviceGold.h"
+#include "ui/weaknovice/NoviceSoul.h"
+#include "ui/weaknovice/TechUpgrade.h"
+#include "ui/weaknovice/WeakNoviceBase.h"
+#include "ui/weaknovice/WeakNoviceMessage.h"
+
+namespace {
+
+engine::Object* showOnCityMenu(ui::weaknovice::WeakNoviceBase* guide) {
+    guide->show(engine::testing::findByType<scene::main::MainMenuLayer>(engine::testing::runningScene()));
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Object* GuideTourReveals::endGiftChain(std::uint16_t level) {
+    scene::Monitor::getInstance()->onGiftMsgEnd(level);
+    return nullptr;
+}
+
+engine::Object* GuideTourReveals::horoscopeCard() {
+    auto* reveals = engine::autoreleased(new GuideTourReveals());
+    auto* message = ui::weaknovice::WeakNoviceMessage::create(dal::WEAK_NOVICE_HOROSCOPE_OPEN);
+    message->retain();
+    reveals->message_ = message;
+    engine::Director::getInstance()->getScheduler()->schedule(reveals, &GuideTourReveals::tapCard, kTapSeconds, false);
+    message->onExecute();
+    return reveals;
+}
+
+GuideTourReveals::~GuideTourReveals() {
+    if (message_) message_->release();
+}
+
+// The card swallows taps while it builds and while its icon flies; then it hands over to its guide.
+void GuideTourReveals::tapCard(float dt) {
+    waited_ += dt;
+    auto* card = engine::testing::findByType<ui::weaknovice::FunctionOpen>(engine::testing::runningScene());
+    if (card) {
+        cardSeen_ = true;
+        const engine::Size screen = engine::Director::getInstance()->getWindowSize();
+        const engine::Point at(screen.width / 2, screen.height / 2);
+        engine::testing::TouchInput::tap(at);
+        engine::log("demo: guide tour: NoviceHoroscope's card: tapped at (%.0f, %.0f)", static_cast<double>(at.x),
+                    static_cast<double>(at.y));
+    }
+    if ((cardSeen_ && !card) || waited_ > kCardSeconds)
+        engine::Director::getInstance()->getScheduler()->unschedule(this, &GuideTourReveals::tapCard);
+}
+
+engine::Object* GuideTourReveals::showGold() { return showOnCityMenu(ui::weaknovice::NoviceGold::create()); }
+
+engine::Object* GuideTourReveals::showSoul() { return showOnCityMenu(ui::weaknovice::NoviceSoul::create()); }
+
+engine::Object* GuideTourReveals::showTechUpgrade() {
+    return showOnCityMenu(ui::weaknovice::TechUpgrade::create());
+}
+
+bool GuideTourReveals::tapArenaChallenge(ui::weaknovice::WeakNoviceBase* guide) {
+    auto* arena = dynamic_cast<ui::weaknovice::BuildingOpenArena*>(guide);
+    ui::arena::ArenaWindow* window = arena ? arena->getArenaWindow() : nullptr;
+    ui::arena::ChallengeOpponentCell* cell = window ? window->getChallengeOpponentCellByIndex(0) : nullptr;
+    engine::Node* button = cell ? cell->getChallengeButton() : nullptr;
+    if (!button) return false;
+    const engine::Rect box = engine::testing::worldBoundingBox(button);
+    const engine::Point at = box.origin + engine::Point(box.size.width / 2, box.size.height / 2);
+    engine::testing::TouchInput::tap(at);
+    engine::log("demo: guide tour: BuildingOpenArena step %d: tapped the first challenge at (%.0f, %.0f)",
+                arena->getStep(), static_cast<double>(at.x), static_cast<double>(at.y));
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Object.h"
+
+namespace ui::weaknovice {
+class WeakNoviceBase;
+}
+
+// How the guide tour raises the building reveals and the guides no quest starts: the level guides
+// by the end of their level's gift chain (the queue entry the level notice leads to), the horoscope
+// guide by its card (tapped here until it flies off: the tour walks only guides), and the guides
+// no trigger creates by a direct show over the city's menu.
+class GuideTourReveals : public engine::Object {
+public:
+    static constexpr float kTapSeconds = 0.5f;
+    // A card not seen by then, or never gone, is left to the tour's stall.
+    static constexpr float kCardSeconds = 20;
+    ~GuideTourReveals() override;
+
+    template <std::uint16_t Level>
+    static engine::Object* reachLevel() {
+        return endGiftChain(Level);
+    }
+    static engine::Object* horoscopeCard();
+    static engine::Object* showGold();
+    static engine::Object* showSoul();
+    static engine::Object* showTechUpgrade();
+    // Once the arena window is found the arena guide's taps go to the first opponent's challenge
+    // button: claimed at the ranking step, let through to start the fight at the opponent step.
+    static bool tapArenaChallenge(ui::weaknovice::WeakNoviceBase* guide);
+
+private:
+    static engine::Object* endGiftChain(std::uint16_t level);
+    void tapCard(float dt);
+
+    engine::Object* message_ = nullptr;
+    bool cardSeen_ = false;
+    float waited_ = 0;
+};
