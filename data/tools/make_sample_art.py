@@ -1081,6 +1081,9 @@ NOVICE_WALK_PICTURES = [('ui/spell/icon/%d.png' % spell, 64, 64, fill) for spell
                         [(1081, (200, 80, 60)), (2081, (80, 180, 90)), (3081, (90, 110, 220))]] + [
     ('ui/common/slot_bg.png', 90, 90, (50, 45, 60))]
 
+# The guide tour's horoscope window: its title, without which the window does not open.
+GUIDE_TOUR_PICTURES = [('ui/horoscope/title_txt.png', 200, 40, (210, 180, 90))]
+
 
 def main():
     os.makedirs(OUT, exist_ok=True)
@@ -1120,6 +1123,7 @@ def main():
     write_leftovers()
     write_guides()
     write_images(NOVICE_WALK_PICTURES)
+    write_images(GUIDE_TOUR_PICTURES)
 
 
 if __name__ == '__main__':
