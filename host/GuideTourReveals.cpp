@@ -1,5 +1,7 @@
 #include "GuideTourReveals.h"
 
+#include "GuideTourWalk.h"
+#include "dal/AssetsLoader.h"
 #include "dal/WeakNoviceType.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -69,6 +71,36 @@ engine::Object* GuideTourReveals::showSoul() { return showOnCityMenu(ui::weaknov
 
 engine::Object* GuideTourReveals::showTechUpgrade() {
     return showOnCityMenu(ui::weaknovice::TechUpgrade::create());
+}
+
+namespace {
+
+const char* const kArenaPacks[] = {"arena", "res20-24"};
+
+bool arenaPacksReady() {
+    for (const char* pack : kArenaPacks)
+        if (!dal::AssetsLoader::getInstance()->isModAssetsReady(pack)) return false;
+    return true;
+}
+
+}  // namespace
+
+engine::Object* GuideTourReveals::fetchArenaPacks() {
+    for (const char* pack : kArenaPacks)
+        if (!dal::AssetsLoader::getInstance()->isModAssetsReady(pack)) dal::AssetsLoader::getInstance()->startDownload(pack);
+    auto* reveals = engine::autoreleased(new GuideTourReveals());
+    engine::Director::getInstance()->getScheduler()->schedule(reveals, &GuideTourReveals::awaitArenaPacks, kTapSeconds,
+                                                             false);
+    return reveals;
+}
+
+void GuideTourReveals::awaitArenaPacks(float dt) {
+    waited_ += dt;
+    const bool ready = arenaPacksReady();
+    if (!ready && waited_ <= kCardSeconds) return;
+    engine::Director::getInstance()->getScheduler()->unschedule(this, &GuideTourReveals::awaitArenaPacks);
+    if (!ready) return engine::log("demo: guide tour: the arena's asset packs did not come in");
+    engine::log("%s%s", GuideTourWalk::kServerCommand, R"({"cmd": "guide_quest", "quest": 1023, "target": 1})");
 }
 
 bool GuideTourReveals::tapArenaChallenge(ui::weaknovice::WeakNoviceBase* guide) {

@@ -63,8 +63,7 @@ const TourGuide kTour[] = {
     {"NoviceSoul", nullptr, &GuideTourReveals::showSoul},
     {"TechUpgrade", nullptr, &GuideTourReveals::showTechUpgrade},
     // last: its fight takes the tour into the battle scene
-    {"BuildingOpenArena", R"({"cmd": "guide_quest", "quest": 1023, "target": 1})", nullptr,
-     &GuideTourReveals::tapArenaChallenge},
+    {"BuildingOpenArena", nullptr, &GuideTourReveals::fetchArenaPacks, &GuideTourReveals::tapArenaChallenge},
 };
 constexpr std::size_t kTourSize = sizeof kTour / sizeof kTour[0];
 
