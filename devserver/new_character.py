@@ -5,7 +5,8 @@ formation, skills and level; the bag, army, spell and city replies act on the sa
 Below step 13 a login lands on the tutorial map (600, type 4) before the login-ready notice.
 Monsters 4000-4002 start battles that wait for the client's resume (516) while the client's
 battle lesson runs, are won, and finish quests 1001-1003; story 201 holds one monster whose win
-finishes 1006. A draw (901) closes the quest and lists the next one up to 1006; the prop puts the
+finishes 1006, and at step 19, while 1006 waits, the stage the client enters (the story window's first,
+where the client's lesson points) is that story. A draw (901) closes the quest and lists the next one up to 1006; the prop puts the
 profession's weapon at bag position 20; a council or barrack upgrade finishes 1004 or 1005.
 Rewards: drawing quests 1001 to 1005 gives levels 2 to 6 (the bag button shows from 3, the council from
 4), reaching step 21 level 7, each with its level notice (21)."""
@@ -32,6 +33,7 @@ WEAPONS = {1: 11401, 2: 13401}
 ARCHER_WEAPON = 12401
 WEAPON_GRID = 20
 STORY_FIGHT, STORY_MONSTER = 201, 4201
+STORY_STEP = 19
 COUNCIL, BARRACK = 0, 1
 UPGRADE_QUESTS = {COUNCIL: 1004, BARRACK: 1005}
 DRAW_LEVELS = {1001: 2, 1002: 3, 1003: 4, 1004: 5, 1005: 6}
@@ -209,10 +211,15 @@ class NewCharacter:
         start["bag"] = [item for item in start["bag"] if item.get("grid", WEAPON_GRID) != WEAPON_GRID] + [weapon]
         return [{"message": "map_unit_remove", "id": PROP_UNIT}, {"message": "bag_update", "items": [weapon]}]
 
+    def story_fight_due(self):
+        quest = self.quest(LAST_QUEST)
+        return self.start()["step"] == STORY_STEP and quest is not None and quest["progress"] < quest["target"]
+
     def on_story_enter(self, body, original):
         (story,) = struct.unpack_from("<H", body)
-        if story != STORY_FIGHT:
+        if story != STORY_FIGHT and not self.story_fight_due():
             return original(self.server, body)
+        story = STORY_FIGHT
         self.server.sample_map = None
         units = [{"id": PLAYER_UNIT, "type": 10, "uid": self.uid(), "x": 200.0, "y": 200.0},
                  {"id": STORY_MONSTER, "type": 3, "tplid": 2, "x": 450.0, "y": 250.0}]

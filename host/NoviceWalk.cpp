@@ -1,5 +1,7 @@
 #include "NoviceWalk.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -19,14 +21,21 @@
 #include "shared/Retainer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
+#include "ui/ArmyAvatar.h"
+#include "ui/army/ArmyWindow.h"
+#include "ui/army/AvatarItem.h"
+#include "ui/army/FormationPanel.h"
+#include "ui/army/formation/ArmyItem.h"
 #include "ui/Scale9Button.h"
 #include "ui/Button.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/novice/NicknameLayer.h"
+#include "ui/novice/NoviceSpellUpgrade.h"
 #include "ui/quest/QuestDoneWindow.h"
 #include "ui/upgrade/GiftWindow.h"
 #include "ui/upgrade/LevelUpWindow.h"
+#include "ui/weaknovice/ArmyGuideBase.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/NoviceDrag.h"
@@ -37,6 +46,9 @@ namespace {
 using engine::testing::TouchInput;
 
 const engine::Point kStrayPoint(5, 5);
+// The formation panel's front slots, left and right of the hero.
+constexpr std::size_t kLeftFrontSlot = 0;
+constexpr std::size_t kRightFrontSlot = 3;
 
 std::uint32_t noviceStep() { return dal::gNovice ? dal::gNovice->step : entities::FORCE_NOVICE_DONE; }
 
@@ -59,9 +71,11 @@ std::vector<shared::Retainer> holdHandlers() {
     return held;
 }
 
-// Who claimed the touch first, and whether that was a pointer.
+// Who took the touch, and whether that was a pointer: the handler that swallowed it, else the last
+// to claim it (the touch effects claim every touch and pass it on).
 std::string claimOf(const engine::DispatchReport& report) {
-    for (const auto& offer : report.offers) {
+    for (auto it = report.offers.rbegin(); it != report.offers.rend(); ++it) {
+        const auto& offer = *it;
         if (!offer.claimed) continue;
         auto* object = dynamic_cast<engine::Object*>(offer.handler);
         const std::string name = object ? engine::testing::className(object) : std::string("a handler");
@@ -84,6 +98,33 @@ engine::Point centreOf(const engine::Node* node) {
 bool pointerShows() {
     ui::novice::MaskLayer* mask = shownMask();
     return (mask && mask->isSwallowing()) || SceneWalk::shown<ui::weaknovice::HighlightMask>();
+}
+
+// The strip's unit the drag hand presses on: the hand starts at its origin.
+ui::army::formation::ArmyItem* unitAt(const ui::army::FormationPanel* panel, const engine::Point& press) {
+    for (unsigned char index = 0; engine::Node* item = panel->getItemByIndex(index); ++index)
+        if (engine::testing::worldOrigin(item).distance(press) < 1) return static_cast<ui::army::formation::ArmyItem*>(item);
+    return nullptr;
+}
+
+// Of the two front slots a unit can be dropped on, the one nearer that point.
+engine::Sprite* frontSlotNear(const ui::army::FormationPanel* panel, const engine::Point& at) {
+    engine::Sprite* left = panel->getMarker(kLeftFrontSlot);
+    engine::Sprite* right = panel->getMarker(kRightFrontSlot);
+    return centreOf(left).distance(at) < centreOf(right).distance(at) ? left : right;
+}
+
+// The carried figure hangs off the finger by what its art makes of it: the least move from the slot
+// that brings the figure's inner half over the slot's centre.
+engine::Point dropOnto(ui::army::AvatarItem* carried, const engine::Point& slot) {
+    ui::ArmyAvatar* figure = carried->getSoldier(0);
+    if (!figure) return slot;
+    const engine::Rect rect = figure->getRect();
+    const float inX = rect.size.width / 4;
+    const float inY = rect.size.height / 4;
+    const engine::Point nearest(std::clamp(slot.x, rect.minX() + inX, rect.maxX() - inX),
+                                std::clamp(slot.y, rect.minY() + inY, rect.maxY() - inY));
+    return slot + (slot - nearest);
 }
 
 }  // namespace
@@ -135,7 +176,8 @@ void NoviceWalk::onStep(std::uint32_t step) {
 }
 
 bool NoviceWalk::act() {
-    return closeLevelNotice() || tapDrama() || name() || drawQuest() || tapCard() || drag() || tapHighlight() || tapRing() || tapMarkedMonster();
+    return closeLevelNotice() || tapDrama() || name() || drawQuest() || tapCard() || drag() || tapUpgradeTip() ||
+           tapHighlight() || tapRing() || tapMarkedMonster();
 }
 
 bool NoviceWalk::tapDrama() {
@@ -186,18 +228,38 @@ bool NoviceWalk::tapCard() {
     return true;
 }
 
+// The formation guide's hand presses on a unit of the strip and lets go beside the hero: the walk
+// carries that unit onto the front slot nearest where the hand lets go.
 bool NoviceWalk::drag() {
-    auto* hand = SceneWalk::shown<ui::weaknovice::NoviceDrag>();
-    if (!hand || !hand->isPlaying()) return false;
-    const engine::Point from = hand->getStart();
-    const engine::Point to = hand->getEnd();
+    auto* guide = SceneWalk::shown<ui::weaknovice::ArmyGuideBase>();
+    ui::weaknovice::NoviceDrag* hand = guide ? guide->getDrag() : nullptr;
+    ui::army::ArmyWindow* window = guide ? guide->getArmyWindow() : nullptr;
+    ui::army::FormationPanel* panel = window ? window->formationPanel : nullptr;
+    ui::army::formation::ArmyItem* unit = hand && hand->isPlaying() && panel ? unitAt(panel, hand->getStart()) : nullptr;
+    if (!unit) return false;
+    const engine::Point from = centreOf(unit->getBackground());
+    const engine::Point slot = centreOf(frontSlotNear(panel, hand->getEnd()));
     picture();
     const std::vector<shared::Retainer> held = holdHandlers();
     const std::string claim = claimOf(TouchInput::touchDown(from));
-    TouchInput::touchMove((from + to) * 0.5f);
-    TouchInput::touchMove(to);
-    TouchInput::touchUp(to);
-    engine::log("demo: step %u: dragged where the hand shows: %s", static_cast<unsigned>(step_), claim.c_str());
+    TouchInput::touchMove(slot);
+    const engine::Point drop = dropOnto(panel->getDragAvatar(), slot);
+    TouchInput::touchMove(drop);
+    TouchInput::touchUp(drop);
+    engine::log("demo: step %u: dragged the unit from (%.0f, %.0f) to (%.0f, %.0f) where the hand shows: %s",
+                static_cast<unsigned>(step_), static_cast<double>(from.x), static_cast<double>(from.y),
+                static_cast<double>(drop.x), static_cast<double>(drop.y), claim.c_str());
+    return true;
+}
+
+// The skill-upgrade lesson lets through only a button-sized square round the tip's upgrade button's
+// origin, with no highlight over the button itself: tap where that square meets the button.
+bool NoviceWalk::tapUpgradeTip() {
+    auto* lesson = SceneWalk::shown<ui::novice::NoviceSpellUpgrade>();
+    engine::Node* button = lesson && !lesson->isPassingThrough() ? lesson->getTargetNode() : nullptr;
+    if (!button) return false;
+    const engine::Size size = button->getContentSize();
+    tap(button->convertToWorldSpace(engine::Point(size.width / 4, size.height / 4)), "the skill tip's upgrade button");
     return true;
 }
 

@@ -9,10 +9,11 @@
 #include "shared/function.h"
 
 // A new character's forced tutorial by touches: a few times a second the walk looks for what the
-// tutorial points at (a drama line, the nickname layer, a quest's draw button, a function card, the drag hand, a guide's
-// highlight, the mask's ring, a marked monster) and taps it through the engine's touch dispatch,
-// logging whether the pointer let the tap through; at each new step a stray tap beside a pointer
-// is logged swallowed or not, and a picture is left when asked. It ends past the last step.
+// tutorial points at (a drama line, the nickname layer, a quest's draw button, a function card, the
+// formation's drag hand, the skill tip's upgrade button, a guide's highlight, the mask's ring, a
+// marked monster) and taps it through the engine's touch dispatch, logging whether the pointer let
+// the tap through; at each new step a stray tap beside a pointer is logged swallowed or not, and a
+// picture is left when asked. It ends past the last step.
 class NoviceWalk : public engine::Object {
 public:
     using Done = shared::function<void(const char*)>;
@@ -37,6 +38,7 @@ private:
     bool closeLevelNotice();
     bool tapCard();
     bool drag();
+    bool tapUpgradeTip();
     bool tapHighlight();
     bool tapRing();
     bool tapMarkedMonster();

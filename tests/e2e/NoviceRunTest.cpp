@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "entities/Enums.h"
 #include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
 #include "scene/SceneMgr.h"
@@ -25,6 +26,7 @@
 #include "support/LogLines.h"
 #include "support/ServiceFixture.h"
 #include "support/UiResources.h"
+#include "testing/JavaHandlers.h"
 #include "testing/NodeQueries.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
@@ -38,6 +40,7 @@
 #include "ui/novice/GainSkill.h"
 #include "ui/novice/MaskLayer.h"
 #include "ui/novice/NicknameLayer.h"
+#include "ui/novice/NoviceSpellUpgrade.h"
 #include "ui/novice/NoviceStoryFight.h"
 #include "ui/quest/QuestDoneWindow.h"
 #include "ui/upgrade/GiftWindow.h"
@@ -248,6 +251,12 @@ protected:
             const engine::Point drop = slot - (figure.origin - slot) - engine::Point(figure.size.width / 2, figure.size.height / 2);
             TouchInput::touchMove(drop);
             TouchInput::touchUp(drop);
+        } else if (auto* spell = shown<ui::novice::NoviceSpellUpgrade>(); spell && !spell->isPassingThrough() &&
+                                                                         spell->getTargetNode()) {
+            // The tip's button lies inside the lesson's wider hole: its own filter lets only the button through.
+            const engine::DispatchReport report = TouchInput::tapNode(spell->getTargetNode());
+            passed(report, spell);
+            passed(report, spell->getMask());
         } else if (auto* guide = shown<ui::weaknovice::WeakNoviceBase>()) {
             if (!guide->getMask() || !guide->getMask()->getClearRect()) return false;
             passed(TouchInput::tap(centreOf(guide->getMask()->getClearRect())), guide->getMask());
@@ -256,23 +265,65 @@ protected:
         }
         return true;
     }
+    // The lesson of step 21 has ended with the step.
+    static bool finished() {
+        return dal::gNovice->step == entities::FORCE_NOVICE_DONE && !shown<ui::novice::NoviceSpellUpgrade>();
+    }
+    // Step 1 restarts in its battle, steps 19 and 21 once their lessons point at the menu (the notice of
+    // the level that came with step 18 shows first).
+    static bool restartDue(const std::set<std::uint32_t>& restarts, const std::set<std::uint32_t>& restarted) {
+        const std::uint32_t step = dal::gNovice->step;
+        if (!restarts.count(step) || restarted.count(step)) return false;
+        switch (step) {
+            case 1: return scene::SceneMgr::currentScene == scene::SCENE_GAME;
+            case 19: return shown<ui::novice::NoviceStoryFight>() != nullptr;
+            case 21: return shown<ui::novice::NoviceSpellUpgrade>() != nullptr;
+            default: return true;
+        }
+    }
+    static size_t lessonsShown() {
+        engine::Scene* running = engine::testing::runningScene();
+        return engine::testing::findAll<ui::weaknovice::WeakNoviceBase>(running).size() +
+               engine::testing::findAll<ui::weaknovice::FunctionOpen>(running).size();
+    }
+    // A level notice holds the tutorial until it ends: seconds under it take no step and start no card or
+    // guide. A guide that was already running may close it (the building reveal closes every window),
+    // which ends it too.
+    void checkNoticeHolds() {
+        if (!shown<ui::upgrade::LevelUpWindow>()) return;
+        noticeLevels_.push_back(dal::gCharacter->selfInfo.level);
+        const size_t sent = bodiesOf("1201").size();
+        const size_t lessons = lessonsShown();
+        for (int i = 0; i < 6 && shown<ui::upgrade::LevelUpWindow>(); ++i) {
+            if (bodiesOf("1201").size() != sent || lessonsShown() > lessons || !dal::gNovice->waitingQuestUpdate) {
+                noticePassed_.push_back(status());
+                return;
+            }
+            TestClock::advance(0.5f);
+            collect();
+        }
+    }
+    static int javaCallsOf(const std::string& method, const std::string& name) {
+        int count = 0;
+        for (const auto& call : engine::testing::javaCalls())
+            count += call.method == method && !call.args.empty() && call.args[0].asString() == name;
+        return count;
+    }
     std::vector<std::string> requests_;
     std::vector<std::string> refused_;
     std::vector<std::string> strayPassed_;
+    std::vector<std::string> noticePassed_;
+    std::vector<int> noticeLevels_;
 };
 
-TEST_F(NoviceRunTest, TapsLeadANewCharacterToTheStoryFightAndRestartsResumeAtTheServersStep) {
+TEST_F(NoviceRunTest, TapsLeadANewCharacterThroughTheTutorialAndRestartsResumeAtTheServersStep) {
     std::uint32_t strayAt = UINT32_MAX;
-    ui::novice::NoviceStoryFight* lesson = nullptr;
-    const std::set<std::uint32_t> restarts{1, 7, 10, 14, 19};
+    const std::set<std::uint32_t> restarts{1, 7, 10, 14, 19, 21};
     std::set<std::uint32_t> restarted;
-    for (int i = 0; i < 1500 && !lesson; ++i) {
+    for (int i = 0; i < 2500 && !finished(); ++i) {
         TestClock::advance(0.7f);
         collect();
-        // Step 1 restarts in its battle.
-        const bool due = restarts.count(dal::gNovice->step) && !restarted.count(dal::gNovice->step) &&
-                         (dal::gNovice->step != 1 || scene::SceneMgr::currentScene == scene::SCENE_GAME);
-        if (due) {
+        if (restartDue(restarts, restarted)) {
             restarted.insert(dal::gNovice->step);
             collect();
             const std::uint32_t stored = lastStepSent();
@@ -289,21 +340,30 @@ TEST_F(NoviceRunTest, TapsLeadANewCharacterToTheStoryFightAndRestartsResumeAtThe
             strayTap();
             collect();
         }
+        checkNoticeHolds();
         // Every answer to the taps is handled before frames run again: the same run whatever the load.
         if (act()) collect();
-        lesson = shown<ui::novice::NoviceStoryFight>();
-        if (lesson && !lesson->isStorySeen()) lesson = nullptr;
     }
-    ASSERT_NE(lesson, nullptr) << status() << "\n" << logTail();
+    collect();
+    ASSERT_TRUE(finished()) << status() << "\n" << logTail();
     EXPECT_EQ(restarted, restarts);
-    EXPECT_EQ(dal::gNovice->step, 19u);
     EXPECT_EQ(bodiesOf("1201"), (std::vector<std::string>{"0200", "0300", "0500", "0600", "0800", "0A00", "0B00", "0C00",
-                                                         "0D00", "0E00", "0F00", "1000", "1100", "1200", "1300"}))
+                                                         "0D00", "0E00", "0F00", "1000", "1100", "1200", "1300", "1400",
+                                                         "1500", "1600"}))
         << "each step sent once, in order";
+    const std::vector<std::string> flags = bodiesOf("1203");
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), "1A00"), 1) << "the auto-fight flag set once";
     EXPECT_EQ(bodiesOf("5").size(), 1u) << "the name is set once";
-    EXPECT_EQ(bodiesOf("901").size(), 5u) << "quests 1001 to 1005 drawn";
+    EXPECT_EQ(javaCallsOf("ga_eventLog", "Name"), 1);
+    EXPECT_EQ(javaCallsOf("appsflyer_event", "tutorial_completed"), 1);
+    EXPECT_EQ(bodiesOf("901").size(), 6u) << "quests 1001 to 1006 drawn";
     EXPECT_EQ(bodiesOf("211").size(), 1u) << "one unit put into the formation";
-    EXPECT_EQ(dal::gCharacter->selfInfo.level, 6);
+    EXPECT_EQ(dal::gCharacter->selfInfo.level, 7);
+    // Level 5's notice may come after the barrack's reveal has started, which closes every window.
+    std::erase(noticeLevels_, 5);
+    EXPECT_EQ(noticeLevels_, (std::vector<int>{2, 3, 4, 6, 7})) << "the level notices seen";
+    EXPECT_FALSE(ui::novice::MaskLayer::getInstance()->isShown()) << "the city is free: " << status();
+    EXPECT_EQ(noticePassed_, std::vector<std::string>{}) << "the tutorial moved on under a level notice";
     EXPECT_EQ(refused_, std::vector<std::string>{}) << "a pointer claimed a tap on its own target";
     EXPECT_EQ(strayPassed_, std::vector<std::string>{}) << "a stray tap got past a pointer";
 }

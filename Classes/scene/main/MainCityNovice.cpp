@@ -5,6 +5,7 @@
 #include "dal/Quest.h"
 #include "engine/Log.h"
 #include "entities/QuestInfo.h"
+#include "scene/main/CityBuilding.h"
 #include "scene/main/MainCityLayer.h"
 #include "scene/main/MainMenuLayer.h"
 #include "ui/drama/DramaLayer.h"
@@ -23,6 +24,9 @@ constexpr std::uint32_t kArmyCardStep = 18;
 constexpr std::uint32_t kStoryFightStep = 19;
 constexpr std::uint32_t kStoryFightQuest = 1006;
 constexpr std::uint16_t kSpellCardLevel = 7;
+constexpr entities::BuildingType kBarrack{1};
+const engine::Point kBarrackRingOffset{238, 90};
+const engine::Point kBarrackArrowOffset{50, 0};
 
 struct QuestStep {
     std::uint32_t step;
@@ -158,6 +162,18 @@ void MainCityNovice::showCard(std::uint32_t step, ui::weaknovice::FunctionOpenTy
     if (kind == ui::weaknovice::FUNCTION_OPEN_ARMY)
         card->finishEvent.attach(shared::bind_observer(&MainCityNovice::onNextNovice, this, observer_));
     card->show(menu_);
+}
+
+void MainCityNovice::pointBarrackUpgrade() {
+    CityBuilding* barrack = city_ ? city_->getBuildingByType(kBarrack) : nullptr;
+    if (!barrack) {
+        engine::log("MainCityNovice: no barrack to point at");
+        return;
+    }
+    city_->setEnableMove(false);
+    const engine::Point ring = barrack->convertToWorldSpace(engine::Point()) + kBarrackRingOffset;
+    mask()->show(barrack, "novice_click_army", 1, ui::novice::CIRCLE_EFFECT_1, ring, ring + kBarrackArrowOffset, true,
+                 false, this);
 }
 
 void MainCityNovice::onNextNovice() {

@@ -29,6 +29,8 @@ public:
     void onExit() override;
 
     void checkNovice();
+    // Points the forced-tutorial mask at the barrack, the city view held still; no step asks for it.
+    void pointBarrackUpgrade();
 
 private:
     void scheduledCheck(float dt);

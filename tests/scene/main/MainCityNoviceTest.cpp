@@ -5,14 +5,21 @@
 #include <string>
 
 #include "dal/Novice.h"
+#include "engine/Sprite.h"
+#include "scene/main/CityBuilding.h"
+#include "scene/main/CityMap.h"
+#include "scene/main/MainCityLayer.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/MainScene.h"
+#include "shared/Retainer.h"
 #include "support/CityScene.h"
 #include "support/LogLines.h"
 #include "testing/NodeQueries.h"
 #include "testing/TestClock.h"
+#include "testing/TouchInput.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/novice/NoviceArrow.h"
 #include "ui/novice/NoviceStoryFight.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
@@ -49,8 +56,56 @@ protected:
         return steps;
     }
 
+    scene::main::MainCityNovice* novice() const { return engine::testing::findByType<scene::main::MainCityNovice>(city); }
+    // Whether the mask claimed a touch down there; the touch is then cancelled, pressing nothing.
+    static bool maskClaims(const engine::Point& at) {
+        bool claimed = false;
+        for (const auto& offer : engine::testing::TouchInput::touchDown(at).offers)
+            if (offer.handler == mask()) claimed = offer.claimed;
+        engine::testing::TouchInput::touchCancel();
+        return claimed;
+    }
+
     CityStart start_{22, 26, "[]"};
 };
+
+TEST_F(MainCityNoviceTest, TheBarrackUpgradeHintPointsAtTheBarrackAndHoldsTheCityStill) {
+    enter({15, 5, R"([{"id": 1004, "progress": 1, "target": 1}])"});
+    check();
+    scene::main::MainCityLayer* layer = city->getCityLayer();
+    scene::main::CityBuilding* barrack = layer->getBuildingByType(entities::BuildingType{1});
+    ASSERT_NE(barrack, nullptr);
+    layer->getCityMap()->setViewpointCenter(barrack->getPosition(), 0);  // the view away from the map's corner
+    novice()->pointBarrackUpgrade();
+
+    EXPECT_EQ(mask()->getParent(), novice());
+    EXPECT_EQ(mask()->getTarget(), barrack);
+    EXPECT_EQ(mask()->getText(), "novice_click_army");
+    EXPECT_EQ(mask()->getArrow()->getDirection(), 1);
+    ASSERT_TRUE(mask()->getRing()->isVisible());
+    EXPECT_FLOAT_EQ(mask()->getRing()->getScale(), 0.7f) << "ring kind 1";
+    const engine::Point ring = barrack->convertToWorldSpace(engine::Point()) + engine::Point(238, 90);
+    EXPECT_EQ(mask()->getRing()->getPosition(), ring);
+    EXPECT_EQ(mask()->getArrow()->getPosition(), ring + engine::Point(50, 0));
+    EXPECT_EQ(mask()->convertToWorldSpace(mask()->getRing()->getPosition()), ring) << "the controller sits at the origin";
+    EXPECT_FALSE(mask()->isFollowing());
+    EXPECT_TRUE(mask()->isSwallowing());
+    EXPECT_TRUE(maskClaims(engine::Point(10, 10))) << "away from the ring";
+    EXPECT_FALSE(maskClaims(ring)) << "on the ring";
+    EXPECT_FALSE(layer->isDragEnabled());
+}
+
+TEST_F(MainCityNoviceTest, WithoutABarrackTheHintShowsNothingAndSaysSo) {
+    enter({15, 5, R"([{"id": 1004, "progress": 1, "target": 1}])"});
+    check();
+    scene::main::MainCityNovice* cityless = scene::main::MainCityNovice::create(nullptr, nullptr);
+    shared::Retainer hold(cityless);
+    cityless->pointBarrackUpgrade();
+    EXPECT_TRUE(support::logged("MainCityNovice: no barrack to point at"));
+    EXPECT_TRUE(mask()->isBare()) << "the city's mask as it was";
+    EXPECT_EQ(mask()->getParent(), city->getCityLayer());
+    EXPECT_TRUE(city->getCityLayer()->isDragEnabled());
+}
 
 TEST_F(MainCityNoviceTest, TheCityWaitsBehindABareMaskUntilTheStepsGuide) {
     enter({15, 5, R"([{"id": 1004, "progress": 1, "target": 1}])"});
