@@ -22,6 +22,7 @@ Commands, one JSON object per line on standard input; the server stops when it c
       (replies/game.py), one per request for a fight (1763)
   {"cmd": "guide_quest", "quest": n, ...} / {"cmd": "guide_level", "level": n}
       with --guide-account: list a new quest (900) or raise the level (21) in the account's store
+  {"cmd": "guide_quests_closed"}                                 with --guide-account: close the open quests
 CHUNKS: "whole" (one write, the default), "bytes" (one write per byte) or a list of sizes.
 PACKET: {"opcode": n, "body": [[TYPE, value], ...]} with optional "magic", "length",
 "reserved", "extra" overriding the head (see wire.py). A PACKET may instead name a message:
@@ -150,6 +151,9 @@ class GameServer:
 
     def cmd_guide_quest(self, request):
         self.push(self.scenario.add_quest(request))
+
+    def cmd_guide_quests_closed(self, request):
+        self.push(self.scenario.close_quests(request))
 
     def cmd_guide_level(self, request):
         self.push(self.scenario.raise_level(request))

@@ -4,6 +4,7 @@ connections, as the new-character scenario's do: the guide flags (1203 in, 1202 
 level and the quests. The account's "start" fields given before the first login (quests, flags,
 bag, buildings...) seed the store; later logins of the same uid keep what the store holds.
 Commands: {"cmd": "guide_quest", "quest": n, "progress": n, "target": n} lists a new quest (900);
+{"cmd": "guide_quests_closed"} closes the listed quests still open, reached (900);
 {"cmd": "guide_level", "level": n} raises the level with its notice (21). A reply module's
 GUIDE_HANDLERS (request opcode -> handler) answer only on this account."""
 import importlib
@@ -34,6 +35,12 @@ class GuideAccount(new_character.NewCharacter):
         quests = self.start()["quests"]
         quests[:] = [q for q in quests if q["id"] != quest["id"]] + [quest]
         return [{"message": "quests", "quests": [quest]}]
+
+    def close_quests(self, _request):
+        closed = [q for q in self.start()["quests"] if not q.get("closed")]
+        for quest in closed:
+            quest.update(progress=quest["target"], closed=1)
+        return [{"message": "quests", "quests": closed}] if closed else []
 
     def raise_level(self, request):
         self.character()["level"] = request["level"]

@@ -14,6 +14,7 @@
 #include "scene/SceneMgr.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
+#include "ui/TipBox.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
@@ -34,6 +35,10 @@ struct TourGuide {
     // false leaves the tap to the hole's centre.
     bool (*tap)(WeakNoviceBase* guide) = nullptr;
 };
+
+// Once a guide raised by the server is over its quest is closed, so the quest track shows the
+// next guide's quest.
+constexpr const char* kCloseQuests = R"({"cmd": "guide_quests_closed"})";
 
 const TourGuide kTour[] = {
     {"QuestIcon", R"({"cmd": "guide_quest", "quest": 1007, "target": 1})", nullptr},
@@ -164,9 +169,12 @@ void GuideTourWalk::tapThrough(WeakNoviceBase* guide) {
 
 void GuideTourWalk::endGuide(const char* outcome, bool walked) {
     engine::log("demo: guide tour: %s %s after %d steps", kTour[index_].name, outcome, steps_);
+    if (kTour[index_].command) engine::log("%s%s", kServerCommand, kCloseQuests);
     if (walked) ++walked_;
     held_ = shared::Retainer();
     scene::SceneMgr::closeAllBaseWindows();
+    // a message box a stalled guide left would take the next guide's touches
+    if (auto* box = SceneWalk::shown<ui::TipBox>()) box->removeFromParent();
     raised_ = false;
     ++index_;
 }

@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/NineSlice.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -40,6 +41,7 @@ constexpr float kLineStep = 35;
 constexpr float kGap = 5;
 const engine::Size kInputSize(130, 50);
 const engine::Size kBoxSize(250, 120);
+constexpr const char* kLinesFrame = "ui/common/long_num_bg.png";
 
 engine::Label* leftLabel(const std::string& content, float x, float y) {
     engine::Label* label = engine::Label::create(content, kFont, kFontSize);
@@ -130,7 +132,12 @@ void SweepWindowBase::initCountRow(const char* caption) {
 }
 
 void SweepWindowBase::initLinesBox() {
-    linesBox = engine::NineSlice::createWithFrameName("ui/common/long_num_bg.png", engine::Rect(10, 10, 10, 10));
+    linesBox = engine::NineSlice::createWithFrameName(kLinesFrame, engine::Rect(10, 10, 10, 10));
+    if (!linesBox) {
+        // the lines still show, on no frame
+        engine::log("sweep window: frame missing: %s", kLinesFrame);
+        linesBox = engine::NineSlice::create();
+    }
     linesBox->setContentSize(kBoxSize);
     addChild(linesBox);
     needLines = engine::Node::create();

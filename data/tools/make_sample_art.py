@@ -1082,7 +1082,23 @@ NOVICE_WALK_PICTURES = [('ui/spell/icon/%d.png' % spell, 64, 64, fill) for spell
     ('ui/common/slot_bg.png', 90, 90, (50, 45, 60))]
 
 # The guide tour's horoscope window: its title, without which the window does not open.
-GUIDE_TOUR_PICTURES = [('ui/horoscope/title_txt.png', 200, 40, (210, 180, 90))]
+GUIDE_REVEAL_PICTURES = [('ui/horoscope/title_txt.png', 200, 40, (210, 180, 90))]
+
+
+# The guide tour's windows: the quest window's title and frames, the workshop's title and buttons,
+# the sweep window's run count digits.
+GUIDE_TOUR_PICTURES = [
+    ('ui/quest/title.png', 200, 50, (200, 160, 80)), ('ui/quest/left.png', 250, 430, (60, 50, 40)),
+    ('ui/quest/content.png', 620, 430, (70, 58, 45)), ('ui/quest/name_bg.png', 230, 50, (120, 100, 60)),
+    ('ui/workshop/title_label.png', 200, 50, (200, 160, 80))] + [
+    ('ui/workshop/strengthen/strengthen_qh_btn_%s.png' % state, 150, 60, fill)
+    for state, fill in [('n', (200, 150, 60)), ('s', (160, 110, 40)), ('d', (110, 100, 90))]] + [
+    ('ui/workshop/change/change_select_bg_%s.png' % state, 150, 60, fill)
+    for state, fill in [('n', (90, 80, 60)), ('s', (150, 120, 60)), ('d', (70, 65, 60))]] + [
+    ('ui/workshop/product/back_up_%s.png' % state, 120, 50, fill) for state, fill in [('n', (160, 130, 70)), ('s', (120, 95, 50))]] + [
+    ('items/%s.png' % name, 64, 64, fill) for name, fill in [
+        ('gem_2_1', (220, 60, 80)), ('gem_2_2', (240, 90, 110)), ('holystone', (200, 200, 230)), ('axe01', (170, 170, 180))]]
+GUIDE_TOUR_DIGITS = [('ui/chars/sweep_count.png', 16, 20)]
 
 
 def main():
@@ -1124,6 +1140,8 @@ def main():
     write_guides()
     write_images(NOVICE_WALK_PICTURES)
     write_images(GUIDE_TOUR_PICTURES)
+    write_digits(GUIDE_TOUR_DIGITS)
+    write_images(GUIDE_REVEAL_PICTURES)
 
 
 if __name__ == '__main__':

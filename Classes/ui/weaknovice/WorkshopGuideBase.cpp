@@ -98,7 +98,8 @@ engine::Point WorkshopGuideBase::centreOf(engine::Node* node, float scale) {
 bool WorkshopGuideBase::pointTab(unsigned index, float arrowDrop) {
     ui::workshop::WorkshopWindow* workshop = getWorkshopWindow();
     ui::TabItem* tab = workshop && workshop->getTabs() ? workshop->getTabs()->getTabByIndex(index) : nullptr;
-    if (!tab) {
+    // A tab the level keeps hidden cannot be pressed: the guide would hold the screen for ever.
+    if (!tab || !tab->isVisible()) {
         finish();
         return false;
     }

@@ -6,11 +6,13 @@
 #include "dal/Story.h"
 #include "engine/CharMapLabel.h"
 #include "engine/EditBox.h"
+#include "engine/FrameCache.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "entities/StoryTpl.h"
 #include "entities/TemplateLoader.h"
 #include "support/GoldenRequests.h"
+#include "support/LogLines.h"
 #include "testing/WidgetHooks.h"
 #include "ui/Button.h"
 #include "ui/Scale9Button.h"
@@ -233,6 +235,17 @@ TEST_F(StorySweepWindowTest, WithoutVipTheRulesOfferTheVipWindow) {
     click(offer);
     EXPECT_EQ(window(ui::WINDOW_STORY_SWEEP), nullptr);
     EXPECT_NE(window(ui::WINDOW_VIP), nullptr);
+}
+
+// Mend: the frame of the lines box missing from the asset pack crashed the window's building.
+TEST_F(StorySweepWindowTest, AMissingLinesFrameLeavesTheLinesWithoutIt) {
+    openWindow()->removeFromParent();
+    engine::testing::setStrictResources();
+    engine::FrameCache::getInstance()->removeFrameByName("ui/common/long_num_bg.png");
+    StorySweepWindow* opened = openWindow();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(support::loggedStartingWith("sweep window: frame missing: ui/common/long_num_bg.png"));
+    EXPECT_NE(opened->getCountInput(), nullptr);
 }
 
 }  // namespace

@@ -137,4 +137,21 @@ TEST_F(NoviceWashTest, AWindowOpenedOverTheWorkshopLeavesOneTabHandler) {
     EXPECT_EQ(workshopWindow()->tabEvent.size(), tabHandlers);
 }
 
+// Below level 35 the workshop hides its wash tab.
+class NoviceWashHiddenTabTest : public NoviceWashTest {
+protected:
+    std::uint64_t uid() const override { return 4341; }
+    std::string character() const override {
+        return R"({"uid": 4341, "nickname": "Smith", "level": 30, "profession": 1, "gold": 500000, "diamonds": 300})";
+    }
+};
+
+TEST_F(NoviceWashHiddenTabTest, AWashTabTheLevelHidesEndsTheGuide) {
+    NoviceWash* guide = showGuide();
+    ASSERT_NE(openWorkshop(), nullptr);
+    ASSERT_FALSE(workshopWindow()->getTabs()->getTabByIndex(NoviceWash::WashTab)->isVisible());
+    EXPECT_TRUE(guide->isFinished()) << "not pointing at a tab no touch can reach";
+    EXPECT_EQ(guide->getParent(), nullptr);
+}
+
 }  // namespace
