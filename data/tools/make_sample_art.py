@@ -1081,8 +1081,18 @@ NOVICE_WALK_PICTURES = [('ui/spell/icon/%d.png' % spell, 64, 64, fill) for spell
                         [(1081, (200, 80, 60)), (2081, (80, 180, 90)), (3081, (90, 110, 220))]] + [
     ('ui/common/slot_bg.png', 90, 90, (50, 45, 60))]
 
-# The guide tour's horoscope window: its title, without which the window does not open.
+# The guide tour's horoscope window: its title, without which the window does not open; the main
+# module's sheet with the helper hub's gold and soul buttons, which it takes as frames.
 GUIDE_REVEAL_PICTURES = [('ui/horoscope/title_txt.png', 200, 40, (210, 180, 90))]
+GUIDE_REVEAL_MAIN_SHEET = [('btn_%s_%s' % (name, state), 80, 80, (150, 120, 80) if state == 'n' else (110, 90, 60))
+                           for name in ['gold', 'soul'] for state in 'np']
+
+
+def write_guide_reveals():
+    write_images(GUIDE_REVEAL_PICTURES)
+    folder = os.path.join(OUT, 'scene')
+    os.makedirs(folder, exist_ok=True)
+    write_sheet(folder, 'main.1', GUIDE_REVEAL_MAIN_SHEET, 'scene/main/menu/%s.png')
 
 
 # The guide tour's windows: the quest window's title and frames, the workshop's title and buttons,
@@ -1141,7 +1151,7 @@ def main():
     write_images(NOVICE_WALK_PICTURES)
     write_images(GUIDE_TOUR_PICTURES)
     write_digits(GUIDE_TOUR_DIGITS)
-    write_images(GUIDE_REVEAL_PICTURES)
+    write_guide_reveals()
 
 
 if __name__ == '__main__':
