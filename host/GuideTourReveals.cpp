@@ -15,7 +15,11 @@
 #include "ui/arena/ChallengeOpponentCell.h"
 #include "ui/weaknovice/BuildingOpenArena.h"
 #include "ui/weaknovice/FunctionOpen.h"
+#include "ui/horoscope/StarFortuneItem.h"
+#include "ui/horoscope/StarFortuneLayer.h"
+#include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/weaknovice/NoviceGold.h"
+#include "ui/weaknovice/NoviceHoroscope.h"
 #include "ui/weaknovice/NoviceSoul.h"
 #include "ui/weaknovice/TechUpgrade.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
@@ -65,6 +69,33 @@ void GuideTourReveals::tapCard(float dt) {
         engine::Director::getInstance()->getScheduler()->unschedule(this, &GuideTourReveals::tapCard);
 }
 
+namespace {
+
+engine::Point centreOf(const engine::Node* node) {
+    const engine::Rect box = engine::testing::worldBoundingBox(node);
+    return box.origin + engine::Point(box.size.width / 2, box.size.height / 2);
+}
+
+}  // namespace
+
+bool GuideTourReveals::dragHoroscopeStar(ui::weaknovice::WeakNoviceBase* guide) {
+    auto* horoscope = dynamic_cast<ui::weaknovice::NoviceHoroscope*>(guide);
+    ui::horoscope::StarFortuneWindow* window = horoscope && horoscope->getDrag() ? horoscope->getStarFortuneWindow() : nullptr;
+    ui::horoscope::StarFortuneLayer* layer = window ? window->getLayer() : nullptr;
+    ui::horoscope::StarFortuneItem* star = layer ? layer->getItemByIndex(kFirstBagPlace) : nullptr;
+    ui::horoscope::StarFortuneItem* place = layer ? layer->getItemByIndex(0) : nullptr;
+    if (!star || !place) return false;
+    const engine::Point from = centreOf(star);
+    const engine::Point to = centreOf(place);
+    engine::testing::TouchInput::touchDown(from);
+    engine::testing::TouchInput::touchMove(to);
+    engine::testing::TouchInput::touchUp(to);
+    engine::log("demo: guide tour: NoviceHoroscope: dragged the bag's first star from (%.0f, %.0f) to (%.0f, %.0f)",
+                static_cast<double>(from.x), static_cast<double>(from.y), static_cast<double>(to.x),
+                static_cast<double>(to.y));
+    return true;
+}
+
 engine::Object* GuideTourReveals::showGold() { return showOnCityMenu(ui::weaknovice::NoviceGold::create()); }
 
 engine::Object* GuideTourReveals::showSoul() { return showOnCityMenu(ui::weaknovice::NoviceSoul::create()); }
@@ -109,8 +140,7 @@ bool GuideTourReveals::tapArenaChallenge(ui::weaknovice::WeakNoviceBase* guide) 
     ui::arena::ChallengeOpponentCell* cell = window ? window->getChallengeOpponentCellByIndex(0) : nullptr;
     engine::Node* button = cell ? cell->getChallengeButton() : nullptr;
     if (!button) return false;
-    const engine::Rect box = engine::testing::worldBoundingBox(button);
-    const engine::Point at = box.origin + engine::Point(box.size.width / 2, box.size.height / 2);
+    const engine::Point at = centreOf(button);
     engine::testing::TouchInput::tap(at);
     engine::log("demo: guide tour: BuildingOpenArena step %d: tapped the first challenge at (%.0f, %.0f)",
                 arena->getStep(), static_cast<double>(at.x), static_cast<double>(at.y));

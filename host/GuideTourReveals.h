@@ -18,6 +18,8 @@ public:
     static constexpr float kTapSeconds = 0.5f;
     // A card not seen by then, or never gone, or packs not in by then, are left to the tour's stall.
     static constexpr float kCardSeconds = 20;
+    // The star bag's places follow the ten worn ones.
+    static constexpr unsigned char kFirstBagPlace = 10;
     ~GuideTourReveals() override;
 
     template <std::uint16_t Level>
@@ -28,6 +30,9 @@ public:
     static engine::Object* showGold();
     static engine::Object* showSoul();
     static engine::Object* showTechUpgrade();
+    // At the horoscope guide's wearing step the first star of the bag is dragged onto the first
+    // worn place, where its drag hand shows; the other steps are the hole's.
+    static bool dragHoroscopeStar(ui::weaknovice::WeakNoviceBase* guide);
     // The arena's window asks for its asset packs first (the download window would end the guide):
     // they are fetched as the player would, then the guide server lists the arena's quest.
     static engine::Object* fetchArenaPacks();

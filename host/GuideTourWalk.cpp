@@ -63,7 +63,7 @@ const TourGuide kTour[] = {
     {"BuildingOpenRewardHall", nullptr, &GuideTourReveals::reachLevel<24>},
     {"BuildingOpenMaze", nullptr, &GuideTourReveals::reachLevel<28>},
     {"BuildingOpenSlave", nullptr, &GuideTourReveals::reachLevel<32>},
-    {"NoviceHoroscope", nullptr, &GuideTourReveals::horoscopeCard},
+    {"NoviceHoroscope", nullptr, &GuideTourReveals::horoscopeCard, &GuideTourReveals::dragHoroscopeStar},
     {"NoviceGold", nullptr, &GuideTourReveals::showGold},
     {"NoviceSoul", nullptr, &GuideTourReveals::showSoul},
     {"TechUpgrade", nullptr, &GuideTourReveals::showTechUpgrade},
