@@ -223,6 +223,8 @@ bool NoviceWalk::closeLevelNotice() {
 bool NoviceWalk::tapCard() {
     auto* card = SceneWalk::shown<ui::weaknovice::FunctionOpen>();
     if (!card || card->uniqueId() == cardTapped_) return false;
+    // the card takes no tap until it has built itself
+    if (card->getFrames() <= ui::weaknovice::FunctionOpen::BuildFrame) return true;
     cardTapped_ = card->uniqueId();
     tap(screenCentre(), "the function card of kind " + std::to_string(static_cast<int>(card->getKind())));
     return true;
