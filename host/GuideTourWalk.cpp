@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "GuideTourReveals.h"
 #include "SceneWalk.h"
-#include "dal/WeakNoviceType.h"
 #include "engine/Director.h"
 #include "engine/ColorLayer.h"
 #include "engine/Log.h"
@@ -12,18 +12,13 @@
 #include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
 #include "scene/SceneMgr.h"
-#include "scene/main/MainMenuLayer.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "ui/TipBox.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
-#include "ui/weaknovice/NoviceGold.h"
-#include "ui/weaknovice/NoviceSoul.h"
-#include "ui/weaknovice/TechUpgrade.h"
 #include "ui/weaknovice/WeakNoviceBase.h"
-#include "ui/weaknovice/WeakNoviceMessage.h"
 
 namespace {
 
@@ -45,11 +40,6 @@ struct TourGuide {
 // next guide's quest.
 constexpr const char* kCloseQuests = R"({"cmd": "guide_quests_closed"})";
 
-engine::Object* showOnCityMenu(WeakNoviceBase* guide) {
-    guide->show(engine::testing::findByType<scene::main::MainMenuLayer>(engine::testing::runningScene()));
-    return nullptr;
-}
-
 const TourGuide kTour[] = {
     {"QuestIcon", R"({"cmd": "guide_quest", "quest": 1007, "target": 1})", nullptr},
     {"NoviceFriend", R"({"cmd": "guide_quest", "quest": 1016, "target": 1})", nullptr},
@@ -67,15 +57,18 @@ const TourGuide kTour[] = {
          ui::guild::GuildInfoWindow::open();
          return nullptr;
      }},
-    {"NoviceHoroscope", nullptr,
-     []() -> engine::Object* {
-         auto* card = ui::weaknovice::WeakNoviceMessage::create(dal::WEAK_NOVICE_HOROSCOPE_OPEN);
-         card->onExecute();
-         return card;
-     }},
-    {"NoviceGold", nullptr, [] { return showOnCityMenu(ui::weaknovice::NoviceGold::create()); }},
-    {"NoviceSoul", nullptr, [] { return showOnCityMenu(ui::weaknovice::NoviceSoul::create()); }},
-    {"TechUpgrade", nullptr, [] { return showOnCityMenu(ui::weaknovice::TechUpgrade::create()); }},
+    // the building reveals and the guides no quest raises
+    {"BuildingOpenWarehouse", R"({"cmd": "guide_quest", "quest": 1026, "target": 1})", nullptr},
+    {"BuildingOpenTech", nullptr, &GuideTourReveals::reachLevel<18>},
+    {"BuildingOpenRewardHall", nullptr, &GuideTourReveals::reachLevel<24>},
+    {"BuildingOpenMaze", nullptr, &GuideTourReveals::reachLevel<28>},
+    {"BuildingOpenSlave", nullptr, &GuideTourReveals::reachLevel<32>},
+    {"NoviceHoroscope", nullptr, &GuideTourReveals::horoscopeCard, &GuideTourReveals::dragHoroscopeStar},
+    {"NoviceGold", nullptr, &GuideTourReveals::showGold},
+    {"NoviceSoul", nullptr, &GuideTourReveals::showSoul},
+    {"TechUpgrade", nullptr, &GuideTourReveals::showTechUpgrade},
+    // last: its fight takes the tour into the battle scene
+    {"BuildingOpenArena", nullptr, &GuideTourReveals::fetchArenaPacks, &GuideTourReveals::tapArenaChallenge},
 };
 constexpr std::size_t kTourSize = sizeof kTour / sizeof kTour[0];
 

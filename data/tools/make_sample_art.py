@@ -1106,6 +1106,28 @@ NOVICE_WALK_PICTURES = [('ui/spell/icon/%d.png' % spell, 64, 64, fill) for spell
                         [(1081, (200, 80, 60)), (2081, (80, 180, 90)), (3081, (90, 110, 220))]] + [
     ('ui/common/slot_bg.png', 90, 90, (50, 45, 60))]
 
+# The guide tour's horoscope windows: the title, without which the window does not open, the
+# divination sources, star bag button and slots, whose empty images left no hole to tap; the main
+# module's sheet with the helper hub's gold and soul buttons, which it takes as frames.
+GUIDE_REVEAL_PICTURES = [('ui/horoscope/title_txt.png', 200, 40, (210, 180, 90))] + [
+    ('ui/horoscope/star_%d.png' % n, 110, 110, (120 + 25 * n, 110, 200 - 20 * n)) for n in range(1, 6)] + [
+    ('ui/horoscope/%s.png' % name, w, h, fill) for name, w, h, fill in [
+        ('star_bg', 820, 300, (40, 40, 70)), ('star_fortune_btn_n', 150, 60, (150, 120, 200)),
+        ('star_fortune_btn_p', 150, 60, (110, 90, 160)), ('item_bg', 80, 80, (70, 60, 90)),
+        ('star_lock', 60, 60, (90, 90, 90)), ('star_bag_lock', 60, 60, (80, 80, 80)),
+        ('fortune_bg', 760, 420, (45, 40, 65)), ('fortune_title', 200, 40, (210, 180, 90)),
+        ('fortune_tip', 300, 60, (80, 70, 100)), ('arrow_icon', 40, 40, (230, 200, 80)),
+        ('compose_btn_n', 150, 60, (150, 120, 200)), ('compose_btn_p', 150, 60, (110, 90, 160))]]
+GUIDE_REVEAL_MAIN_SHEET = [('btn_%s_%s' % (name, state), 80, 80, (150, 120, 80) if state == 'n' else (110, 90, 60))
+                           for name in ['gold', 'soul'] for state in 'np']
+
+
+def write_guide_reveals():
+    write_images(GUIDE_REVEAL_PICTURES)
+    folder = os.path.join(OUT, 'scene')
+    os.makedirs(folder, exist_ok=True)
+    write_sheet(folder, 'main.1', GUIDE_REVEAL_MAIN_SHEET, 'scene/main/menu/%s.png')
+
 
 # The guide tour's windows: the quest window's title and frames, the workshop's title and buttons,
 # the sweep window's run count digits.
@@ -1176,6 +1198,7 @@ def main():
     write_images(GUIDE_TOUR_PICTURES)
     write_digits(GUIDE_TOUR_DIGITS)
     write_window_digits()
+    write_guide_reveals()
 
 
 if __name__ == '__main__':

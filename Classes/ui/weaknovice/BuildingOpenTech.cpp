@@ -91,14 +91,20 @@ void BuildingOpenTech::onMenuOpen(scene::main::CityBuildingMenu* menu) {
 }
 
 void BuildingOpenTech::delayPointMenu(float) {
-    touchPass = true;
-    if (scene::main::MainCityLayer* city = getCityLayer()) city->setBuildingsClickable(true);
     scene::main::CityBuildingMenu* menu = buildingMenu.get();
     ui::Button* target = menu ? menu->getEnterButton() : nullptr;
     if (!target) {
         finish();
         return;
     }
+    // A slow frame holds the menu's slide and the city's glide back: the hole goes where the
+    // button comes to rest, else it would miss it and every touch would be swallowed.
+    if (isMoving(target)) {
+        scheduleOnce(&BuildingOpenTech::delayPointMenu, 0);
+        return;
+    }
+    touchPass = true;
+    if (scene::main::MainCityLayer* city = getCityLayer()) city->setBuildingsClickable(true);
     const engine::Point at = worldOrigin(target);
     const engine::Size size = target->getContentSize();
     placeArrow(engine::Point(at.x - 60, at.y + size.height / 2), 0);

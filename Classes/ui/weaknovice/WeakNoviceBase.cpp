@@ -79,6 +79,12 @@ engine::Point WeakNoviceBase::worldCentre(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
 }
 
+bool WeakNoviceBase::isMoving(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (node->runningActionCount() > 0) return true;
+    return false;
+}
+
 engine::Size WeakNoviceBase::screenSize() { return engine::Director::getInstance()->getWindowSize(); }
 
 engine::Point WeakNoviceBase::screenCentre() {

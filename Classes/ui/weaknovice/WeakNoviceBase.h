@@ -98,6 +98,8 @@ protected:
     static engine::Point worldOrigin(const engine::Node* node);
     // The middle of the node's content on the screen: where a control drawn around its position is.
     static engine::Point worldCentre(const engine::Node* node);
+    // The node or a parent still runs an action: where it stands on the screen is not yet final.
+    static bool isMoving(const engine::Node* node);
     static engine::Size screenSize();
     static engine::Point screenCentre();
     // Moves the guide onto the running scene at its origin, above every window.

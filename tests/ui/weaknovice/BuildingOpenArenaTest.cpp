@@ -136,3 +136,24 @@ TEST_F(BuildingOpenArenaTest, AfterARestartTheStoredFlagKeepsTheGuideAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The opponent's challenge starts the fight: the battle scene takes the guide away with the city.
+TEST_F(BuildingOpenArenaTest, AFightFromTheOpponentStepTakesTheGuideAwayWithTheCity) {
+    BuildingOpenArena* guide = reachRanking();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(tapSwallowed(engine::Point(10, 10)));
+    ui::arena::ChallengeOpponentCell* cell = guide->getArenaWindow()->getChallengeOpponentCellByIndex(0);
+    EXPECT_FALSE(tapSwallowed(cell->getChallengeButton()));
+    engine::Scene* city = running();
+    for (int i = 0; i < 20 && running() == city; ++i) {
+        deliver("");
+        TestClock::advance(0.1f);
+    }
+    EXPECT_NE(running(), city) << "the battle scene";
+    TestClock::advance(0.5f);
+    EXPECT_TRUE(engine::testing::findAll<BuildingOpenArena>(running()).empty());
+}
+
+}  // namespace

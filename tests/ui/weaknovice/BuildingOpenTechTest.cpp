@@ -119,6 +119,25 @@ TEST_P(BuildingOpenTechWalkTest, TheResearchStartedThenTheNextTouchEndsTheGuide)
     EXPECT_EQ(flagRequests(settle()), std::vector<int>{10});
 }
 
+// The menu's first animation frame moves nothing: after one slow frame its buttons still slide
+// when the menu step is due. The hole waits for the enter button to rest, so the tap reaches it.
+TEST_P(BuildingOpenTechWalkTest, ASlowFrameLetsTheMenuStepWaitForTheEnterButtonToRest) {
+    raiseLevel(18);
+    BuildingOpenTech* guide = queuedGuide<BuildingOpenTech>();
+    ASSERT_NE(guide, nullptr);
+    TestClock::advance(RevealSeconds);
+    EXPECT_FALSE(tapHole(guide)) << "the institute";
+    TestClock::step(0.25f);
+    TestClock::step(0.1f);
+    EXPECT_TRUE(tapSwallowed(engine::Point(10, 10))) << "the enter button still slides";
+    TestClock::advance(0.3f);
+    ui::Button* enter = city->getCityLayer()->getBuildingMenu()->getEnterButton();
+    EXPECT_TRUE(holeOver(guide, enter));
+    EXPECT_FALSE(tapSwallowed(enter));
+    TestClock::advance(0.1f);
+    EXPECT_NE(guide->getTechWindow(), nullptr) << "the enter button opened the technology window";
+}
+
 INSTANTIATE_TEST_SUITE_P(Research, BuildingOpenTechWalkTest,
                          ::testing::Values(Case{"CrystalEqualToTheCost", kFirstCost, 0, true, true}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
