@@ -42,10 +42,12 @@ Node* Node::create() { return createAutoreleased<Node>(); }
 Node::Node() = default;
 
 Node::~Node() {
-    for (Node* child : children_) {
-        child->attachTo(nullptr);
-        child->release();
-    }
+    // Orphan every child before releasing any: a child's destructor may touch a sibling, whose
+    // removal must not reach this dying node's list.
+    std::vector<Node*> children = std::move(children_);
+    children_.clear();
+    for (Node* child : children) child->attachTo(nullptr);
+    for (Node* child : children) child->release();
 }
 
 bool Node::init() { return true; }
