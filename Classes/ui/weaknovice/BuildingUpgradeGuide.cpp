@@ -60,14 +60,20 @@ void BuildingUpgradeGuide::onMenuOpen(scene::main::CityBuildingMenu* menu) {
 }
 
 void BuildingUpgradeGuide::delayPointMenu(float) {
-    touchPass = true;
-    if (scene::main::MainCityLayer* city = getCityLayer()) city->setBuildingsClickable(true);
     scene::main::CityBuildingMenu* menu = buildingMenu.get();
     ui::Button* target = menu ? menu->getUpgradeButton() : nullptr;
     if (!target) {
+        touchPass = true;
         abandon("the ring menu went");
         return;
     }
+    // After a slow frame the menu still slides: the hole goes where the button comes to rest.
+    if (isMoving(target)) {
+        scheduleOnce(&BuildingUpgradeGuide::delayPointMenu, 0);
+        return;
+    }
+    touchPass = true;
+    if (scene::main::MainCityLayer* city = getCityLayer()) city->setBuildingsClickable(true);
     const engine::Point at = worldOrigin(target);
     const engine::Size size = target->getContentSize();
     removeRing();

@@ -120,6 +120,16 @@ TEST_F(BuildingOpenCouncilTest, TheUpgradeCompletesTheStepAndClosingLeavesTheBar
     EXPECT_FALSE(scene::MessageQueue::getInstance()->paused);
 }
 
+// One slow frame holds the ring menu's slide: the menu step waits until the upgrade button rests.
+TEST_F(BuildingOpenCouncilTest, ASlowFrameLetsTheMenuStepWaitForTheUpgradeButtonToRest) {
+    TestClock::advance(2.0f);
+    council()->activate(nullptr);
+    TestClock::step(0.25f);
+    TestClock::step(0.1f);
+    TestClock::advance(0.3f);
+    EXPECT_TRUE(passes(cityLayer()->getBuildingMenu()->getUpgradeButton())) << "the hole lies where the button rests";
+}
+
 TEST_F(BuildingOpenCouncilTest, ClosingTheWindowBeforeTheUpgradeEndsWithoutTheStep) {
     ui::upgrade::UpgradeWindow* window = reachUpgradeButton();
     ASSERT_NE(window, nullptr);
