@@ -1,6 +1,7 @@
 #include "GuideTourReveals.h"
 
 #include "GuideTourWalk.h"
+#include "SceneWalk.h"
 #include "dal/AssetsLoader.h"
 #include "dal/WeakNoviceType.h"
 #include "engine/Director.h"
@@ -59,8 +60,7 @@ void GuideTourReveals::tapCard(float dt) {
     auto* card = engine::testing::findByType<ui::weaknovice::FunctionOpen>(engine::testing::runningScene());
     if (card) {
         cardSeen_ = true;
-        const engine::Size screen = engine::Director::getInstance()->getWindowSize();
-        const engine::Point at(screen.width / 2, screen.height / 2);
+        const engine::Point at = SceneWalk::screenCentre();
         engine::testing::TouchInput::tap(at);
         engine::log("demo: guide tour: NoviceHoroscope's card: tapped at (%.0f, %.0f)", static_cast<double>(at.x),
                     static_cast<double>(at.y));

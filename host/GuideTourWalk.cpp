@@ -72,10 +72,6 @@ const TourGuide kTour[] = {
 };
 constexpr std::size_t kTourSize = sizeof kTour / sizeof kTour[0];
 
-engine::Point screenCentre() {
-    const engine::Size size = engine::Director::getInstance()->getWindowSize();
-    return engine::Point(size.width / 2, size.height / 2);
-}
 
 WeakNoviceBase* shownGuide() { return engine::testing::findByType<WeakNoviceBase>(engine::testing::runningScene()); }
 
@@ -151,16 +147,16 @@ void GuideTourWalk::walkGuide(WeakNoviceBase* guide) {
 engine::Point GuideTourWalk::holeCentre(WeakNoviceBase* guide) {
     ui::weaknovice::HighlightMask* mask = guide->getMask();
     engine::Node* hole = mask ? mask->getClearRect() : nullptr;
-    if (!hole || hole->getContentSize().width <= 0 || SceneWalk::shown<ui::weaknovice::FunctionOpen>()) return screenCentre();
-    const engine::Size size = hole->getContentSize();
-    return engine::testing::worldOrigin(hole) + engine::Point(size.width / 2, size.height / 2);
+    if (!hole || hole->getContentSize().width <= 0 || SceneWalk::shown<ui::weaknovice::FunctionOpen>())
+        return SceneWalk::screenCentre();
+    return SceneWalk::centreOf(hole);
 }
 
 void GuideTourWalk::tapThrough(WeakNoviceBase* guide) {
     pause_ = kTapPause;
     if (kTour[index_].tap && kTour[index_].tap(guide)) return;
     const engine::Point at = holeCentre(guide);
-    const engine::Point centre = screenCentre();
+    const engine::Point centre = SceneWalk::screenCentre();
     const char* what = at.x == centre.x && at.y == centre.y ? "the screen" : "the hole";
     TouchInput::tap(at);
     engine::log("demo: guide tour: %s step %d: tapped %s at (%.0f, %.0f)", kTour[index_].name, steps_, what,

@@ -45,10 +45,6 @@ const engine::Point kStrayPoint(5, 5);
 
 std::uint32_t noviceStep() { return dal::gNovice ? dal::gNovice->step : entities::FORCE_NOVICE_DONE; }
 
-engine::Point screenCentre() {
-    const engine::Size size = engine::Director::getInstance()->getWindowSize();
-    return engine::Point(size.width / 2, size.height / 2);
-}
 
 // The tutorial's own filters: the mask, a guide's highlight, a guide standing in for one.
 bool isPointer(engine::TouchHandler* handler) {
@@ -80,12 +76,6 @@ std::string claimOf(const engine::DispatchReport& report) {
 ui::novice::MaskLayer* shownMask() {
     ui::novice::MaskLayer* mask = ui::novice::MaskLayer::getInstance();
     return mask->isShown() ? mask : nullptr;
-}
-
-// Where a tap on the node lands: its world centre.
-engine::Point centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return engine::testing::worldOrigin(node) + engine::Point(size.width / 2, size.height / 2);
 }
 
 bool pointerShows() {
@@ -157,7 +147,7 @@ bool NoviceWalk::tapDrama() {
     ui::drama::DramaLayer* drama = ui::drama::DramaLayer::sharedDramaLayer();
     if (!drama->getParent() || !drama->isDialogueActive() || drama->isPaused()) return false;
     const engine::Label* text = drama->getTextLabel();
-    tap(screenCentre(), "drama " + std::to_string(drama->getDramaId()) + " line \"" + (text ? text->getText() : "") + "\"");
+    tap(SceneWalk::screenCentre(), "drama " + std::to_string(drama->getDramaId()) + " line \"" + (text ? text->getText() : "") + "\"");
     return true;
 }
 
@@ -165,9 +155,9 @@ bool NoviceWalk::name() {
     auto* layer = SceneWalk::shown<ui::novice::NicknameLayer>();
     if (!layer) return false;
     if (layer->getProposedName().empty())
-        tap(centreOf(layer->getRandomButton()), "the nickname layer's random name");
+        tap(SceneWalk::centreOf(layer->getRandomButton()), "the nickname layer's random name");
     else
-        tap(centreOf(layer->getConfirmItem()), "the nickname layer's confirm with \"" + layer->getProposedName() + "\"");
+        tap(SceneWalk::centreOf(layer->getConfirmItem()), "the nickname layer's confirm with \"" + layer->getProposedName() + "\"");
     return true;
 }
 
@@ -175,7 +165,7 @@ bool NoviceWalk::name() {
 bool NoviceWalk::drawQuest() {
     auto* window = SceneWalk::shown<ui::quest::QuestDoneWindow>();
     if (!window || !window->isTutorial() || !window->getDrawButton()) return false;
-    tap(centreOf(window->getDrawButton()), "the quest-done notice's draw button");
+    tap(SceneWalk::centreOf(window->getDrawButton()), "the quest-done notice's draw button");
     return true;
 }
 
@@ -183,13 +173,13 @@ bool NoviceWalk::drawQuest() {
 // notice lies over a drama that goes on under it.
 bool NoviceWalk::closeLevelNotice() {
     if (auto* level = SceneWalk::shown<ui::upgrade::LevelUpWindow>()) {
-        tap(centreOf(level->getButton()), "the level-up notice's button");
+        tap(SceneWalk::centreOf(level->getButton()), "the level-up notice's button");
         return true;
     }
     auto* gift = SceneWalk::shown<ui::upgrade::GiftWindow>();
     if (!gift) return false;
     ui::Button* button = gift->getTakeButton()->isVisible() ? gift->getTakeButton() : gift->getNextButton();
-    tap(centreOf(button), "the level gift's button");
+    tap(SceneWalk::centreOf(button), "the level gift's button");
     return true;
 }
 
@@ -199,7 +189,7 @@ bool NoviceWalk::tapCard() {
     // the card takes no tap until it has built itself
     if (card->getFrames() <= ui::weaknovice::FunctionOpen::BuildFrame) return true;
     cardTapped_ = card->uniqueId();
-    tap(screenCentre(), "the function card of kind " + std::to_string(static_cast<int>(card->getKind())));
+    tap(SceneWalk::screenCentre(), "the function card of kind " + std::to_string(static_cast<int>(card->getKind())));
     return true;
 }
 
@@ -212,7 +202,7 @@ bool NoviceWalk::drag() {
     ui::army::FormationPanel* panel = window ? window->formationPanel : nullptr;
     ui::army::formation::ArmyItem* unit = hand && hand->isPlaying() && panel ? unitAt(panel, hand->getStart()) : nullptr;
     if (!unit) return false;
-    const engine::Point from = centreOf(unit->getBackground());
+    const engine::Point from = SceneWalk::centreOf(unit->getBackground());
     const engine::Point drop = hand->getEnd();
     picture();
     const std::vector<shared::Retainer> held = holdHandlers();
@@ -240,7 +230,7 @@ bool NoviceWalk::tapHighlight() {
     auto* mask = SceneWalk::shown<ui::weaknovice::HighlightMask>();
     engine::Node* hole = mask ? mask->getClearRect() : nullptr;
     if (!hole || hole->getContentSize().width <= 0) return false;
-    tap(centreOf(hole), "the guide's highlight");
+    tap(SceneWalk::centreOf(hole), "the guide's highlight");
     return true;
 }
 

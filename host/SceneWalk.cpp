@@ -56,6 +56,16 @@ bool SceneWalk::saveScreen(const std::string& path) {
     return picture && picture->saveToFile(path);
 }
 
+engine::Point SceneWalk::screenCentre() {
+    const engine::Size size = engine::Director::getInstance()->getWindowSize();
+    return engine::Point(size.width / 2, size.height / 2);
+}
+
+engine::Point SceneWalk::centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return engine::testing::worldOrigin(node) + engine::Point(size.width / 2, size.height / 2);
+}
+
 void SceneWalk::next(Step step, const char* name, const std::string& what) {
     engine::log("demo: %s", what.c_str());
     if (!screenshots_.empty()) {

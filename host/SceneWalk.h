@@ -33,6 +33,9 @@ public:
     void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
     // The running scene drawn at the window's size into path; false when it cannot be written.
     static bool saveScreen(const std::string& path);
+    // Where the walks tap: the window's middle, and a node's content middle on the screen.
+    static engine::Point screenCentre();
+    static engine::Point centreOf(const engine::Node* node);
     // The running scene's first node of that kind, when it shows.
     template <class T>
     static T* shown() {
