@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "AppJavaClass.h"
@@ -71,6 +73,52 @@ void installStoreStandIn() {
         });
 }
 
+// The device's facts and actions that have nothing to ask of a desktop.
+void installDeviceAnswers() {
+    answerText("getIMEI", "");
+    answerText("getMAC", "");
+    engine::JavaBridge::setHandler(kDevice, "isWifi", "()Z", [](const auto&) { return engine::JavaValue(true); });
+    for (const char* action : {"keepScreenOn", "onStartup", "doClearCache"}) {
+        engine::JavaBridge::setHandler(kDevice, action, "()V", [](const auto&) { return engine::JavaValue(true); });
+    }
+    engine::JavaBridge::setHandler(kDevice, "doUpgrade", "(ZLjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                                   [](const auto& args) {
+                                       engine::log("app upgrade offered: version %s at %s", args[2].asString().c_str(),
+                                                   args[1].asString().c_str());
+                                       return engine::JavaValue(true);
+                                   });
+}
+
+// The app's analytics, social network and support page: no such service on the desktop, so each
+// call is only logged with its arguments.
+void installAppServicesStandIn() {
+    constexpr const char* kOneText = "(Ljava/lang/String;)V";
+    const std::pair<const char*, const char*> calls[] = {
+        {"appsflyer_event", "(Ljava/lang/String;Ljava/lang/String;)V"},
+        {"ga_eventLog", kOneText},
+        {"tapjoy_LevelComplete", "(I)V"},
+        {"contactUs", "()V"},
+        {"sdk_FbInviteFriends", "(I)V"},
+        {"sdk_inviteFriendsBack", kOneText},
+        {"sdk_getOldPlayer", "()V"},
+        {"sdk_fbShare", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
+        {"sdk_bindFbAccount", "()V"},
+        {"sdk_clearFbCache", "()V"},
+        {"sdk_fbActiveEvent", "()V"},
+    };
+    for (const auto& [method, signature] : calls) {
+        engine::JavaBridge::setHandler(kAppJavaClass, method, signature, [name = std::string(method)](const auto& args) {
+            std::string line = "app service call: " + name;
+            for (const engine::JavaValue& arg : args) {
+                line += ' ';
+                line += arg.kind() == engine::JavaValue::Kind::String ? arg.asString() : std::to_string(arg.asInt());
+            }
+            engine::log("%s", line.c_str());
+            return engine::JavaValue(true);
+        });
+    }
+}
+
 }  // namespace
 
 void installHostJavaSide(const std::string& saveFolder) {
@@ -78,7 +126,8 @@ void installHostJavaSide(const std::string& saveFolder) {
     answerText("getVersion", "1.0.0");
     answerText("getPackageName", "com.velmoran.duskreach");
     answerText("getDeviceName", "desktop host");
-    engine::JavaBridge::setHandler(kDevice, "keepScreenOn", "()V", [](const auto&) { return engine::JavaValue(true); });
+    installDeviceAnswers();
+    installAppServicesStandIn();
     installAssetChecker(saveFolder);
     installProviderStandIn();
     installStoreStandIn();

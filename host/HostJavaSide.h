@@ -1,7 +1,7 @@
 #pragma once
 
-// The few answers of the phone's Java side that the game asks for at start-up, its asset check and
-// its account provider, for the desktop, where no JVM is loaded.
+// The phone's Java side for the desktop, where no JVM is loaded: an answer to every static call the
+// game makes (device facts, the asset check, the account provider, the store, analytics and social).
 #include <string>
 
 // saveFolder is where the game may keep downloaded tables and assets.

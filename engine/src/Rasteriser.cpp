@@ -42,21 +42,26 @@ struct PixelSpan {
     int rowBegin, rowEnd;  // world rows counted from the bottom
 };
 
-PixelSpan spanOf(const PixelTarget& target, const AxisTransform& t, const Rect& local) {
-    double xa = t.scaleX * local.minX() + t.x0, xb = t.scaleX * local.maxX() + t.x0;
-    double ya = t.scaleY * local.minY() + t.y0, yb = t.scaleY * local.maxY() + t.y0;
+PixelSpan spanOf(const PixelTarget& target, const DrawTransform& t, const Rect& local) {
+    const double xs[] = {local.minX(), local.maxX()}, ys[] = {local.minY(), local.maxY()};
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     PixelSpan span{0, 0, 0, 0};
-    // A node placed at an infinite or undefined position covers no pixel.
-    for (double edge : {xa, xb, ya, yb}) {
-        if (!std::isfinite(edge)) return span;
+    for (double x : xs) {
+        for (double y : ys) {
+            const double wx = t.a * x + t.c * y + t.tx, wy = t.b * x + t.d * y + t.ty;
+            // A node placed at an infinite or undefined position covers no pixel.
+            if (!std::isfinite(wx) || !std::isfinite(wy)) return span;
+            minX = std::min(minX, wx), maxX = std::max(maxX, wx);
+            minY = std::min(minY, wy), maxY = std::max(maxY, wy);
+        }
     }
     auto first = [](double edge) {
         return static_cast<int>(std::clamp(std::ceil(edge - 0.5), -1.0, static_cast<double>(INT_MAX)));
     };
-    span.colBegin = std::max(0, first(std::min(xa, xb)));
-    span.colEnd = std::min(target.width, first(std::max(xa, xb)));
-    span.rowBegin = std::max(0, first(std::min(ya, yb)));
-    span.rowEnd = std::min(target.height, first(std::max(ya, yb)));
+    span.colBegin = std::max(0, first(minX));
+    span.colEnd = std::min(target.width, first(maxX));
+    span.rowBegin = std::max(0, first(minY));
+    span.rowEnd = std::min(target.height, first(maxY));
     if (target.clipped) {
         const Rect& c = target.clip;
         span.colBegin = std::max(span.colBegin, first(c.minX()));
@@ -72,14 +77,22 @@ unsigned char* pixelAt(const PixelTarget& target, int col, int worldRow) {
     return target.pixels + (static_cast<size_t>(rowFromTop) * target.width + col) * 4;
 }
 
+// Shades every pixel whose centre lies in the world image of `local`, with the local point under
+// that centre. An axis-aligned image is its bounding span; a turned one is tested pixel by pixel.
 template <typename Shade>
-void forEachPixel(const PixelTarget& target, const AxisTransform& t, const Rect& local, Shade shade) {
-    if (t.scaleX == 0 || t.scaleY == 0) return;
+void forEachPixel(const PixelTarget& target, const DrawTransform& t, const Rect& local, Shade shade) {
+    const double det = t.a * t.d - t.b * t.c;
+    if (det == 0) return;
+    const bool exact = t.isAxisAligned();
     PixelSpan span = spanOf(target, t, local);
     for (int row = span.rowBegin; row < span.rowEnd; ++row) {
-        double ly = (row + 0.5 - t.y0) / t.scaleY;
+        const double wy = row + 0.5 - t.ty;
         for (int col = span.colBegin; col < span.colEnd; ++col) {
-            double lx = (col + 0.5 - t.x0) / t.scaleX;
+            const double wx = col + 0.5 - t.tx;
+            const double lx = (t.d * wx - t.c * wy) / det, ly = (t.a * wy - t.b * wx) / det;
+            if (!exact && (lx < local.minX() || lx >= local.maxX() || ly < local.minY() || ly >= local.maxY())) {
+                continue;
+            }
             shade(pixelAt(target, col, row), lx, ly);
         }
     }
@@ -119,14 +132,14 @@ const unsigned char* sampleTexel(const TexturedQuad& q, const Rect& local, doubl
 
 }  // namespace
 
-void Rasteriser::fillRect(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
+void Rasteriser::fillRect(const PixelTarget& target, const DrawTransform& transform, const Rect& local,
                           const Rgba& colour, const BlendFunc& blend) {
     const ColourF src{static_cast<double>(colour.r), static_cast<double>(colour.g),
                       static_cast<double>(colour.b), static_cast<double>(colour.a)};
     forEachPixel(target, transform, local, [&](unsigned char* dst, double, double) { blendPixel(dst, src, blend); });
 }
 
-void Rasteriser::drawQuad(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
+void Rasteriser::drawQuad(const PixelTarget& target, const DrawTransform& transform, const Rect& local,
                           const TexturedQuad& quad, const Rgba& tint, const BlendFunc& blend) {
     const Texture& tex = *quad.texture;
     if (tex.getWidth() == 0 || tex.getHeight() == 0 || local.size.width <= 0 || local.size.height <= 0) return;

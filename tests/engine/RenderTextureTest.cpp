@@ -193,17 +193,67 @@ TEST_F(RenderTextureTest, RotatedTrimmedFrameFromTheSampleSheet) {
     EXPECT_EQ(pixelOf(image, 3, 14), (Pixel{0, 0, 0, 0}));
 }
 
-TEST_F(RenderTextureTest, TurnedNodesAreSkippedWithALogLine) {
-    Sprite* sprite = spriteOf("one.png", 1, 1, {9, 9, 9, 255});
-    sprite->setRotation(90);
-    Image* image = render(sprite, 1, 1);
-    EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{0, 0, 0, 0}));
-    auto lines = logcapture::lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "rotated drawing not supported"), lines.end());
+TEST_F(RenderTextureTest, TurnedNodesDrawTurnedAndPassTheTurnToTheirChildren) {
+    // 4 x 2: the left half red, the right half blue; turned clockwise about its centre.
+    const unsigned char r[] = {200, 0, 0, 255}, b[] = {0, 0, 200, 255};
+    std::vector<unsigned char> pixels;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const unsigned char* texel = col < 2 ? r : b;
+            pixels.insert(pixels.end(), texel, texel + 4);
+        }
+    }
+    struct Case {
+        float degrees;
+        Pixel top, bottom;
+    };
+    const Case cases[] = {
+        {90, {200, 0, 0, 255}, {0, 0, 200, 255}},
+        {-90, {0, 0, 200, 255}, {200, 0, 0, 255}},
+        {450, {200, 0, 0, 255}, {0, 0, 200, 255}},
+    };
+    for (const Case& c : cases) {
+        Sprite* sprite = spriteOf("halves.png", 4, 2, pixels);
+        sprite->setAnchorPoint(Point(0.5f, 0.5f));
+        sprite->setPosition(Point(2, 2));
+        sprite->setRotation(c.degrees);
+        Image* image = render(sprite, 4, 4);
+        for (int row = 0; row < 4; ++row) {
+            const Pixel expected = row >= 2 ? c.top : c.bottom;
+            EXPECT_EQ(pixelOf(image, 1, row), expected) << c.degrees << " row " << row;
+            EXPECT_EQ(pixelOf(image, 2, row), expected) << c.degrees << " row " << row;
+            EXPECT_EQ(pixelOf(image, 0, row), (Pixel{0, 0, 0, 0})) << c.degrees << " row " << row;
+            EXPECT_EQ(pixelOf(image, 3, row), (Pixel{0, 0, 0, 0})) << c.degrees << " row " << row;
+        }
+    }
 
-    sprite->setRotation(360);
-    image = render(sprite, 1, 1);
-    EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{9, 9, 9, 255}));
+    // A child of a turned parent is turned with it; a quarter turn of a square keeps it square.
+    Node* parent = Node::create();
+    parent->setPosition(Point(2, 2));
+    parent->setRotation(90);
+    Sprite* child = spriteOf("halves.png", 4, 2, pixels);
+    child->setAnchorPoint(Point(0.5f, 0.5f));
+    parent->addChild(child);
+    Image* image = render(parent, 4, 4);
+    EXPECT_EQ(pixelOf(image, 1, 3), (Pixel{200, 0, 0, 255}));
+    EXPECT_EQ(pixelOf(image, 2, 0), (Pixel{0, 0, 200, 255}));
+}
+
+TEST_F(RenderTextureTest, AnEighthTurnDrawsADiamondWhosePixelCentresLieInsideTheSquare) {
+    Sprite* sprite = spriteOf("square.png", 1, 1, {9, 9, 9, 255});
+    sprite->setAnchorPoint(Point(0.5f, 0.5f));
+    sprite->setScale(4);
+    sprite->setPosition(Point(4, 4));
+    sprite->setRotation(45);
+    Image* image = render(sprite, 8, 8);
+    // Turned, the square is the diamond |dx| + |dy| < 2 * sqrt(2) about its centre: a pixel is
+    // drawn exactly when its centre lies inside.
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            const bool inside = std::fabs(col + 0.5 - 4) + std::fabs(row + 0.5 - 4) < 2 * std::sqrt(2.0);
+            EXPECT_EQ(pixelOf(image, col, row), inside ? (Pixel{9, 9, 9, 255}) : (Pixel{0, 0, 0, 0})) << col << "," << row;
+        }
+    }
 }
 
 TEST_F(RenderTextureTest, NodesFarOutsideTheBufferDrawNothing) {

@@ -11,7 +11,7 @@ namespace engine {
 class Node;
 
 // Draws a node's rectangles (in its own space) into the render texture being drawn into, and
-// records them in the draw log. Nodes turned by a rotation are not drawn.
+// records them in the draw log.
 class Painter {
 public:
     static void fillRect(Node* node, const Rect& local, const Rgba& colour, const BlendFunc& blend);

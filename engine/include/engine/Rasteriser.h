@@ -19,13 +19,13 @@ struct PixelTarget {
     Rect clip;
 };
 
-// How a local rectangle lands in the target: world = (scaleX × x + x0, scaleY × y + y0).
-// Only translation, scale and mirroring; turned nodes are not drawn.
-struct AxisTransform {
-    float scaleX = 1;
-    float scaleY = 1;
-    float x0 = 0;
-    float y0 = 0;
+// How a local point lands in the target: world = (a × x + c × y + tx, b × x + d × y + ty), so
+// nodes may be moved, scaled, mirrored and turned.
+struct DrawTransform {
+    double a = 1, b = 0, c = 0, d = 1;
+    double tx = 0, ty = 0;
+
+    bool isAxisAligned() const { return b == 0 && c == 0; }
 };
 
 // Where a textured quad samples from: a texture rectangle (origin top-left), possibly stored
@@ -42,11 +42,11 @@ struct TexturedQuad {
 class Rasteriser {
 public:
     // A solid rectangle (local coordinates) of colour (r, g, b, a).
-    static void fillRect(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
+    static void fillRect(const PixelTarget& target, const DrawTransform& transform, const Rect& local,
                          const Rgba& colour, const BlendFunc& blend);
     // A textured rectangle, each texel multiplied by (tint rgb / 255) × (tint alpha / 255), and its
     // alpha by tint alpha / 255.
-    static void drawQuad(const PixelTarget& target, const AxisTransform& transform, const Rect& local,
+    static void drawQuad(const PixelTarget& target, const DrawTransform& transform, const Rect& local,
                          const TexturedQuad& quad, const Rgba& tint, const BlendFunc& blend);
     // Sets every pixel to the colour (no blending).
     static void clear(const PixelTarget& target, const Rgba& colour);
