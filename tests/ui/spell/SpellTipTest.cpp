@@ -34,19 +34,19 @@ TEST_F(SpellTipTest, LinesByWhatTheSkillAllows) {
     };
     const std::vector<Case> cases = {
         {"raisable: the next level and the button", 101, true, true,
-         {"[SPELL_ATTACK_ENEMY_FRONT_SINGLE]", "Next level:", "Skill 101", " Lv.1", "Cool-down:", "2 s", "Anger:", "11",
+         {"[One enemy in front]", "Next level:", "Skill 101", " Lv.1", "Cool-down:", "2 s", "Anger:", "11",
           "Description:", "Effect of 101", "Skill 101", " Lv.2", "Cool-down:", "2 s", "Anger:", "12", "Description:",
           "Effect of 102", "Upgrade"}},
         {"passive: bracketed, no rows", 131, false, true,
          {"[Passive]", "Skill 131", "Description:", "Effect of 131", "Highest level reached"}},
         {"learned at its last level", 103, false, true,
-         {"[SPELL_ATTACK_ENEMY_FRONT_SINGLE]", "Skill 101", "Cool-down:", "3 s", "Anger:", "13", "Description:",
+         {"[One enemy in front]", "Skill 101", "Cool-down:", "3 s", "Anger:", "13", "Description:",
           "Effect of 103", "Highest level reached"}},
         {"raisable at its last level", 103, true, true,
-         {"[SPELL_ATTACK_ENEMY_FRONT_SINGLE]", "Cool-down:", "Skill 101", " Lv.3", "Cool-down:", "3 s", "Anger:", "13",
+         {"[One enemy in front]", "Cool-down:", "Skill 101", " Lv.3", "Cool-down:", "3 s", "Anger:", "13",
           "Description:", "Effect of 103"}},
         {"unlearned with two required spells", 141, false, false,
-         {"[SPELL_ATTACK_ENEMY_FRONT_SINGLE]", "Skill 141", "Cool-down:", "1 s", "Anger:", "11", "Description:",
+         {"[One enemy in front]", "Skill 141", "Cool-down:", "1 s", "Anger:", "11", "Description:",
           "Effect of 141", "Needs:", "Skill 101 Lv.1", "Skill 111 Lv.1", "Character level 5"}},
     };
     for (const Case& c : cases) {
