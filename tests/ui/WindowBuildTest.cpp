@@ -13,7 +13,9 @@
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "ui/BaseWindow.h"
+#include "ui/bag/BagWindow.h"
 #include "ui/bag/player/PlayerWindow.h"
+#include "ui/fb/FbOldPlayerCallbackWindow.h"
 #include "ui/guild/GuildFixture.h"
 #include "ui/guild/warehouse/WarehouseWindow.h"
 #include "ui/upgrade/LevelUpMessage.h"
@@ -71,6 +73,8 @@ TEST_F(WindowBuildTest, AWindowDroppedBeforeItShowsLeavesTheCityAndTheGuildClose
              EXPECT_TRUE(window->init(301));
              window->release();
          }},
+        {"the bag no scene takes", [] { ui::bag::BagWindow::create(0); }},
+        {"the old-friends window no scene takes", [] { ui::fb::FbOldPlayerCallbackWindow::create({}, 0); }},
         {"the level-up notice without its art",
          [] {
              engine::testing::resetResources();
