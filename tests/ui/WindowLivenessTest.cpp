@@ -19,9 +19,11 @@
 #include "ui/Tabs.h"
 #include "ui/TipBox.h"
 #include "ui/bag/player/PlayerWindow.h"
+#include "ui/cdlist/CDListWindow.h"
 #include "ui/guild/GuildFixture.h"
 #include "ui/guild/SpellWindow.h"
 #include "ui/guild/spell/SpellGoodsItem.h"
+#include "ui/impose/ImposeWindow.h"
 #include "ui/quest/ContentPanel.h"
 #include "ui/quest/QuestTitleListPanel.h"
 #include "ui/quest/QuestWindow.h"
@@ -35,10 +37,8 @@ using engine::testing::TestClock;
 
 class WindowLivenessTest : public guildtest::GuildFixture {
 protected:
-    std::string character() const override {
-        return R"({"level": 30, "guild_id": 0, "gold": 600000, "diamonds": 50})";
-    }
-    void frames(int count) { TestClock::runFrames(count); }
+    WindowLivenessTest() { characterJson = R"({"level": 30, "guild_id": 0, "gold": 600000, "diamonds": 5000})"; }
+    static void frames(int count) { TestClock::runFrames(count); }
     // Everything the player still sees of the window, the box included, goes.
     void clearScreen() {
         scene::SceneMgr::closeAllBaseWindows();
@@ -107,6 +107,26 @@ TEST_F(WindowLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
         {"bounty hall: paid refresh",
          [this] {
              if (auto* hall = openHall()) hall->onMenuClick(hall->getPaidButton());
+         },
+         {{"all windows closed", closeAll}}},
+        {"cooldowns: a second build queue",
+         [] {
+             ui::cdlist::CDListWindow::open();
+             if (auto* list = first<ui::cdlist::CDListWindow>()) list->getOpenButton()->activate(nullptr);
+         },
+         {{"all windows closed", closeAll}}},
+        {"cooldowns: finish the research now",
+         [this] {
+             deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 9000}]})");
+             ui::cdlist::CDListWindow::open();
+             if (auto* list = first<ui::cdlist::CDListWindow>()) list->getRow(0).speedUp->activate(nullptr);
+         },
+         {{"all windows closed", closeAll}}},
+        {"tax: finish the wait now",
+         [this] {
+             deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 3, "seconds": 9000, "count": 2, "limit": 5}]})");
+             ui::impose::ImposeWindow::open();
+             if (auto* impose = first<ui::impose::ImposeWindow>()) impose->getSpeedUpButton()->activate(nullptr);
          },
          {{"all windows closed", closeAll}}},
         {"guild skills: go and donate",
