@@ -59,9 +59,11 @@ public:
     ItemSlot* getItemSlot(entities::EquipPositionType position) const { return slotAt(slots, position); }
 
 private:
-    shared::AutoObserver autoObserver;
-    // The world service re-reads its records on every reply: the panel keeps the key and copies.
+    // The world service re-reads its records on every reply: the panel keeps the key and copies,
+    // and looks the record up again when it needs the items.
     const entities::PlayerPublicInfo* currentRecord() const;
+
+    shared::AutoObserver autoObserver;
     bool recordShown = false;
     std::uint32_t recordUid = 0;
     std::uint16_t recordArea = 0;
