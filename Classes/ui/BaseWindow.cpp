@@ -1,6 +1,7 @@
 #include "ui/BaseWindow.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
@@ -21,9 +22,17 @@ namespace {
 constexpr float kClickSlop = 40;
 constexpr uint8_t kMaskOpacity = 64;
 
+// Windows whose init set the main scene aside and that have not entered a scene yet. One that dies
+// still here (its own init failed, or no scene took it) brings the main scene back.
+std::unordered_set<const BaseWindow*>& unshownWindows() {
+    static std::unordered_set<const BaseWindow*> windows;
+    return windows;
+}
+
 }  // namespace
 
 BaseWindow::~BaseWindow() {
+    if (unshownWindows().erase(this) != 0 && engine::Director::instanceIfExists()) scene::SceneMgr::resumeMainScene();
     // At teardown the monitor may be gone already; a dying window must not bring it back.
     if (scene::Monitor* monitor = scene::Monitor::instanceIfExists()) {
         monitor->windowEvent.trigger(false, windowsType, nullptr);
@@ -34,6 +43,7 @@ bool BaseWindow::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     if (!engine::Layer::init()) return false;
     scene::SceneMgr::clearMainScene();
+    unshownWindows().insert(this);
     mask = coverScreen(this);
     return true;
 }
@@ -97,6 +107,7 @@ bool BaseWindow::isRemoveUnusedTextures() { return true; }
 void BaseWindow::onMenuCloseClick(engine::Object*) { closeWindow(true); }
 
 void BaseWindow::onEnter() {
+    unshownWindows().erase(this);
     engine::Layer::onEnter();
     if (hasCloseButton && !closeButton) {
         closeButton = Button::create(engine::Sprite::createWithFrameName("ui/common/close_n.png"),

@@ -67,6 +67,12 @@ bool TipBlock::init(float autoCloseSeconds, float maskOpacity) {
 
 void TipBlock::autoClose(float) { removeFromParent(); }
 
+// A closed blocker may live on until the frame ends; from here on it is not the one shown.
+void TipBlock::onExit() {
+    if (gTipBlock == this) gTipBlock = nullptr;
+    engine::Layer::onExit();
+}
+
 bool TipBlock::onTouchBegan(engine::Touch*, engine::TouchEvent*) { return true; }
 
 }  // namespace ui

@@ -22,6 +22,7 @@ public:
     using engine::Layer::init;
     bool init(float autoCloseSeconds, float maskOpacity);
     void autoClose(float seconds);
+    void onExit() override;
     bool onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
 
 private:

@@ -37,6 +37,17 @@ TEST_F(TipBlockTest, OneBlockerAtATimeAndTheSecondShowOnlyLogs) {
     ui::TipBlock::close();
 }
 
+TEST_F(TipBlockTest, ABlockerAskedForAgainInTheFrameItClosedIsShown) {
+    ui::TipBlock::show(0, 128);
+    ui::TipBlock::close();
+    ui::TipBlock::show(0, 128);
+    EXPECT_TRUE(ui::TipBlock::isShown());
+    EXPECT_EQ(engine::testing::findAll<ui::TipBlock>(scene).size(), 1u);
+    TestClock::runFrames(1);
+    EXPECT_TRUE(ui::TipBlock::isShown()) << "the closed one's end leaves the new one named";
+    ui::TipBlock::close();
+}
+
 TEST_F(TipBlockTest, AutoCloseAndMaskOpacityCutToEightBits) {
     ui::TipBlock::show(1, 300);
     ASSERT_TRUE(ui::TipBlock::isShown());

@@ -182,7 +182,7 @@ void ContentPanel::onClickDraw(engine::Object*) {
 
 void ContentPanel::onClickDrop(engine::Object*) {
     dropQuestId = questId;
-    TipBox::confirm(text("quest.drop.quest.confirm"), shared::bind(&ContentPanel::onDropQuest, this), true, 0, false);
+    TipBox::confirm(text("quest.drop.quest.confirm"), shared::bind_observer(&ContentPanel::onDropQuest, this, observer), true, 0, false);
     playClick();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/Layer.h"
+#include "shared/AutoObserver.h"
 #include "shared/function.h"
 #include "ui/TipBoxState.h"
 
@@ -63,6 +64,7 @@ private:
     void showRewards(const entities::QuestInfo& quest);
     std::uint32_t rewardAmount(const entities::QuestInfo& quest, std::uint32_t tplid, std::uint32_t count) const;
 
+    shared::AutoObserver observer;
     engine::Label* title = nullptr;
     engine::Label* guide = nullptr;
     DescribeLableNode* description = nullptr;

@@ -169,14 +169,14 @@ void RewardQuestCell::quickFinish() {
         toast(GameUtils::formatLocalized("vip_level_open", "d", kQuickFinishVipLevel));
     } else {
         const std::string question = GameUtils::formatLocalized("open_vip_level_confirm", "d", kQuickFinishVipLevel);
-        TipBox::confirm(question.c_str(), shared::bind(&RewardQuestCell::confirmOpenVip, this), true, 0, false);
+        TipBox::confirm(question.c_str(), shared::bind_observer(&RewardQuestCell::confirmOpenVip, this, observer), true, 0, false);
     }
 }
 
 void RewardQuestCell::clickDropQuest(engine::Object*) {
     const entities::RewardQuestInfo* offer = dal::gQuest->getRewardQuestInfoWithIdx(index);
     dropQuestId = offer && offer->tpl ? offer->tpl->questId : 0;
-    TipBox::confirm(text("quest.drop.quest.confirm"), shared::bind(&RewardQuestCell::onConfirmDropQuest, this), true, 0, false);
+    TipBox::confirm(text("quest.drop.quest.confirm"), shared::bind_observer(&RewardQuestCell::onConfirmDropQuest, this, observer), true, 0, false);
 }
 
 void RewardQuestCell::onConfirmDropQuest(TipBoxState state) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/TableCell.h"
+#include "shared/AutoObserver.h"
 #include "ui/TipBoxState.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ private:
     void hideControls();
     void quickFinish();
 
+    shared::AutoObserver observer;
     std::uint8_t index = 0;
     std::uint32_t dropQuestId = 0;
     engine::Label* nameLabel = nullptr;

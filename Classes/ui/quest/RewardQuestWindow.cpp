@@ -197,7 +197,7 @@ void RewardQuestWindow::onMenuClick(engine::Object* sender) {
         const auto& wallet = dal::gCharacter->wallet;
         if (std::uint64_t{wallet.diamonds} + wallet.boundDiamonds >= kRefreshPrice) {
             TipBox::confirm(GameUtils::getLocalizedString("quest.reward.refreshs.now.tip"),
-                            shared::bind(&RewardQuestWindow::onConfirmRefresh, this), true, 0, false);
+                            shared::bind_observer(&RewardQuestWindow::onConfirmRefresh, this, observer), true, 0, false);
         } else {
             TipText::show(GameUtils::getLocalizedString("diamond_not_enough"), 30, 1.8f, 0.6f);
         }

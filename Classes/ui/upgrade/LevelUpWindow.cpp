@@ -89,7 +89,6 @@ bool LevelUpWindow::initWithMessage(LevelUpMessage* levelMessage) {
     mask->setColor(engine::Rgb{0, 0, 0});
     mask->setOpacity(64);
     addChild(mask);
-    scene::SceneMgr::clearMainScene();
     engine::Sprite* background = engine::Sprite::create("ui/upgrade/levelup/bg.png");
     if (!background) return false;
     addChild(background);
@@ -107,6 +106,8 @@ bool LevelUpWindow::initWithMessage(LevelUpMessage* levelMessage) {
     button->setPositionY(-120);
     addChild(button);
     EffectPlayer::play("sound/upgrade.mp3", 3);
+    // Only a notice that shows sets the city aside: a failed one would leave it without a menu.
+    scene::SceneMgr::clearMainScene();
     return true;
 }
 

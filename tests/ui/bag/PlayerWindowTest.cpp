@@ -7,6 +7,7 @@
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "scene/SceneMgr.h"
 #include "support/GoldenRequests.h"
 #include "ui/Button.h"
 #include "ui/bag/BagItemTip.h"
@@ -106,8 +107,8 @@ TEST_F(PlayerWindowTest, TheOwnRecordShowsTheServicesWornStars) {
     EXPECT_TRUE(panel->isOwnRecord());
     EXPECT_EQ(bodyOf(sent, 301), "-") << "the own record needs no query";
     ASSERT_EQ(panel->starsInUse().size(), 1u) << "position 9 and the bag are not worn";
-    EXPECT_EQ(panel->starsInUse()[0]->name, "Star of the bull");
-    EXPECT_EQ(panel->starsInUse()[0]->level, 3);
+    EXPECT_EQ(panel->starsInUse()[0].name, "Star of the bull");
+    EXPECT_EQ(panel->starsInUse()[0].level, 3);
 }
 
 TEST_F(PlayerWindowTest, TheQueryAsTheServerGotIt) {
@@ -124,6 +125,26 @@ TEST_F(PlayerWindowTest, ARecordArrivingAfterTheCloseIsDropped) {
     frames(1);
     deliver(R"({"message": "player_detail", "uid": 301, "level": 44})");
     EXPECT_EQ(bagtest::findIn<PlayerWindow>(scene), nullptr);
+}
+
+// Open, close and open again on a slow link: the second reply re-reads the cached record under
+// the window the first one filled.
+TEST_F(PlayerWindowTest, ASecondReplyForThePlayerLeavesTheShownStarsWhole) {
+    server.command(R"({"cmd": "on", "opcode": 301, "packets": []})");
+    openPlayer(302, false)->closeWindow(false);
+    frames(1);
+    PlayerWindow* window = openPlayer(302, false);
+    const std::string reply = R"({"message": "player_detail", "uid": 302, "level": 45, "stamp_level": 3,
+                                 "equipment": [{"tplid": 1001, "grid": 4, "uid": 90}], "horoscopes": [[5, 2], [6, 1]]})";
+    deliver(reply);
+    deliver(reply);
+    auto* panel = window->getEquipmentPanel();
+    ASSERT_EQ(panel->starsInUse().size(), 2u);
+    tap(panel->getStarButton());
+    EXPECT_NE(engine::testing::findLabel(scene, "57"), nullptr) << "the summary of the stars shown";
+    scene::SceneMgr::closeAllTipInfo();
+    tap(panel->getItemSlot(entities::EQUIP_POSITION_WEAPON));
+    EXPECT_NE(bagtest::findIn<ui::bag::BagItemTip>(scene), nullptr);
 }
 
 TEST(HoroscopeTexts, QualityColoursAndAttributeLines) {

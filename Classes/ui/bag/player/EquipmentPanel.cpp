@@ -6,6 +6,7 @@
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Horoscope.h"
+#include "dal/World.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -76,7 +77,10 @@ bool EquipmentPanel::init() {
 }
 
 void EquipmentPanel::onPlayerUpdate(const entities::PlayerPublicInfo& info) {
-    record = &info;
+    recordShown = true;
+    recordUid = info.uid;
+    recordArea = info.area;
+    stampLevel = info.stampLevel;
     if (avatar) avatar->removeFromParent();
     avatar = CharacterAvatar::createWithPublicInfo(info);
     if (avatar) {
@@ -87,9 +91,8 @@ void EquipmentPanel::onPlayerUpdate(const entities::PlayerPublicInfo& info) {
     stars.clear();
     if (ownRecord) {
         initHoroscopeToPlayer();
-        for (const entities::HoroscopeInfo& star : ownStars) stars.push_back(&star);
     } else {
-        stars.assign(info.horoscopes.begin(), info.horoscopes.end());
+        for (const entities::HoroscopeInfo* star : info.horoscopes) stars.push_back(*star);
     }
     starButton->setVisible(!stars.empty());
     scoreLabel->setText(unsignedText(info.property.score));
@@ -105,7 +108,12 @@ void EquipmentPanel::onPlayerUpdate(const entities::PlayerPublicInfo& info) {
     }
 }
 
+const entities::PlayerPublicInfo* EquipmentPanel::currentRecord() const {
+    return recordShown ? dal::gWorld->fetchPlayerPublicInfoFromCache(recordUid, recordArea) : nullptr;
+}
+
 const entities::ItemInfo* EquipmentPanel::findItemAtEquipPosition(std::uint16_t position) const {
+    const entities::PlayerPublicInfo* record = currentRecord();
     if (!record) return nullptr;
     auto found = std::find_if(record->equipment.begin(), record->equipment.end(),
                               [position](const entities::ItemInfo* item) { return item->grid == position; });
@@ -118,7 +126,7 @@ const entities::ItemEquipInfo* EquipmentPanel::findEquipAtEquipPosition(entities
 }
 
 void EquipmentPanel::initHoroscopeToPlayer() {
-    ownStars.clear();
+    stars.clear();
     for (const auto& [position, stone] : dal::gHoroscope->bag) {
         if (position > LastWornStar || !stone->tpl) continue;
         entities::HoroscopeInfo star;
@@ -131,7 +139,7 @@ void EquipmentPanel::initHoroscopeToPlayer() {
         if (const entities::HoroscopeLevelTpl* level = entities::gTemplate->findHoroscopeLevel(quality, stone->level)) {
             star.expNeed = level->expNeed;
         }
-        ownStars.push_back(star);
+        stars.push_back(star);
     }
 }
 
@@ -146,14 +154,14 @@ engine::Node* EquipmentPanel::createStarSummary() const {
     float widest = caption->getContentSize().width;
     float y = h / 2 - StarRowHeight;
     unsigned long long sum = 0;
-    for (const entities::HoroscopeInfo* star : stars) {
-        engine::Label* name = summaryLabel(*rows, star->name, 0, y, 1, StarYellow);
+    for (const entities::HoroscopeInfo& star : stars) {
+        engine::Label* name = summaryLabel(*rows, star.name, 0, y, 1, StarYellow);
         widest = std::max(widest, name->getContentSize().width);
         char levelText[32];
-        std::snprintf(levelText, sizeof levelText, "Lv %u", static_cast<unsigned>(star->level));
+        std::snprintf(levelText, sizeof levelText, "Lv %u", static_cast<unsigned>(star.level));
         engine::Label* level = summaryLabel(*rows, levelText, 10, y, 0, StarYellow);
-        const auto quality = static_cast<entities::HoroscopeQualityType>(star->quality);
-        const char* text = horoscope::HoroscopeUtils::getAttributeStr(star->attributes, static_cast<std::uint8_t>(star->level));
+        const auto quality = static_cast<entities::HoroscopeQualityType>(star.quality);
+        const char* text = horoscope::HoroscopeUtils::getAttributeStr(star.attributes, static_cast<std::uint8_t>(star.level));
         engine::Label* attribute = summaryLabel(*rows, text, rightOf(level, 10), y, 0,
                                                 horoscope::HoroscopeUtils::getColorByQualityType(quality));
         float rowHeight = StarRowHeight;
@@ -163,8 +171,8 @@ engine::Node* EquipmentPanel::createStarSummary() const {
             attribute->setPositionY(y + 15);
             rowHeight = TallStarRowHeight;
         }
-        const auto q = static_cast<unsigned long long>(std::max(star->quality, 0));
-        sum += q * q * star->level;
+        const auto q = static_cast<unsigned long long>(std::max(star.quality, 0));
+        sum += q * q * star.level;
         y -= rowHeight;
     }
     total->setText(std::to_string(sum));
@@ -177,11 +185,11 @@ engine::Node* EquipmentPanel::createStarSummary() const {
 }
 
 engine::Node* EquipmentPanel::createStampSummary() const {
-    const entities::StampTpl* stamp = record ? entities::gTemplate->getStampTplByLel(record->stampLevel) : nullptr;
+    const entities::StampTpl* stamp = recordShown ? entities::gTemplate->getStampTplByLel(stampLevel) : nullptr;
     if (!stamp) return nullptr;
     engine::Node* content = engine::Node::create();
     engine::Label* title =
-        engine::Label::create(GameUtils::formatLocalized("level2", "u", static_cast<unsigned>(record->stampLevel)),
+        engine::Label::create(GameUtils::formatLocalized("level2", "u", static_cast<unsigned>(stampLevel)),
                               "HelveticaNeue-Bold", 24);
     title->setColor(StampOrange);
     char effect[128];
@@ -204,9 +212,9 @@ engine::Node* EquipmentPanel::createStampSummary() const {
 void EquipmentPanel::onSlotClick(engine::Object* sender) {
     playClickSound();
     auto* slot = dynamic_cast<ItemSlot*>(sender);
-    if (!slot || slot->grid == 0 || !record) return;
+    if (!slot || slot->grid == 0) return;
     if (const entities::ItemInfo* item = findItemAtEquipPosition(slot->grid)) {
-        TipInfo::show(slot->background, BagItemTip::create(*item, false, false, record), true, true);
+        TipInfo::show(slot->background, BagItemTip::create(*item, false, false, currentRecord()), true, true);
     }
 }
 

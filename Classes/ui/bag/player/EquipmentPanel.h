@@ -51,19 +51,25 @@ public:
     void onStampClick(engine::Object* sender);
 
     bool isOwnRecord() const { return ownRecord; }
-    bool hasRecord() const { return record != nullptr; }
-    const std::vector<const entities::HoroscopeInfo*>& starsInUse() const { return stars; }
+    bool hasRecord() const { return recordShown; }
+    const std::vector<entities::HoroscopeInfo>& starsInUse() const { return stars; }
     Button* getStarButton() const { return starButton; }
     Button* getStampButton() const { return stampButton; }
     engine::CharMapLabel* getScoreLabel() const { return scoreLabel; }
     ItemSlot* getItemSlot(entities::EquipPositionType position) const { return slotAt(slots, position); }
 
 private:
+    // The world service re-reads its records on every reply: the panel keeps the key and copies,
+    // and looks the record up again when it needs the items.
+    const entities::PlayerPublicInfo* currentRecord() const;
+
     shared::AutoObserver autoObserver;
-    const entities::PlayerPublicInfo* record = nullptr;
+    bool recordShown = false;
+    std::uint32_t recordUid = 0;
+    std::uint16_t recordArea = 0;
+    std::uint16_t stampLevel = 0;
     bool ownRecord = false;
-    std::vector<entities::HoroscopeInfo> ownStars;
-    std::vector<const entities::HoroscopeInfo*> stars;
+    std::vector<entities::HoroscopeInfo> stars;
     EquipmentHead head;
     EquipSlots slots{};
     Button* stampButton = nullptr;

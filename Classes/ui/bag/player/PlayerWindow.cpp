@@ -30,7 +30,6 @@ bool PlayerWindow::init(std::uint32_t uid) {
                        "ui/bag/player/player_bg.png")) {
         return false;
     }
-    guild::GuildUtils::sharedGuildUtils()->registerWindow(this);
     equipmentPanel = EquipmentPanel::create();
     propertyPanel = PropertyPanel::create();
     profilePanel = ProfilePanel::create();
@@ -50,6 +49,12 @@ void PlayerWindow::onUpdate(const entities::PlayerPublicInfo* info) {
     if (!info) return;
     equipmentPanel->onPlayerUpdate(*info);
     propertyPanel->onPlayerUpdate(*info);
+}
+
+// Registered only while on a scene, so a window that fails to build is never in the guild close.
+void PlayerWindow::onEnter() {
+    guild::GuildUtils::sharedGuildUtils()->registerWindow(this);
+    BigWindow::onEnter();
 }
 
 void PlayerWindow::onExit() {

@@ -22,6 +22,7 @@ public:
     // Shows nothing when the window cannot be built.
     static void open(std::uint32_t uid);
     ~PlayerWindow() override;
+    void onEnter() override;
     void onExit() override;
     virtual bool init(std::uint32_t uid);
 

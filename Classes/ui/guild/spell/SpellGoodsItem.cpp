@@ -102,7 +102,8 @@ void SpellGoodsItem::onBuyClick(engine::Object*) {
         return;
     }
     TipBox::confirm(GameUtils::getLocalizedString("guild.pop.donate.enough"),
-                    TipBox::StateHandler(shared::bind(&SpellGoodsItem::onDonateAnswer, this)), true, 0, false);
+                    TipBox::StateHandler(shared::bind_observer(&SpellGoodsItem::onDonateAnswer, this, observer)),
+                    true, 0, false);
 }
 
 void SpellGoodsItem::onDonateAnswer(TipBoxState state) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Node.h"
+#include "shared/AutoObserver.h"
 #include "shared/function.h"
 #include "ui/TipBoxState.h"
 
@@ -46,6 +47,7 @@ private:
     void onIconClick(engine::Object* sender);
     void onDonateAnswer(TipBoxState state);
 
+    shared::AutoObserver observer;
     const entities::GuildLevelTpl* row = nullptr;
     std::uint8_t kind = 0;
     std::uint32_t price = 0;

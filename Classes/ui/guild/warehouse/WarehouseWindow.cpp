@@ -25,7 +25,6 @@ bool WarehouseWindow::init() {
     if (!initWithTitle(GuildUtils::levelTitle("ui/guild/warehouse_title.png", &levelDigits),
                        GameUtils::getLocalizedString("guild.warehouse.tabs"), 0, nullptr))
         return false;
-    GuildUtils::sharedGuildUtils()->registerWindow(this);
     returnToGuild = 1;
     engine::Sprite* background = FrameSprite::create("ui/guild/warehouse_bg.png");
     background->setPosition(0, -60);
@@ -54,6 +53,13 @@ void WarehouseWindow::onRefresh() {
     bagPanel->onBagUpdate();
     storePanel->setItemsVisible(true);
     storePanel->onBagUpdate();
+}
+
+// Registered only while on a scene: a window that fails to build or finds no scene is never
+// in the leave-guild close.
+void WarehouseWindow::onEnter() {
+    GuildUtils::sharedGuildUtils()->registerWindow(this);
+    BigWindow::onEnter();
 }
 
 void WarehouseWindow::onExit() {

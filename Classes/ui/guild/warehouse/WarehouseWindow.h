@@ -20,6 +20,7 @@ public:
     static WarehouseWindow* open();
     static WarehouseWindow* create();
     bool init() override;
+    void onEnter() override;
     void onExit() override;
     void closeWindow(bool playSound) override;
     void onRefresh();
