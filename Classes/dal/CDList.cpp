@@ -1,5 +1,7 @@
 #include "dal/CDList.h"
 
+#include <algorithm>
+
 #include "client/PacketIn.h"
 #include "dal/FrontServer.h"
 #include "dal/Request.h"
@@ -67,14 +69,24 @@ entities::CDListInfo& CDList::entryOf(entities::CDListType type) {
     return cdLists.emplace_back();
 }
 
+bool CDList::lastUpdateNamed(entities::CDListType type) const {
+    return std::find(lastUpdate.begin(), lastUpdate.end(), type) != lastUpdate.end();
+}
+
 void CDList::handleCDUpdate(client::PacketIn& packet) {
     const std::uint16_t count = packet.ReadUShort();
+    std::vector<entities::CDListInfo> received;
     for (std::uint16_t i = 0; i < count; ++i) {
         const auto type = static_cast<entities::CDListType>(packet.ReadByte());
         const std::uint32_t seconds = packet.ReadUInt();
         const std::uint16_t uses = packet.ReadUShort();
         const std::uint16_t limit = packet.ReadUShort();
-        entryOf(type) = {type, seconds, uses, limit, engine::Clock::nowSeconds() + seconds};
+        received.push_back({type, seconds, uses, limit, engine::Clock::nowSeconds() + seconds});
+    }
+    lastUpdate.clear();
+    for (const entities::CDListInfo& entry : received) {
+        entryOf(entry.type) = entry;
+        lastUpdate.push_back(entry.type);
     }
     cdUpdateEvent.trigger();
 }

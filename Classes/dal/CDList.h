@@ -31,12 +31,18 @@ public:
     // cooldown is over, plus one while no research entry exists.
     int getCDCount() const;
 
+    // True when the last cooldown reply carried that kind's entry.
+    bool lastUpdateNamed(entities::CDListType type) const;
+
     shared::Event<void()> cdUpdateEvent;
 
     // In order of first arrival.
     std::vector<entities::CDListInfo> cdLists;
 
 private:
+    // The kinds the last reply carried.
+    std::vector<entities::CDListType> lastUpdate;
+
     void handleCDUpdate(client::PacketIn& packet);
     entities::CDListInfo& entryOf(entities::CDListType type);
 };

@@ -198,6 +198,7 @@ void Slave::handleSlaveInfo(client::PacketIn& packet) {
         own.interactionCooldown = packet.ReadUInt();
     }
     own.receivedAt = engine::Clock::nowSeconds();
+    if (own.identity != entities::SlaveItem::Captive) endAnnouncedMaster = 0;
     slaveInfoEvent.trigger();
 }
 

@@ -53,6 +53,10 @@ public:
     // The occupied cage holding that slave, or null.
     entities::CageItem* getCageSlaveInfo(std::uint32_t uid) const;
 
+    // The master whose servitude's end was announced, 0 for none; cleared once free. Windows come
+    // and go during one servitude, its end is announced once.
+    std::uint32_t endAnnouncedMaster = 0;
+
     shared::Event<void()> slaveInfoEvent;
     shared::Event<void()> cageUpdateEvent;
     shared::Event<void()> rescueListEvent;

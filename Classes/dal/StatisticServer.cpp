@@ -35,6 +35,8 @@ void StatisticServer::syncActivate() {}
 
 void StatisticServer::syncRegister(const char*, int) {}
 
+bool StatisticServer::isVcodePending() const { return VcodeRequest::unanswered() > 0; }
+
 void StatisticServer::useVcode(const char* code, unsigned int uid, const shared::function<void (RC_vcode)>& callback) {
     unsigned areaId = selectedAreaId();
     std::string path = "/stat_use_vcode.php?server_id=" + std::to_string(areaId) +

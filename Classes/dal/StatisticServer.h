@@ -17,6 +17,8 @@ public:
     // Sends the code for the player uid in the selected area; the callback gets this request's
     // answer once: the hub's number, or a value outside 0 to 5 when the request failed.
     void useVcode(const char* code, unsigned int uid, const shared::function<void (RC_vcode)>& callback);
+    // True while a gift code sent is unanswered, whoever sent it.
+    bool isVcodePending() const;
 
 private:
     StatisticServer();

@@ -28,7 +28,17 @@ VcodeRequest* VcodeRequest::create(const shared::function<void (StatisticServer:
 }
 
 VcodeRequest::VcodeRequest(const shared::function<void (StatisticServer::RC_vcode)>& callback)
-    : callback(callback) {}
+    : callback(callback) {
+    ++waiting;
+}
+
+VcodeRequest::~VcodeRequest() { settle(); }
+
+void VcodeRequest::settle() {
+    if (settled) return;
+    settled = true;
+    --waiting;
+}
 
 StatisticServer::RC_vcode VcodeRequest::readAnswer(engine::HttpResponse* response) {
     if (!response || response->getResponseCode() != 200) {
@@ -48,6 +58,7 @@ StatisticServer::RC_vcode VcodeRequest::readAnswer(engine::HttpResponse* respons
 
 void VcodeRequest::onResponse(engine::HttpClient*, engine::HttpResponse* response) {
     const StatisticServer::RC_vcode answer = readAnswer(response);
+    settle();
     // Taking the callback leaves it empty: a second delivery calls nothing.
     shared::function<void (StatisticServer::RC_vcode)> once = callback;
     if (once) once(answer);

@@ -19,6 +19,10 @@ public:
 
     static VcodeRequest* create(const shared::function<void (StatisticServer::RC_vcode)>& callback);
     explicit VcodeRequest(const shared::function<void (StatisticServer::RC_vcode)>& callback);
+    ~VcodeRequest() override;
+
+    // Requests sent and not yet answered (nor dropped by the HTTP client).
+    static unsigned unanswered() { return waiting; }
 
     void onResponse(engine::HttpClient* client, engine::HttpResponse* response);
 
@@ -26,7 +30,11 @@ public:
     static StatisticServer::RC_vcode readAnswer(engine::HttpResponse* response);
 
 private:
+    void settle();
+
+    static inline unsigned waiting = 0;
     shared::function<void (StatisticServer::RC_vcode)> callback;
+    bool settled = false;
 };
 
 }  // namespace dal

@@ -98,6 +98,10 @@ void PageSwitch::setCurrentPage(unsigned page) {
     const std::string shown = std::to_string(currentPage);
     pageInput->setText(shown);
     pageLabel->setText(shown);
+    refreshArrows();
+}
+
+void PageSwitch::refreshArrows() {
     prevButton->setEnabled(currentPage > 1);
     nextButton->setEnabled(currentPage < maxPage);
 }
@@ -105,7 +109,11 @@ void PageSwitch::setCurrentPage(unsigned page) {
 void PageSwitch::setMaxPage(unsigned n) {
     maxPage = n == 0 ? 1 : n;
     // Going to n itself would be ignored for 0 and leave the page above the maximum.
-    if (n < currentPage) setCurrentPage(maxPage);
+    if (n < currentPage) {
+        setCurrentPage(maxPage);
+        return;
+    }
+    refreshArrows();
 }
 
 void PageSwitch::setInputEnable(bool enabled) {

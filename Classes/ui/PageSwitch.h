@@ -46,6 +46,7 @@ public:
 private:
     void onMenuClick(engine::Object* sender);
     Button* arrow(const char* normal, const char* pressed);
+    void refreshArrows();
 
     unsigned maxPage = 1;
     unsigned currentPage = 1;

@@ -8,6 +8,7 @@
 #include "support/LogLines.h"
 #include "support/ServiceFixture.h"
 #include "engine/Clock.h"
+#include "engine/MessageBox.h"
 #include "testing/TestClock.h"
 
 namespace {
@@ -65,6 +66,28 @@ TEST_F(CDListTest, UpdatesOverwriteTheirKindAndLeaveTheOthers) {
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->endTime, events.times[0] + 100);
     EXPECT_EQ(cd->findCDList(entities::CDLIST_ARENA), nullptr);
+}
+
+TEST_F(CDListTest, EachReplyNamesTheKindsItCarried) {
+    deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 10, "count": 2, "limit": 5}, {"kind": 3}]})");
+    EXPECT_TRUE(cd->lastUpdateNamed(entities::CDListType(10)));
+    EXPECT_TRUE(cd->lastUpdateNamed(entities::CDLIST_TAX));
+    deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 11, "count": 1, "limit": 5}]})");
+    EXPECT_FALSE(cd->lastUpdateNamed(entities::CDListType(10))) << "kept, but not in this reply";
+    EXPECT_TRUE(cd->lastUpdateNamed(entities::CDListType(11)));
+    EXPECT_NE(cd->findCDList(entities::CDListType(10)), nullptr);
+}
+
+// Mend: a reply cut inside its second entry once stored the first.
+TEST_F(CDListTest, ACutReplyChangesNoEntry) {
+    deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 3, "count": 2, "limit": 5}]})");
+    engine::clearShownMessageBoxes();
+    server.command(R"({"cmd": "raw", "hex": "DC6E 1600 6E00 0000 0000 0200 03 3C000000 0100 0500 04"})");
+    ASSERT_TRUE(server.runUntil([] { return !engine::shownMessageBoxes().empty(); }));
+    EXPECT_EQ(engine::shownMessageBoxes()[0].text.rfind("catch an exception when handle packet, code=110", 0), 0u);
+    ASSERT_EQ(cd->cdLists.size(), 1u);
+    EXPECT_EQ(cd->cdLists[0].count, 2);
+    EXPECT_EQ(events.times.size(), 1u);
 }
 
 TEST_F(CDListTest, AnEntryEndingNowIsFree) {

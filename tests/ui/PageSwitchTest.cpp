@@ -93,4 +93,19 @@ TEST_F(PageSwitchTest, LowerMaximumGoesToIt) {
     EXPECT_EQ(pages, (std::vector<unsigned>{4, 2, 1}));
 }
 
+// Mend: a list that grew (its pager made with one page) kept the next arrow off.
+TEST_F(PageSwitchTest, ARaisedOrLoweredMaximumRefreshesTheArrows) {
+    ui::PageSwitch* pager = make(1);
+    pager->setMaxPage(3);
+    expectShown(pager, "1", false, true);
+    TouchInput::tapNode(pager->getNextButton());
+    TouchInput::tapNode(pager->getNextButton());
+    expectShown(pager, "3", true, false);
+    pager->setMaxPage(4);
+    expectShown(pager, "3", true, true);
+    pager->setMaxPage(3);
+    expectShown(pager, "3", true, false);
+    EXPECT_EQ(pages, (std::vector<unsigned>{2, 3}));
+}
+
 }  // namespace

@@ -257,6 +257,8 @@ void CampaignNovice::onDramaCallback(signed char code) {
     }
 }
 
+void CampaignNovice::soundHorn() { engine::Audio::getInstance()->playEffect("audio/fusu.mp3"); }
+
 void CampaignNovice::playFusu(engine::Node* node) {
     if (!node) return;
     engine::Sprite* sprite = engine::Sprite::create();
@@ -264,8 +266,11 @@ void CampaignNovice::playFusu(engine::Node* node) {
     std::vector<engine::FiniteTimeAction*> actions{engine::Delay::create(kFusuDelay)};
     if (engine::Animation* animation = engine::AnimationCache::getInstance()->animationByName("effect/ty/fusu")) {
         animation->setDelayPerUnit(kFusuFrame);
-        engine::Audio::getInstance()->playEffect("audio/fusu.mp3");
-        actions.push_back(engine::Repeat::create(engine::Animate::create(animation), kFusuTimes));
+        // The horn sounds with each of the plays, once the delay is over.
+        for (unsigned i = 0; i < kFusuTimes; ++i) {
+            actions.push_back(engine::CallFunction::create(this, &CampaignNovice::soundHorn));
+            actions.push_back(engine::Animate::create(animation));
+        }
     }
     // Resumed first: removing the sprite with cleanup stops its sequence before a later step.
     actions.push_back(engine::CallFunction::create(drama(), &ui::drama::DramaLayer::resume));

@@ -42,6 +42,7 @@ private:
     void showWeapon();
     void noviceEquip(float dt);
     void playFusu(engine::Node* node);
+    void soundHorn();
 
     Stage* stage_ = nullptr;
     main::MainMenuLayer* menu_ = nullptr;

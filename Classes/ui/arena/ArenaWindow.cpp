@@ -206,7 +206,7 @@ ChallengeOpponentCell* ArenaWindow::getChallengeOpponentCellByIndex(unsigned cha
 
 void ArenaWindow::refreshInfo() {
     const dal::Arena& arena = *dal::gArena;
-    fightCountLabel->setText(countText(std::uint16_t(arena.fightCount)));
+    refreshFightCount();
     rankingLabel->setText(arena.ranking == dal::Arena::OutOfRanking ? text("arena_ranking_out")
                                                                     : countText(arena.ranking));
     for (std::size_t i = 0; i < rewardLabels.size(); ++i)

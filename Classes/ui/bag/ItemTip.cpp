@@ -370,6 +370,8 @@ engine::Node* ItemTip::createAttributeLine(const entities::ItemAttribute& attrib
     line->addChild(bonus);
     line->setContentSize(engine::Size(base->getContentSize().width + bonus->getContentSize().width,
                                       base->getContentSize().height));
+    // The content box places its lines by their middles, as it does the labels.
+    line->setAnchorPoint(engine::Point(0.5f, 0.5f));
     return line;
 }
 

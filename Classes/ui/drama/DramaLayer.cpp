@@ -58,6 +58,8 @@ const char* halfBodyName(int profession, bool man) {
 }  // namespace
 
 DramaLayer* DramaLayer::sharedDramaLayer() {
+    // A layer built while its art was missing is built again: the art may have come since.
+    if (gDramaLayer && !gDramaLayer->ready) destroyInstance();
     if (!gDramaLayer) {
         gDramaLayer = new DramaLayer();
         gDramaLayer->init();
@@ -125,8 +127,10 @@ bool DramaLayer::checkAndPlayDrama() {
         if (entry.step != dal::gNovice->step) continue;
         fromScript = false;
         dramaId = entry.drama;
-        play();
-        return true;
+        if (play()) return true;
+        // Without its drama the step ends as the drama's end would end it.
+        dal::gNovice->checkComplete(true);
+        return false;
     }
     return false;
 }
@@ -143,10 +147,10 @@ void DramaLayer::resume() {
     nextDialog();
 }
 
-void DramaLayer::play() {
+bool DramaLayer::play() {
     if (!ready) {
         engine::log("drama layer: cannot play drama %u without its bars", static_cast<unsigned>(dramaId));
-        return;
+        return false;
     }
     ++playCount;
     lineCallback = {};
@@ -161,6 +165,7 @@ void DramaLayer::play() {
     unschedule(&DramaLayer::startDialog);
     unschedule(&DramaLayer::desdroy);
     scheduleOnce(&DramaLayer::startDialog, kSlideInSeconds);
+    return true;
 }
 
 void DramaLayer::reset() {

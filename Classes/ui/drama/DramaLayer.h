@@ -38,7 +38,8 @@ public:
     shared::function<void(signed char)> lineCallback;
 
     void playStory(unsigned short id);
-    // Plays the drama of the forced tutorial's step; false for a step without one.
+    // Plays the drama of the forced tutorial's step; false for a step without one or when the
+    // drama cannot play, so that the step goes on without it.
     bool checkAndPlayDrama();
     void pause();
     void resume();
@@ -62,7 +63,8 @@ public:
     static std::string iconPath(const std::string& icon);
 
 private:
-    void play();
+    // False when the layer cannot play.
+    bool play();
     void reset();
     void startDialog(float dt);
     void nextDialog();

@@ -398,7 +398,21 @@ void ChatPanel::editBoxTextChanged(engine::EditBox*, const std::string&) { updat
 void ChatPanel::editBoxReturn(engine::EditBox*) { updateSendState(); }
 
 void ChatPanel::onChatUpdate(entities::ChatType chatType) {
+    if (tab == FRIEND_TAB_PRIVATE && chatType == entities::CHAT_PRIVATE && !listsEveryPartner()) {
+        // A partner who wrote first: the rows follow the partners.
+        onFriendsUpdate();
+        return;
+    }
     if (static_cast<std::uint32_t>(chatType) == channel() && tab >= 0) updateChat();
+}
+
+bool ChatPanel::listsEveryPartner() const {
+    if (!dal::gFriends) return true;
+    return std::all_of(dal::gFriends->recentChatPlayers.begin(), dal::gFriends->recentChatPlayers.end(),
+                       [this](const entities::FriendInfo* one) {
+                           return std::any_of(rows.begin(), rows.end(),
+                                              [one](const Row& row) { return row.uid == one->publicInfo.uid; });
+                       });
 }
 
 void ChatPanel::updateGuildMemberState() {

@@ -96,6 +96,8 @@ private:
     void updateSendState();
     void updateGuildMemberState();
     void onChatUpdate(entities::ChatType chatType);
+    // Whether every recent chat partner has a row (on the private chats tab).
+    bool listsEveryPartner() const;
     std::uint32_t channel() const;
     std::string guildTitle() const;
     bool isPrivateTab() const { return tab == FRIEND_TAB_FRIENDS || tab == FRIEND_TAB_PRIVATE; }

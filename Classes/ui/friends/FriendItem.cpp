@@ -71,8 +71,16 @@ bool FriendItem::init() {
     const engine::Size& size = getContentSize();
     badge->setPosition(size.width - 20, size.height - 15);
     addChild(badge, 3);
+    if (dal::gFriends) {
+        const auto news = [this] { return shared::bind_observer(&FriendItem::onResetNews, this, observer); };
+        dal::gFriends->chatEvent.attach(shared::bind_observer(&FriendItem::onChatReceived, this, observer));
+        dal::gFriends->msgCountEvent.attach(news());
+        dal::gFriends->applyUpdateEvent.attach(news());
+    }
     return true;
 }
+
+void FriendItem::onChatReceived(entities::ChatType) { onResetNews(); }
 
 void FriendItem::onExit() {
     runTipAction(false);

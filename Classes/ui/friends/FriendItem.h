@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/TableCell.h"
+#include "entities/Enums.h"
+#include "shared/AutoObserver.h"
 
 namespace engine {
 class Label;
@@ -32,7 +34,9 @@ public:
     void setData(const entities::FriendInfo* mate, bool friendsMode);
     void setGuildMember(const entities::GuildMember& member);
     void setSelectBgVisible(bool visible);
+    // The badge: on every chat, unread-count and applications event of the friends service.
     void onResetNews();
+    void onChatReceived(entities::ChatType type);
     void runTipAction(bool on);
 
     std::uint32_t getUid() const { return uid; }
@@ -63,6 +67,7 @@ private:
     bool memberRow = false;
     bool friendsMode = false;
     bool blinking = false;
+    shared::AutoObserver observer;
 };
 
 }  // namespace ui::friends

@@ -353,26 +353,26 @@ void AltarWindow::onOneKeyBlessingClick() {
 }
 
 std::string AltarWindow::oneKeyText(const std::vector<std::unique_ptr<entities::GuildItemInfo>>& results) {
-    std::string text = GameUtils::getLocalizedString("guild.altar.get.lbl");
     std::vector<const entities::ItemTpl*> listed;
     bool unknown = false;
     for (const auto& entry : results) {
-        if (!entry->tpl) {
-            unknown = true;
-            continue;
-        }
-        if (std::find(listed.begin(), listed.end(), entry->tpl) != listed.end()) continue;
-        std::uint32_t count = 0;
-        for (const auto& other : results)
-            if (other->tpl == entry->tpl) count += other->count;
-        const bool first = listed.empty();
-        const bool currency = isCurrency(entry->tpl);
-        const char* pattern = currency ? (first ? "%s %u%s" : "%s, %u%s") : (first ? "%s %s X%u" : "%s, %s X%u");
-        text = format(pattern, text, count, entry->tpl->name, currency);
-        listed.push_back(entry->tpl);
-        if (listed.size() % 3 == 0) text += "|";
+        if (!entry->tpl) unknown = true;
+        else if (std::find(listed.begin(), listed.end(), entry->tpl) == listed.end()) listed.push_back(entry->tpl);
     }
     if (unknown) engine::log("guild altar: one-key results of unknown items are left out of the toast");
+    // Three groups a line, more when needed to stay within the toast's three lines (ten prizes).
+    const std::size_t perLine = std::max<std::size_t>(3, (listed.size() + 2) / 3);
+    std::string text = GameUtils::getLocalizedString("guild.altar.get.lbl");
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const entities::ItemTpl* tpl = listed[i];
+        std::uint32_t count = 0;
+        for (const auto& other : results)
+            if (other->tpl == tpl) count += other->count;
+        if (i > 0 && i % perLine == 0) text += "|";
+        const bool currency = isCurrency(tpl);
+        const char* pattern = currency ? (i == 0 ? "%s %u%s" : "%s, %u%s") : (i == 0 ? "%s %s X%u" : "%s, %s X%u");
+        text = format(pattern, text, count, tpl->name, currency);
+    }
     return text;
 }
 

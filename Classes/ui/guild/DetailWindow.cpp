@@ -66,6 +66,8 @@ bool DetailWindow::initWithDetail(std::uint32_t id, std::uint8_t listMode) {
                                  FrameSprite::createGray("ui/guild/detail_btn_apply_n.png"),
                                  shared::bind(&DetailWindow::onApplyClick, this));
     applyButton->setPosition(0, -150);
+    // Off until a row of the guild is shown: a search may still be on its way, or find nothing.
+    applyButton->setEnabled(false);
     addChild(applyButton);
     return true;
 }

@@ -141,8 +141,10 @@ void ImposeWindow::cdUpdate() {
     if (entry && entry->getExpireSec() > 0)
         scheduleOnce(&ImposeWindow::timeUpdate, static_cast<float>(entry->getExpireSec() + 1));
     uiUpdate();
-    // Only a tax entry that dropped below the count at the press reports a collection.
-    if (!collectionPending || !entry || entry->count >= collectionsAtPress) return;
+    // Only a tax entry that dropped below the count at the press reports a collection; pressed
+    // before any entry, the first one counts from its daily total.
+    if (!collectionPending || !entry) return;
+    if (entry->count >= (collectionsAtPress < 0 ? entry->limit : collectionsAtPress)) return;
     collectionPending = false;
     TipText::showStandard(GameUtils::formatLocalized("impose.gold_tip", "u", imposeGoldYield()));
     if (entry->count == 0) closeWindow(false);
@@ -168,7 +170,7 @@ void ImposeWindow::onImpose() {
     const entities::CDListInfo* entry = taxEntry();
     imposeButton->setEnabled(false);
     collectionPending = true;
-    collectionsAtPress = entry ? entry->count : 0;
+    collectionsAtPress = entry ? entry->count : -1;
     dal::gBuilding->councilImpose();
 }
 

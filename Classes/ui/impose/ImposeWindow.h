@@ -61,7 +61,8 @@ private:
     Button* imposeButton = nullptr;
     Button* speedUpButton = nullptr;
     bool collectionPending = false;
-    // Collections left when the pending one was asked for; the toast waits for fewer.
+    // Collections left when the pending one was asked for, -1 without a tax entry; the toast
+    // waits for fewer.
     std::int32_t collectionsAtPress = 0;
     shared::AutoObserver observer;
 };

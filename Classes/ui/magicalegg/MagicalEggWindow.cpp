@@ -202,11 +202,16 @@ engine::ScrollView* MagicalEggWindow::addScrollView(engine::Node* content, float
 
 void MagicalEggWindow::onEnter() {
     unscheduleAll();
-    schedule(&MagicalEggWindow::updateServerCdTime, 1.0f);
     BigWindow::onEnter();
     engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher();
     touches->addTargetedHandler(rewardView, kTouchPriority, true);
     touches->addTargetedHandler(luckyView, kTouchPriority, true);
+    startCountdown();
+}
+
+void MagicalEggWindow::startCountdown() {
+    unschedule(&MagicalEggWindow::updateServerCdTime);
+    schedule(&MagicalEggWindow::updateServerCdTime, 1.0f);
     updateServerCdTime(0);
 }
 
@@ -310,6 +315,8 @@ void MagicalEggWindow::onRefresh() {
     onShowItems();
     onReward();
     onLucky();
+    // New times may follow a countdown that had stopped at the end.
+    startCountdown();
 }
 
 void MagicalEggWindow::onPlayEffect() {

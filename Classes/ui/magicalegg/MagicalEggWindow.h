@@ -61,6 +61,8 @@ public:
     void onEnabled();
     void onShowItems();
     void updateServerCdTime(float dt);
+    // Ticks the countdown from now, drawn at once.
+    void startCountdown();
 
     // The toast text of the last smash's prizes.
     static std::string rewardText();

@@ -123,13 +123,15 @@ void ResourceBuyWindow::layoutRow() {
 
 void ResourceBuyWindow::uiUpdate() {
     const entities::CDListInfo* info = entry();
-    if (leftAtRequest >= 0) {
+    // Only the update of this window's own entry answers the purchase; another one leaves the
+    // button off, since its price may already have risen.
+    if (leftAtRequest >= 0 && dal::gCDList->lastUpdateNamed(kind->cooldown)) {
         // The gain is toasted only once the server counts the purchase.
         if (info && info->count == leftAtRequest - 1)
             TipText::show(GameUtils::formatLocalized(kind->gainText, "u", unsigned(pendingGain)), 30, 1.8f, 0.6f);
         leftAtRequest = -1;
     }
-    buyButton->setEnabled(true);
+    buyButton->setEnabled(leftAtRequest < 0);
     buyButton->setVisible(purchaseLeft());
     soldOutPanel->setVisible(!purchaseLeft());
     priceLabel->setText(std::to_string(costOf(*kind)));

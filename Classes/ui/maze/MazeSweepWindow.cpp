@@ -110,18 +110,20 @@ void MazeSweepWindow::collectExpired() {
     dal::gMaze->clearSweepResult();
 }
 
-unsigned MazeSweepWindow::lowestStep() const { return unsigned(currentStep(*maze) + 1); }
+unsigned MazeSweepWindow::floorStep() const { return unsigned(std::max(currentStep(*maze), 1)); }
+
+unsigned MazeSweepWindow::lowestStep() const { return floorStep() + 1; }
 
 unsigned MazeSweepWindow::paidFrom() const { return unsigned(std::max(currentStep(*maze), 0)); }
 
 void MazeSweepWindow::idleLayout() {
     showLayout(false);
     rewardsButton->setVisible(false);
-    const unsigned floor = unsigned(std::max(currentStep(*maze), 1));
+    const unsigned floor = floorStep();
     const unsigned best = maze->bestFloor;
     unsigned target = typedNumber();
     if (target <= floor || target > best) target = best;
-    minusButton->setEnabled(target > floor);
+    minusButton->setEnabled(target > lowestStep());
     plusButton->setEnabled(target < best);
     setTyped(target);
     // A best step below the floor is refused at the start; the preview shows no time for it.

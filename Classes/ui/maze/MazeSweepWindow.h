@@ -45,7 +45,9 @@ protected:
 private:
     void idleLayout();
     void onBeginClick();
-    // The lowest step a sweep may reach: the step after the current one, 1 outside a run.
+    // The step a target must be above: the current one, 1 outside a run.
+    unsigned floorStep() const;
+    // The lowest step a sweep may reach: the step after the floor.
     unsigned lowestStep() const;
     // The current step, 0 outside a run: what the gold counts from.
     unsigned paidFrom() const;

@@ -250,6 +250,8 @@ void NicknameLayer::confirm() {
         toast(key);
         return;
     }
+    // Off until the answer: a second tap would send a second set.
+    confirmItem->setEnabled(false);
     dal::gCharacter->setNickname(text.c_str(), shared::bind_observer(&NicknameLayer::onSetNicknameCallback, this, observer));
 }
 
@@ -261,6 +263,7 @@ void NicknameLayer::editBoxEditingDidEnd(engine::EditBox* box) {
 void NicknameLayer::editBoxReturn(engine::EditBox*) {}
 
 void NicknameLayer::onSetNicknameCallback(unsigned char result) {
+    confirmItem->setEnabled(true);
     switch (result) {
     case 0: onNamed(); break;
     case 1: toast("novice_nickname_exist"); break;

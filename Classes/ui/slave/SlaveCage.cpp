@@ -118,7 +118,6 @@ void SlaveCage::onRefresh() {
         cageRow = nullptr;
     }
     if (slavePanel) {
-        servitudeEndShown = servitudeEndShown || slavePanel->isEndShown();
         slavePanel->removeFromParent();
         slavePanel = nullptr;
     }
@@ -128,7 +127,7 @@ void SlaveCage::onRefresh() {
         slavePanel = SlaveInfo::create();
         slavePanel->setReportHandler(shared::bind(&SlaveCage::onCallBack, this));
         slavePanel->setEndHandler(shared::bind_observer(&SlaveCage::onServitudeEndClosed, this, observer));
-        slavePanel->initWithItem(servitudeEndShown);
+        slavePanel->initWithItem();
         slavePanel->updateItem();
         addChild(slavePanel);
         return;

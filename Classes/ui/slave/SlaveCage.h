@@ -74,8 +74,6 @@ private:
     ScrollBar* scrollBar = nullptr;
     bool touchRegistered = false;
     bool eventsAttached = false;
-    // Set once the slave panel announced the servitude's end: later panels of this window stay quiet.
-    bool servitudeEndShown = false;
     shared::AutoObserver observer;
 };
 

@@ -40,10 +40,9 @@ void centreBeside(engine::Node* node, const engine::Node* anchor, float gap) {
 
 SlaveInfo* SlaveInfo::create() { return engine::createAutoreleased<SlaveInfo>(); }
 
-void SlaveInfo::initWithItem(bool announced) {
+void SlaveInfo::initWithItem() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     setContentSize(engine::Size(890, 226));
-    endShown = announced;
     const entities::SlaveItem& own = dal::gSlave->ownState;
     masterUid = own.master.uid;
     engine::Sprite* head = FrameSprite::create("ui/slave/slave_head_bg.png");
@@ -113,7 +112,7 @@ void SlaveInfo::onExit() {
 }
 
 // remaining = servitude − (now − receipt); the end stops the count, asks for the master's cage
-// and alerts, once per window.
+// and alerts, once per servitude.
 void SlaveInfo::updateCountdown(float) {
     const entities::SlaveItem& own = dal::gSlave->ownState;
     const std::int64_t remaining = SlaveUtils::remainingSeconds(own.servitudeSeconds, own.receivedAt);
@@ -123,8 +122,8 @@ void SlaveInfo::updateCountdown(float) {
     }
     unschedule(&SlaveInfo::updateCountdown);
     if (countdown) countdown->setText("00:00:00");
-    if (endShown) return;
-    endShown = true;
+    if (dal::gSlave->endAnnouncedMaster == masterUid) return;
+    dal::gSlave->endAnnouncedMaster = masterUid;
     dal::gSlave->slaveGetCageUpdate(masterUid);
     TipBox::alert(SlaveUtils::text("slave_interact_cdtime_end_slave"), endHandler, true, 0, false);
 }

@@ -26,8 +26,8 @@ public:
     using ReportHandler = shared::function<void(unsigned char, unsigned int)>;
 
     static SlaveInfo* create();
-    // Builds the panel from the own record; endShown: the window announced the end already.
-    void initWithItem(bool endShown);
+    // Builds the panel from the own record.
+    void initWithItem();
     void updateItem();
     void setReportHandler(ReportHandler handler) { reportHandler = std::move(handler); }
     // What the servitude-end alert calls when it closes; it may outlive this panel.
@@ -36,7 +36,6 @@ public:
     void onMenuClick(engine::Object* sender);
     void updateCountdown(float dt);
 
-    bool isEndShown() const { return endShown; }
     engine::CharMapLabel* getCountdown() const { return countdown; }
     Scale9Button* getWorkButton() const { return workButton; }
     Scale9Button* getResistButton() const { return resistButton; }
@@ -52,7 +51,6 @@ private:
     void onRansomConfirmed(TipBoxState state);
 
     std::uint32_t masterUid = 0;
-    bool endShown = false;
     engine::CharMapLabel* countdown = nullptr;
     Scale9Button* workButton = nullptr;
     Scale9Button* resistButton = nullptr;

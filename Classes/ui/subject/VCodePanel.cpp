@@ -75,21 +75,21 @@ void VCodePanel::editBoxEditingDidEnd(engine::EditBox* box) { hintLabel->setVisi
 void VCodePanel::editBoxReturn(engine::EditBox*) {}
 
 void VCodePanel::onMenuClick(engine::Object*) {
-    // One request at a time: its own answer frees the button again.
-    if (waiting) return;
+    // One request at a time, also across rebuilt panels: its answer frees the button again.
+    if (isWaiting()) return;
     const std::string code = editBox->getText();
     if (code.size() != kCodeLength) {
         toast("subject.vcode_exchange_error");
         return;
     }
-    waiting = true;
     dal::StatisticServer::getInstance()->useVcode(
         code.c_str(), dal::gCharacter->selfInfo.uid,
         shared::bind_observer(&VCodePanel::onExchangeCallback, this, observer));
 }
 
+bool VCodePanel::isWaiting() const { return dal::StatisticServer::getInstance()->isVcodePending(); }
+
 void VCodePanel::onExchangeCallback(dal::StatisticServer::RC_vcode result) {
-    waiting = false;
     if (result == 0) {
         editBox->setText("");
         mail::MailWindow::open(mail::MAIL_TAB_ALL);

@@ -35,13 +35,12 @@ public:
     engine::EditBox* getEditBox() const { return editBox; }
     engine::Label* getHintLabel() const { return hintLabel; }
     Scale9Button* getExchangeButton() const { return exchangeButton; }
-    bool isWaiting() const { return waiting; }
+    bool isWaiting() const;
 
 private:
     engine::Label* hintLabel = nullptr;
     engine::EditBox* editBox = nullptr;
     Scale9Button* exchangeButton = nullptr;
-    bool waiting = false;
     shared::AutoObserver observer;
 };
 

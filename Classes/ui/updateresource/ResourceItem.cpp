@@ -36,9 +36,9 @@ constexpr float kMegabyte = 1048576;
 
 ResourceItem* ResourceItem::create() { return engine::createAutoreleased<ResourceItem>(); }
 
+// Centred on its column, as the header's captions are.
 engine::Label* ResourceItem::rowLabel(const char* value, float size, float x, float y) {
     engine::Label* label = engine::Label::create(value, "", size);
-    label->setAnchorPoint(engine::Point(0, 0.5f));
     label->setPosition(x, y);
     addChild(label);
     return label;

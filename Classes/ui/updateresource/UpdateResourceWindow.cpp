@@ -30,6 +30,7 @@ using Section = entities::AssetsSectionInfo;
 constexpr engine::Size kRowSize{707, 100};
 constexpr std::uint16_t kFirstBagGrid = 20;
 constexpr std::uint16_t kLastBagGrid = 199;
+constexpr float kTipWidth = 490;
 
 const char* text(const char* key) { return GameUtils::getLocalizedString(key); }
 
@@ -121,8 +122,12 @@ bool UpdateResourceWindow::init() {
     scrollBar->setPosition(340, -182);
     addChild(scrollBar);
     initInfoLine();
-    textLabel(this, text("updateresource.tip2"), engine::Point(0, 0.5f), -367, -220)
-        ->setColor(engine::Rgb{222, 190, 16});
+    engine::Label* tip = engine::Label::create(text("updateresource.tip2"), "", 20, engine::Size(kTipWidth, 0),
+                                               engine::TextHAlignment::Left);
+    tip->setAnchorPoint(engine::Point(0, 0.5f));
+    tip->setPosition(-367, -220);
+    tip->setColor(engine::Rgb{222, 190, 16});
+    addChild(tip);
     // A bound call moves on copy: each button gets its own.
     const auto handler = [this] { return shared::bind(&UpdateResourceWindow::onMenuClick, this); };
     downloadButton = Scale9Button::create(text("updateresource.download"), handler(), SCALE9_BUTTON_NORMAL);
@@ -192,10 +197,12 @@ unsigned UpdateResourceWindow::cellCount(engine::TableView*) { return static_cas
 engine::Size UpdateResourceWindow::tableCellSize(engine::TableView*) { return kRowSize; }
 
 engine::TableCell* UpdateResourceWindow::cellAt(engine::TableView* view, unsigned index) {
-    auto* row = static_cast<ResourceItem*>(view->dequeueCell());
+    // Without the row art the cells are plain ones, and a reused cell may be one of them.
+    engine::TableCell* reused = view->dequeueCell();
+    auto* row = dynamic_cast<ResourceItem*>(reused);
     if (!row) {
         row = ResourceItem::create();
-        if (!row) return engine::TableCell::create();
+        if (!row) return reused ? reused : engine::TableCell::create();
         row->retain();
         createdRows.push_back(row);
     }

@@ -215,10 +215,15 @@ void ResetPanel::onMenuHandler(engine::Object* sender) {
             for (unsigned i = 0; i < LockCount; ++i) mask = static_cast<std::uint8_t>(mask | (locks[i] ? 1u << i : 0u));
             pending = true;
             updateWashButton();
+            // The shown result is about to be replaced by one the player has not seen yet.
+            acceptButton->setEnabled(false);
             dal::gWorkshop->wash(equipId, mask);
         }
     } else if (tag == AcceptTag) {
-        if (placed) dal::gWorkshop->replaceWashInfo(equipId);
+        if (!placed || pending || !acceptButton->isEnabled()) return;
+        // Off until the answer (962) re-reads the equipment.
+        acceptButton->setEnabled(false);
+        dal::gWorkshop->replaceWashInfo(equipId);
     } else if (tag >= 0 && tag < static_cast<int>(LockCount)) {
         lastLock = static_cast<std::uint8_t>(tag);
         if (!placed || lastLock >= lockable()) return;

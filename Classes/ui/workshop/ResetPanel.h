@@ -30,8 +30,9 @@ namespace ui::workshop {
 class ResetItem;
 
 // Tab 3: washes an equipment's own attributes, five at most, under paid locks; the server's kept
-// result stands beside them until accepted. From a wash until its result (960) the button stays
-// disabled, whatever the locks do.
+// result stands beside them until accepted. From a wash until its result (960) the wash and
+// accept buttons stay disabled, whatever the locks do; from an accept until its answer (962), the
+// accept button.
 class ResetPanel : public engine::Layer {
 public:
     static constexpr unsigned LockCount = 5;

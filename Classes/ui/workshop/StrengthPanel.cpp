@@ -264,6 +264,11 @@ void StrengthPanel::send() {
     dal::gWorkshop->strength(equipId, stoneId);
 }
 
+void StrengthPanel::onReply() {
+    pending = false;
+    updateButton();
+}
+
 void StrengthPanel::refresh(bool success) {
     pending = false;
     strengthenResult(success);

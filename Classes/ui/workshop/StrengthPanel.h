@@ -46,6 +46,8 @@ public:
     void takeoffItem(std::uint64_t itemId);
     bag::ItemSlot* getItemByTouch(engine::Touch* touch) const;
     void refresh(bool success);
+    // Ends the wait for a strengthen answer without redrawing (the answer came after a tab change).
+    void onReply();
     void onStrengthClick(engine::Object* sender);
     void confirmBind(TipBoxState state);
 

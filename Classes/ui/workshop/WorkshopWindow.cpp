@@ -230,7 +230,41 @@ void WorkshopWindow::onItemSelect(std::uint64_t itemId) {
     refreshItems(false);
 }
 
+int WorkshopWindow::tabOfReply(std::uint16_t opcode) {
+    switch (opcode) {
+        case SC_STRENGTH: return WORKSHOP_TAB_STRENGTHEN;
+        case SC_INLAY:
+        case SC_OPEN_HOLE:
+        case SC_REMOVE_INLAY: return WORKSHOP_TAB_INLAY;
+        case SC_WASH:
+        case SC_REPLACE_WASH: return WORKSHOP_TAB_RESET;
+        case SC_PRODUCT: return WORKSHOP_TAB_PRODUCT;
+        case SC_CHANGE: return WORKSHOP_TAB_CHANGE;
+        default: return -1;
+    }
+}
+
+// A late answer to a tab left since only ends its panel's wait: that panel was emptied on the
+// tab change, and redrawing it would clear the selection of the tab shown.
+void WorkshopWindow::endWait(std::uint16_t opcode) {
+    switch (tabOfReply(opcode)) {
+        case WORKSHOP_TAB_STRENGTHEN: strengthPanel->onReply(); break;
+        case WORKSHOP_TAB_INLAY: inlayPanel->onReply(); break;
+        case WORKSHOP_TAB_RESET:
+            if (opcode == SC_WASH) resetPanel->onWashReply();
+            break;
+        case WORKSHOP_TAB_PRODUCT: productPanel->getMaterialView()->onMakeReply(); break;
+        case WORKSHOP_TAB_CHANGE: changePanel->onReply(); break;
+        default: break;
+    }
+}
+
 void WorkshopWindow::onSeverCallback(std::uint16_t opcode, bool success) {
+    if (tabOfReply(opcode) != currentTab) {
+        endWait(opcode);
+        refreshItems(false);
+        return;
+    }
     switch (opcode) {
         case SC_STRENGTH: strengthPanel->refresh(success); break;
         case SC_INLAY:

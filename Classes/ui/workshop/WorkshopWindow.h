@@ -67,6 +67,9 @@ public:
 
 private:
     void initUi();
+    // The tab whose panel asked for that answer; -1 for none.
+    static int tabOfReply(std::uint16_t opcode);
+    void endWait(std::uint16_t opcode);
     void refreshItems(bool toFirstPage);
     void showItemTip(engine::Node* at, std::uint64_t itemId);
 

@@ -12,7 +12,9 @@
 #include "scene/map/Monster.h"
 #include "scene/map/NoviceMark.h"
 #include "scene/map/Stage.h"
+#include "support/AvatarArt.h"
 #include "support/LogLines.h"
+#include "testing/AudioRecord.h"
 #include "testing/NodeQueries.h"
 #include "testing/TestClock.h"
 #include "ui/TipText.h"
@@ -162,6 +164,31 @@ TEST_F(CampaignNoviceTest, TheHornsPauseEndsOnceItsEffectIsOver) {
     EXPECT_TRUE(drama->isPaused()) << "held while the horn sounds";
     engine::testing::TestClock::advance(1.5f);
     EXPECT_FALSE(drama->isPaused()) << "the removed sprite's sequence still resumed the drama";
+}
+
+// Mend: the horn sounded once, before the delay; it sounds with each of the three plays.
+TEST_F(CampaignNoviceTest, TheHornSoundsWithEachPlayAfterTheDelay) {
+    support::registerFigure("effect/ty/fusu");
+    enter({6});
+    ASSERT_NE(open(), nullptr);
+    check();
+    engine::testing::TestClock::advance(0.6f);  // slid in
+    scene::map::CampaignNovice* novice = engine::testing::findByType<scene::map::CampaignNovice>(mapScene);
+    ASSERT_NE(novice, nullptr);
+    const auto horns = [] {
+        std::size_t count = 0;
+        for (const auto& call : engine::testing::AudioRecord::callsOf("playEffect")) count += call.file == "audio/fusu.mp3";
+        return count;
+    };
+    engine::testing::AudioRecord::reset();
+    novice->onDramaCallback(1);
+    EXPECT_EQ(horns(), 0u) << "not before the delay";
+    engine::testing::TestClock::advance(1.05f);
+    const std::size_t effects = horns();
+    ASSERT_GT(effects, 0u);
+    for (int frame = 0; frame < 20; ++frame) engine::testing::TestClock::advance(0.1f);
+    EXPECT_EQ(horns(), 3 * effects) << "once with each of the three plays";
+    EXPECT_FALSE(ui::drama::DramaLayer::sharedDramaLayer()->isPaused());
 }
 
 }  // namespace

@@ -157,6 +157,13 @@ TEST_F(ArenaWindowTest, BuyingChallengesAsksOnceUnlessTold) {
     EXPECT_TRUE(sentOpcodes().empty());
 }
 
+// Mend: only a later count reply showed the button to an arena opened with no challenge left.
+TEST_F(ArenaWindowTest, AnArenaOpenedWithNoChallengeLeftOffersToBuy) {
+    fightCount(0, 1);
+    ArenaWindow* arena = openArena();
+    EXPECT_TRUE(shown(arena->getAddButton()));
+}
+
 TEST_F(ArenaWindowTest, SpeedUpCostsFivePerStartedMinute) {
     struct Case {
         int seconds;

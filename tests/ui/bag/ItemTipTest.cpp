@@ -18,6 +18,7 @@
 #include "support/LogLines.h"
 #include "support/TableSet.h"
 #include "support/UiScene.h"
+#include "testing/NodeQueries.h"
 #include "testing/ResourceHooks.h"
 #include "ui/LayoutBox.h"
 
@@ -166,6 +167,46 @@ TEST_F(ItemTipTest, StrengthAddsTheBonusAndNamesTheLevel) {
     EXPECT_TRUE(has(lines, {"+16", Green, 'L'}));  // trunc(3 x (0.1 x 5 + 5))
     EXPECT_TRUE(has(lines, {"tip.bind_false", Grey, 'L'}));
     EXPECT_TRUE(has(lines, {"tip.price", engine::Rgb{250, 250, 250}, 'L'}));
+}
+
+// The drawn box of a label in world space.
+engine::Rect worldBox(const engine::Label* label) {
+    const engine::Point low = label->convertToWorldSpace(engine::Point(0, 0));
+    const engine::Size size = label->getContentSize();
+    const engine::Point high = label->convertToWorldSpace(engine::Point(size.width, size.height));
+    return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+}
+
+// The union of the drawn boxes of the labels under a content line.
+engine::Rect drawnBox(engine::Node* line) {
+    std::vector<engine::Label*> labels = engine::testing::findAll<engine::Label>(line);
+    if (auto* label = dynamic_cast<engine::Label*>(line)) labels.push_back(label);
+    engine::Rect box = worldBox(labels.at(0));
+    for (const engine::Label* label : labels) box = box.unionWith(worldBox(label));
+    return box;
+}
+
+// Mend: the strengthened attribute lines were placed by their corner, 66 to 101 points right of
+// the other left rows and half a line high, over the row above.
+TEST_F(ItemTipTest, StrengthenedAttributeLinesStartWithTheLeftRowsInsideTheTip) {
+    const ItemEquipInfo strong = instance(sword, 3);
+    ItemTip* tip = ItemTip::create(strong, nullptr);
+    // The content box stands its lines around its own origin.
+    const float half = tip->content->getContentSize().width / 2;
+    const float left = tip->content->convertToWorldSpace(engine::Point(-half, 0)).x;
+    const float right = tip->content->convertToWorldSpace(engine::Point(half, 0)).x;
+    std::vector<engine::Rect> leftRows;
+    for (engine::Node* child : tip->content->getChildren())
+        if (child->getPositionX() != 0 && !dynamic_cast<engine::Sprite*>(child)) leftRows.push_back(drawnBox(child));
+    ASSERT_GE(leftRows.size(), 4u) << "profession, level and two attribute rows";
+    for (std::size_t i = 0; i < leftRows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(leftRows[i].minX(), left, 0.01f);
+        EXPECT_LE(leftRows[i].maxX(), right + 0.01f);
+        if (i > 0) {
+            EXPECT_LE(leftRows[i].maxY(), leftRows[i - 1].minY() + 0.01f) << "below the row before";
+        }
+    }
 }
 
 TEST_F(ItemTipTest, RandomLinesByQuality) {

@@ -17,6 +17,7 @@
 #include "support/LogLines.h"
 #include "testing/ActionQueries.h"
 #include "testing/NodeQueries.h"
+#include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 
 namespace {
@@ -154,6 +155,21 @@ TEST_F(DramaLayerTest, TheTutorialStepChoosesTheDrama) {
         EXPECT_EQ(layer()->getDramaId(), row.drama ? row.drama : 100);
         EXPECT_EQ(layer()->isFromScript(), row.drama == 0);
     }
+}
+
+// Mend: a layer first built without its art never played again in the process, and the
+// tutorial waited for ever on a drama that could not start.
+TEST_F(DramaLayerTest, ALayerBuiltWithoutItsArtEndsTheStepAndIsBuiltAgainOnceTheArtIsThere) {
+    deliver(R"({"message": "quests", "quests": []})");
+    DramaLayer::destroyInstance();
+    engine::testing::setStrictResources();
+    dal::gNovice->step = 3;
+    EXPECT_FALSE(layer()->checkAndPlayDrama());
+    EXPECT_TRUE(support::logged("drama layer: cannot play drama 2 without its bars"));
+    EXPECT_EQ(dal::gNovice->step, 4u) << "the step goes on without its drama";
+    engine::testing::setLenientResources(engine::Size(120, 160));
+    EXPECT_TRUE(layer()->checkAndPlayDrama());
+    EXPECT_EQ(layer()->getParent(), scene);
 }
 
 TEST_F(DramaLayerTest, TheCityMenuHidesWhileTheDramaIsOnTheScene) {

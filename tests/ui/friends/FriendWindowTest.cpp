@@ -19,6 +19,8 @@
 #include "ui/friends/ChatItem.h"
 #include "ui/friends/ChatItemList.h"
 #include "ui/friends/ChatPanel.h"
+#include "ui/friends/FriendItem.h"
+#include "testing/WidgetHooks.h"
 #include "engine/TableView.h"
 #include "testing/TouchInput.h"
 #include "ui/TabItem.h"
@@ -61,6 +63,26 @@ TEST_F(FriendWindowTest, TheFriendsTabListsTheApplicationsRowFirstAndBadgesCount
 
     deliver(R"({"message": "chat", "type": 3, "uid": 2002, "nickname": "rival", "text": "psst"})");
     EXPECT_EQ(window->getBadge(0)->getNumberLabel()->getText(), "2");
+}
+
+// Mend: a row's badge was drawn only when the row was filled, so a line that arrived later left
+// it at the old count.
+TEST_F(FriendWindowTest, ARowsBadgeFollowsTheUnreadLines) {
+    auto* rival = dynamic_cast<ui::friends::FriendItem*>(engine::testing::cellAt(panel->getTable(), 1));
+    ASSERT_NE(rival, nullptr);
+    ASSERT_EQ(rival->getUid(), 2002u);
+    EXPECT_FALSE(rival->getBadge()->isVisible());
+    deliver(R"({"message": "chat", "type": 3, "uid": 2002, "nickname": "rival", "text": "psst"})");
+    EXPECT_TRUE(rival->getBadge()->isVisible());
+    EXPECT_EQ(rival->getBadge()->getNumberLabel()->getText(), "1");
+}
+
+// Mend: a stranger writing first while the private chats were shown got no row.
+TEST_F(FriendWindowTest, AFirstLineOnThePrivateTabAddsItsWritersRow) {
+    window->selectTab(ui::friends::FRIEND_TAB_PRIVATE);
+    const std::size_t before = panel->getRowCount();
+    deliver(R"({"message": "chat", "type": 3, "uid": 4004, "nickname": "stranger", "text": "hello"})");
+    EXPECT_EQ(panel->getRowCount(), before + 1);
 }
 
 TEST_F(FriendWindowTest, APrivateLineWithABraceGoesOutEscapedAndShowsPlain) {

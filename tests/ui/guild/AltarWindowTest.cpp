@@ -186,6 +186,21 @@ TEST_F(AltarWindowTest, OneKeySumsEachTemplateAndLeavesUnknownItemsOut) {
     EXPECT_TRUE(window->getBlessButton()->isEnabled()) << "the self-info after one key enables the buttons";
 }
 
+// Mend: ten different prizes made a toast of four lines, which the toast refuses.
+TEST_F(AltarWindowTest, TenDifferentPrizesFitTheToastsThreeLines) {
+    AltarWindow* window = openAltar();
+    answerNext(1750, R"({"message": "guild_one_key_blessing_result", "rewards": [[1, 10], [2, 20], [4, 1], [5, 5], [6, 6],
+                         [2001, 1], [2002, 1], [2003, 1], [2101, 1], [2201, 1]]})");
+    support::expectGoldenRequests(server, {{"one key", [&] { window->getOneKeyButton()->activate(nullptr); }, 1750, ""}});
+    ASSERT_TRUE(server.runUntil([&] { return !dal::gGuild->blessingRewards.empty(); }));
+    ui::TipText::clearShownRecord();
+    TestClock::step(0.6f);
+    const std::vector<std::string> shown = toasts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(std::count(shown[0].begin(), shown[0].end(), '|'), 2);
+    EXPECT_NE(shown[0].find("Strengthening stone X1"), std::string::npos);
+}
+
 TEST_F(AltarWindowTest, AWaitingRewardShowsAtOnceAndAnUnknownOneShowsTheDefaultIcon) {
     const struct {
         std::uint32_t tplid;

@@ -272,12 +272,17 @@ TEST_F(GuildListWindowTest, TheDetailOfEachModeAndItsApplyButton) {
     DetailWindow* missing = DetailWindow::open(99, 2);
     EXPECT_EQ(toasts(), std::vector<std::string>{localized("guild.not.enough")});
     EXPECT_EQ(missing->getNameLabel()->getText(), "");
+    EXPECT_FALSE(missing->getApplyButton()->isEnabled()) << "mend: no guild, nothing to apply to";
 }
 
 TEST_F(GuildListWindowTest, AGuildOutsideTheRankingIsFilledByTheSearchById) {
     rank(3, 0);
     DetailWindow* detail = nullptr;
-    support::expectGoldenRequests(server, {{"search by id", [&] { detail = DetailWindow::open(0x4D, 0); }, 1717, "4D000000"}});
+    support::expectGoldenRequests(server, {{"search by id", [&] {
+                                                detail = DetailWindow::open(0x4D, 0);
+                                                EXPECT_FALSE(detail->getApplyButton()->isEnabled())
+                                                    << "mend: off while the search is on its way";
+                                            }, 1717, "4D000000"}});
     ASSERT_TRUE(server.runUntil([&] { return detail->getNameLabel()->getText() == "Owls"; }));
     EXPECT_EQ(detail->getPlaceLabel()->getText(), localized("range_not_exist"));
     support::expectGoldenRequests(server, {{"apply closes the window", [&] { detail->getApplyButton()->activate(nullptr); },

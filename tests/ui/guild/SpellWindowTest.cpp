@@ -1,5 +1,6 @@
 #include "ui/guild/SpellWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ namespace {
 using ui::guild::LearnCell;
 using ui::guild::SpellGoodsItem;
 using ui::guild::SpellWindow;
+
+// How many of the requests sent carry that opcode.
+long sentWith(const std::vector<std::string>& requests, int opcode) {
+    const std::string head = "opcode=" + std::to_string(opcode) + " ";
+    return std::count_if(requests.begin(), requests.end(), [&](const std::string& line) { return line.rfind(head, 0) == 0; });
+}
 
 // Might learned to 9, Guard to 10, Haste to 3, Luck never; 45 contribution of the player's own.
 class GuildSpellWindowTest : public guildtest::GuildFixture {
@@ -97,6 +104,20 @@ TEST_F(GuildSpellWindowTest, LearningIsAnsweredBySelfInfo) {
     auto* row = static_cast<LearnCell*>(window->cellAt(window->getTableView(), 2));
     const shared::Retainer keep(row);
     EXPECT_EQ(row->getLevelLabel()->getText(), " Lv.4");
+}
+
+// Mend: a double tap on learn sent two learns.
+TEST_F(GuildSpellWindowTest, LearnIsOffUntilTheAnswer) {
+    SpellWindow* window = openSpells(10);
+    deliver("");
+    server.command(R"({"cmd": "on", "opcode": 1730, "packets": []})");
+    SpellGoodsItem* haste = offer(window, 2);
+    haste->onBuyClick(nullptr);
+    haste->onBuyClick(nullptr);
+    EXPECT_EQ(sentWith(deliver(""), 1730), 1);
+    EXPECT_FALSE(haste->getLearnButton()->isEnabled());
+    deliver(R"({"message": "guild_self_info", "spells": [9, 10, 4, 0, 0, 0]})");
+    EXPECT_TRUE(offer(window, 2)->getLearnButton()->isEnabled()) << "the answer rebuilds the tiles";
 }
 
 TEST_F(GuildSpellWindowTest, TooLittleContributionLeadsToTheDonationWindow) {

@@ -82,6 +82,18 @@ TEST_F(ImposeWindowTest, TheGainShowsOnceTheTaxEntryDrops) {
     EXPECT_EQ(impose->getCountLabel()->getText(), "1/5");
 }
 
+// Mend: pressed before any tax entry, the collection waited for ever.
+TEST_F(ImposeWindowTest, WithoutATaxEntryTheFirstEntryAnswers) {
+    buildings(R"({"type": 0, "level": 3}, {"type": 3, "level": 2})");
+    setCharacter(20, R"("gold": 0)");
+    ImposeWindow* impose = openImpose();
+    click(impose->getImposeButton());
+    ASSERT_EQ(sentOpcodes(), std::vector<int>{102});
+    cooldowns(R"({"kind": 3, "seconds": 600, "count": 4, "limit": 5})");
+    EXPECT_EQ(toasts(), std::vector<std::string>{"You collected 5000 gold."});
+    EXPECT_FALSE(impose->isCollectionPending());
+}
+
 TEST_F(ImposeWindowTest, TheLastCollectionClosesTheWindow) {
     cooldowns(R"({"kind": 3, "count": 1, "limit": 5})");
     setCharacter(20, R"("gold": 0)");

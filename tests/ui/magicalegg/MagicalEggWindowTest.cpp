@@ -203,6 +203,17 @@ TEST_F(MagicalEggWindowTest, WithoutTimesTheCountdownIsHiddenAndReadsEnded) {
     EXPECT_EQ(egg->getCountdown()->getText(), "00:00:00");
 }
 
+// Mend: an info reply after the end left the countdown stopped on "ended".
+TEST_F(MagicalEggWindowTest, AnInfoReplyRestartsTheCountdown) {
+    MagicalEggWindow* egg = openEgg(0, 0);
+    deliver(R"({"message": "egg_info", "eggs": [[2001, 1]], "open_in": 0, "end_in": 3600})");
+    EXPECT_EQ(egg->getCaption()->getText(), GameUtils::getLocalizedString("magicalegg.active.enttime"));
+    EXPECT_TRUE(egg->getCountdown()->isVisible());
+    EXPECT_EQ(egg->getCountdown()->getText(), shared::MachTimer::formatDay(3600));
+    wait(2);
+    EXPECT_NE(egg->getCountdown()->getText(), shared::MachTimer::formatDay(3600)) << "and it ticks";
+}
+
 TEST_F(MagicalEggWindowTest, ARefusedSmashToastsAndEnablesTheButtons) {
     MagicalEggWindow* egg = openEgg(0, 3600);
     server.command(R"({"cmd": "on", "opcode": 2902, "packets": [{"message": "egg_prize_result", "result": 1}]})");

@@ -101,7 +101,11 @@ TEST_F(ResourceBuyWindowTest, TheGainIsToastedOnceThePurchaseIsCounted) {
     deliver("");
     EXPECT_FALSE(window->getBuyButton()->isEnabled());
     EXPECT_TRUE(toasts().empty()) << "nothing before the answer";
-    cooldowns(R"({"kind": 11, "count": 0, "limit": 5})");
+    cooldowns(R"({"kind": 10, "count": 2, "limit": 5})");
+    cooldowns(R"({"kind": 3, "count": 1, "limit": 1})");
+    EXPECT_FALSE(window->getBuyButton()->isEnabled()) << "another entry's update does not answer";
+    EXPECT_TRUE(toasts().empty());
+    cooldowns(R"({"kind": 3, "count": 1, "limit": 1}, {"kind": 11, "count": 0, "limit": 5})");
     EXPECT_EQ(toasts(), std::vector<std::string>{"Gained 3000 soul."});
     EXPECT_FALSE(window->getBuyButton()->isVisible()) << "the last purchase of the day";
 

@@ -102,6 +102,21 @@ TEST_F(MazeSweepWindowTest, PreviousStopsAboveTheCurrentStep) {
     EXPECT_TRUE(opened->getMinusButton()->isEnabled());
 }
 
+// Mend: outside a run, previous from 2 went to 1, which snapped to the best step.
+TEST_F(MazeSweepWindowTest, PreviousOutsideARunStopsAtTwo) {
+    mazeInfo(40, 1);
+    progress(0xFFFF);
+    MazeSweepWindow* opened = openSweep();
+    type(opened, "3", true);
+    click(opened->getMinusButton());
+    EXPECT_EQ(opened->getCountInput()->getText(), "2");
+    EXPECT_FALSE(opened->getMinusButton()->isEnabled());
+    opened->onMenuLongClick(opened->getMinusButton());
+    EXPECT_EQ(opened->getCountInput()->getText(), "2");
+    type(opened, "2", true);
+    EXPECT_FALSE(opened->getMinusButton()->isEnabled()) << "nothing below to go to";
+}
+
 TEST_F(MazeSweepWindowTest, BeginChecksInOrder) {
     struct Case {
         const char* name;

@@ -129,6 +129,20 @@ TEST_F(NicknameLayerTest, AFirstNamingProposesACheckedNameAndContinuesAfterTheSe
     EXPECT_EQ(toasts().back(), localized("novice_set_nickname_success"));
 }
 
+// Mend: a double tap on confirm sent two sets.
+TEST_F(NicknameLayerTest, ConfirmSendsOnceUntilItsAnswer) {
+    NicknameLayer* layer = firstNaming();
+    settle(layer);
+    deliver("");
+    toasts();
+    server.command(R"({"cmd": "account", "nickname_result": 1})");
+    layer->getConfirmItem()->activate();
+    layer->getConfirmItem()->activate();
+    ASSERT_TRUE(server.runUntil([&] { return !toasts().empty(); }));
+    EXPECT_EQ(countOf(deliver(""), 5), 1u);
+    EXPECT_TRUE(layer->getConfirmItem()->isEnabled()) << "a refused name may be changed and sent again";
+}
+
 TEST_F(NicknameLayerTest, RefusedProposalsStopAfterTheirTriesAndTheRollStaysUsable) {
     takenNames(R"(["Aldo Stone"])");
     NicknameLayer* layer = firstNaming();

@@ -1,5 +1,7 @@
 #include "ui/slave/SlaveWindow.h"
 
+#include <algorithm>
+
 #include "dal/Slave.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
@@ -240,7 +242,8 @@ TEST_F(SlaveWindowTest, ResistAndRansomResults) {
     EXPECT_EQ(opened->getParent(), nullptr) << "a resist that worked closes the window";
 }
 
-// Mend: the end is announced once per window; the 2201 that answers it rebuilds the panel quietly.
+// Mend: the end is announced once per servitude, also across the windows its confirm opens; the
+// 2201 that answers it rebuilds the panel quietly.
 TEST_F(SlaveWindowTest, TheServitudeEndsOnceWithOneAlertAndOneRequest) {
     resetClock();
     becomeSlave(2);
@@ -259,6 +262,11 @@ TEST_F(SlaveWindowTest, TheServitudeEndsOnceWithOneAlertAndOneRequest) {
     answerTipBox(true);
     EXPECT_EQ(opened->getParent(), nullptr);
     EXPECT_EQ(windowsOf(ui::WINDOW_SLAVE), 1) << "a new window on confirm";
+    sentOpcodes();
+    wait(3);
+    EXPECT_EQ(tipBoxes(), 0) << "the new window stays quiet";
+    const std::vector<int> sent = sentOpcodes();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 2232), 0);
 }
 
 class SlaveLogTest : public support::SlaveFixture {

@@ -6,6 +6,7 @@
 #include "dal/HubFixture.h"
 #include "engine/EditBox.h"
 #include "testing/WidgetHooks.h"
+#include "ui/Button.h"
 #include "ui/CityWindowFixture.h"
 #include "ui/mail/MailWindow.h"
 #include "ui/subject/SubjectWindow.h"
@@ -123,6 +124,23 @@ TEST_F(VCodePanelTest, NothingIsSentWhileARequestWaits) {
     ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
     EXPECT_EQ(hubLog().size(), 1u);
     EXPECT_EQ(toasts().size(), 1u);
+}
+
+// Mend: rebuilding the panel (its tab tapped again) once forgot the request in flight.
+TEST_F(VCodePanelTest, ARebuiltPanelStillWaitsForTheFirstAnswer) {
+    VCodePanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    engine::testing::typeText(panel->getEditBox(), "GIFT00000003");
+    panel->getExchangeButton()->activate(nullptr);
+    events->onMenuClick(events->getVcodeButton());
+    auto* rebuilt = dynamic_cast<VCodePanel*>(events->getRightPanel());
+    ASSERT_NE(rebuilt, nullptr);
+    engine::testing::typeText(rebuilt->getEditBox(), "GIFT00000003");
+    rebuilt->getExchangeButton()->activate(nullptr);
+    EXPECT_TRUE(rebuilt->isWaiting());
+    ASSERT_TRUE(hubtest::runUntil(hubtest::httpIdle));
+    EXPECT_EQ(hubLog().size(), 1u);
+    EXPECT_FALSE(rebuilt->isWaiting()) << "the answer to the old panel frees the new one";
 }
 
 TEST_F(VCodePanelTest, AWindowClosedBeforeTheAnswerShowsNothing) {

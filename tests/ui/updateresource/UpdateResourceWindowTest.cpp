@@ -6,12 +6,14 @@
 #include "ui/CityWindowFixture.h"
 #include "dal/AssetsLoader.h"
 #include "dal/Bag.h"
+#include "engine/FrameCache.h"
 #include "engine/JavaBridge.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "entities/AssetsSectionInfo.h"
 #include "testing/JavaHandlers.h"
+#include "testing/ResourceHooks.h"
 #include "testing/TempFolder.h"
 #include "testing/WidgetHooks.h"
 #include "ui/Button.h"
@@ -217,6 +219,48 @@ TEST_F(UpdateResourceWindowTest, ThePopupOpensTheWindowAndEndsAtOnce) {
     message->onExecute();
     EXPECT_TRUE(message->isDone());
     EXPECT_NE(download(), nullptr);
+}
+
+// Mend: a reused plain cell (the row art missing) was taken for a row and written past its end.
+TEST_F(UpdateResourceWindowTest, WithoutTheRowArtPlainCellsScrollSafely) {
+    checked({{"arena", 1, true}, {"army", 2, true}, {"guild", 3, true}, {"maze", 4, true}, {"city", 5, true}});
+    UpdateResourceWindow::open();
+    ASSERT_NE(download(), nullptr);
+    download()->removeFromParent();
+    engine::testing::setStrictResources();
+    engine::FrameCache::getInstance()->removeFrameByName("ui/updateresource/content_bg1.png");
+    UpdateResourceWindow::open();
+    UpdateResourceWindow* window = download();
+    ASSERT_NE(window, nullptr);
+    engine::TableView* table = window->getTable();
+    for (float offset : {0.f, 200.f, 0.f}) {
+        table->setContentOffset(engine::Point(0, table->minOffset().y + offset));
+        for (unsigned i = 0; i < window->getListedSections().size(); ++i)
+            EXPECT_EQ(dynamic_cast<ResourceItem*>(engine::testing::cellAt(table, i)), nullptr);
+    }
+}
+
+// Mend: names stood left-anchored at the column's middle and ran into the size column; the hint
+// ran on past the window.
+TEST_F(UpdateResourceWindowTest, TextsStayInTheirColumnsAndTheHintWraps) {
+    for (int type = 1; type <= 4; ++type) {
+        SCOPED_TRACE(type);
+        AssetsSectionInfo section(type);
+        section.bytesTotal = 300u << 20;
+        ResourceItem* item = ResourceItem::create();
+        item->setData(&section);
+        const engine::Rect name = item->getNameLabel()->getBoundingBox();
+        const engine::Rect size = item->getSizeLabel()->getBoundingBox();
+        EXPECT_FLOAT_EQ(name.midX(), 113);
+        EXPECT_FLOAT_EQ(size.midX(), 242);
+        EXPECT_LT(name.maxX(), size.minX());
+    }
+    checked({{"arena", 1, true}});
+    UpdateResourceWindow::open();
+    ASSERT_NE(download(), nullptr);
+    engine::Label* hint = engine::testing::findLabel(download(), GameUtils::getLocalizedString("updateresource.tip2"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_LE(hint->getContentSize().width, 490);
 }
 
 class ResourceItemTest : public UpdateResourceWindowTest {};

@@ -126,6 +126,27 @@ TEST_F(ResetPanelTest, AcceptingMakesTheResultThePresentAttributes) {
     EXPECT_EQ(wash->getRow(5)->getValueLabel()->getText(), "");
 }
 
+// Mend: accept once took a result the player had not seen (a wash in flight) and sent twice.
+TEST_F(ResetPanelTest, AcceptIsOffWhileAWashOrAnAcceptIsUnanswered) {
+    ResetPanel* wash = panel();
+    wash->setItem(BLADE);
+    washNow(wash);
+    awaitReply([&] { return wash->getAcceptButton()->isEnabled(); });
+    sent();
+    server.command(R"({"cmd": "on", "opcode": 959, "packets": []})");
+    washNow(wash);
+    EXPECT_FALSE(wash->getAcceptButton()->isEnabled()) << "a new roll is on its way";
+    wash->onMenuHandler(wash->getAcceptButton());
+    EXPECT_EQ(countOf(sent(), 961), 0);
+    deliver(R"({"message": "workshop_wash", "item_id": 30, "attributes": [[24, 87]]})");
+    ASSERT_TRUE(wash->getAcceptButton()->isEnabled());
+    server.command(R"({"cmd": "on", "opcode": 961, "packets": []})");
+    wash->onMenuHandler(wash->getAcceptButton());
+    wash->onMenuHandler(wash->getAcceptButton());
+    EXPECT_EQ(countOf(sent(), 961), 1) << "a double tap";
+    EXPECT_FALSE(wash->getAcceptButton()->isEnabled());
+}
+
 TEST_F(ResetPanelTest, GoldAndDiamondShortfallsAlert) {
     deliver(R"({"message": "wallet", "gold": 10, "diamonds": 0, "bound_diamonds": 0})");
     ResetPanel* wash = panel();

@@ -165,6 +165,43 @@ TEST_F(WorkshopWindowTest, EveryAnswerRefreshesTheList) {
     EXPECT_EQ(window->getStrengthPanel()->getNameLabel()->getText(), "Dragon plate+1");
 }
 
+// Mend: an answer to a tab left since emptied the selection of the tab shown.
+TEST_F(WorkshopWindowTest, ALateAnswerLeavesTheShownTabsSelection) {
+    struct Case {
+        const char* message;
+        int shownTab;
+    } cases[] = {{"workshop_strength", ui::workshop::WORKSHOP_TAB_INLAY},
+                 {"workshop_open_hole", ui::workshop::WORKSHOP_TAB_RESET},
+                 {"workshop_replace", ui::workshop::WORKSHOP_TAB_INLAY},
+                 {"workshop_change_gem", ui::workshop::WORKSHOP_TAB_RESET}};
+    WorkshopWindow* window = openOn(ui::workshop::WORKSHOP_TAB_STRENGTHEN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        window->selectTab(c.shownTab);
+        window->onItemSelect(BLADE);
+        sent();
+        deliver(std::string(R"({"message": ")") + c.message + R"(", "result": 1})");
+        EXPECT_EQ(dal::gWorkshop->selectedItems[0], BLADE);
+        const std::uint64_t shown = c.shownTab == ui::workshop::WORKSHOP_TAB_INLAY ? window->getInlayPanel()->getEquipId()
+                                                                                  : window->getResetPanel()->getEquipId();
+        EXPECT_EQ(shown, BLADE);
+    }
+}
+
+TEST_F(WorkshopWindowTest, ALateAnswerStillEndsTheLeftPanelsWait) {
+    WorkshopWindow* window = openOn(ui::workshop::WORKSHOP_TAB_STRENGTHEN);
+    server.command(R"({"cmd": "on", "opcode": 950, "packets": []})");
+    window->getStrengthPanel()->setItem(PLATE);
+    window->getStrengthPanel()->getStrengthButton()->activate(nullptr);
+    ASSERT_TRUE(window->getStrengthPanel()->isPending());
+    window->selectTab(ui::workshop::WORKSHOP_TAB_RESET);
+    deliver(R"({"message": "workshop_strength", "result": 1})");
+    EXPECT_FALSE(window->getStrengthPanel()->isPending());
+    window->selectTab(ui::workshop::WORKSHOP_TAB_STRENGTHEN);
+    window->getStrengthPanel()->setItem(PLATE);
+    EXPECT_TRUE(window->getStrengthPanel()->getStrengthButton()->isEnabled());
+}
+
 TEST_F(WorkshopWindowTest, TheHelpButtonOpensTheTabsPage) {
     WorkshopWindow* window = openOn(ui::workshop::WORKSHOP_TAB_STRENGTHEN);
     for (int tab : {ui::workshop::WORKSHOP_TAB_RESET, ui::workshop::WORKSHOP_TAB_PRODUCT}) {

@@ -154,6 +154,9 @@ void UpgradeWindow::onMemuClick(engine::Object* sender) {
     if (funds() < cost) {
         GuildUtils::toast("donate_not_enough");
     } else if (guildLevel() >= level) {
+        // Off once sent: the answer's guild record rebuilds the slots and sets it again.
+        if (!upgradeButton->isEnabled()) return;
+        upgradeButton->setEnabled(false);
         if (dal::gGuild) dal::gGuild->guildUpgradeBuilding(static_cast<entities::GuildUpgrade>(kind));
     } else {
         GuildUtils::toastText(GameUtils::formatLocalized("guild.upgrade.need.level.txt", "u", level + 1u));

@@ -96,8 +96,11 @@ engine::Node* SpellGoodsItem::createTip() const {
 void SpellGoodsItem::onIconClick(engine::Object*) { TipInfo::show(iconButton, createTip(), false, true); }
 
 void SpellGoodsItem::onBuyClick(engine::Object*) {
+    // Off once sent: the answer's self-info rebuilds the tiles.
+    if (learnButton && !learnButton->isEnabled()) return;
     const entities::GuildMember* own = GuildUtils::ownMember();
     if (own && own->contribution >= price) {
+        if (learnButton) learnButton->setEnabled(false);
         if (dal::gGuild) dal::gGuild->guildLearnSpell(entities::GuildUpgrade{kind});
         return;
     }

@@ -76,20 +76,28 @@ void InspireTip::onEnter() {
 }
 
 void InspireTip::onRefresh() {
+    waiting = false;
     const unsigned count = inspires() < kMaxInspires ? inspires() : kMaxInspires;
     percentLabel->setText(std::to_string(kPercentPerInspire * count) + "%");
     remainingLabel->setText(std::to_string(kMaxInspires - count));
     countTail->setPositionX(remainingLabel->getPositionX() + remainingLabel->getContentSize().width + 10);
-    if (count < kMaxInspires) return;
+    if (count < kMaxInspires) {
+        inspireButton->setEnabled(true);
+        return;
+    }
     inspireButton->setEnabled(false);
     if (engine::Sprite* normal = engine::Sprite::create(kButtonNormal)) inspireButton->setNormalImage(GameUtils::spriteBecomeGray(normal));
 }
 
 void InspireTip::onMenuClick(engine::Object*) {
+    if (waiting) return;
     if (!dal::gGuild || dal::gGuild->guildInfo.funds < kInspirePrice) {
         GuildUtils::toast("guild.contribution.enough");
         return;
     }
+    // Off until the answer's count arrives.
+    waiting = true;
+    inspireButton->setEnabled(false);
     dal::gGuild->guildStoryInspire();
     GuildUtils::playClick();
 }

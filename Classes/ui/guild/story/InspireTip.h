@@ -43,6 +43,7 @@ private:
     engine::Label* percentLabel = nullptr;
     engine::Label* remainingLabel = nullptr;
     engine::Label* countTail = nullptr;
+    bool waiting = false;
     shared::AutoObserver observer;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/guild/building/UpgradeWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace {
 
 using ui::guild::LevelItem;
 using ui::guild::UpgradeWindow;
+
+// How many of the requests sent carry that opcode.
+long sentWith(const std::vector<std::string>& requests, int opcode) {
+    const std::string head = "opcode=" + std::to_string(opcode) + " ";
+    return std::count_if(requests.begin(), requests.end(), [&](const std::string& line) { return line.rfind(head, 0) == 0; });
+}
 
 const engine::Rgb kRed{255, 0, 0};
 const engine::Rgb kWhite{255, 255, 255};
@@ -99,6 +106,20 @@ TEST_F(GuildUpgradeWindowTest, UpgradeSendsTheKindAndTheRecordRebuildsKeepingThe
     EXPECT_EQ(slot(window, 3)->getLevelLabel()->getText(), "2");
     EXPECT_TRUE(slot(window, 3)->getHighlight()->isVisible());
     EXPECT_FALSE(window->getUpgradeButton()->isEnabled()) << "a building at the guild level waits for the hall";
+}
+
+// Mend: a double tap on upgrade sent two upgrades.
+TEST_F(GuildUpgradeWindowTest, UpgradeIsOffUntilTheGuildRecord) {
+    UpgradeWindow* window = openUpgrade();
+    choose(window, 3);
+    deliver("");
+    server.command(R"({"cmd": "on", "opcode": 1725, "packets": []})");
+    window->onMemuClick(window->getUpgradeButton());
+    window->onMemuClick(window->getUpgradeButton());
+    EXPECT_EQ(sentWith(deliver(""), 1725), 1);
+    EXPECT_FALSE(window->getUpgradeButton()->isEnabled());
+    joinAs(0);
+    EXPECT_TRUE(window->getUpgradeButton()->isEnabled()) << "a refused upgrade can be tried again";
 }
 
 TEST_F(GuildUpgradeWindowTest, CloseDoesNotReopenTheHome) {

@@ -1,5 +1,8 @@
 #include "ui/guild/story/InspireTip.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Label.h"
 #include "support/GoldenRequests.h"
 #include "ui/Button.h"
@@ -44,6 +47,22 @@ TEST_F(StoryInspireTipTest, FundsOf799ToastAnd800InspireByteForByte) {
     EXPECT_EQ(tip->getPercentLabel()->getText(), "2%") << "the answer's count redraws the open popup";
     EXPECT_EQ(tip->getRemainingLabel()->getText(), "9");
     EXPECT_NE(tip->getParent(), nullptr);
+}
+
+// Mend: a double tap on inspire sent two inspires.
+TEST_F(StoryInspireTipTest, InspireIsOffUntilTheAnswer) {
+    joinAs(0);
+    deliver(R"({"message": "guild_info", "id": 7, "name": "Owls", "level": 2, "funds": 800})");
+    InspireTip* tip = InspireTip::open();
+    ASSERT_NE(tip, nullptr);
+    server.command(R"({"cmd": "on", "opcode": 1759, "packets": []})");
+    tip->onMenuClick(tip->getInspireButton());
+    tip->onMenuClick(tip->getInspireButton());
+    const std::vector<int> sent = sentOpcodes();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 1759), 1);
+    EXPECT_FALSE(tip->getInspireButton()->isEnabled());
+    deliver(R"({"message": "guild_story_inspire", "count": 1})");
+    EXPECT_TRUE(tip->getInspireButton()->isEnabled());
 }
 
 }  // namespace
