@@ -441,9 +441,11 @@ void Guild::handleGuildInfo(client::PacketIn& packet) {
 }
 
 void Guild::handleGuildMembers(client::PacketIn& packet) {
+    const std::vector<entities::GuildMember> updated = readMemberEntries(packet);
+    const std::vector<std::uint32_t> removed = packet.ReadList<std::uint32_t>();
     std::unique_ptr<entities::GuildMember> newSelf;
-    readMemberEntries(packet, newSelf);
-    removeMembers(packet);
+    for (const entities::GuildMember& entry : updated) storeMember(entry, newSelf);
+    for (std::uint32_t uid : removed) removeMember(uid);
     sortMembers();
     if (newSelf) members.insert(members.begin(), std::move(newSelf));
     guildMemberStateEvent.trigger();
@@ -453,46 +455,47 @@ void Guild::handleGuildMembers(client::PacketIn& packet) {
     guildDonateEvent.trigger(0);
 }
 
-void Guild::readMemberEntries(client::PacketIn& packet, std::unique_ptr<entities::GuildMember>& newSelf) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint32_t uid = packet.ReadUInt();
-        entities::GuildMember* member = getGuildMember(uid);
-        if (!member && newSelf && newSelf->uid == uid) member = newSelf.get();
-        if (!member) {
-            auto made = std::make_unique<entities::GuildMember>();
-            made->uid = uid;
-            member = made.get();
-            membersByToday.push_back(member);
-            membersByTotal.push_back(member);
-            (uid == selfUid() ? newSelf : members.emplace_back()) = std::move(made);
-        }
-        member->nickname = packet.ReadString();
-        member->vip = packet.ReadByte() == 1;
-        member->value = packet.ReadUShort();
-        member->duty = packet.ReadByte();
-        member->profession = packet.ReadByte();
-        member->gender = packet.ReadByte();
-        member->level = packet.ReadUShort();
-        member->contribution = packet.ReadUInt();
-        member->todayDonate = packet.ReadUInt();
-        member->totalContribution = packet.ReadUInt();
-        member->value2 = packet.ReadUInt();
-        member->stateTime = packet.Read<std::uint64_t>();
-        member->online = member->stateTime == 0;
-        if (member->online) member->stateTime = static_cast<std::uint64_t>(engine::Clock::nowSeconds());
+std::vector<entities::GuildMember> Guild::readMemberEntries(client::PacketIn& packet) {
+    std::vector<entities::GuildMember> entries;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        entities::GuildMember& member = entries.emplace_back();
+        member.uid = packet.ReadUInt();
+        member.nickname = packet.ReadString();
+        member.vip = packet.ReadByte() == 1;
+        member.value = packet.ReadUShort();
+        member.duty = packet.ReadByte();
+        member.profession = packet.ReadByte();
+        member.gender = packet.ReadByte();
+        member.level = packet.ReadUShort();
+        member.contribution = packet.ReadUInt();
+        member.todayDonate = packet.ReadUInt();
+        member.totalContribution = packet.ReadUInt();
+        member.value2 = packet.ReadUInt();
+        member.stateTime = packet.Read<std::uint64_t>();
+        member.online = member.stateTime == 0;
+        if (member.online) member.stateTime = static_cast<std::uint64_t>(engine::Clock::nowSeconds());
     }
+    return entries;
 }
 
-void Guild::removeMembers(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint32_t uid = packet.ReadUInt();
-        auto sameUid = [&](const auto& member) { return member->uid == uid; };
-        eraseFirst(membersByToday, sameUid);
-        eraseFirst(membersByTotal, sameUid);
-        eraseFirst(members, sameUid);
+void Guild::storeMember(const entities::GuildMember& entry, std::unique_ptr<entities::GuildMember>& newSelf) {
+    entities::GuildMember* member = getGuildMember(entry.uid);
+    if (!member && newSelf && newSelf->uid == entry.uid) member = newSelf.get();
+    if (!member) {
+        auto made = std::make_unique<entities::GuildMember>();
+        member = made.get();
+        membersByToday.push_back(member);
+        membersByTotal.push_back(member);
+        (entry.uid == selfUid() ? newSelf : members.emplace_back()) = std::move(made);
     }
+    *member = entry;
+}
+
+void Guild::removeMember(std::uint32_t uid) {
+    auto sameUid = [&](const auto& member) { return member->uid == uid; };
+    eraseFirst(membersByToday, sameUid);
+    eraseFirst(membersByTotal, sameUid);
+    eraseFirst(members, sameUid);
 }
 
 void Guild::sortMembers() {
@@ -673,10 +676,11 @@ void Guild::handleGuildStorySignup(client::PacketIn& packet) {
 void Guild::handleGuildStoryRankFetch(client::PacketIn& packet) {
     const auto type = static_cast<entities::GuildStoryRankType>(packet.ReadByte());
     const std::uint32_t stamp = packet.ReadUInt();
+    const std::string rows = packet.ReadString();
     cleanStoryItems(type, true);
     std::uint32_t* held = stampOf(type);
     if (held && stamp != 0) *held = stamp;
-    readRankRows(type, packet.ReadString());
+    readRankRows(type, rows);
     raiseRankEvent(type);
 }
 
