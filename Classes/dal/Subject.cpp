@@ -120,15 +120,16 @@ const entities::LevelGiftInfo* Subject::getLevelGift(std::uint16_t level) const 
 }
 
 void Subject::handleFetchBulletinResponse(client::PacketIn& packet) {
-    bulletins.clear();
+    std::vector<entities::BulletinInfo> read;
     const std::uint16_t count = packet.ReadUShort();
     for (std::uint16_t i = 0; i < count; ++i) {
         const auto type = static_cast<entities::BulletinType>(packet.ReadByte());
         std::string first = packet.ReadString();
         std::string body = packet.ReadString();
         std::string third = packet.ReadString();
-        bulletins.emplace_back(type, std::move(first), std::move(body), std::move(third));
+        read.emplace_back(type, std::move(first), std::move(body), std::move(third));
     }
+    bulletins = std::move(read);
     if (count != 0) bulletinEvent.trigger();
 }
 

@@ -16,13 +16,16 @@
 
 #include <unistd.h>
 
+#include "dal/Buff.h"
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
 #include "dal/Mail.h"
 #include "dal/Map.h"
+#include "dal/Quest.h"
 #include "dal/Range.h"
+#include "dal/Spell.h"
 #include "dal/Subject.h"
 #include "engine/MessageBox.h"
 #include "support/ReplyFeed.h"
@@ -96,13 +99,20 @@ void guildState(std::ostream& out) {
     out << " ranks " << guild.allRanks.size() << '/' << guild.playerRanks.size() << '/' << guild.guildRanks.size()
         << '/' << guild.historyItems.size() << " stamps " << guild.allRankStamp << '/' << guild.playerRankStamp << '/'
         << guild.guildRankStamp << '/' << guild.historyStamp << '\n';
+    out << "guild " << guild.guildInfo.guildId << ':' << guild.guildInfo.name << ':' << guild.guildInfo.owed
+        << " self " << int{guild.blessingsLeft} << ':' << int{guild.spellLevels[5]} << ':' << guild.pendingRewardCount
+        << ':' << guild.rejoinTime << " found " << guild.searchResults.size() << ':'
+        << (guild.searchedGuild ? guild.searchedGuild->name : "-") << " invited " << guild.invitations.size();
+    for (const auto& story : guild.guildStories) out << " story " << story->id << ':' << story->text1;
+    for (const auto& item : guild.verifyItems) out << " verify " << item->uid << ':' << item->applyTime;
+    out << '\n';
 }
 
 void subjectState(std::ostream& out) {
     const dal::Subject& subject = *dal::gSubject;
     out << "subjects " << subject.subjectStamp;
     for (const auto& tpl : subject.subjects) out << ' ' << tpl.id << ':' << tpl.name << ':' << tpl.tiers.size();
-    out << " progress";
+    out << " bulletins " << subject.bulletins.size() << " progress";
     for (const auto& record : subject.progress)
         out << ' ' << record.subjectId << ':' << record.value << ':' << record.drawn.size();
     out << '\n';
@@ -139,9 +149,18 @@ void horoscopeState(std::ostream& out) {
     out << '\n';
 }
 
+void listState(std::ostream& out) {
+    out << "buffs";
+    for (const auto& buff : dal::gBuff->buffs) out << ' ' << int{buff.type} << ':' << buff.value;
+    const dal::Spell& spell = *dal::gSpell;
+    out << " spells " << spell.doubleEnabled << ':' << int{spell.currentSet} << ':' << spell.skillPoints << ':'
+        << spell.learnedSkills.size() << ':' << spell.nextSkills.size() << " reward quests "
+        << dal::gQuest->rewardQuests.size() << '\n';
+}
+
 std::string sessionState() {
     std::ostringstream out;
-    for (auto* part : {&guildState, &subjectState, &rangeState, &mailState, &mapState, &horoscopeState}) part(out);
+    for (auto* part : {&guildState, &subjectState, &rangeState, &mailState, &mapState, &horoscopeState, &listState}) part(out);
     return out.str();
 }
 
