@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "dal/Arena.h"
 #include "dal/Buff.h"
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
@@ -23,9 +24,11 @@
 #include "dal/Horoscope.h"
 #include "dal/Mail.h"
 #include "dal/Map.h"
+#include "dal/Maze.h"
 #include "dal/Quest.h"
 #include "dal/Range.h"
 #include "dal/Spell.h"
+#include "dal/Story.h"
 #include "dal/Subject.h"
 #include "engine/MessageBox.h"
 #include "support/ReplyFeed.h"
@@ -156,6 +159,17 @@ void listState(std::ostream& out) {
     out << " spells " << spell.doubleEnabled << ':' << int{spell.currentSet} << ':' << spell.skillPoints << ':'
         << spell.learnedSkills.size() << ':' << spell.nextSkills.size() << " reward quests "
         << dal::gQuest->rewardQuests.size() << '\n';
+    const dal::Arena& arena = *dal::gArena;
+    out << "arena " << arena.ranking << ':' << arena.rewardValues[3] << ':' << arena.rewardTime << " logs "
+        << arena.fightLogs.size() << " top " << arena.topList.size() << " opponents " << arena.opponents.size() << ':'
+        << int{arena.opponentTotal} << '\n';
+    for (const entities::MazeInfo* maze : {dal::gMaze->maze1, dal::gMaze->maze2})
+        out << "maze " << maze->value16 << ':' << maze->bestFloor << ':' << maze->currentFloor << ':' << maze->experience
+            << ':' << maze->drops.size() << '\n';
+    if (const auto* sweep = dal::gMaze->sweepResult) out << "maze sweep " << sweep->value1 << ':' << sweep->floors.size() << '\n';
+    const dal::Story& story = *dal::gStory;
+    if (const auto* sweep = story.sweepResult) out << "story sweep " << sweep->storyId << ':' << sweep->runs.size() << '\n';
+    out << "actives " << story.serverTime << ':' << story.actives.size() << '\n';
 }
 
 std::string sessionState() {
