@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "dal/Arena.h"
+#include "dal/Army.h"
 #include "dal/Buff.h"
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
@@ -25,11 +26,14 @@
 #include "dal/Mail.h"
 #include "dal/Map.h"
 #include "dal/Maze.h"
+#include "dal/Nature.h"
 #include "dal/Quest.h"
 #include "dal/Range.h"
+#include "dal/Rivalry.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
 #include "dal/Subject.h"
+#include "dal/Workshop.h"
 #include "engine/MessageBox.h"
 #include "support/ReplyFeed.h"
 #include "support/TableSet.h"
@@ -170,6 +174,14 @@ void listState(std::ostream& out) {
     const dal::Story& story = *dal::gStory;
     if (const auto* sweep = story.sweepResult) out << "story sweep " << sweep->storyId << ':' << sweep->runs.size() << '\n';
     out << "actives " << story.serverTime << ':' << story.actives.size() << '\n';
+    const dal::Army& army = *dal::gArmy;
+    out << "armies";
+    for (const auto& held : army.armies) out << ' ' << int(held.type) << ':' << held.level;
+    out << " nature " << army.natureLevel << ':' << army.natureExp << " natures " << dal::gNature->natureLevel << ':'
+        << dal::gNature->naturePoints;
+    for (const auto& [group, item] : dal::gNature->items) out << ' ' << item->learned << item->raisable << item->level;
+    out << " inspires " << dal::gRivalry->inspires.size() << " wash " << dal::gWorkshop->washInfo->attributes.size()
+        << '\n';
 }
 
 std::string sessionState() {
