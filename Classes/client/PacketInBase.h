@@ -32,6 +32,13 @@ public:
         GetByte(bytes.data(), bytes.size());
         return little_endian::decode<T>(bytes);
     }
+    // A u16 count, then that many fields: a handler reads such a list whole before it uses it.
+    template <little_endian::Field T>
+    std::vector<T> ReadList() {
+        std::vector<T> values;
+        for (std::uint16_t left = ReadUShort(); left > 0; --left) values.push_back(Read<T>());
+        return values;
+    }
     std::uint8_t ReadByte() { return Read<std::uint8_t>(); }
     std::uint16_t ReadUShort() { return Read<std::uint16_t>(); }
     std::uint32_t ReadUInt() { return Read<std::uint32_t>(); }

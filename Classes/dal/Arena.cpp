@@ -75,38 +75,41 @@ void Arena::csGetOpponentes() { sendRequest(CS_OPPONENTS); }
 void Arena::csMarketBuy(std::uint32_t goodsId, std::uint32_t count) { sendRequest(CS_MARKET_BUY, goodsId, count); }
 
 void Arena::handleChallengeInfoUpdate(client::PacketIn& packet) {
-    ranking = packet.ReadUShort();
-    for (std::uint32_t& value : rewardValues) value = packet.ReadUInt();
-    rewardSeconds = packet.Read<std::int64_t>();
+    const std::uint16_t place = packet.ReadUShort();
+    std::array<std::uint32_t, 4> values{};
+    for (std::uint32_t& value : values) value = packet.ReadUInt();
+    const auto seconds = packet.Read<std::int64_t>();
+    ranking = place;
+    rewardValues = values;
+    rewardSeconds = seconds;
     rewardTime = rewardSeconds != 0 ? engine::Clock::nowSeconds() + static_cast<std::uint32_t>(rewardSeconds) : 0;
     challengeInfoEvent.trigger();
 }
 
 void Arena::handleFetchRecord(client::PacketIn& packet) {
-    fightLogs.clear();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        entities::ArenaLogInfo log;
+    std::vector<entities::ArenaLogInfo> logs;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        entities::ArenaLogInfo& log = logs.emplace_back();
         log.id = packet.ReadUInt();
         log.name = packet.ReadString();
         log.attacked = packet.ReadByte() == 1;
         log.won = packet.ReadByte() == 1;
         log.ranking = packet.ReadUInt();
-        engine::log("record %u %s", log.id, log.name.c_str());
-        fightLogs.push_back(std::move(log));
     }
+    for (const entities::ArenaLogInfo& log : logs) engine::log("record %u %s", log.id, log.name.c_str());
+    fightLogs = std::move(logs);
     fightLogEvent.trigger();
 }
 
 void Arena::handleFetchTop(client::PacketIn& packet) {
-    topList.clear();
+    std::vector<entities::ArenaTopInfo> top;
     const std::size_t count = std::min<std::size_t>(packet.ReadUShort(), TopCount);
     for (std::size_t i = 0; i < count; ++i) {
-        entities::ArenaTopInfo top;
-        top.uid = packet.ReadUInt();
-        top.name = packet.ReadString();
-        topList.push_back(std::move(top));
+        entities::ArenaTopInfo& row = top.emplace_back();
+        row.uid = packet.ReadUInt();
+        row.name = packet.ReadString();
     }
+    topList = std::move(top);
     topListEvent.trigger();
 }
 
@@ -120,19 +123,22 @@ void Arena::handleFightCountUpdate(client::PacketIn& packet) {
 }
 
 void Arena::handleFetchTarget(client::PacketIn& packet) {
-    opponents.clear();
-    opponentHasRecord_.clear();
+    std::vector<entities::OpponentInfo> listed;
     const std::size_t count = std::min<std::size_t>(packet.ReadUShort(), OpponentCount);
-    opponentTotal = static_cast<std::uint8_t>(count);
-    opponentLoaded = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        entities::OpponentInfo opponent;
+        entities::OpponentInfo& opponent = listed.emplace_back();
         opponent.uid = packet.ReadUInt();
         opponent.ranking = packet.ReadUShort();
-        opponents.push_back(opponent);
-        opponentHasRecord_.push_back(false);
-        engine::log("load arena id:%u", opponent.uid);
-        if (gWorld) gWorld->waitPlayerPublicInfo(opponent.uid, shared::bind(&Arena::waitOpponentInfoCallback, this), 0);
+    }
+    opponents = std::move(listed);
+    opponentHasRecord_.assign(opponents.size(), false);
+    opponentTotal = static_cast<std::uint8_t>(count);
+    opponentLoaded = 0;
+    // A record already held answers at once, with the whole list in place.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t uid = opponents[i].uid;
+        engine::log("load arena id:%u", uid);
+        if (gWorld) gWorld->waitPlayerPublicInfo(uid, shared::bind(&Arena::waitOpponentInfoCallback, this), 0);
     }
 }
 

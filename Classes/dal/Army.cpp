@@ -69,12 +69,14 @@ void Army::fireFriend(std::uint32_t uid) {
 }
 
 void Army::handleArmyUpdate(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        entities::ArmyInfo army;
+    std::vector<entities::ArmyInfo> updated;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        entities::ArmyInfo& army = updated.emplace_back();
         army.type = static_cast<entities::ArmyType>(packet.ReadByte());
         army.level = packet.ReadUShort();
         army.nature = static_cast<entities::ArmyNatureType>(packet.ReadByte());
+    }
+    for (const entities::ArmyInfo& army : updated) {
         auto held = std::find_if(armies.begin(), armies.end(), [&](const auto& a) { return a.type == army.type; });
         if (held != armies.end()) {
             *held = army;
@@ -86,8 +88,10 @@ void Army::handleArmyUpdate(client::PacketIn& packet) {
 }
 
 void Army::handleNatureUpdate(client::PacketIn& packet) {
-    natureLevel = packet.ReadUShort();
-    natureExp = packet.ReadUShort();
+    const std::uint16_t level = packet.ReadUShort();
+    const std::uint16_t experience = packet.ReadUShort();
+    natureLevel = level;
+    natureExp = experience;
     armyNatureEvent.trigger();
 }
 

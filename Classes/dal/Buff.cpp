@@ -32,17 +32,16 @@ std::uint32_t Buff::getRemainSeconds(std::uint32_t seconds, std::int64_t now) co
 }
 
 void Buff::handleBuffUpdate(client::PacketIn& packet) {
-    buffs.clear();
-    receivedAt = engine::Clock::nowSeconds();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        entities::BuffInfo buff;
+    std::vector<entities::BuffInfo> read;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        entities::BuffInfo& buff = read.emplace_back();
         buff.type = packet.ReadByte();
         buff.value = static_cast<std::int32_t>(packet.ReadUInt());
         buff.seconds = packet.ReadUInt();
-        buffs.push_back(buff);
-        engine::log("buff %u %d %u", buff.type, buff.value, buff.seconds);
     }
+    for (const entities::BuffInfo& buff : read) engine::log("buff %u %d %u", buff.type, buff.value, buff.seconds);
+    buffs = std::move(read);
+    receivedAt = engine::Clock::nowSeconds();
     buffUpdateEvent.trigger();
 }
 

@@ -374,36 +374,37 @@ void Guild::handleGuildCreate(client::PacketIn& packet) {
 }
 
 void Guild::handleGuildSearch(client::PacketIn& packet) {
-    searchResults.clear();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        auto row = std::make_unique<entities::GuildItem>();
+    std::vector<std::unique_ptr<entities::GuildItem>> found;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        auto& row = found.emplace_back(std::make_unique<entities::GuildItem>());
         readSearchRow(packet, *row);
         row->applied = isInvited(row->guildId) ? 1 : 0;
-        searchResults.push_back(std::move(row));
     }
+    searchResults = std::move(found);
     guildSearchEvent.trigger();
 }
 
 void Guild::handleGuildSearchById(client::PacketIn& packet) {
-    if (!searchedGuild) searchedGuild = std::make_unique<entities::GuildItem>();
-    readSearchRow(packet, *searchedGuild);
-    searchedGuild->applied = 0;
+    auto found = std::make_unique<entities::GuildItem>();
+    readSearchRow(packet, *found);
+    found->applied = 0;
+    searchedGuild = std::move(found);
     guildSearchByIdEvent.trigger(searchedGuild.get());
 }
 
 void Guild::handleGuildInviteAddApply(client::PacketIn& packet) {
-    invitations.clear();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        auto row = std::make_unique<entities::GuildItem>();
+    std::vector<std::unique_ptr<entities::GuildItem>> invited;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        auto& row = invited.emplace_back(std::make_unique<entities::GuildItem>());
         row->applied = packet.ReadByte();
         readGuildRow(packet, *row);
+    }
+    for (const auto& row : invited) {
         for (const auto& found : searchResults) {
             if (found->guildId == row->guildId) found->applied = 1;
         }
-        invitations.push_back(std::move(row));
     }
+    invitations = std::move(invited);
     guildInviteListEvent.trigger();
 }
 
@@ -418,21 +419,23 @@ void Guild::handleGuildCancelApply(client::PacketIn& packet) {
 }
 
 void Guild::handleGuildInfo(client::PacketIn& packet) {
-    guildInfo.guildId = packet.ReadUInt();
-    guildInfo.name = packet.ReadString();
-    guildInfo.value = packet.ReadUInt();
-    guildInfo.leaderNickname = packet.ReadString();
-    guildInfo.notice = packet.ReadString();
-    guildInfo.funds = packet.ReadUInt();
-    guildInfo.value2 = packet.ReadUInt();
-    guildInfo.level = packet.ReadByte();
-    guildInfo.shopLevel = packet.ReadByte();
-    guildInfo.storehouseLevel = packet.ReadByte();
-    guildInfo.altarLevel = packet.ReadByte();
-    guildInfo.spellHallLevel = packet.ReadByte();
-    guildInfo.time1 = packet.Read<std::int64_t>();
-    guildInfo.time2 = packet.Read<std::int64_t>();
-    guildInfo.owed = packet.ReadUInt();
+    entities::GuildInfo info = guildInfo;
+    info.guildId = packet.ReadUInt();
+    info.name = packet.ReadString();
+    info.value = packet.ReadUInt();
+    info.leaderNickname = packet.ReadString();
+    info.notice = packet.ReadString();
+    info.funds = packet.ReadUInt();
+    info.value2 = packet.ReadUInt();
+    info.level = packet.ReadByte();
+    info.shopLevel = packet.ReadByte();
+    info.storehouseLevel = packet.ReadByte();
+    info.altarLevel = packet.ReadByte();
+    info.spellHallLevel = packet.ReadByte();
+    info.time1 = packet.Read<std::int64_t>();
+    info.time2 = packet.Read<std::int64_t>();
+    info.owed = packet.ReadUInt();
+    guildInfo = std::move(info);
     engine::log("guidename:%s", guildInfo.name.c_str());
     guildInfoEvent.trigger();
     guildUpgradeEvent.trigger();
@@ -441,9 +444,11 @@ void Guild::handleGuildInfo(client::PacketIn& packet) {
 }
 
 void Guild::handleGuildMembers(client::PacketIn& packet) {
+    const std::vector<entities::GuildMember> updated = readMemberEntries(packet);
+    const std::vector<std::uint32_t> removed = packet.ReadList<std::uint32_t>();
     std::unique_ptr<entities::GuildMember> newSelf;
-    readMemberEntries(packet, newSelf);
-    removeMembers(packet);
+    for (const entities::GuildMember& entry : updated) storeMember(entry, newSelf);
+    for (std::uint32_t uid : removed) removeMember(uid);
     sortMembers();
     if (newSelf) members.insert(members.begin(), std::move(newSelf));
     guildMemberStateEvent.trigger();
@@ -453,46 +458,47 @@ void Guild::handleGuildMembers(client::PacketIn& packet) {
     guildDonateEvent.trigger(0);
 }
 
-void Guild::readMemberEntries(client::PacketIn& packet, std::unique_ptr<entities::GuildMember>& newSelf) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint32_t uid = packet.ReadUInt();
-        entities::GuildMember* member = getGuildMember(uid);
-        if (!member && newSelf && newSelf->uid == uid) member = newSelf.get();
-        if (!member) {
-            auto made = std::make_unique<entities::GuildMember>();
-            made->uid = uid;
-            member = made.get();
-            membersByToday.push_back(member);
-            membersByTotal.push_back(member);
-            (uid == selfUid() ? newSelf : members.emplace_back()) = std::move(made);
-        }
-        member->nickname = packet.ReadString();
-        member->vip = packet.ReadByte() == 1;
-        member->value = packet.ReadUShort();
-        member->duty = packet.ReadByte();
-        member->profession = packet.ReadByte();
-        member->gender = packet.ReadByte();
-        member->level = packet.ReadUShort();
-        member->contribution = packet.ReadUInt();
-        member->todayDonate = packet.ReadUInt();
-        member->totalContribution = packet.ReadUInt();
-        member->value2 = packet.ReadUInt();
-        member->stateTime = packet.Read<std::uint64_t>();
-        member->online = member->stateTime == 0;
-        if (member->online) member->stateTime = static_cast<std::uint64_t>(engine::Clock::nowSeconds());
+std::vector<entities::GuildMember> Guild::readMemberEntries(client::PacketIn& packet) {
+    std::vector<entities::GuildMember> entries;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        entities::GuildMember& member = entries.emplace_back();
+        member.uid = packet.ReadUInt();
+        member.nickname = packet.ReadString();
+        member.vip = packet.ReadByte() == 1;
+        member.value = packet.ReadUShort();
+        member.duty = packet.ReadByte();
+        member.profession = packet.ReadByte();
+        member.gender = packet.ReadByte();
+        member.level = packet.ReadUShort();
+        member.contribution = packet.ReadUInt();
+        member.todayDonate = packet.ReadUInt();
+        member.totalContribution = packet.ReadUInt();
+        member.value2 = packet.ReadUInt();
+        member.stateTime = packet.Read<std::uint64_t>();
+        member.online = member.stateTime == 0;
+        if (member.online) member.stateTime = static_cast<std::uint64_t>(engine::Clock::nowSeconds());
     }
+    return entries;
 }
 
-void Guild::removeMembers(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint32_t uid = packet.ReadUInt();
-        auto sameUid = [&](const auto& member) { return member->uid == uid; };
-        eraseFirst(membersByToday, sameUid);
-        eraseFirst(membersByTotal, sameUid);
-        eraseFirst(members, sameUid);
+void Guild::storeMember(const entities::GuildMember& entry, std::unique_ptr<entities::GuildMember>& newSelf) {
+    entities::GuildMember* member = getGuildMember(entry.uid);
+    if (!member && newSelf && newSelf->uid == entry.uid) member = newSelf.get();
+    if (!member) {
+        auto made = std::make_unique<entities::GuildMember>();
+        member = made.get();
+        membersByToday.push_back(member);
+        membersByTotal.push_back(member);
+        (entry.uid == selfUid() ? newSelf : members.emplace_back()) = std::move(made);
     }
+    *member = entry;
+}
+
+void Guild::removeMember(std::uint32_t uid) {
+    auto sameUid = [&](const auto& member) { return member->uid == uid; };
+    eraseFirst(membersByToday, sameUid);
+    eraseFirst(membersByTotal, sameUid);
+    eraseFirst(members, sameUid);
 }
 
 void Guild::sortMembers() {
@@ -530,11 +536,17 @@ void Guild::handleGuildDonate(client::PacketIn& packet) { guildDonateEvent.trigg
 void Guild::handleGuildBuy(client::PacketIn& packet) { guildBuyEvent.trigger(packet.ReadByte()); }
 
 void Guild::handleGuildSelfInfo(client::PacketIn& packet) {
-    blessingsLeft = packet.ReadByte();
-    for (std::uint8_t& level : spellLevels) level = packet.ReadByte();
-    pendingRewardTplid = packet.ReadUInt();
-    pendingRewardCount = packet.ReadUInt();
-    rejoinTime = engine::Clock::nowSeconds() + packet.ReadUInt();
+    const std::uint8_t blessings = packet.ReadByte();
+    std::array<std::uint8_t, 6> levels{};
+    for (std::uint8_t& level : levels) level = packet.ReadByte();
+    const std::uint32_t rewardTplid = packet.ReadUInt();
+    const std::uint32_t rewardCount = packet.ReadUInt();
+    const std::uint32_t rejoinSeconds = packet.ReadUInt();
+    blessingsLeft = blessings;
+    spellLevels = levels;
+    pendingRewardTplid = rewardTplid;
+    pendingRewardCount = rewardCount;
+    rejoinTime = engine::Clock::nowSeconds() + rejoinSeconds;
     guildSpellLearns();
     guildSelfInfoEvent.trigger();
     guildSpellEvent.trigger();
@@ -544,19 +556,22 @@ void Guild::handleGuildSelfInfo(client::PacketIn& packet) {
 void Guild::handleGuildRename(client::PacketIn& packet) { guildRenameEvent.trigger(packet.ReadByte()); }
 
 void Guild::handleGuildStory(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint32_t id = packet.ReadUInt();
-        auto found = std::find_if(guildStories.begin(), guildStories.end(), [&](const auto& story) { return story->id == id; });
+    std::vector<entities::GuildStory> read;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        entities::GuildStory& story = read.emplace_back();
+        story.id = packet.ReadUInt();
+        story.kind = packet.ReadByte();
+        story.text1 = packet.ReadString();
+        story.text2 = packet.ReadString();
+        story.value8 = packet.ReadByte();
+        story.value32 = packet.ReadUInt();
+        story.time = packet.Read<std::uint64_t>();
+        story.timeText = storyTimeText(story.time);
+    }
+    for (entities::GuildStory& entry : read) {
+        auto found = std::find_if(guildStories.begin(), guildStories.end(), [&](const auto& story) { return story->id == entry.id; });
         entities::GuildStory* story = found != guildStories.end() ? found->get() : guildStories.emplace_back(std::make_unique<entities::GuildStory>()).get();
-        story->id = id;
-        story->kind = packet.ReadByte();
-        story->text1 = packet.ReadString();
-        story->text2 = packet.ReadString();
-        story->value8 = packet.ReadByte();
-        story->value32 = packet.ReadUInt();
-        story->time = packet.Read<std::uint64_t>();
-        story->timeText = storyTimeText(story->time);
+        *story = std::move(entry);
         if (story->kind == MaintenanceEvent) engine::log("guild maintenance: %s", story->text1.c_str());
     }
     std::stable_sort(guildStories.begin(), guildStories.end(), [](const auto& a, const auto& b) { return a->time > b->time; });
@@ -566,22 +581,22 @@ void Guild::handleGuildStory(client::PacketIn& packet) {
 void Guild::handleGuildVerifyOperate(client::PacketIn& packet) { guildVerifyOperateEvent.trigger(packet.ReadByte()); }
 
 void Guild::handleGuildVerify(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint32_t uid = packet.ReadUInt();
-        entities::GuildVerifyItem* item = findByUid(verifyItems, uid);
+    std::vector<entities::GuildVerifyItem> read;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        entities::GuildVerifyItem& entry = read.emplace_back();
+        entry.uid = packet.ReadUInt();
+        entry.nickname = packet.ReadString();
+        entry.level = packet.ReadUShort();
+        entry.value2 = packet.ReadUInt();
+        entry.applyTime = packet.Read<std::uint64_t>();
+    }
+    const std::vector<std::uint32_t> removed = packet.ReadList<std::uint32_t>();
+    for (entities::GuildVerifyItem& entry : read) {
+        entities::GuildVerifyItem* item = findByUid(verifyItems, entry.uid);
         if (!item) item = verifyItems.emplace_back(std::make_unique<entities::GuildVerifyItem>()).get();
-        item->uid = uid;
-        item->nickname = packet.ReadString();
-        item->level = packet.ReadUShort();
-        item->value2 = packet.ReadUInt();
-        item->applyTime = packet.Read<std::uint64_t>();
+        *item = std::move(entry);
     }
-    const std::uint16_t removed = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < removed; ++i) {
-        const std::uint32_t uid = packet.ReadUInt();
-        eraseFirst(verifyItems, [&](const auto& item) { return item->uid == uid; });
-    }
+    for (std::uint32_t uid : removed) eraseFirst(verifyItems, [&](const auto& item) { return item->uid == uid; });
     std::stable_sort(verifyItems.begin(), verifyItems.end(), [](const auto& a, const auto& b) { return a->applyTime > b->applyTime; });
     guildVerifyListEvent.trigger();
     guildVerifyCountEvent.trigger();
@@ -673,10 +688,11 @@ void Guild::handleGuildStorySignup(client::PacketIn& packet) {
 void Guild::handleGuildStoryRankFetch(client::PacketIn& packet) {
     const auto type = static_cast<entities::GuildStoryRankType>(packet.ReadByte());
     const std::uint32_t stamp = packet.ReadUInt();
+    const std::string rows = packet.ReadString();
     cleanStoryItems(type, true);
     std::uint32_t* held = stampOf(type);
     if (held && stamp != 0) *held = stamp;
-    readRankRows(type, packet.ReadString());
+    readRankRows(type, rows);
     raiseRankEvent(type);
 }
 

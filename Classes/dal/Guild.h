@@ -205,8 +205,10 @@ private:
     void handleGuildStoryGameOver(client::PacketIn& packet);
     void handleGuildStoryEnter(client::PacketIn& packet);
 
-    void readMemberEntries(client::PacketIn& packet, std::unique_ptr<entities::GuildMember>& newSelf);
-    void removeMembers(client::PacketIn& packet);
+    static std::vector<entities::GuildMember> readMemberEntries(client::PacketIn& packet);
+    // Updates or adds the member; a new own record goes to newSelf, which the caller puts first.
+    void storeMember(const entities::GuildMember& entry, std::unique_ptr<entities::GuildMember>& newSelf);
+    void removeMember(std::uint32_t uid);
     void sortMembers();
     void ownRecordFirst();
     void readRankRows(entities::GuildStoryRankType type, const std::string& document);

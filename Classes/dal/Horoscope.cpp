@@ -97,34 +97,35 @@ void Horoscope::handerHoroscopePropUpdate(client::PacketIn& packet) {
 }
 
 void Horoscope::handerHoroscopeBagUpdate(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        auto stone = std::make_unique<BagStone>();
+    std::vector<std::unique_ptr<BagStone>> updated;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        auto& stone = updated.emplace_back(std::make_unique<BagStone>());
         stone->position = packet.ReadUShort();
         stone->tpl = entities::gTemplate->findHoroscopeTpl(packet.ReadUShort());
         stone->level = packet.ReadByte();
         stone->experience = packet.ReadUInt();
         stone->locked = packet.ReadByte() == 1;
-        bag[stone->position] = std::move(stone);
     }
-    const std::uint16_t removed = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < removed; ++i) bag.erase(packet.ReadUShort());
+    const std::vector<std::uint16_t> removed = packet.ReadList<std::uint16_t>();
+    for (auto& stone : updated) bag[stone->position] = std::move(stone);
+    for (std::uint16_t position : removed) bag.erase(position);
     const auto inBag = std::count_if(bag.begin(), bag.end(), [](const auto& held) { return held.first > LastWornPosition; });
-    freeBagSlots = static_cast<std::uint8_t>(BagSlots - inBag);
+    // More stones than slots (a server fault) leave none free rather than wrapping round.
+    freeBagSlots = static_cast<std::uint8_t>(std::max<std::ptrdiff_t>(0, BagSlots - inBag));
     bagUpdateEvent.trigger();
 }
 
 void Horoscope::handerHoroscopeListUpdate(client::PacketIn& packet) {
-    pool.clear();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
+    std::map<std::uint16_t, std::unique_ptr<PoolStone>> listed;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
         auto stone = std::make_unique<PoolStone>();
         stone->key = packet.ReadUShort();
         stone->tpl = entities::gTemplate->findHoroscopeTpl(packet.ReadUShort());
         stone->level = packet.ReadByte();
         stone->value = packet.ReadUInt();
-        pool[stone->key] = std::move(stone);
+        listed[stone->key] = std::move(stone);
     }
+    pool = std::move(listed);
     poolUpdateEvent.trigger();
 }
 

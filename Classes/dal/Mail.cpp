@@ -99,9 +99,9 @@ std::vector<entities::MailInfo*> Mail::getMails(std::uint8_t kind) const {
 }
 
 void Mail::handleMailUpdate(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        auto mail = std::make_unique<entities::MailInfo>();
+    std::vector<std::unique_ptr<entities::MailInfo>> listed;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        auto& mail = listed.emplace_back(std::make_unique<entities::MailInfo>());
         mail->id = packet.ReadUInt();
         mail->title = packet.ReadString();
         mail->kind = packet.ReadByte();
@@ -109,32 +109,35 @@ void Mail::handleMailUpdate(client::PacketIn& packet) {
         mail->sendTime = packet.Read<std::uint64_t>();
         mail->sendTimeText = sendTimeText(mail->sendTime);
         mail->attachmentFlag = packet.ReadByte();
-        mails.emplace(mail->id, std::move(mail));
     }
+    for (auto& mail : listed) mails.emplace(mail->id, std::move(mail));
     mailListEvent.trigger();
 }
 
 void Mail::handleMailDetailUpdate(client::PacketIn& packet) {
     const std::uint32_t id = packet.ReadUInt();
-    if (entities::MailInfo* mail = findMail(id)) readDetail(packet, *mail);
+    entities::MailInfo detail;
+    detail.id = id;
+    readDetail(packet, detail);
+    if (entities::MailInfo* mail = findMail(id)) {
+        mail->read = true;
+        mail->text = std::move(detail.text);
+        mail->dropAttachments = std::move(detail.dropAttachments);
+        mail->itemAttachments = std::move(detail.itemAttachments);
+    }
     mailDetailEvent.trigger(id);
 }
 
 void Mail::readDetail(client::PacketIn& packet, entities::MailInfo& mail) {
-    mail.read = true;
     mail.text = packet.ReadString();
-    // A mail without text is fetched on every view: both lists are replaced, never added to.
-    clearAttachments(mail);
     const entities::TemplateLoader* tables = entities::TemplateLoader::getInstance();
-    const std::uint16_t drops = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < drops; ++i) {
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
         entities::DropItem drop;
         drop.tpl = tables->findItemTpl(packet.ReadUInt());
         drop.count = packet.ReadUInt();
         mail.dropAttachments.push_back(drop);
     }
-    const std::uint16_t items = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < items; ++i) {
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
         std::unique_ptr<entities::ItemInfo> item(entities::ItemInfo::createFromPacket(packet));
         if (!item) {
             engine::log("mail %u: an attachment could not be read, the rest is left out", mail.id);

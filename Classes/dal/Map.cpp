@@ -161,31 +161,18 @@ void Map::clearAll() {
 }
 
 bool Map::parseMapInitData(client::PacketIn& packet) {
-    clearAll();
     const std::uint32_t mapId = packet.ReadUInt();
+    const float x = packet.ReadFloat();
+    const float y = packet.ReadFloat();
+    const bool first = packet.ReadByte() == 1;
+    const bool passed = packet.ReadByte() == 1;
+    std::unique_ptr<entities::MapInfo> info = readMapKind(packet);
+    clearAll();
     const auto& maps = entities::TemplateLoader::getInstance()->maps();
     auto found = maps.find(mapId);
     if (found == maps.end()) {
         engine::log("can not find map tempalte, when map_id=%u", mapId);
         return false;
-    }
-    const float x = packet.ReadFloat();
-    const float y = packet.ReadFloat();
-    const bool first = packet.ReadByte() == 1;
-    const bool passed = packet.ReadByte() == 1;
-    const std::uint8_t type = packet.ReadByte();
-    std::unique_ptr<entities::MapInfo> info;
-    if (type == entities::MapInfo::STORY) {
-        auto story = std::make_unique<entities::StoryMapInfo>();
-        story->storyId = packet.ReadUShort();
-        info = std::move(story);
-    } else if (type == entities::MapInfo::MAZE) {
-        auto maze = std::make_unique<entities::MazeMapInfo>();
-        maze->value16 = packet.ReadUShort();
-        maze->value8 = packet.ReadByte();
-        info = std::move(maze);
-    } else {
-        info = std::make_unique<entities::MapInfo>(type);
     }
     info->map = found->second.get();
     info->entryX = x;
@@ -197,13 +184,28 @@ bool Map::parseMapInitData(client::PacketIn& packet) {
     return true;
 }
 
+std::unique_ptr<entities::MapInfo> Map::readMapKind(client::PacketIn& packet) {
+    const std::uint8_t type = packet.ReadByte();
+    if (type == entities::MapInfo::STORY) {
+        auto story = std::make_unique<entities::StoryMapInfo>();
+        story->storyId = packet.ReadUShort();
+        return story;
+    }
+    if (type == entities::MapInfo::MAZE) {
+        auto maze = std::make_unique<entities::MazeMapInfo>();
+        maze->value16 = packet.ReadUShort();
+        maze->value8 = packet.ReadByte();
+        return maze;
+    }
+    return std::make_unique<entities::MapInfo>(type);
+}
+
 void Map::handleMapEnter(client::PacketIn& packet) {
     engine::assertion(!mapInfo, "map entered while a map is loaded", "dal/Map", __func__, __LINE__);
     if (parseMapInitData(packet)) mapEnterEvent.trigger();
 }
 
 void Map::handleMapReload(client::PacketIn& packet) {
-    clearAll();
     if (parseMapInitData(packet)) mapReloadEvent.trigger();
 }
 
@@ -229,10 +231,13 @@ entities::MapUnitInfo* Map::readUnit(client::PacketIn& packet) {
         case entities::MAP_UNIT_BUILDING:
         case entities::MAP_UNIT_PROP: unit = makeTemplatedUnit(type, packet.ReadUShort()); break;
         case entities::MAP_UNIT_PLAYER: {
+            const std::uint32_t uid = packet.ReadUInt();
+            const std::uint16_t area = packet.ReadUShort();
+            const bool dead = packet.ReadByte() == 1;
             auto* player = new entities::MapUnitPlayerInfo();
-            player->uid = packet.ReadUInt();
-            player->area = packet.ReadUShort();
-            player->dead = packet.ReadByte() == 1;
+            player->uid = uid;
+            player->area = area;
+            player->dead = dead;
             unit = player;
             break;
         }

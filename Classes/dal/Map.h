@@ -92,6 +92,8 @@ private:
 
     // False when the map template is unknown: no map is loaded.
     bool parseMapInitData(client::PacketIn& packet);
+    // The map's kind and the fields of that kind, as a fresh record.
+    static std::unique_ptr<entities::MapInfo> readMapKind(client::PacketIn& packet);
     // Null for a unit that is not made.
     entities::MapUnitInfo* readUnit(client::PacketIn& packet);
     entities::MapUnitInfo* makeTemplatedUnit(std::int32_t unitType, std::uint16_t tplid) const;

@@ -1,6 +1,7 @@
 #include "dal/Maze.h"
 
 #include <algorithm>
+#include <array>
 
 #include "client/PacketIn.h"
 #include "dal/AssetsLoader.h"
@@ -101,22 +102,38 @@ void Maze::clearSweepResult() {
 }
 
 void Maze::handleMazeInfoUpdate(client::PacketIn& packet) {
-    for (entities::MazeInfo* maze : {maze1, maze2}) {
-        maze->value16 = packet.ReadUShort();
-        maze->bestFloor = packet.ReadUShort();
-        maze->value8 = packet.ReadByte();
+    struct Standing {
+        std::uint16_t value16;
+        std::uint16_t bestFloor;
+        std::uint8_t value8;
+    };
+    std::array<Standing, 2> read{};
+    for (Standing& standing : read) {
+        standing.value16 = packet.ReadUShort();
+        standing.bestFloor = packet.ReadUShort();
+        standing.value8 = packet.ReadByte();
+    }
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        entities::MazeInfo* maze = i == 0 ? maze1 : maze2;
+        maze->value16 = read[i].value16;
+        maze->bestFloor = read[i].bestFloor;
+        maze->value8 = read[i].value8;
     }
     mazeInfoEvent.trigger();
 }
 
 void Maze::handleMazeProgressUpdate(client::PacketIn& packet) {
     const auto type = static_cast<entities::MazeType>(packet.ReadByte());
+    const std::uint16_t floor = packet.ReadUShort();
+    const std::uint8_t rebirthCost = packet.ReadByte();
+    const std::uint32_t experience = packet.ReadUInt();
+    std::vector<entities::DropItem> drops;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) drops.push_back(readDrop(packet));
     entities::MazeInfo& maze = mazeOf(type);
-    maze.currentFloor = packet.ReadUShort();
-    maze.rebirthCost = packet.ReadByte();
-    maze.experience = packet.ReadUInt();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) addDrop(maze.drops, readDrop(packet));
+    maze.currentFloor = floor;
+    maze.rebirthCost = rebirthCost;
+    maze.experience = experience;
+    for (const entities::DropItem& drop : drops) addDrop(maze.drops, drop);
     if (maze.currentFloor == entities::MazeInfo::NOT_INSIDE) {
         maze.drops.clear();
         mazeEndEvent.trigger(type);
@@ -125,11 +142,13 @@ void Maze::handleMazeProgressUpdate(client::PacketIn& packet) {
 }
 
 void Maze::handleMazeSweepResultUpdate(client::PacketIn& packet) {
+    entities::MazeSweepResultInfo result = sweepResult ? *sweepResult : entities::MazeSweepResultInfo{};
+    result.value1 = packet.ReadUShort();
+    result.value2 = packet.ReadUShort();
+    result.value8 = packet.ReadByte();
+    readSweepRest(packet, result, result.floors, &entities::MazeSweepItemInfo::floor);
     if (!sweepResult) sweepResult = new entities::MazeSweepResultInfo();
-    sweepResult->value1 = packet.ReadUShort();
-    sweepResult->value2 = packet.ReadUShort();
-    sweepResult->value8 = packet.ReadByte();
-    readSweepRest(packet, *sweepResult, sweepResult->floors, &entities::MazeSweepItemInfo::floor);
+    *sweepResult = std::move(result);
     mazeSweepEvent.trigger();
 }
 

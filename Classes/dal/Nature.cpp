@@ -66,23 +66,24 @@ void Nature::initWithData() {
 }
 
 void Nature::handleNatureSpellUpdate(client::PacketIn& packet) {
+    const std::uint16_t level = packet.ReadUShort();
+    const std::uint16_t points = packet.ReadUShort();
+    const std::vector<std::uint16_t> learned = packet.ReadList<std::uint16_t>();
+    const std::vector<std::uint16_t> raisable = packet.ReadList<std::uint16_t>();
     if (!treeBuilt) initWithData();
-    natureLevel = packet.ReadUShort();
-    naturePoints = packet.ReadUShort();
+    natureLevel = level;
+    naturePoints = points;
     for (auto& [group, item] : items) {
         item->learned = item->raisable = false;
         item->level = item->nextNatureId = 0;
     }
-    readNatures(packet, markLearned);
-    readNatures(packet, markRaisable);
+    markNatures(learned, markLearned);
+    markNatures(raisable, markRaisable);
     natureUpdateEvent.trigger();
 }
 
-void Nature::readNatures(client::PacketIn& packet, void (*mark)(NatureItem&, std::uint16_t, std::uint16_t)) {
-    // The whole u16 count: a count read modulo 256 would take ids for the rest of the reply.
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint16_t id = packet.ReadUShort();
+void Nature::markNatures(const std::vector<std::uint16_t>& ids, void (*mark)(NatureItem&, std::uint16_t, std::uint16_t)) {
+    for (std::uint16_t id : ids) {
         const entities::NatureTpl* nature = entities::gTemplate->findNatureTpl(id);
         if (!nature) continue;
         if (NatureItem* item = findNatureItem(static_cast<std::uint32_t>(nature->groupId))) mark(*item, id, nature->level);

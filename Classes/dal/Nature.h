@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "dal/ComponentBase.h"
 #include "dal/NatureItem.h"
@@ -43,7 +44,7 @@ public:
 private:
     void handleNatureSpellUpdate(client::PacketIn& packet);
     // u16 n and n nature ids; each known one marks the item of its group.
-    void readNatures(client::PacketIn& packet, void (*mark)(NatureItem&, std::uint16_t id, std::uint16_t level));
+    void markNatures(const std::vector<std::uint16_t>& ids, void (*mark)(NatureItem&, std::uint16_t id, std::uint16_t level));
 };
 
 extern Nature* gNature;

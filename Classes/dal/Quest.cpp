@@ -166,15 +166,15 @@ void Quest::onQuestListApplied() {
 }
 
 void Quest::handleRewardQuestlisUpdate(client::PacketIn& packet) {
-    rewardQuests.clear();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
+    std::vector<std::unique_ptr<entities::RewardQuestInfo>> listed;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
         const std::uint32_t tplid = packet.ReadUInt();
         const std::uint8_t state = packet.ReadByte();
         const std::uint8_t quality = packet.ReadByte();
-        rewardQuests.push_back(std::make_unique<entities::RewardQuestInfo>(
+        listed.push_back(std::make_unique<entities::RewardQuestInfo>(
             entities::RewardQuestInfo{entities::TemplateLoader::getInstance()->findQuest(tplid), quality, state, false}));
     }
+    rewardQuests = std::move(listed);
     rewardListEvent.trigger();
 }
 

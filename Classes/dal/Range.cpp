@@ -115,10 +115,12 @@ void Range::handleRangeFetchResponse(client::PacketIn& packet) {
     const std::uint32_t stamp = packet.ReadUInt();
     if (isListType(type)) {
         std::uint16_t& held = stamps[type - 1];
-        const std::uint16_t old = held;
-        held = static_cast<std::uint16_t>(stamp);
         // The held stamp has 16 bits: a stamp above 65535 never equals it and rebuilds each time.
-        if (stamp != old) rebuild(static_cast<entities::RangeType>(type), packet.ReadString());
+        if (stamp != held) {
+            const std::string rows = packet.ReadString();
+            held = static_cast<std::uint16_t>(stamp);
+            rebuild(static_cast<entities::RangeType>(type), rows);
+        }
     }
     sortRows();
     rangeEvent.trigger();

@@ -90,14 +90,13 @@ void Rivalry::readRows(const std::string& text) {
 }
 
 void Rivalry::handleLongWarInspireUpdate(client::PacketIn& packet) {
-    inspires.clear();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        Inspire inspire;
+    std::vector<Inspire> read;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        Inspire& inspire = read.emplace_back();
         inspire.kind = static_cast<entities::InspireType>(packet.ReadByte());
         inspire.level = packet.ReadUShort();
-        inspires.push_back(inspire);
     }
+    inspires = std::move(read);
     longWarInspireEvent.trigger();
 }
 

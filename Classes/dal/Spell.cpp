@@ -60,13 +60,16 @@ void Spell::spellEnableDouble() { sendRequest(CS_ENABLE_DOUBLE); }
 void Spell::spellBarSet(std::uint8_t slot, std::uint16_t id) { sendRequest(CS_SPELL_BAR_SET, slot, id); }
 
 void Spell::handleSpellUpdate(client::PacketIn& packet) {
-    doubleEnabled = packet.ReadByte() == 1;
-    currentSet = packet.ReadByte();
-    skillPoints = packet.ReadUShort();
-    learnedSkills.clear();
-    nextSkills.clear();
-    learnedSkills = readSkills(packet);
-    nextSkills = readSkills(packet);
+    const bool twoSets = packet.ReadByte() == 1;
+    const std::uint8_t set = packet.ReadByte();
+    const std::uint16_t points = packet.ReadUShort();
+    auto learned = readSkills(packet);
+    auto next = readSkills(packet);
+    doubleEnabled = twoSets;
+    currentSet = set;
+    skillPoints = points;
+    learnedSkills = std::move(learned);
+    nextSkills = std::move(next);
     spellUpdateEvent.trigger();
 }
 

@@ -203,10 +203,12 @@ void Story::handleStoryPickedChapterUpdate(client::PacketIn& packet) {
 }
 
 void Story::handleStorySweepResultUpdate(client::PacketIn& packet) {
+    entities::StorySweepResultInfo result = sweepResult ? *sweepResult : entities::StorySweepResultInfo{};
+    result.storyId = packet.ReadUShort();
+    result.count = packet.ReadUShort();
+    readSweepRest(packet, result, result.runs, &entities::StorySweepItemInfo::run);
     if (!sweepResult) sweepResult = new entities::StorySweepResultInfo();
-    sweepResult->storyId = packet.ReadUShort();
-    sweepResult->count = packet.ReadUShort();
-    readSweepRest(packet, *sweepResult, sweepResult->runs, &entities::StorySweepItemInfo::run);
+    *sweepResult = std::move(result);
     sweepResultEvent.trigger();
 }
 
@@ -217,24 +219,32 @@ void Story::handleStoryChapterRewardSend(client::PacketIn& packet) {
 }
 
 void Story::handleActiveFetchResponse(client::PacketIn& packet) {
+    const auto time = packet.Read<std::int64_t>();
+    std::vector<ActiveRecord> records;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) records.push_back(readActiveRecord(packet));
     // A second list replaces the first, so no stage is held twice.
     actives.clear();
     for (const auto& tpl : entities::gTemplate->actives()) {
         actives.push_back({tpl.get(), 0, 0, tpl->times});
         updateActiveRecord(tpl->activeId, static_cast<entities::ActiveModeType>(tpl->mode), 0);
     }
-    serverTime = packet.Read<std::int64_t>();
+    serverTime = time;
     fetchLocalTime = engine::Clock::nowSeconds();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) handleActiveRecordUpdate(packet);
+    for (const ActiveRecord& record : records) updateActiveRecord(record.id, record.mode, record.used);
     activeListEvent.trigger(genActiveList());
 }
 
 void Story::handleActiveRecordUpdate(client::PacketIn& packet) {
-    const std::uint16_t id = packet.ReadUShort();
-    const auto mode = static_cast<entities::ActiveModeType>(packet.ReadByte());
-    const std::uint8_t used = packet.ReadByte();
-    updateActiveRecord(id, mode, used);
+    const ActiveRecord record = readActiveRecord(packet);
+    updateActiveRecord(record.id, record.mode, record.used);
+}
+
+Story::ActiveRecord Story::readActiveRecord(client::PacketIn& packet) {
+    ActiveRecord record;
+    record.id = packet.ReadUShort();
+    record.mode = static_cast<entities::ActiveModeType>(packet.ReadByte());
+    record.used = packet.ReadByte();
+    return record;
 }
 
 }  // namespace dal

@@ -79,6 +79,12 @@ private:
     void handleStoryChapterRewardSend(client::PacketIn& packet);
     void handleActiveFetchResponse(client::PacketIn& packet);
     void handleActiveRecordUpdate(client::PacketIn& packet);
+    struct ActiveRecord {
+        std::uint16_t id = 0;
+        entities::ActiveModeType mode{};
+        std::uint8_t used = 0;
+    };
+    static ActiveRecord readActiveRecord(client::PacketIn& packet);
 };
 
 extern Story* gStory;

@@ -98,6 +98,12 @@ entities::SubjectProgress* Subject::findSubject(std::uint32_t id) {
     return found == progress.end() ? nullptr : &*found;
 }
 
+entities::SubjectTpl* Subject::findSubjectTpl(std::uint32_t id) {
+    auto found = std::find_if(subjects.begin(), subjects.end(),
+                              [&](const entities::SubjectTpl& subject) { return subject.id == id; });
+    return found == subjects.end() ? nullptr : &*found;
+}
+
 bool Subject::canDrawReward(const entities::SubjectTpl& subject) {
     const entities::SubjectProgress* record = findSubject(subject.id);
     if (!record) return false;
@@ -114,15 +120,16 @@ const entities::LevelGiftInfo* Subject::getLevelGift(std::uint16_t level) const 
 }
 
 void Subject::handleFetchBulletinResponse(client::PacketIn& packet) {
-    bulletins.clear();
+    std::vector<entities::BulletinInfo> read;
     const std::uint16_t count = packet.ReadUShort();
     for (std::uint16_t i = 0; i < count; ++i) {
         const auto type = static_cast<entities::BulletinType>(packet.ReadByte());
         std::string first = packet.ReadString();
         std::string body = packet.ReadString();
         std::string third = packet.ReadString();
-        bulletins.emplace_back(type, std::move(first), std::move(body), std::move(third));
+        read.emplace_back(type, std::move(first), std::move(body), std::move(third));
     }
+    bulletins = std::move(read);
     if (count != 0) bulletinEvent.trigger();
 }
 
@@ -134,29 +141,29 @@ void Subject::handleLevelGiftResponse(client::PacketIn& packet) {
 void Subject::handleFetchSubjectResponse(client::PacketIn& packet) {
     const std::uint32_t stamp = packet.ReadUInt();
     if (stamp == subjectStamp) return;
+    std::vector<entities::SubjectTpl> listed;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) listed.push_back(readSubject(packet));
     subjectStamp = stamp;
-    subjects.clear();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) subjects.push_back(readSubject(packet));
+    subjects = std::move(listed);
     subjectListEvent.trigger();
 }
 
 void Subject::handleSubjectProgressResponse(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint32_t id = packet.ReadUInt();
-        entities::SubjectProgress* record = findSubject(id);
-        if (!record) record = &progress.emplace_back(entities::SubjectProgress{id, 0, {}});
-        record->value = packet.ReadUInt();
-        record->drawn.clear();
-        const std::uint16_t drawn = packet.ReadUShort();
-        for (std::uint16_t j = 0; j < drawn; ++j) record->drawn.push_back(packet.ReadUInt());
+    std::vector<entities::SubjectProgress> updated;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        entities::SubjectProgress& record = updated.emplace_back();
+        record.subjectId = packet.ReadUInt();
+        record.value = packet.ReadUInt();
+        record.drawn = packet.ReadList<std::uint32_t>();
     }
-    const std::uint16_t removed = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < removed; ++i) {
-        const std::uint32_t id = packet.ReadUInt();
+    const std::vector<std::uint32_t> removed = packet.ReadList<std::uint32_t>();
+    for (entities::SubjectProgress& record : updated) {
+        entities::SubjectProgress* held = findSubject(record.subjectId);
+        if (held) *held = std::move(record);
+        else progress.push_back(std::move(record));
+    }
+    for (std::uint32_t id : removed)
         std::erase_if(progress, [&](const entities::SubjectProgress& record) { return record.subjectId == id; });
-    }
     if (!subjects.empty()) {
         hasReward = std::any_of(subjects.begin(), subjects.end(),
                                 [&](const entities::SubjectTpl& subject) { return canDrawReward(subject); });

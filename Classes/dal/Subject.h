@@ -33,6 +33,8 @@ public:
     void drawSubjectReward(std::uint32_t subjectId, std::uint32_t target);
 
     entities::SubjectProgress* findSubject(std::uint32_t id);
+    // The listed event of that id, or null.
+    entities::SubjectTpl* findSubjectTpl(std::uint32_t id);
     bool canDrawReward(const entities::SubjectTpl& subject);
     const entities::LevelGiftInfo* getLevelGift(std::uint16_t level) const;
 

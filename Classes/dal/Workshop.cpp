@@ -152,8 +152,9 @@ void Workshop::changeGemstone(std::uint64_t gemId, std::uint32_t target) {
 void Workshop::handleResult(client::PacketIn& packet) { resultEvent.trigger(packet.opcode(), packet.ReadByte() == 1); }
 
 void Workshop::handleReplace(client::PacketIn& packet) {
+    const bool done = packet.ReadByte() == 1;
     washInfo->attributes.clear();
-    handleResult(packet);
+    resultEvent.trigger(packet.opcode(), done);
 }
 
 void Workshop::handleWashAttribute(client::PacketIn& packet) {

@@ -84,6 +84,8 @@ TEST_F(HoroscopeTest, BagStonesReplaceAndLeaveAndCountTheFreeSlots) {
         {R"("stones": [{"position": 0}, {"position": 9}, {"position": 10}])", 15},
         {R"("stones": [)" + bagStones(10, 16) + "]", 0},
         {R"("removed": [10, 11, 0, 99])", 2},
+        // 17 stones past the worn ones: a server fault, none free
+        {R"("stones": [)" + bagStones(26, 3) + "]", 0},
     };
     for (const auto& c : cases) {
         deliver(R"({"message": "horoscope_bag", )" + c.update + "}");
@@ -91,7 +93,7 @@ TEST_F(HoroscopeTest, BagStonesReplaceAndLeaveAndCountTheFreeSlots) {
     }
     EXPECT_EQ(horoscope->bag.count(0), 0u);
     EXPECT_EQ(horoscope->bag.count(9), 1u);
-    EXPECT_EQ(raised.names, (Names{"bag", "bag", "bag"}));
+    EXPECT_EQ(raised.names, (Names{"bag", "bag", "bag", "bag"}));
 
     deliver(R"({"message": "horoscope_bag", "stones": [{"position": 12, "tplid": 77, "level": 4, "experience": 70000, "locked": 1},
         {"position": 13, "locked": 2}]})");

@@ -130,12 +130,7 @@ void SubjectDetailPanel::scrollViewDidScroll(engine::ScrollView*) {
     if (scrollBar && scrollBar->isVisible()) scrollBar->updataPos();
 }
 
-const entities::SubjectTpl* SubjectDetailPanel::findTpl() const {
-    for (const entities::SubjectTpl& subject : dal::gSubject->subjects) {
-        if (subject.id == subjectId) return &subject;
-    }
-    return nullptr;
-}
+const entities::SubjectTpl* SubjectDetailPanel::findTpl() const { return dal::gSubject->findSubjectTpl(subjectId); }
 
 void SubjectDetailPanel::onListReplaced() {
     const entities::SubjectTpl* subject = findTpl();

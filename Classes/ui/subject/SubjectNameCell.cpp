@@ -42,15 +42,17 @@ bool SubjectNameCell::init() {
 }
 
 void SubjectNameCell::setSubject(entities::SubjectTpl* shown) {
-    subject = shown;
-    if (subject) {
-        nameLabel->setText(subject->name);
-        opened = dal::gSubject->findSubject(subject->id) != nullptr;
-        if (opened) setFocus(dal::gSubject->canDrawReward(*subject));
+    subjectId = shown ? shown->id : 0;
+    if (shown) {
+        nameLabel->setText(shown->name);
+        opened = dal::gSubject->findSubject(shown->id) != nullptr;
+        if (opened) setFocus(dal::gSubject->canDrawReward(*shown));
         else focusRing->setVisible(false);
     }
     unSelected();
 }
+
+entities::SubjectTpl* SubjectNameCell::getSubject() const { return dal::gSubject->findSubjectTpl(subjectId); }
 
 void SubjectNameCell::setFocus(bool focus) {
     focusRing->stopAllActions();

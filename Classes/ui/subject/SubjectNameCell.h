@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/TableCell.h"
@@ -26,7 +27,8 @@ public:
     void selected();
     void unSelected();
 
-    entities::SubjectTpl* getSubject() const { return subject; }
+    // The shown event as the service holds it now; null once its list no longer has it.
+    entities::SubjectTpl* getSubject() const;
     bool isOpened() const { return opened; }
     engine::Label* getNameLabel() const { return nameLabel; }
     engine::Sprite* getFocusRing() const { return focusRing; }
@@ -40,7 +42,8 @@ private:
     void showBackground(const std::string& name, bool greyCopy);
     void showIcon(const std::string& name);
 
-    entities::SubjectTpl* subject = nullptr;
+    // An id, not a pointer: the service replaces its list while cells stay queued.
+    std::uint32_t subjectId = 0;
     bool opened = false;
     bool grey = false;
     std::string backgroundName;

@@ -172,6 +172,17 @@ TEST_F(SubjectWindowTest, AListReplyRebuildsThePanelOrRemovesIt) {
     engine::testing::TestClock::runFrames(1);
 }
 
+TEST_F(SubjectWindowTest, ACellTouchedAfterItsEventLeftTheListOpensNothing) {
+    deliver(kList);
+    deliver(kProgress);
+    SubjectWindow* events = openWindow();
+    // The list replaced before any redraw; the old one stays readable, so only the lookup tells.
+    std::vector<entities::SubjectTpl> replaced{dal::gSubject->subjects[1]};
+    dal::gSubject->subjects.swap(replaced);
+    touch(events, 0);
+    EXPECT_NE(dynamic_cast<ui::subject::VCodePanel*>(events->getRightPanel()), nullptr);
+}
+
 TEST_F(SubjectWindowTest, TheTimeLeftThroughThePanel) {
     resetClock();
     deliver(std::string(R"({"message": "subject_list", "stamp": 3, "subjects": [{"id": 1, "name": "x", "kind": 1,
