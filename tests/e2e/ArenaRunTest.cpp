@@ -20,6 +20,8 @@
 #include "shared/function.h"
 #include "support/UiResources.h"
 #include "testing/WidgetHooks.h"
+#include "support/BattleStop.h"
+#include "support/Taps.h"
 #include "ui/CityWindowFixture.h"
 #include "ui/arena/ArenaWindow.h"
 #include "ui/arena/ChallengeLogPanel.h"
@@ -30,20 +32,11 @@
 namespace {
 
 using engine::testing::TestClock;
-using engine::testing::TouchInput;
+using support::tap;
+using support::tapTipBoxConfirm;
 using ui::arena::ArenaWindow;
 
 constexpr double BattleSeconds = 20;
-
-struct Stop {
-    void onStop(entities::TeamType, bool won, const std::vector<entities::DropItem>&) {
-        stopped = true;
-        win = won;
-    }
-    bool stopped = false;
-    bool win = false;
-    shared::AutoObserver observer;
-};
 
 class ArenaRunTest : public support::CityWindowFixture {
 protected:
@@ -56,12 +49,6 @@ protected:
         TestClock::runFrames(1);
         deliver("");
         return arena;
-    }
-    static void tap(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        TestClock::runFrames(1);
-        TouchInput::tapNode(node);
-        TestClock::runFrames(1);
     }
     static bool cooling() {
         const entities::CDListInfo* entry = dal::gCDList->findCDList(entities::CDListType(2));
@@ -77,8 +64,7 @@ TEST_F(ArenaRunTest, AWonChallengeIsSettledAndEveryWindowShowsTheSettlement) {
     tap(arena->getChallengeOpponentCellByIndex(0)->getChallengeButton());
 
     // What the monitor does at the start: the battle scene replaces the city.
-    Stop stop;
-    dal::gGame->gameStopEvent.attach(shared::bind_observer(&Stop::onStop, &stop, stop.observer));
+    support::BattleStop stop;
     engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     ASSERT_TRUE(server.runUntil([&] { return stop.stopped && !dal::gCombatReport->reports.empty(); }, BattleSeconds))
         << "the fight did not end with its report";

@@ -17,6 +17,7 @@
 #include "scene/game/GameScene.h"
 #include "shared/AutoObserver.h"
 #include "shared/function.h"
+#include "support/Taps.h"
 #include "ui/Button.h"
 #include "ui/LayoutBox.h"
 #include "ui/slave/CageItem.h"
@@ -25,36 +26,22 @@
 #include "ui/slave/InteractPanle.h"
 #include "ui/slave/InteractiveWindow.h"
 #include "ui/slave/SlaveCage.h"
+#include "support/BattleStop.h"
 #include "ui/slave/SlaveFixture.h"
 #include "ui/slave/SlaveWindow.h"
 
 namespace {
 
 using engine::testing::TestClock;
-using engine::testing::TouchInput;
+using support::tap;
+using support::tapTipBoxConfirm;
 
 constexpr double BattleSeconds = 20;
 constexpr std::uint32_t Caught = 22;  // Dan, level 26, the second loser listed
 constexpr std::size_t GoldInteraction = 0;
 
-struct Stop {
-    void onStop(entities::TeamType, bool, const std::vector<entities::DropItem>&) { stopped = true; }
-    bool stopped = false;
-    shared::AutoObserver observer;
-};
-
 class CaptureRunTest : public support::SlaveFixture {
 protected:
-    static void tap(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        TestClock::runFrames(1);
-        TouchInput::tapNode(node);
-        TestClock::runFrames(1);
-    }
-    static void confirmTip() {
-        ASSERT_NE(tipBox(), nullptr);
-        tap(tipBox()->getConfirmButton());
-    }
     static const entities::CageItem* cage(std::uint8_t index) {
         for (const auto& held : dal::gSlave->cages)
             if (held->cageIndex == index) return held.get();
@@ -81,8 +68,7 @@ TEST_F(CaptureRunTest, ACatchIsFoughtCagedInteractedWithAndReleased) {
     tap(listed[1]->getCatchButton());
 
     // What the monitor does at the start: the battle scene replaces the city.
-    Stop stop;
-    dal::gGame->gameStopEvent.attach(shared::bind_observer(&Stop::onStop, &stop, stop.observer));
+    support::BattleStop stop;
     engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     ASSERT_TRUE(server.runUntil([&] { return stop.stopped && cage(1) && cage(1)->state == 2; }, BattleSeconds))
         << "the catch's battle did not end with the player caged";
@@ -105,7 +91,7 @@ TEST_F(CaptureRunTest, ACatchIsFoughtCagedInteractedWithAndReleased) {
     EXPECT_NE(serverState().find("\"gold\": 26000,"), std::string::npos) << "the server's wallet";
 
     tap(interact->getInteractPanel()->getReleaseButton());
-    confirmTip();
+    tapTipBoxConfirm();
     deliver("");
     EXPECT_EQ(cage(1)->state, 1) << "the cage is empty again";
     backToTheCity();
@@ -117,7 +103,7 @@ TEST_F(CaptureRunTest, ACatchIsFoughtCagedInteractedWithAndReleased) {
     const auto cages = engine::testing::findAll<ui::slave::CageItem>(slaves->getCage()->getCageRow());
     ASSERT_EQ(cages.size(), 4u);
     tap(cages[2]->getCageButton());
-    confirmTip();
+    tapTipBoxConfirm();
     deliver("");
     EXPECT_EQ(cage(2)->state, 0) << "still locked";
     EXPECT_EQ(toasts().size(), 1u) << "the refusal is shown";

@@ -16,31 +16,24 @@
 #include "scene/game/GameScene.h"
 #include "shared/AutoObserver.h"
 #include "shared/function.h"
+#include "support/Taps.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Scale9Button.h"
+#include "support/BattleStop.h"
 #include "ui/CityWindowFixture.h"
 #include "ui/maze/MazeWindow.h"
 
 namespace {
 
 using engine::testing::TestClock;
-using engine::testing::TouchInput;
+using support::tap;
+using support::tapTipBoxConfirm;
 using ui::maze::MazeWindow;
 
 constexpr double BattleSeconds = 20;
 constexpr std::uint32_t FirstStepMonster = 901;
 constexpr std::uint32_t SecondStepMonster = 902;
-
-struct Stop {
-    void onStop(entities::TeamType, bool won, const std::vector<entities::DropItem>&) {
-        stopped = true;
-        win = won;
-    }
-    bool stopped = false;
-    bool win = false;
-    shared::AutoObserver observer;
-};
 
 class MazeRunTest : public support::CityWindowFixture {
 protected:
@@ -52,12 +45,6 @@ protected:
         TestClock::runFrames(1);
         deliver("");
         return maze;
-    }
-    static void tap(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        TestClock::runFrames(1);
-        TouchInput::tapNode(node);
-        TestClock::runFrames(1);
     }
     static bool holdsMonster(std::uint32_t unit) { return dal::gMap->units.count(unit) == 1; }
 };
@@ -74,8 +61,7 @@ TEST_F(MazeRunTest, AStepIsFoughtSettledAndTheNextStepFollowsUntilTheReset) {
     EXPECT_EQ(dal::gMaze->maze1->currentFloor, 1);
     ASSERT_TRUE(holdsMonster(FirstStepMonster)) << "the step's monster";
 
-    Stop stop;
-    dal::gGame->gameStopEvent.attach(shared::bind_observer(&Stop::onStop, &stop, stop.observer));
+    support::BattleStop stop;
     engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     dal::gMap->interact(FirstStepMonster);
     ASSERT_TRUE(server.runUntil([&] { return stop.stopped && holdsMonster(SecondStepMonster); }, BattleSeconds))
@@ -95,7 +81,7 @@ TEST_F(MazeRunTest, AStepIsFoughtSettledAndTheNextStepFollowsUntilTheReset) {
     ASSERT_NE(maze, nullptr);
     tap(maze->getResetBtn());
     ASSERT_NE(tipBox(), nullptr) << "the reset asks first";
-    tap(tipBox()->getConfirmButton());
+    tapTipBoxConfirm();
     deliver("");
     EXPECT_EQ(dal::gMaze->maze1->currentFloor, 0xFFFF) << "the run ended";
     EXPECT_EQ(dal::gMaze->maze1->value8, 0) << "the reset took the run left";

@@ -8,6 +8,7 @@
 #include "dal/Bag.h"
 #include "dal/Character.h"
 #include "entities/ItemInfo.h"
+#include "support/Taps.h"
 #include "ui/Button.h"
 #include "ui/CityWindowFixture.h"
 #include "ui/ScrollLabel.h"
@@ -21,7 +22,8 @@
 namespace {
 
 using engine::testing::TestClock;
-using engine::testing::TouchInput;
+using support::tap;
+using support::tapTipBoxConfirm;
 
 constexpr std::uint16_t StackGrid = 21;
 
@@ -35,17 +37,6 @@ protected:
                                  {"type": 3, "level": 2}],
                    "cooldowns": [{"kind": 4}, {"kind": 3, "count": 2, "limit": 5}, {"kind": 10, "count": 3, "limit": 5}],
                    "open_count": 40, "bag": [{"tplid": 2001, "grid": 21, "uid": 14, "count": 5, "price": 10}]})";
-    }
-    static void tap(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        TestClock::runFrames(1);
-        TouchInput::tapNode(node);
-        TestClock::runFrames(1);
-    }
-    static void confirmTip() {
-        ui::TipBox* box = tipBox();
-        ASSERT_NE(box, nullptr);
-        tap(box->getConfirmButton());
     }
     // The client's wallet in the server's words.
     static std::string clientWallet() {
@@ -75,7 +66,7 @@ TEST_F(WalletChainTest, TaxSpeedUpSaleGoldPurchaseAndResearchLeaveTheClientsWall
     EXPECT_EQ(clientWallet(), serverWallet()) << "after the tax";
 
     tap(impose->getSpeedUpButton());
-    confirmTip();
+    tapTipBoxConfirm();
     deliver("");
     EXPECT_LT(dal::gCharacter->wallet.diamonds, 400u) << "the speed-up costs diamonds";
     EXPECT_EQ(clientWallet(), serverWallet()) << "after the speed-up";
@@ -88,7 +79,7 @@ TEST_F(WalletChainTest, TaxSpeedUpSaleGoldPurchaseAndResearchLeaveTheClientsWall
     ASSERT_NE(sell, nullptr);
     sell->getWheel()->setPublicNodePos(3);
     tap(sell->getConfirmButton());
-    if (tipBox()) confirmTip();
+    if (tipBox()) tapTipBoxConfirm();
     deliver("");
     EXPECT_EQ(dal::gCharacter->wallet.gold, 9030u) << "three pieces at 10 gold";
     EXPECT_EQ(clientWallet(), serverWallet()) << "after the sale";
