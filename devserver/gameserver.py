@@ -23,6 +23,8 @@ Commands, one JSON object per line on standard input; the server stops when it c
   {"cmd": "guide_quest", "quest": n, ...} / {"cmd": "guide_level", "level": n}
       with --guide-account: list a new quest (900) or raise the level (21) in the account's store
   {"cmd": "guide_quests_closed"}                                 with --guide-account: close the open quests
+  {"cmd": "state"}                                               print "STATE <json>": the account's wallet
+      and its cooldowns (account.py), as every reply reads them
 CHUNKS: "whole" (one write, the default), "bytes" (one write per byte) or a list of sizes.
 PACKET: {"opcode": n, "body": [[TYPE, value], ...]} with optional "magic", "length",
 "reserved", "extra" overriding the head (see wire.py). A PACKET may instead name a message:
@@ -42,6 +44,7 @@ import struct
 import sys
 import time
 
+import account
 import guide_account
 import new_character
 import replies
@@ -81,6 +84,7 @@ class GameServer:
         self.account = account
         self.players = {}  # (uid, area) -> PLAYER
         self.city = None  # replies/city.py, made at the first city request
+        self.cooldowns = None  # account.py, made from the account's start state at first use
         self.replies = replies.load()
         self.scenario = {"new-character": new_character.install, "guide-account": guide_account.install}.get(
             scenario, lambda _server: None)(self)
@@ -148,6 +152,14 @@ class GameServer:
 
     def cmd_guild_battle(self, request):
         game_replies.guild_battle_command(self, request)
+
+    def cmd_state(self, _request):
+        wallet = account.wallet_message(self)
+        del wallet["message"]
+        left = account.cooldowns(self)
+        say("STATE " + json.dumps({"wallet": wallet, "cooldowns": {
+            str(kind): {"seconds": left.left(kind), "count": entry["count"], "limit": entry["limit"]}
+            for kind, entry in left.entries.items()}}))
 
     def cmd_guide_quest(self, request):
         self.push(self.scenario.add_quest(request))

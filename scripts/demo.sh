@@ -79,10 +79,17 @@ novice_port=$(port_of "$work/novice.out")
 # confirmation; an axe with an open hole and washable attributes, HP gemstones), the first stages
 # passed, energy and gold for the sweep guide.
 # Level 35 opens every workshop tab and raises no guide at the login, its level gifts are taken
-# and today is signed: no login popup holds the popup queue.
+# and today is signed: no login popup holds the popup queue. The level also opens the capture
+# mode: two catches and three interactions left today, an open cage beside a caged player, and
+# players beaten to catch.
 guide_account='{"result": 1, "character": {"uid": 3003, "nickname": "Guide", "level": 35, "guild_id": 7, "guild_name": "Owls",
  "gold": 100000, "crystal": 1000, "diamonds": 1000, "energy": 60},
  "start": {"flags": [19, 26], "level_gift": 30, "sign": {"days": 1, "today": true},
+  "slave": {"info": {"identity": 2, "catches": 2, "interactions": 3, "resists": 5},
+   "cages": [{"index": 0, "state": 2, "uid": 2101, "nickname": "Bram", "level": 28, "servitude": 7200},
+             {"index": 1, "state": 1}, {"index": 2, "state": 0}, {"index": 3, "state": 0}],
+   "losers": [{"uid": 2102, "nickname": "Cora", "level": 30, "value": 1},
+              {"uid": 2103, "nickname": "Dirk", "level": 31, "value": 2}]},
   "stories": [{"id": 1, "grade": 3}, {"id": 2, "grade": 3}],
   "bag": [{"tplid": 1002, "grid": 20, "uid": 41, "bound": true}, {"tplid": 1001, "grid": 21, "uid": 42, "bound": true},
   {"tplid": 2001, "grid": 22, "uid": 43, "count": 5, "bound": true}, {"tplid": 100, "grid": 23, "uid": 44, "count": 20},

@@ -2,14 +2,26 @@
 "logs" [{"id", "name", "attacked", "won", "ranking"}]), arena_top (806: "top" [[uid, name], ...],
 "count" overriding the count sent), arena_fight_count (809: "left", "bought"), arena_opponents
 (811: "opponents" [[uid, ranking], ...], "count" overriding the count sent), arena_market_buy
-(831: "result"). The opponent query (810) is answered with OPPONENTS and their public records
-(300), which the client's world service waits for (the account's "arena_opponents" when its start
-state lists them); the top query (805) with TOP, the log query
-(803) with LOGS, a purchase (807) with the count after it and a drawn reward (808) with the info
-of a reward a day away."""
+(831: "result").
+The account's arena (its start's "arena": "ranking", "rewards", "seconds", "left", "bought",
+"opponents", "logs"; DEFAULTS fill what it leaves out) is pushed at login (802 and 809) and read by
+every reply: the opponent query (810) answers its opponents and their public records (300), which
+the client's world service waits for (the start's "arena_opponents", when listed, name them); the
+top query (805) TOP, the log query (803) the account's log. A challenge (801) with challenges left
+and no cooldown (type 2) running takes one challenge and starts the sample battle (won); after its
+stop come the settlement: the info (802, the beaten opponent's better ranking taken over), the
+count (809), the cooldown (110), the log (804) with the fight first and the report (2600). A
+challenge the arena refuses is answered with the count and the cooldown as they stand. A purchase
+(807) charges (bought + 1) x 4 diamonds for one challenge and answers the wallet and the count
+(the count alone when the wallet cannot pay); a drawn reward (808), once its time has come, gives
+the gold and soul of the rewards and answers the wallet and the info of a reward a day away."""
+import copy
+import struct
+
+import account
 from wire import fields
 
-from .world import PLAYER_BASE
+from . import game as game_replies
 
 PLACE = 20
 
@@ -19,6 +31,13 @@ OPPONENTS = [[2001, 4], [2002, 5], [2003, 6]]
 TOP = [[3001, "Aldo"], [3002, "Brin"], [3003, "Cato"]]
 LOGS = [{"id": 1, "name": "rival2001", "won": True, "ranking": 4},
         {"id": 2, "name": "rival2002", "attacked": True, "ranking": 0}]
+DEFAULTS = {"ranking": 20, "rewards": [1200, 30, 4500, 6], "seconds": 86400, "left": 15, "bought": 0,
+            "logs": LOGS}
+COOLDOWN = 2
+COOLDOWN_SECONDS = 600
+CHALLENGE_PRICE = 4
+REWARD_PERIOD = 86400
+ARENA_REPORT = 2
 
 
 def arena_info(m):
@@ -44,12 +63,82 @@ def arena_opponents(m):
             + [field for uid, ranking in opponents for field in (["u32", uid], ["u16", ranking])]}
 
 
+def arena_of(start):
+    """The arena of a start state, its defaults filled in at the first use."""
+    state = start.setdefault("arena", {})
+    for key, value in DEFAULTS.items():
+        state.setdefault(key, copy.deepcopy(value))
+    state.setdefault("opponents", [list(o) for o in start.get("arena_opponents", OPPONENTS)])
+    return state
+
+
+def arena(server):
+    return arena_of(account.start(server))
+
+
+def opponent_name(uid):
+    return "rival%d" % uid
+
+
+def info_message(state):
+    return {"message": "arena_info", "ranking": state["ranking"], "rewards": state["rewards"],
+            "seconds": state["seconds"]}
+
+
+def count_message(state):
+    return {"message": "arena_fight_count", "left": state["left"], "bought": state["bought"]}
+
+
 def on_opponents(server, _body):
-    # An account may list its own opponents ("arena_opponents" in its start state), none too.
-    opponents = ((server.account or {}).get("start") or {}).get("arena_opponents", OPPONENTS)
-    records = [{"message": "player_brief", "uid": uid, "nickname": "rival%d" % uid, "level": 10 + i}
+    opponents = arena(server)["opponents"]
+    records = [{"message": "player_brief", "uid": uid, "nickname": opponent_name(uid), "level": 10 + i}
                for i, (uid, _ranking) in enumerate(opponents)]
     return [{"message": "arena_opponents", "opponents": opponents}] + records
+
+
+def settle(server, state, uid, won):
+    """The fight's outcome in the account's arena; the replies that follow its stop."""
+    opponent = next((o for o in state["opponents"] if o[0] == uid), [uid, state["ranking"]])
+    taken = won and opponent[1] < state["ranking"]
+    if taken:
+        opponent[1], state["ranking"] = state["ranking"], opponent[1]
+    line = {"id": max((log["id"] for log in state["logs"]), default=0) + 1, "name": opponent_name(uid),
+            "won": won, "ranking": state["ranking"] if taken else 0}
+    state["logs"].insert(0, line)
+    return [info_message(state), count_message(state), account.cooldowns(server).set(COOLDOWN, COOLDOWN_SECONDS),
+            {"message": "arena_log", "logs": state["logs"]},
+            {"message": "arena_report", "uid": uid, "name": line["name"], "win": won, "value": line["ranking"]}]
+
+
+def on_challenge(server, body):
+    (uid,) = struct.unpack_from("<I", body)
+    state, cooldowns = arena(server), account.cooldowns(server)
+    if state["left"] == 0 or cooldowns.left(COOLDOWN) > 0:
+        return [count_message(state)] + ([cooldowns.message(COOLDOWN)] if cooldowns.has(COOLDOWN) else [])
+    state["left"] -= 1
+    packets = game_replies.start_battle(server, {"type": game_replies.GAME_ARENA_TYPE}, False)
+    server.battle["after"] = settle(server, state, uid, server.battle["winner"] == 1)
+    return packets
+
+
+def on_buy_challenge(server, _body):
+    state = arena(server)
+    if not account.pay(server, diamonds=(state["bought"] + 1) * CHALLENGE_PRICE):
+        return [count_message(state)]
+    state["bought"] += 1
+    state["left"] += 1
+    return [account.wallet_message(server), count_message(state)]
+
+
+def on_draw_reward(server, _body):
+    state = arena(server)
+    if state["seconds"] > 0:
+        return [info_message(state)]
+    gold, soul = state["rewards"][0], state["rewards"][1]
+    account.gain(server, "gold", gold)
+    account.gain(server, "soul", soul)
+    state["seconds"] = REWARD_PERIOD
+    return [account.wallet_message(server), info_message(state)]
 
 
 MESSAGES = {
@@ -62,11 +151,12 @@ MESSAGES = {
 }
 
 HANDLERS = {
+    801: on_challenge,
     810: on_opponents,
     805: lambda _server, _body: [{"message": "arena_top", "top": TOP}],
-    803: lambda _server, _body: [{"message": "arena_log", "logs": LOGS}],
-    807: lambda _server, _body: [{"message": "arena_fight_count", "left": 5, "bought": 1}],
-    808: lambda _server, _body: [{"message": "arena_info", "ranking": 20, "seconds": 86400}],
+    803: lambda server, _body: [{"message": "arena_log", "logs": arena(server)["logs"]}],
+    807: on_buy_challenge,
+    808: on_draw_reward,
 }
 
 SEEDS = [
@@ -77,3 +167,8 @@ SEEDS = [
     {"message": "arena_opponents", "opponents": [[7, 1], [8, 2], [9, 3], [10, 4], [11, 5], [12, 6]]},
     {"message": "arena_market_buy", "result": 2},
 ]
+
+
+def START_STATE(start):
+    state = arena_of(start)
+    return [info_message(state), count_message(state)]

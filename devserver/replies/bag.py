@@ -8,6 +8,8 @@ answers 22 and 51 with four more cells; a use (57) answers 50; a show (58) takes
 answers 59 and 22. A request scripted with no packets gets no answer."""
 import struct
 
+import account
+from account import wallet_message
 from items import item_fields
 
 PLACE = 8
@@ -31,26 +33,6 @@ def row_price(open_count):
 
 def account_bag(server):
     return server.account.setdefault("start", {}).setdefault("bag", [])
-
-
-def wallet(server):
-    return server.account.setdefault("character", {})
-
-
-def wallet_message(server):
-    keys = ("gold", "soul", "crystal", "diamonds", "bound_diamonds")
-    return dict({key: wallet(server).get(key, 0) for key in keys}, message="wallet")
-
-
-def spend_diamonds(server, amount):
-    """Takes the amount from diamonds, then bound diamonds; False, taking nothing, when short."""
-    purse = wallet(server)
-    diamonds, bound = purse.get("diamonds", 0), purse.get("bound_diamonds", 0)
-    if diamonds + bound < amount:
-        return False
-    from_diamonds = min(diamonds, amount)
-    purse["diamonds"], purse["bound_diamonds"] = diamonds - from_diamonds, bound - (amount - from_diamonds)
-    return True
 
 
 def item_at(server, grid):
@@ -88,7 +70,7 @@ def on_sell(server, body):
     item = item_by_uid(server, uid)
     if item is None:
         return []
-    wallet(server)["gold"] = wallet(server).get("gold", 0) + item.get("price", 0) * count
+    account.gain(server, "gold", item.get("price", 0) * count)
     return [take(server, item, count), wallet_message(server)]
 
 
@@ -113,17 +95,15 @@ def on_unlock(server, body):
     start = server.account.setdefault("start", {})
     open_count = start.get("open_count", 30)
     price = row_price(open_count) * rows
-    if not spend_diamonds(server, price):
-        return []
+    if not account.pay(server, diamonds=price):
+        return [wallet_message(server)]
     start["open_count"] = open_count + CELLS_PER_ROW * rows
     return [wallet_message(server), {"message": "bag_open_count", "count": start["open_count"]}]
 
 
 def on_show(server, _body):
-    purse = wallet(server)
-    if purse.get("gold", 0) < SHOW_PRICE:
+    if not account.pay(server, gold=SHOW_PRICE):
         return [{"message": "bag_show_result", "result": 1}]
-    purse["gold"] -= SHOW_PRICE
     return [{"message": "bag_show_result"}, wallet_message(server)]
 
 

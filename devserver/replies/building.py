@@ -3,6 +3,7 @@ levels (105). START_STATE reads "buildings" and "technologies" (lists of {"type"
 "res_flags" (gold, soul, crystal). A harvest (104) adds the start's "harvest" amount of that
 resource (300 unless named) to the character's wallet, clears its flag and answers with the
 wallet and the flags."""
+import account
 from replies import start_pushes
 from wire import counted
 
@@ -24,14 +25,11 @@ def on_gather(server, body):
     if not body or body[0] not in GATHERED:
         return []
     name, place = GATHERED[body[0]]
-    account = server.account if server.account is not None else {}
-    character = account.setdefault("character", {})
-    start = account.setdefault("start", {})
-    character[name] = character.get(name, 0) + start.get("harvest", {}).get(name, 300)
+    start = account.start(server)
+    account.gain(server, name, start.get("harvest", {}).get(name, 300))
     flags = start.setdefault("res_flags", [0, 0, 0])
     flags[place] = 0
-    wallet = {key: character.get(key, 0) for key in ("gold", "soul", "crystal", "diamonds", "bound_diamonds")}
-    return [dict(wallet, message="wallet"), {"message": "res_flags", "flags": list(flags)}]
+    return [account.wallet_message(server), {"message": "res_flags", "flags": list(flags)}]
 
 
 HANDLERS = {104: on_gather}

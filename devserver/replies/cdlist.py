@@ -1,6 +1,6 @@
 """Cooldown replies: the entries that changed (110). START_STATE reads "cooldowns" (list of
-{"kind", "seconds", "count", "limit"})."""
-from replies import start_pushes
+{"kind", "seconds", "count", "limit"}, and "end" once the account's state has used it, account.py)."""
+from account import seconds_left
 from wire import counted
 
 PLACE = 9
@@ -16,4 +16,7 @@ SEEDS = [{"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 30}, {"ki
 
 
 def START_STATE(start):
-    return start_pushes(start, [("cooldowns", "cooldowns", "cooldowns")])
+    # Entries the account has used since carry their end: they are pushed with what is left.
+    if "cooldowns" not in start:
+        return []
+    return [{"message": "cooldowns", "cooldowns": [dict(entry, seconds=seconds_left(entry)) for entry in start["cooldowns"]]}]

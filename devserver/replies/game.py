@@ -11,13 +11,14 @@ turn_begin (520), turn_end (521), cast_spell (506), auto_fight (508), game_spell
 ACTION: "target", "type" (1 "cure" "hp" "shown"; 2 "sections" [[damage, lost, shown]]; 3 "buff"
 "turns"; 4 "buff"; 5 and 6 "mana"; other types nothing more).
 The sample battle (STEPS): an interaction (610) with a monster of the map sent (replies/map.py, a
-story battle with the script "battle1.lua"), an arena challenge (801, type 6), an activity stage entry (1803, type 2), a long-war start
+story battle with the script "battle1.lua"), an arena challenge (replies/arena.py, type 6), an activity stage entry (replies/story.py, type 2), a long-war start
 (1860, type 10) or the server's "battle" command (any type, a 501 per fight) answers 501, 504, the
 creatures and the first turn; each turn end (522) answers the next turn (520, its commands, 521);
 after the last one the stop (530), followed by the settlement (613) and the pass (612) for a map
 battle, then what the battle's starter left in battle["after"]. A cast (505) answers 506 and the spell comes in the next own turn; auto fight (507) 508."""
 import struct
 
+import account
 from wire import fields
 
 from . import map as map_replies
@@ -262,9 +263,7 @@ def battle_command(server, request):
 
 HANDLERS = {
     610: on_interact,
-    801: lambda server, _body: start_battle(server, {"type": GAME_ARENA_TYPE}, False),
     1860: lambda server, _body: start_battle(server, {"type": GAME_RIVALRY}, False),
-    1803: lambda server, _body: start_battle(server, {"type": GAME_ACTIVE}, False),
     522: on_turn_end,
     505: on_cast,
     507: on_auto_fight,
@@ -293,11 +292,14 @@ SEEDS = [
 
 
 # The guild battle's fights: the "guild_battle" command scripts them, each request for the next
-# fight (1763) takes one. Without a script 1763 is answered by its result 0 alone.
+# fight (1763) takes one. Without a script the account's guild battle (its start's "guild_battle":
+# {"fights": n}) gives n won fights, the last followed by the end (1766 with the fights won, 1756
+# state 5); without either 1763 is answered by its result 0 alone.
 # FIGHT: {"result": 1} (no match: the result alone), or {"winner": 1 or 2 (2: lost, the own hero
 # falls in the boss turn and the client leaves the battle), "watch": true (the own hero is not on the field), "updates": [guild_team fields]
 # (540 commands of the first turn), "over": value (1766 during the fight), "state": n (1756 during
 # the fight), "first_name", "second_name", "first_percent", "second_percent"}.
+GUILD_STORY_OVER = 5
 GUILD_NAMES = {"first_name": "Owls", "first_percent": 4, "second_id": 8, "second_name": "Elk", "second_percent": 0}
 WATCHER_UID = 2003
 
@@ -328,14 +330,32 @@ def guild_fight(server, fight):
     return packets
 
 
+def next_guild_fight(server):
+    """The next scripted fight, else the next of the account's guild battle (its start's
+    "guild_battle": {"fights": n won fights}, the last one ending the battle); None when neither."""
+    scripted = getattr(server, "guild_fights", None)
+    if scripted:
+        return scripted.pop(0)
+    battle = account.start(server).get("guild_battle")
+    if not battle or battle.get("fights", 0) == 0:
+        return None
+    battle["fights"] -= 1
+    battle["won"] = battle.get("won", 0) + 1
+    return {"end": battle["won"]} if battle["fights"] == 0 else {}
+
+
 def on_guild_enter(server, _body):
-    fights = getattr(server, "guild_fights", None)
-    if not fights:
+    fight = next_guild_fight(server)
+    if fight is None:
         return [{"message": "guild_story_enter_result", "result": 0}]
-    fight = fights.pop(0)
     if fight.get("result", 0) != 0:
         return [{"message": "guild_story_enter_result", "result": fight["result"]}]
-    return [{"message": "guild_story_enter_result", "result": 0}] + guild_fight(server, fight)
+    packets = [{"message": "guild_story_enter_result", "result": 0}] + guild_fight(server, fight)
+    if "end" in fight:
+        # The battle's end: the fights won, and the guild story closed.
+        server.battle["after"] = [{"message": "guild_story_game_over", "value": fight["end"]},
+                                  {"message": "guild_story_state", "state": GUILD_STORY_OVER}]
+    return packets
 
 
 HANDLERS[1763] = on_guild_enter

@@ -20,6 +20,8 @@ import os
 import struct
 import xml.etree.ElementTree as ElementTree
 
+import account
+
 from . import bag
 from .range import rows_xml
 
@@ -371,18 +373,17 @@ def with_own_guild(plain, handle):
 
 def on_own_donate(server, body, guild):
     currency, amount = struct.unpack_from("<BI", body)
-    purse, member = bag.wallet(server), own_member(server, guild)
-    if currency == GOLD and purse.get("gold", 0) >= amount:
-        purse["gold"] -= amount
+    member = own_member(server, guild)
+    if currency == GOLD and account.pay(server, gold=amount):
         contribution, funds = amount // 1000, amount
-    elif currency == DIAMONDS and bag.spend_diamonds(server, amount):
+    elif currency == DIAMONDS and account.pay(server, diamonds=amount):
         contribution, funds = amount * 2, amount * 1000
     else:
         return [{"message": "guild_donate_result", "result": 1}]
     for key in ("contribution", "today", "total"):
         member[key] = member.get(key, 0) + contribution
     guild["info"]["funds"] = guild["info"].get("funds", 0) + funds
-    return [bag.wallet_message(server), members_message(guild), info_message(guild),
+    return [account.wallet_message(server), members_message(guild), info_message(guild),
             {"message": "guild_donate_result", "result": 0}]
 
 

@@ -11,6 +11,7 @@ update (50), the wallet (22) when diamonds went, and 2903 with state n and the p
 short: 2903 with result 1, nothing taken."""
 import struct
 
+import account
 from replies import bag
 
 PLACE = 34
@@ -82,10 +83,10 @@ def on_break(server, body):
         return [{"message": "egg_prize_result", "state": eggs, "prizes": draw(server, eggs)}]
     held = sum(i.get("count", 1) for i in bag.account_bag(server) if i["tplid"] == HAMMER)
     price = max(0, eggs - held) * HAMMER_PRICE
-    if not bag.spend_diamonds(server, price):
+    if not account.pay(server, diamonds=price):
         return [{"message": "egg_prize_result", "result": 1}]
     answers = [take_hammers(server, min(eggs, held))] if held else []
-    answers += [bag.wallet_message(server)] if price else []
+    answers += [account.wallet_message(server)] if price else []
     return answers + [{"message": "egg_prize_result", "state": eggs, "prizes": draw(server, eggs)}]
 
 

@@ -14,6 +14,8 @@ import struct
 
 from wire import fields
 
+from . import maze as maze_replies
+
 PLACE = 13
 
 MONSTERS = set()
@@ -101,7 +103,11 @@ def fight_winner(server, unit):
 
 
 def battle_end(server, winner, end):
-    """After a map battle: the sample map removes a beaten monster and ends once none is left."""
+    """After a map battle: a maze step won goes on to the next step; the sample map removes a
+    beaten monster and ends once none is left."""
+    stepped = maze_replies.floor_won(server) if winner == 1 else None
+    if stepped is not None:
+        return stepped
     sample = getattr(server, "sample_map", None)
     if sample is None:
         return end

@@ -3,12 +3,17 @@ buy limit, price]) and a purchase result (1401: "result", 0 bought). A fetch (13
 SAMPLE_TABS under SAMPLE_STAMP whatever stamp it carries; a purchase (1400) of goods of SAMPLE_TABS
 within their limits charges the account's diamonds, then bound diamonds, and answers the bag (50),
 the wallet (22) and 1401 result 0; goods not offered get result 2, a count over the limit 1, a full
-bag 3, and a purchase the wallet cannot pay no answer; the gold and soul
-purchases (1402, 1403) with the wallet (22) of SAMPLE_WALLET and, while the start state's cooldown
-10 (gold) or 11 (soul) has purchases left, that cooldown (110) with one purchase fewer left."""
+bag 3, and a purchase the wallet cannot pay the wallet (22) and result CANNOT_PAY. A gold or soul
+purchase (1402, 1403), while the account's cooldown 10 (gold) or 11 (soul) has purchases left,
+charges 50 diamonds plus 10 a purchase made today (at most 200), gives the yield of the council's or
+the barrack's level and answers the wallet and that cooldown (110) with one purchase fewer left;
+one the wallet cannot pay the wallet alone."""
 import struct
 
-from .bag import fits, give, spend_diamonds, wallet_message
+import account
+from account import wallet_message
+
+from .bag import fits, give
 
 PLACE = 10
 
@@ -17,7 +22,12 @@ SAMPLE_STAMP = 3
 SAMPLE_TABS = [[[2001, 4, 10, 20], [2101, 1, 0, 5]], [[2301, 6, 3, 8], [9999, 4, 1, 1]],
                [[2304, 0, 0, 30], [2305, 2, 0, 30]], [[103, 4, 0, 50], [2002, 0, 5, 40]],
                [[104, 0, 0, 60], [2003, 4, 2, 90]]]
-SAMPLE_WALLET = {"gold": 5000, "soul": 300, "diamonds": 80}
+# A purchase the wallet cannot pay: the market knows no such result, so the refusal takes the
+# first value past the known ones and comes after the wallet that shows why.
+CANNOT_PAY = 4
+# Gold (cooldown 10) and soul (11) bought for diamonds: the yield grows with a building's level.
+RESOURCE_PURCHASES = {10: ("gold", 0, lambda level: level * 3200 + 11600), 11: ("soul", 1, lambda level: level * 1500)}
+RESOURCE_PRICE, RESOURCE_PRICE_STEP, RESOURCE_PRICE_TOP = 50, 10, 200
 
 
 def goods(m):
@@ -30,21 +40,26 @@ def goods(m):
     return {"opcode": 1301, "body": body}
 
 
-def purchases(server):
-    if getattr(server, "market_purchases", None) is None:
-        start = (server.account or {}).get("start", {})
-        server.market_purchases = {c["kind"]: dict(c) for c in start.get("cooldowns", []) if c["kind"] in (10, 11)}
-    return server.market_purchases
+def building_level(server, building):
+    city = getattr(server, "city", None)
+    if city is not None:
+        return city.buildings.get(building, 0)
+    return next((b["level"] for b in account.start(server).get("buildings", []) if b["type"] == building), 0)
 
 
 def resource_purchase(kind):
+    currency, building, gained = RESOURCE_PURCHASES[kind]
+
     def handle(server, _body):
-        replies = [dict(SAMPLE_WALLET, message="wallet")]
-        entry = purchases(server).get(kind)
-        if entry and entry.get("count", 0) > 0:
-            entry["count"] -= 1
-            replies.append({"message": "cooldowns", "cooldowns": [entry]})
-        return replies
+        entry = account.cooldowns(server).get(kind)
+        if not entry or entry["count"] == 0:
+            return []
+        price = min(RESOURCE_PRICE + RESOURCE_PRICE_STEP * max(entry["limit"] - entry["count"], 0), RESOURCE_PRICE_TOP)
+        if not account.pay(server, diamonds=price):
+            return [wallet_message(server)]
+        account.gain(server, currency, gained(building_level(server, building)))
+        entry["count"] -= 1
+        return [wallet_message(server), account.cooldowns(server).message(kind)]
     return handle
 
 
@@ -62,8 +77,8 @@ def on_buy(server, body):
         return [buy_result(1)]
     if not fits(server, [tplid for tplid, _n in lines]):
         return [buy_result(3)]
-    if not spend_diamonds(server, sum(offered[tplid][1] * n for tplid, n in lines)):
-        return []
+    if not account.pay(server, diamonds=sum(offered[tplid][1] * n for tplid, n in lines)):
+        return [wallet_message(server), buy_result(CANNOT_PAY)]
     return [give(server, tplid, n) for tplid, n in lines] + [wallet_message(server), buy_result(0)]
 
 

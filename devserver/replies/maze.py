@@ -1,5 +1,8 @@
 """Maze replies: both mazes' info (1600), progress (1602; floor 0xFFFF when the run ended),
 a sweep result (1621, floors with gaps), a ranking list (1636) and a shop purchase result (1641)."""
+import copy
+
+import account
 from drops import drops, sweep_runs
 from wire import counted, fields
 
@@ -39,17 +42,104 @@ MESSAGES = {
     "maze_buy_result": lambda m: {"opcode": 1641, "body": [["u8", m.get("result", 0)]]},
 }
 
-# The maze window's requests: a start (1601) or a resume (1604) puts the run at the account's
-# start field "maze_floor" (default 0) and a reset (1603) ends it, each answered with that kind's
-# progress (1602).
-def on_run(floor_of):
-    def answer(server, body):
-        return [{"message": "maze_progress", "type": body[0], "floor": floor_of(server)}]
-    return answer
+# The account's mazes: the start's "mazes" (both records, default MAZES: no ranking, no best step,
+# one run left, "value8"), pushed as 1600 at login, and its runs ("maze_runs", by kind: "floor",
+# "experience", "drops"). A start (1601, refused while no run is left) begins at the start's
+# "maze_floor" (step 1 unless named), a resume (1604) goes on where the run stands; both answer the
+# progress (1602) and the run's map (600, type 5, forest ground) with the own player and the step's
+# monster. A won step fight answers the next step's map (606 and its units), the progress one step
+# higher with the step's experience and drop, the record with its best step and the settlement
+# (613). A reset (1603) takes a run and ends the one going: the record, the progress at step
+# 0xFFFF and the map's exit (621).
+MAZES = [{"value": 0xFFFF, "best": 0, "value8": 1}, {"value": 0xFFFF, "best": 0, "value8": 1}]
+OUTSIDE = 0xFFFF
+MAP_ID, MAZE_MAP = 1, 5
+PLAYER_UNIT, MONSTER_UNIT, MONSTER_TPL = 41, 900, 3
+STEP_EXPERIENCE = 25
+STEP_DROP = 2001
+
+
+def mazes(start):
+    return start.setdefault("mazes", copy.deepcopy(MAZES))
+
+
+def runs(server):
+    return account.start(server).setdefault("maze_runs", {})
+
+
+def record(server, kind):
+    return mazes(account.start(server))[0 if kind == 1 else 1]
+
+
+def progress_message(kind, run):
+    return {"message": "maze_progress", "type": kind, "floor": run["floor"], "experience": run["experience"],
+            "drops": [{"tplid": tplid, "count": count} for tplid, count in run["drops"]]}
+
+
+def step_map(server, message, run):
+    uid = account.character(server).get("uid", 1001)
+    units = [{"id": PLAYER_UNIT, "type": 10, "uid": uid, "x": 200.0, "y": 200.0},
+             {"id": MONSTER_UNIT + run["floor"], "type": 3, "tplid": MONSTER_TPL, "x": 450.0, "y": 250.0}]
+    return [{"message": message, "map_id": MAP_ID, "type": MAZE_MAP, "value16": run["floor"], "x": 200.0,
+             "y": 200.0}] + [dict(unit, message="map_unit") for unit in units]
+
+
+def on_start(server, body):
+    kind = body[0]
+    if record(server, kind)["value8"] == 0:
+        return [{"message": "maze_info", "mazes": mazes(account.start(server))}]
+    run = runs(server)[str(kind)] = {"floor": max(start_floor(server), 1), "experience": 0, "drops": []}
+    server.maze_run = kind
+    return [{"message": "maze_info", "mazes": mazes(account.start(server))}, progress_message(kind, run)] + \
+        step_map(server, "map_enter", run)
+
+
+def on_resume(server, body):
+    kind = body[0]
+    run = runs(server).get(str(kind))
+    if run is None:
+        return [{"message": "maze_progress", "type": kind, "floor": OUTSIDE}]
+    server.maze_run = kind
+    return [progress_message(kind, run)] + step_map(server, "map_enter", run)
+
+
+def on_reset(server, body):
+    kind = body[0]
+    maze = record(server, kind)
+    if maze["value8"] == 0:
+        return [{"message": "maze_info", "mazes": mazes(account.start(server))}]
+    maze["value8"] -= 1
+    ended = runs(server).pop(str(kind), None)
+    if getattr(server, "maze_run", None) == kind:
+        server.maze_run = None
+    return [{"message": "maze_info", "mazes": mazes(account.start(server))},
+            {"message": "maze_progress", "type": kind, "floor": OUTSIDE}] + ([{"message": "map_exit"}] if ended else [])
+
+
+def floor_won(server):
+    """After a won step fight of the running maze: the settlement and the next step; None outside a run."""
+    kind = getattr(server, "maze_run", None)
+    run = runs(server).get(str(kind)) if kind else None
+    if run is None:
+        return None
+    maze = record(server, kind)
+    maze["best"] = max(maze["best"], run["floor"])
+    run["floor"] += 1
+    run["experience"] += STEP_EXPERIENCE
+    step = {"message": "maze_progress", "type": kind, "floor": run["floor"], "experience": run["experience"],
+            "drops": [{"tplid": STEP_DROP, "count": 1}]}
+    held = next((d for d in run["drops"] if d[0] == STEP_DROP), None)
+    if held:
+        held[1] += 1
+    else:
+        run["drops"].append([STEP_DROP, 1])
+    # The reload clears the map and what it held: the settlement comes after the next step's map.
+    return step_map(server, "map_reload", run) + [step, {"message": "maze_info", "mazes": mazes(account.start(server))},
+                                                  {"message": "map_settlement", "experience": STEP_EXPERIENCE}]
 
 
 def start_floor(server):
-    return (server.account or {}).get("start", {}).get("maze_floor", 0)
+    return account.start(server).get("maze_floor", 0)
 
 
 # The sweep requests: a sweep (1620: u8 kind, u16 target step, u8 key flag) runs 30 s a step from
@@ -102,7 +192,7 @@ def on_buy(server, _body):
     return [{"message": "maze_buy_result", "result": (server.account or {}).get("start", {}).get("maze_buy_result", 0)}]
 
 
-HANDLERS = {1601: on_run(start_floor), 1604: on_run(start_floor), 1603: on_run(lambda _server: 0xFFFF),
+HANDLERS = {1601: on_start, 1604: on_resume, 1603: on_reset,
             1620: on_sweep, 1622: on_sweep_cancel, 1623: on_sweep_finish, 1635: on_ranking,
             1640: on_buy}
 
@@ -116,3 +206,7 @@ SEEDS = [
     {"message": "maze_rank", "stamp": 4, "type": 2, "ranks": [{"place": 1, "value": 0x12345, "name": "ann", "floor": 9}]},
     {"message": "maze_buy_result", "result": 2},
 ]
+
+
+def START_STATE(start):
+    return [{"message": "maze_info", "mazes": mazes(start)}]

@@ -15,7 +15,10 @@ import os
 import struct
 import xml.etree.ElementTree as ElementTree
 
-from .bag import fits, give, spend_diamonds, wallet, wallet_message
+import account
+from account import wallet_message
+
+from .bag import fits, give
 
 PLACE = 35
 
@@ -73,7 +76,7 @@ def result_of(server, item_id, diamonds, points):
         return 1
     if points > state["points"]:
         return 3
-    if not spend_diamonds(server, diamonds):
+    if not account.pay(server, diamonds=diamonds):
         return 2
     state["points"] -= points
     return 0
@@ -95,7 +98,7 @@ def on_buy(server, body):
     answer["left"] = state["left"]
     replies = [give(server, item_id, 1), wallet_message(server), answer]
     if lucky:
-        character = wallet(server)
+        character = account.character(server)
         replies.append({"message": "mystery_lucky", "players": [[character.get("uid", 1001),
                                                                   character.get("nickname", "hero"), diamonds, item_id]]})
     return replies
@@ -103,7 +106,7 @@ def on_buy(server, body):
 
 def on_refresh(server, _body):
     state = shop(server)
-    if not spend_diamonds(server, REFRESH_PRICE):
+    if not account.pay(server, diamonds=REFRESH_PRICE):
         return [{"message": "mystery_refresh_result", "result": 1, "value": REFRESH_PRICE, "points": state["points"]}]
     state["items"] = [[tplid, 1] for tplid, _on_sale in state["items"][1:] + state["items"][:1]]
     return [{"message": "mystery_refresh_result", "value": REFRESH_PRICE, "points": state["points"]},

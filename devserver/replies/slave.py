@@ -16,16 +16,23 @@
   One result byte ("result", default 0): slave_rescue (2205), slave_release (2209), slave_resist
       (2211), slave_ransom (2212), slave_cage (2214), slave_buy_catch (2226), slave_seize
       (2229), slave_buy_resist (2231).
-Each request n is answered by its reply n+1 with the defaults; the ransom (2212) by 2212. Any
-answer can be scripted with the "on" command (a named message with its "result").
+The other requests n are answered by their reply n+1 with the defaults; the ransom (2212) by 2212.
+Any answer can be scripted with the "on" command (a named message with its "result").
 The account's capture state: START_STATE reads "slave" {"info": slave_info fields, "cages": [...],
 "records": [...], "losers": [...], "enemies": [...], "rescues": [...]} and pushes the info, the
 cages and the records; the lists answer their requests (2202, 2219, 2221) and a cage update (2232)
-is answered by the account's cages. A successful catch (2216 result 0) or seize (2229 result 0)
-starts the sample battle; after its stop the first empty cage holds the caught player (from the
-loser or enemy list) and a capture record (event 1, value 1) follows."""
+is answered by the account's cages. A catch (2215) takes one of the info's "catches" (refused with result 1
+when none is left) and, like a seize (2229), starts the sample battle; after its stop the first
+empty cage holds the caught player (from the loser or enemy list), a capture record (event 1, value
+1) and the info (a master now, one catch fewer) follow. An interaction (2206) with a caged player
+takes one of the info's "interactions" and gives the kind's currency, the caged player's level
+times INTERACTIONS, answering the wallet, 2207 and the info; a release (2208) empties the cage and
+answers 2209, the cages, the info and a release record; opening a locked cage (2213) charges its
+CAGE_PRICES diamonds and answers the wallet, 2214 and the cages (the wallet and a refusal when it
+cannot pay)."""
 import struct
 
+import account
 from wire import fields
 
 from . import game as game_replies
@@ -42,10 +49,20 @@ CAGE_TAIL = [("servitude", "u32", 0), ("cooldown", "u32", 0), ("value16", "u16",
 RECORD = [("event", "u8", 0), ("uid1", "u32", 0), ("name1", "str", ""), ("role", "u8", 0), ("uid2", "u32", 0),
           ("name2", "str", ""), ("uid3", "u32", 0), ("name3", "str", ""), ("interaction", "u8", 0),
           ("value", "u32", 0), ("time", "u64", 0)]
-OCCUPIED = 2
+LOCKED, EMPTY, OCCUPIED = 0, 1, 2
+FREE, MASTER = 1, 2
 CAPTIVE = 3
 CONTESTED = 4
 SLAVE_BATTLE = 8
+
+# Interactions by kind: the currency (1 gold, 2 soul, 4 crystal) and its amount per level of the
+# caged player; the VIP ones give twice as much.
+INTERACTIONS = {1: (1, 1000), 2: (1, 2000), 3: (4, 43), 4: (4, 86), 5: (2, 400), 6: (2, 800)}
+CURRENCIES = {1: "gold", 2: "soul", 4: "crystal"}
+CAGE_PRICES = {1: 85, 2: 175, 3: 1650}
+RELEASE_EVENT = 3
+# Refusals: not the account's slave or cage, nothing left today, a cage the wallet cannot pay.
+NOT_YOURS, NO_CATCH_LEFT, NO_INTERACTION_LEFT, CAGE_CANNOT_PAY = 1, 1, 3, 2
 
 RESULTS = {"slave_rescue": 2205, "slave_release": 2209, "slave_resist": 2211, "slave_ransom": 2212,
            "slave_cage": 2214, "slave_buy_catch": 2226, "slave_seize": 2229, "slave_buy_resist": 2231}
@@ -173,9 +190,81 @@ def capture_battle(server, uid):
     return packets
 
 
+def own_info(server):
+    return account_slave(server).setdefault("info", {})
+
+
+def info_message(server):
+    return dict(own_info(server), message="slave_info")
+
+
 def on_catch(server, body):
     (uid,) = struct.unpack_from("<I", body)
-    return [{"message": "slave_catch", "uid": uid}] + capture_battle(server, uid)
+    info = own_info(server)
+    if info.get("catches", 0) == 0:
+        return [{"message": "slave_catch", "uid": uid, "result": NO_CATCH_LEFT}]
+    info["catches"] -= 1
+    info["identity"] = MASTER
+    packets = [{"message": "slave_catch", "uid": uid}] + capture_battle(server, uid)
+    server.battle["after"].append(info_message(server))
+    return packets
+
+
+def occupied_cage(server, uid):
+    return next((cage for cage in account_slave(server).get("cages", [])
+                 if cage.get("state") == OCCUPIED and cage.get("uid") == uid), None)
+
+
+def on_interact(server, body):
+    uid, kind = struct.unpack_from("<IB", body)
+    cage, info = occupied_cage(server, uid), own_info(server)
+    if cage is None or kind not in INTERACTIONS:
+        return [{"message": "slave_interactive", "result": NOT_YOURS}]
+    if info.get("interactions", 0) == 0:
+        return [{"message": "slave_interactive", "result": NO_INTERACTION_LEFT}]
+    currency, per_level = INTERACTIONS[kind]
+    amount = cage.get("level", 1) * per_level
+    account.gain(server, CURRENCIES[currency], amount)
+    info["interactions"] -= 1
+    return [account.wallet_message(server), {"message": "slave_interactive", "currency": currency, "amount": amount},
+            info_message(server)]
+
+
+def own_record(server, event, player):
+    record = {"event": event, "uid1": game_replies.own_uid(server), "name1": "", "uid2": player.get("uid", 0),
+              "name2": player.get("nickname", ""), "value": 1, "time": 1 << 31}
+    account_slave(server).setdefault("records", []).insert(0, record)
+    return {"message": "slave_records", "records": [record]}
+
+
+def on_release(server, body):
+    (uid,) = struct.unpack_from("<I", body)
+    cage = occupied_cage(server, uid)
+    if cage is None:
+        return [{"message": "slave_release", "result": NOT_YOURS}]
+    released = dict(cage)
+    cage.clear()
+    cage.update(index=released.get("index", 0), state=EMPTY)
+    if occupied_cage_count(server) == 0:
+        own_info(server)["identity"] = FREE
+    return [{"message": "slave_release"}, {"message": "slave_cages", "cages": account_slave(server)["cages"]},
+            info_message(server), own_record(server, RELEASE_EVENT, released)]
+
+
+def occupied_cage_count(server):
+    return sum(1 for cage in account_slave(server).get("cages", []) if cage.get("state") == OCCUPIED)
+
+
+def on_open_cage(server, body):
+    (index,) = struct.unpack_from("<B", body)
+    cages = account_slave(server).setdefault("cages", [])
+    cage = next((c for c in cages if c.get("index") == index and c.get("state", LOCKED) == LOCKED), None)
+    if cage is None or index not in CAGE_PRICES:
+        return [{"message": "slave_cage", "result": NOT_YOURS}]
+    if not account.pay(server, diamonds=CAGE_PRICES[index]):
+        return [account.wallet_message(server), {"message": "slave_cage", "result": CAGE_CANNOT_PAY}]
+    cage["state"] = EMPTY
+    return [account.wallet_message(server), {"message": "slave_cage"}, {"message": "slave_cages", "cages": cages}]
 
 
 def on_seize(server, body):
@@ -184,8 +273,8 @@ def on_seize(server, body):
 
 
 HANDLERS = {2202: listed("slave_rescue_list", "rescues", "rescues", "rescue_stamp"), 2204: answer("slave_rescue"),
-            2206: answer("slave_interactive"), 2208: answer("slave_release"), 2210: answer("slave_resist"),
-            2212: answer("slave_ransom"), 2213: answer("slave_cage"), 2215: on_catch,
+            2206: on_interact, 2208: on_release, 2210: answer("slave_resist"),
+            2212: answer("slave_ransom"), 2213: on_open_cage, 2215: on_catch,
             2217: answer("slave_collect_exp"), 2219: listed("slave_loser_list", "losers", "players", "loser_stamp"),
             2221: listed("slave_enemy_list", "enemies", "players", "enemy_stamp"), 2225: answer("slave_buy_catch"), 2228: on_seize,
             2230: answer("slave_buy_resist"), 2232: on_cage_update}

@@ -3,9 +3,15 @@
 (1802). The stage list request (1800) is answered with a 1801 from the account's start fields
 "active_server_time" (seconds, fixed by the test) and "active_records" (list of {"id", "mode",
 "used"})."""
+import os
+import xml.etree.ElementTree as ElementTree
+
+import account
 from drops import sweep_runs
 from replies import start_pushes
 from wire import counted
+
+from . import game as game_replies
 
 PLACE = 11
 
@@ -39,6 +45,35 @@ def on_active_fetch(server, _body):
     start = (server.account or {}).get("start", {})
     return [{"message": "active_list", "server_time": start.get("active_server_time", 0),
              "records": start.get("active_records", [])}]
+
+
+# An activity stage's entry (1803: u16 stage) takes the stage's energy (actives.xml "cost") and one
+# of its runs (the start's "active_records" entry of the stage, made when missing), then starts the
+# sample battle (type 2); after its stop the stage's record (1802) and the energy (24) follow.
+ACTIVES = os.path.join(os.path.dirname(__file__), "..", "..", "data", "app", "tpl", "actives.xml")
+FULL_ENERGY = 100
+
+
+def active_rows():
+    root = ElementTree.parse(ACTIVES).getroot()
+    return {int(row.get("active_id")): (int(row.get("mode")), int(row.get("cost"))) for row in root.iter("active")}
+
+
+def on_active_enter(server, body):
+    stage = int.from_bytes(body[:2], "little")
+    mode, cost = active_rows().get(stage, (1, 0))
+    character = account.character(server)
+    character["energy"] = max(character.get("energy", FULL_ENERGY) - cost, 0)
+    records = account.start(server).setdefault("active_records", [])
+    record = next((r for r in records if r.get("id") == stage), None)
+    if record is None:
+        record = {"id": stage, "mode": mode, "used": 0}
+        records.append(record)
+    record["used"] = record.get("used", 0) + 1
+    packets = game_replies.start_battle(server, {"type": game_replies.GAME_ACTIVE}, False)
+    server.battle["after"] = [dict(record, message="active_record"),
+                              {"message": "energy", "energy": character["energy"]}]
+    return packets
 
 
 # The campaign window's requests: a hell-run purchase (705) adds one to the bought runs of that
@@ -85,7 +120,7 @@ def START_STATE(start):
     return start_pushes(start, [("stories", "story_progress", "stories")])
 
 
-HANDLERS = {1800: on_active_fetch, 705: on_buy_hell, 710: on_sweep_start, 712: on_sweep_cancel,
+HANDLERS = {1800: on_active_fetch, 1803: on_active_enter, 705: on_buy_hell, 710: on_sweep_start, 712: on_sweep_cancel,
             713: on_sweep_finish}
 
 SEEDS = [

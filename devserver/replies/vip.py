@@ -19,7 +19,10 @@ import struct
 import time
 import xml.etree.ElementTree as ElementTree
 
-from .bag import bag_stack, fits, give, take, wallet, wallet_message
+import account
+from account import wallet_message
+
+from .bag import bag_stack, fits, give, take
 
 PLACE = 2
 
@@ -71,9 +74,9 @@ def lottery_message(server, drawn):
 
 def on_open(server, body):
     (card,) = struct.unpack_from("<B", body)
-    price, purse = CARD_PRICES.get(card), wallet(server)
+    price, purse = CARD_PRICES.get(card), account.character(server)
     if price is None or purse.get("diamonds", 0) < price:
-        return []
+        return [wallet_message(server)]
     purse["diamonds"] -= price
     purse["vip_experience"] = purse.get("vip_experience", 0) + price
     purse["vip_level"] = max([lv for lv, need, _ in levels() if need <= purse["vip_experience"]], default=0)
@@ -84,7 +87,7 @@ def on_open(server, body):
 
 
 def on_weekly(server, _body):
-    vip, character = state(server), wallet(server)
+    vip, character = state(server), account.character(server)
     profession = character.get("profession", 1)
     drops = next((d for lv, _, d in levels() if lv == character.get("vip_level", 0)), [])
     drops = [(tplid, count) for tplid, count, mask in drops if mask & profession]

@@ -13,7 +13,10 @@ import os
 import struct
 import xml.etree.ElementTree as ElementTree
 
-from .bag import account_bag, item_by_uid, take, wallet, wallet_message
+import account
+from account import pay, wallet_message
+
+from .bag import account_bag, item_by_uid, take
 
 PLACE = 18
 
@@ -74,18 +77,6 @@ def strength_cost(tpl, level):
 
 def fails(server, opcode):
     return opcode in server.account.setdefault("start", {}).get("workshop_fail", [])
-
-
-def pay(server, gold=0, diamonds=0):
-    """Takes the gold and diamonds (diamonds first, then bound ones); False when short."""
-    purse = wallet(server)
-    have, bound = purse.get("diamonds", 0), purse.get("bound_diamonds", 0)
-    if purse.get("gold", 0) < gold or have + bound < diamonds:
-        return False
-    from_diamonds = min(have, diamonds)
-    purse["gold"] = purse.get("gold", 0) - gold
-    purse["diamonds"], purse["bound_diamonds"] = have - from_diamonds, bound - (diamonds - from_diamonds)
-    return True
 
 
 def answer(name, updates, server, paid=True):
@@ -231,7 +222,7 @@ def on_make(server, body):
     bag = account_bag(server)
     owned = {tplid: sum(i.get("count", 1) for i in bag if i["tplid"] == tplid and i.get("grid", 20) < 200)
              for tplid, _ in materials}
-    if any(owned[tplid] < need * count for tplid, need in materials) or wallet(server).get("gold", 0) < cost * count:
+    if any(owned[tplid] < need * count for tplid, need in materials) or not account.can_pay(server, {"gold": cost * count}):
         return failed("workshop_make")
     updates = []
     for tplid, need in materials:

@@ -131,8 +131,21 @@ TEST_F(MarketTest, AnAnswerWithoutAPurchaseIsLogged) {
     EXPECT_EQ(results.callbacks, Codes{dal::Market::RC_BUY_OK}) << "the stray answer is not kept for later";
 }
 
-TEST_F(MarketTest, GoldAndSoulPurchasesAreAnsweredWithTheWallet) {
+// The account's council 2 and barrack 1, five purchases a day of each, three of gold and all of
+// soul left: the first gold purchase costs 50 + 2 x 10 diamonds, the first soul one 50.
+class ResourcePurchaseTest : public MarketTest {
+protected:
+    std::string startState() const override {
+        return R"({"buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 1}],
+                   "cooldowns": [{"kind": 10, "count": 3, "limit": 5}, {"kind": 11, "count": 5, "limit": 5}]})";
+    }
+};
+
+TEST_F(ResourcePurchaseTest, GoldAndSoulPurchasesAreAnsweredWithTheWallet) {
     market->buyGold();
-    ASSERT_TRUE(server.runUntil([] { return dal::gCharacter->wallet.gold == 5000; }));
-    EXPECT_EQ(dal::gCharacter->wallet.soul, 300u);
+    ASSERT_TRUE(server.runUntil([] { return dal::gCharacter->wallet.gold == 2 * 3200 + 11600; }));
+    EXPECT_EQ(dal::gCharacter->wallet.diamonds, 1000u - 70);
+    market->buySoul();
+    ASSERT_TRUE(server.runUntil([] { return dal::gCharacter->wallet.soul == 1500; }));
+    EXPECT_EQ(dal::gCharacter->wallet.diamonds, 1000u - 70 - 50);
 }

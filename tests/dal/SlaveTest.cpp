@@ -118,8 +118,9 @@ TEST_F(SlaveTest, EveryRequestMatchesItsBytesAndGetsItsDefaultAnswer) {
         {"slaveBuyResistTime", [&] { slave->slaveBuyResistTime(); }, 2230, ""},
         {"slaveGetCageUpdate", [&] { slave->slaveGetCageUpdate(12); }, 2232, "0C000000"},
     });
-    EXPECT_EQ(raised.names, (Names{"rescues", "rescue:0", "interactive:0:0:0", "release:0", "resist:0", "ransom:0",
-                                   "cage:0", "catch", "exp:0:0", "losers", "enemies", "buyCatch:0", "seize:0",
+    // No capture state: the interaction, the release and the cage are refused (1), the catch too.
+    EXPECT_EQ(raised.names, (Names{"rescues", "rescue:0", "interactive:1:0:0", "release:1", "resist:0", "ransom:0",
+                                   "cage:1", "catch", "exp:0:0", "losers", "enemies", "buyCatch:0", "seize:0",
                                    "buyResist:0", "cages"}));
 }
 

@@ -40,6 +40,7 @@
 #include "shared/Event.h"
 #include "shared/Retainer.h"
 #include "shared/function.h"
+#include "support/BattleStop.h"
 #include "support/FirstSession.h"
 #include "support/ServiceFixture.h"
 #include "support/ServiceGlobals.h"
@@ -196,25 +197,13 @@ protected:
 
 }  // namespace
 
-// The stop the battle scene played.
-struct Stop {
-    void onStop(entities::TeamType, bool won, const std::vector<entities::DropItem>&) {
-        stopped = true;
-        win = won;
-    }
-    bool stopped = false;
-    bool win = false;
-    shared::AutoObserver observer;
-};
-
 TEST_F(FirstSessionTest, EveryServiceGetsItsStartStateABattleEndsAndTheSessionIsBuiltAgain) {
     EXPECT_EQ(tally->counts, StartEvents);
     expectStartState();
     EXPECT_EQ(atReady.levelGift, 10) << "the level gift comes before the login-ready notice";
     EXPECT_EQ(atReady.signedDays, 2) << "the week comes before the login-ready notice";
 
-    Stop stop;
-    dal::gGame->gameStopEvent.attach(shared::bind_observer(&Stop::onStop, &stop, stop.observer));
+    support::BattleStop stop;
     engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     dal::gMap->interact(21);
     ASSERT_TRUE(server.runUntil([&] { return stop.stopped && dal::gMap->mapInfo->passed; }, 20))

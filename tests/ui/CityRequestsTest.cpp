@@ -18,6 +18,11 @@ using entities::CDListType;
 
 class CityRequestsTest : public support::CityWindowFixture {
 protected:
+    // The server's account can pay what the client believes it can: a refused cost would answer
+    // the server's own wallet, and the client would then refuse the next press itself.
+    std::string character() const override {
+        return R"({"level": 30, "gold": 100000, "crystal": 100000, "diamonds": 1000})";
+    }
     void SetUp() override {
         support::CityWindowFixture::SetUp();
         buildings(R"({"type": 0, "level": 2}, {"type": 1, "level": 2}, {"type": 2, "level": 3})");

@@ -110,6 +110,7 @@ TEST_F(InteractiveWindowTest, ClicksSendInteractionsOrAreRefused) {
     sentOpcodes();
     click(panel->getInteractionButton(2));
     EXPECT_EQ(sentBodies(), std::vector<std::string>{"0900000003"});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"You gained 1204 crystal."}) << "Bob's level 28 times 43";
     click(panel->getInteractionButton(1));
     EXPECT_EQ(toasts(), std::vector<std::string>{"VIP interactions need a higher VIP level."});
     EXPECT_TRUE(sentOpcodes().empty());
