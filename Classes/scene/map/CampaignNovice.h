@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "scene/NoviceCheckGate.h"
 #include "shared/AutoObserver.h"
+#include "shared/LiveHandle.h"
 
 namespace scene::main {
 class MainMenuLayer;
@@ -42,8 +43,11 @@ private:
     void showWeapon();
     void noviceEquip(float dt);
     void playFusu(engine::Node* node);
+    // Null, logged, once the stage is gone.
+    Stage* liveStage(const char* what) const;
 
-    Stage* stage_ = nullptr;
+    // A reload deletes the stage the guide was made for.
+    shared::LiveHandle<Stage> stage_;
     main::MainMenuLayer* menu_ = nullptr;
     shared::AutoObserver observer_;
     NoviceCheckGate gate_;

@@ -144,23 +144,28 @@ void DramaLayer::resume() {
 }
 
 void DramaLayer::play() {
-    if (!ready) {
-        engine::log("drama layer: cannot play drama %u without its bars", static_cast<unsigned>(dramaId));
-        return;
-    }
     ++playCount;
     lineCallback = {};
-    reset();
-    if (!getParent()) {
-        if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
-            running->addChild(this, kZOrder);
+    unschedule(&DramaLayer::startDialog);
+    unschedule(&DramaLayer::desdroy);
+    if (!ready) {
+        // Nothing to show: it ends as a drama the table lacks, so whoever waits for -1 gets it.
+        engine::log("drama layer: cannot play drama %u without its bars", static_cast<unsigned>(dramaId));
+        addToRunningScene();
+        scheduleOnce(&DramaLayer::desdroy, kRemoveDelay);
+        return;
     }
+    reset();
+    addToRunningScene();
     engine::Size screen = screenSize();
     topBar->runAction(engine::MoveTo::create(kSlideInSeconds, engine::Point(0, screen.height)));
     bottomBar->runAction(engine::MoveTo::create(kSlideInSeconds, engine::Point(0, 0)));
-    unschedule(&DramaLayer::startDialog);
-    unschedule(&DramaLayer::desdroy);
     scheduleOnce(&DramaLayer::startDialog, kSlideInSeconds);
+}
+
+void DramaLayer::addToRunningScene() {
+    if (getParent()) return;
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(this, kZOrder);
 }
 
 void DramaLayer::reset() {

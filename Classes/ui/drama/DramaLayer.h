@@ -63,6 +63,7 @@ public:
 
 private:
     void play();
+    void addToRunningScene();
     void reset();
     void startDialog(float dt);
     void nextDialog();
