@@ -39,6 +39,7 @@
 #include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/horoscope/StarMerge.h"
 #include "ui/vip/VipWindow.h"
+#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::horoscope {
 
@@ -102,7 +103,10 @@ const dal::Horoscope::PoolStone* mergeTarget(size_t& candidates) {
 
 HoroscopeWindow* HoroscopeWindow::create() { return engine::createAutoreleased<HoroscopeWindow>(); }
 
-void HoroscopeWindow::open() { openInRunningScene<HoroscopeWindow>(); }
+void HoroscopeWindow::open() {
+    if (updateresource::UpdateResourceWindow::checkModAndOpen("horoscope")) return;
+    openInRunningScene<HoroscopeWindow>();
+}
 
 HoroscopeWindow::~HoroscopeWindow() = default;
 
