@@ -545,6 +545,7 @@ void Game::restartGame() {
     clearAll();
     reset();
     releaseTurnSpells();
+    restartEvent.trigger();
     if (dal::gGame && dal::gGame->gameInfo) gameType = dal::gGame->gameInfo->gameType;
     dressForType();
     delayInit(0);

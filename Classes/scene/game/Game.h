@@ -132,6 +132,8 @@ public:
     shared::Event<void()> heroEvent;
     shared::Event<void()> bossEvent;
     shared::Event<void()> leaveEvent;
+    // The field was cleared for a new start: displays of the last fight reset.
+    shared::Event<void()> restartEvent;
 
 private:
     void reset();
