@@ -20,11 +20,12 @@ namespace {
 
 // The registry key of the host; its address is unique to this file.
 const char kHostKey = 0;
-// Instructions between two budget checks.
-constexpr int kHookInterval = 1000;
+// Instructions between two budget checks: few, since what an instruction allocated is charged
+// only at the next check.
+constexpr int kHookInterval = 100;
 constexpr unsigned kMaxDramaId = 65535;
-// Bytes a script may have allocated (and so written) for the cost of one instruction.
-constexpr std::size_t kBytesPerInstruction = 16;
+// Bytes a script may have allocated (and so written, and faulted in) for the cost of one instruction.
+constexpr std::size_t kBytesPerInstruction = 2;
 
 // The text of the error value on top of the stack, whatever its type.
 // Reads only strings: converting a number would allocate outside any protection.

@@ -19,6 +19,8 @@ namespace {
 constexpr std::int64_t kSourceBytesPerInstruction = 4;
 // Heap bytes a full collection walks for the cost of one instruction.
 constexpr std::int64_t kHeapBytesPerInstruction = 16;
+// Instructions one list value read and written again (joined, shifted) costs.
+constexpr std::int64_t kInstructionsPerListValue = 4;
 
 using Cost = std::int64_t (*)(lua_State*);
 
@@ -55,8 +57,10 @@ std::int64_t sliceCost(lua_State* state) {
 }
 
 std::int64_t unpackCost(lua_State* state) { return rangeCount(state, 2, 1, tableLength(state, 1)); }
-std::int64_t concatCost(lua_State* state) { return rangeCount(state, 3, 1, tableLength(state, 1)); }
-std::int64_t shiftCost(lua_State* state) { return tableLength(state, 1); }
+std::int64_t concatCost(lua_State* state) {
+    return rangeCount(state, 3, 1, tableLength(state, 1)) * kInstructionsPerListValue;
+}
+std::int64_t shiftCost(lua_State* state) { return tableLength(state, 1) * kInstructionsPerListValue; }
 
 std::int64_t sortCost(lua_State* state) {
     const std::int64_t n = tableLength(state, 1);
