@@ -129,15 +129,16 @@ void Horoscope::handerHoroscopeListUpdate(client::PacketIn& packet) {
     poolUpdateEvent.trigger();
 }
 
-std::uint8_t Horoscope::readPoolResult(client::PacketIn& packet) {
+void Horoscope::readPoolResult(client::PacketIn& packet,
+                               shared::Event<void(std::uint8_t, std::uint16_t)>& event) {
     const std::uint8_t result = packet.ReadByte();
     const std::uint16_t key = packet.ReadUShort();
     if (result == 0) pool.erase(key);
-    return result;
+    event.trigger(result, key);
 }
 
-void Horoscope::handerHoroscopePickResponse(client::PacketIn& packet) { pickResultEvent.trigger(readPoolResult(packet)); }
+void Horoscope::handerHoroscopePickResponse(client::PacketIn& packet) { readPoolResult(packet, pickResultEvent); }
 
-void Horoscope::handerHoroscopeSellRespone(client::PacketIn& packet) { sellResultEvent.trigger(readPoolResult(packet)); }
+void Horoscope::handerHoroscopeSellRespone(client::PacketIn& packet) { readPoolResult(packet, sellResultEvent); }
 
 }  // namespace dal

@@ -65,8 +65,9 @@ public:
     shared::Event<void()> poolUpdateEvent;
     shared::Event<void()> propUpdateEarlyEvent;
     shared::Event<void()> bagUpdateEvent;
-    shared::Event<void(std::uint8_t)> pickResultEvent;
-    shared::Event<void(std::uint8_t)> sellResultEvent;
+    // The result (0 success) and the pool key the answer is for.
+    shared::Event<void(std::uint8_t, std::uint16_t)> pickResultEvent;
+    shared::Event<void(std::uint8_t, std::uint16_t)> sellResultEvent;
 
     std::uint32_t integral = 0;
     std::uint8_t freeTimes = 0;
@@ -81,8 +82,9 @@ private:
     void handerHoroscopeListUpdate(client::PacketIn& packet);
     void handerHoroscopePickResponse(client::PacketIn& packet);
     void handerHoroscopeSellRespone(client::PacketIn& packet);
-    // The result byte and the pool key; result 0 takes the stone out of the pool.
-    std::uint8_t readPoolResult(client::PacketIn& packet);
+    // Reads the result byte and the pool key; result 0 takes the stone out of the pool. Then raises
+    // the event with both.
+    void readPoolResult(client::PacketIn& packet, shared::Event<void(std::uint8_t, std::uint16_t)>& event);
 };
 
 extern Horoscope* gHoroscope;

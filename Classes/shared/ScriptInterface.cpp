@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "lua.hpp"
 #include "shared/Observer.h"
+#include "shared/ScriptLibraryBounds.h"
 #include "shared/StringUtils.h"
 #include "shared/function.h"
 #include "ui/drama/DramaLayer.h"
@@ -19,9 +20,12 @@ namespace {
 
 // The registry key of the host; its address is unique to this file.
 const char kHostKey = 0;
-// Instructions between two budget checks.
-constexpr int kHookInterval = 1000;
+// Instructions between two budget checks: few, since what an instruction allocated is charged
+// only at the next check.
+constexpr int kHookInterval = 100;
 constexpr unsigned kMaxDramaId = 65535;
+// Bytes a script may have allocated (and so written, and faulted in) for the cost of one instruction.
+constexpr std::size_t kBytesPerInstruction = 2;
 
 // The text of the error value on top of the stack, whatever its type.
 // Reads only strings: converting a number would allocate outside any protection.
@@ -51,21 +55,40 @@ void* ScriptInterface::limitedAlloc(void* limits, void* block, std::size_t oldSi
     }
     if (newSize > held && counts->used - held + newSize > kMemoryCap) return nullptr;
     void* resized = std::realloc(block, newSize);
-    if (resized) counts->used = counts->used - held + newSize;
+    if (!resized) return nullptr;
+    counts->used = counts->used - held + newSize;
+    // Building a big value costs like the instructions it replaces; the next budget check sees it.
+    if (newSize > held) counts->instructionsLeft -= static_cast<std::int64_t>((newSize - held) / kBytesPerInstruction);
     return resized;
 }
 
-void ScriptInterface::countHook(lua_State* state, lua_Debug* /*debug*/) {
+ScriptInterface::Limits& ScriptInterface::limitsOf(lua_State* state) {
     void* limits = nullptr;
     lua_getallocf(state, &limits);
-    auto* counts = static_cast<Limits*>(limits);
-    counts->instructionsLeft -= lua_gethookcount(state);
-    if (counts->instructionsLeft >= 0) return;
+    return *static_cast<Limits*>(limits);
+}
+
+void ScriptInterface::budgetExceeded(lua_State* state) {
     // From now on every instruction of this thread fails, so a script that catches the error
     // meets it again at once, outside its pcall.
     lua_sethook(state, &ScriptInterface::countHook, LUA_MASKCOUNT, 1);
     luaL_error(state, "instruction budget exceeded");
+    std::abort();  // luaL_error does not return
 }
+
+void ScriptInterface::countHook(lua_State* state, lua_Debug* /*debug*/) {
+    Limits& counts = limitsOf(state);
+    counts.instructionsLeft -= lua_gethookcount(state);
+    if (counts.instructionsLeft < 0) budgetExceeded(state);
+}
+
+void ScriptInterface::chargeWork(lua_State* state, std::int64_t units) {
+    Limits& counts = limitsOf(state);
+    counts.instructionsLeft -= units;
+    if (counts.instructionsLeft < 0) budgetExceeded(state);
+}
+
+std::int64_t ScriptInterface::workLeft(lua_State* state) { return limitsOf(state).instructionsLeft; }
 
 int ScriptInterface::textOnlyLoad(lua_State* state) {
     // An environment is passed on only when given: load treats a given nil as one.
@@ -113,6 +136,7 @@ int ScriptInterface::openSandbox(lua_State* state) {
         luaL_requiref(state, library.name, library.func, 1);
         lua_pop(state, 1);
     }
+    ScriptLibraryBounds::install(state);
     auto* host = static_cast<ScriptInterface*>(lua_touserdata(state, 1));
     lua_pushlightuserdata(state, host);
     lua_rawsetp(state, LUA_REGISTRYINDEX, &kHostKey);
@@ -168,21 +192,43 @@ bool ScriptInterface::loadScriptFile(const char* name) {
     return protectedCall(0, 0, ("load script[" + path + "] fail: ").c_str());
 }
 
+// Stack: the name, the result count, the arguments. Returns whether the global was a function,
+// then its results.
 int ScriptInterface::callGlobalFunction(lua_State* state) {
     const auto* name = static_cast<const char*>(lua_touserdata(state, 1));
+    const int results = static_cast<int>(lua_tointeger(state, 2));
     lua_getglobal(state, name);
-    if (!lua_isfunction(state, -1)) return luaL_error(state, "no function %s", name);
-    lua_call(state, 0, 0);
-    return 0;
+    if (!lua_isfunction(state, -1)) {
+        lua_pushboolean(state, 0);
+        return 1;
+    }
+    lua_replace(state, 2);
+    lua_call(state, lua_gettop(state) - 2, results);
+    lua_pushboolean(state, 1);
+    lua_replace(state, 1);
+    return results + 1;
+}
+
+bool ScriptInterface::callGlobalWith(const char* name, int argumentCount, int resultCount, const char* what) {
+    const int base = lua_gettop(state) - argumentCount;
+    // The name goes in as a pointer: making a Lua string could fail at the memory cap or run a
+    // collection, and with it a script's finalizer, outside the protected call.
+    lua_pushcfunction(state, &ScriptInterface::callGlobalFunction);
+    lua_insert(state, base + 1);
+    lua_pushlightuserdata(state, const_cast<char*>(name));
+    lua_insert(state, base + 2);
+    lua_pushinteger(state, resultCount);
+    lua_insert(state, base + 3);
+    if (!protectedCall(argumentCount + 2, resultCount + 1, what)) return false;
+    const bool called = lua_toboolean(state, base + 1) != 0;
+    lua_remove(state, base + 1);
+    if (!called) lua_pop(state, resultCount);
+    return called;
 }
 
 bool ScriptInterface::callGlobal(const char* name) {
     if (!state || !name) return false;
-    // The name goes in as a pointer: making a Lua string could run a collection, and with it a
-    // script's finalizer, outside the protected call.
-    lua_pushcfunction(state, &ScriptInterface::callGlobalFunction);
-    lua_pushlightuserdata(state, const_cast<char*>(name));
-    return protectedCall(1, 0, "call script fail:");
+    return callGlobalWith(name, 0, 0, "call script fail:");
 }
 
 int ScriptInterface::registerDrama(lua_State* state) {

@@ -15,8 +15,12 @@ struct Raised {
     void onPool() { names.push_back("pool"); }
     void onPropEarly() { names.push_back("propEarly"); }
     void onBag() { names.push_back("bag"); }
-    void onPick(std::uint8_t result) { names.push_back("pick:" + std::to_string(result)); }
-    void onSell(std::uint8_t result) { names.push_back("sell:" + std::to_string(result)); }
+    void onPick(std::uint8_t result, std::uint16_t key) {
+        names.push_back("pick:" + std::to_string(result) + "@" + std::to_string(key));
+    }
+    void onSell(std::uint8_t result, std::uint16_t key) {
+        names.push_back("sell:" + std::to_string(result) + "@" + std::to_string(key));
+    }
     std::vector<std::string> names;
 };
 
@@ -130,5 +134,5 @@ TEST_F(HoroscopeTest, APoolStoneLeavesOnlyOnSuccess) {
     deliver(R"({"message": "horoscope_pool", "stones": [{"key": 9}]})");
     ASSERT_EQ(horoscope->pool.size(), 1u);
     EXPECT_EQ(horoscope->pool.count(9), 1u);
-    EXPECT_EQ(raised.names, (Names{"pool", "pick:1", "pick:0", "sell:2", "sell:0", "pool"}));
+    EXPECT_EQ(raised.names, (Names{"pool", "pick:1@1", "pick:0@1", "sell:2@2", "sell:0@2", "pool"}));
 }

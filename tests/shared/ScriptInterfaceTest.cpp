@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "lua.hpp"
 #include "support/DramaScene.h"
+#include "support/HostileScripts.h"
 #include "support/LogLines.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
@@ -114,6 +115,85 @@ TEST_F(ScriptInterfaceTest, HostileScriptsEndInALoggedErrorAndTheGameGoesOn) {
     EXPECT_FALSE(DramaLayer::sharedDramaLayer()->getParent()) << "no bad id started a drama";
 }
 
+TEST_F(ScriptInterfaceTest, HostileLoadsComeBackInTime) {
+    for (const support::HostileCallback& hostile : support::hostileCallbacks()) {
+        SCOPED_TRACE(hostile.what);
+        ScriptInterface* fresh = new ScriptInterface();
+        ASSERT_TRUE(fresh->init());
+        engine::Files::getInstance()->registerVirtualFile("script/case.lua",
+                                                          support::withCallback(hostile.source, "hostile") + " hostile()");
+        engine::logcapture::clear();
+        bool loaded = false;
+        EXPECT_LT(support::secondsTaken([&] { loaded = fresh->loadScriptFile("case.lua"); }),
+                  ScriptInterface::kCallTimeBound);
+        EXPECT_TRUE(support::loggedOutcome(hostile, "load script[script/case.lua] fail: "));
+        fresh->release();
+        if (!hostile.logFragment) {
+            EXPECT_TRUE(loaded);
+        }
+    }
+}
+
+TEST_F(ScriptInterfaceTest, PatternFunctionsKeepTheirMeaning) {
+    // Each returns its values joined with ','.
+    const struct {
+        const char* expression;
+        const char* expected;
+    } cases[] = {
+        {"string.find('hello world', 'o w')", "5,7"},
+        {"string.find('a.b', '.', 1, true)", "2,2"},
+        {"string.find('abc', 'b', -1)", "nil"},
+        {"string.find('abc', '', 10)", "nil"},
+        {"string.find('  key = value', '^%s*(%w+)%s*=%s*(%w+)$')", "1,13,key,value"},
+        {"string.match('2024-05-06', '(%d+)-(%d+)-(%d+)')", "2024,05,06"},
+        {"string.match('hello', '()ll()')", "3,5"},
+        {"string.match('THE (quick) fox', '%((%a+)%)')", "quick"},
+        {"string.match('[[x]]', '%b[]')", "[[x]]"},
+        {"string.match('abcabc', '(abc)%1')", "abc"},
+        {"string.match('THE quick', '%f[%a]%a+', 4)", "quick"},
+        {"string.match('aaab', 'a-b')", "aaab"},
+        {"string.match('key=', '^(%w+)=(%w*)$')", "key,"},
+        {"string.match('x', '[%]x]')", "x"},
+        {"string.match('-', '[a-]')", "-"},
+        {"string.gsub('hello world', 'o', '0')", "hell0 w0rld,2"},
+        {"string.gsub('abc', '%w', '%0%0')", "aabbcc,3"},
+        {"string.gsub('abc', '', '-')", "-a-b-c-,4"},
+        {"string.gsub('hello world', '(%w+)', '<%1>', 1)", "<hello> world,1"},
+        {"string.gsub('$name is $age', '%$(%w+)', {name = 'Ann', age = 7})", "Ann is 7,2"},
+        {"string.gsub('abc', '%w', function(c) if c ~= 'b' then return c:upper() end end)", "AbC,3"},
+        {"string.gsub('  trim  ', '^%s+', '')", "trim  ,1"},
+        {"(function() local t = {} for k, v in string.gmatch('a=1, b=2', '(%w+)=(%w+)') do t[#t + 1] = k .. v end "
+         "return table.concat(t, ';') end)()",
+         "a1;b2"},
+        {"(function() local n = 0 for _ in ('abc'):gmatch('') do n = n + 1 end return n end)()", "4"},
+        {"string.rep('ab', 3, '-')", "ab-ab-ab"},
+        {"string.rep('x', 0)", ""},
+        {"#string.rep('', 5, ',')", "4"},
+        {"select('#', string.byte('hello', 1, -1))", "5"},
+        {"table.concat({1, 2, 3}, '+')", "1+2+3"},
+        {"(function() local t = {3, 1, 2} table.sort(t) table.insert(t, 4) table.remove(t, 1) "
+         "return table.concat(t) end)()",
+         "234"},
+        {"tonumber('0x10')", "16"},
+        {"type(table.maxn)", "nil"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.expression);
+        ASSERT_TRUE(run(std::string("local function join(...) local n = select('#', ...) local t = {} "
+                                    "for i = 1, n do t[i] = tostring((select(i, ...))) end return table.concat(t, ',') end "
+                                    "seen = join(") + each.expression + ")"));
+        lua_getglobal(host->getState(), "seen");
+        EXPECT_STREQ(lua_tostring(host->getState(), -1), each.expected);
+        lua_pop(host->getState(), 1);
+    }
+    for (const char* bad : {"string.find('a', '%')", "string.find('a', '[a')", "string.match('a', '(a')",
+                            "string.match('a', 'a)')", "string.gsub('a', 'a', '%2')", "string.find('a', '%f')",
+                            "string.gsub('a', 'a', true)"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(run(bad));
+    }
+}
+
 TEST_F(ScriptInterfaceTest, FinalizersLeftBehindRunOnlyInsideProtectedCalls) {
     // Their errors surface in whichever load or call happens to collect them.
     run("function map_onEnter() local t = {} for i = 1, 20000 do t[i] = {i} end end "
@@ -195,20 +275,25 @@ TEST_F(ScriptInterfaceTest, AFailingCallbackIsLoggedAndTheDramaGoesOn) {
     EXPECT_FALSE(DramaLayer::sharedDramaLayer()->getParent());
 }
 
-TEST_F(ScriptInterfaceTest, TheSampleStoryChainsItsSecondDramaFromTheFirstsEnd) {
+TEST_F(ScriptInterfaceTest, TheSampleStoryChainsItsSecondDramaFromTheFirstsEndWhileTheMonstersWait) {
+    // The map's functions, as the map script would give them.
+    ASSERT_TRUE(run("function map_pauseAllMonster() paused = 1 end function map_resumeAllMonster() paused = 0 end"));
     ASSERT_TRUE(host->loadScriptFile("story1.lua"));
     ASSERT_TRUE(host->callGlobal("map_onEnter"));
+    EXPECT_EQ(global("paused"), 1);
     DramaLayer* layer = DramaLayer::sharedDramaLayer();
     waitSlideIn();
     for (int tap = 0; tap < 3; ++tap) tapScreen();
     waitSlideOut();
     EXPECT_EQ(global("dramasSeen"), 1);
     EXPECT_EQ(layer->getDramaId(), 3);
+    EXPECT_EQ(global("paused"), 1) << "still waiting for the lookout";
     waitSlideIn();
     EXPECT_TRUE(layer->isDialogueActive());
     for (int tap = 0; tap < 2; ++tap) tapScreen();
     waitSlideOut();
     EXPECT_EQ(global("dramasSeen"), 2);
+    EXPECT_EQ(global("paused"), 0);
     EXPECT_FALSE(layer->getParent());
     EXPECT_FALSE(host->callGlobal("map_onLeave"));
 }

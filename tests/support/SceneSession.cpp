@@ -4,6 +4,7 @@
 #include "scene/MessageQueue.h"
 #include "support/UiResources.h"
 #include "testing/ResourceHooks.h"
+#include "ui/drama/DramaLayer.h"
 #include "ui/rollingsubtitle/RollingSubtitleView.h"
 
 namespace support {
@@ -17,6 +18,7 @@ void SceneSessionTest::SetUp() {
 void SceneSessionTest::TearDown() {
     scene::MessageQueue::destroyInstance();
     dal::AssetsLoader::destroyInstance();
+    ui::drama::DramaLayer::destroyInstance();
     ServiceFixture::TearDown();
     stopUiScene();
     ui::rollingsubtitle::RollingSubtitleView::destroyInstance();

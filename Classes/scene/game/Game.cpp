@@ -426,9 +426,21 @@ void Game::settleUnstartedSpells(std::uint16_t turn) {
             float delay = 0;
             for (const auto& action : info->actions) Spell::applyAction(*this, *action, nullptr, delay);
             info->actions.clear();
+            settleOwnCast(*info);
             if (current) current->spellPlayed();
         }
         info->release();
+    }
+}
+
+void Game::settleOwnCast(const entities::GameSpellInfo& info) {
+    const auto* spell = dynamic_cast<const entities::SpellTpl*>(info.spell);
+    if (!spell) return;
+    for (Creature* creature : creatures) {
+        Player* hero = creature ? creature->toPlayer() : nullptr;
+        if (!hero || !hero->isOwnHero() || hero->getCastingSpell() != spell->spellId) continue;
+        hero->onInvokeSpell(*spell);
+        hero->onFinishSpell(*spell);
     }
 }
 
@@ -533,6 +545,7 @@ void Game::restartGame() {
     clearAll();
     reset();
     releaseTurnSpells();
+    restartEvent.trigger();
     if (dal::gGame && dal::gGame->gameInfo) gameType = dal::gGame->gameInfo->gameType;
     dressForType();
     delayInit(0);

@@ -132,6 +132,8 @@ public:
     shared::Event<void()> heroEvent;
     shared::Event<void()> bossEvent;
     shared::Event<void()> leaveEvent;
+    // The field was cleared for a new start: displays of the last fight reset.
+    shared::Event<void()> restartEvent;
 
 private:
     void reset();
@@ -141,6 +143,9 @@ private:
     void attachToService();
     // Spells of the turn that no creature plays apply at once and count as played.
     void settleUnstartedSpells(std::uint16_t turn);
+    // The own hero's cast of a spell that never played still invokes and finishes: the bar stops
+    // casting and the server gets its acknowledgement.
+    void settleOwnCast(const entities::GameSpellInfo& info);
     void finishOverdueSpells();
     void cancelPendingSteps();
     void reportHpToScript();

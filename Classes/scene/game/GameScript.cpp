@@ -36,16 +36,11 @@ int GameScript::resume(lua_State*) {
 void GameScript::onCreateHpChange(entities::CreatureType type, std::uint32_t id, std::uint16_t percent,
                                   entities::TeamType team) {
     lua_State* state = getState();
-    lua_getglobal(state, "game_onCreatureHpChange");
-    if (!lua_isfunction(state, -1)) {
-        lua_pop(state, 1);
-        return;
-    }
     lua_pushinteger(state, static_cast<lua_Integer>(type));
     lua_pushunsigned(state, id);
     lua_pushunsigned(state, percent);
     lua_pushinteger(state, static_cast<lua_Integer>(team));
-    protectedCall(4, 0, "script error:");
+    callGlobalWith("game_onCreatureHpChange", 4, 0, "script error:");
 }
 
 }  // namespace scene::game

@@ -32,6 +32,7 @@ bool UIBossTitle::init(Game& field) {
     }
     draining_ = bars_[BarCount - 1];
     field.bossEvent.attach(shared::bind_observer(&UIBossTitle::tryBindToBoss, this, observer_));
+    field.restartEvent.attach(shared::bind_observer(&UIBossTitle::onRestart, this, observer_));
     setVisible(false);
     tryBindToBoss();
     return true;
@@ -45,6 +46,13 @@ float UIBossTitle::percentOf(std::uint32_t hp, std::uint32_t maxHp) {
 Monster* UIBossTitle::getBoss() const {
     Creature* boss = boss_.get();
     return boss ? boss->toMonster() : nullptr;
+}
+
+void UIBossTitle::onRestart() {
+    setVisible(false);
+    boss_.forget();
+    if (portrait_) portrait_->removeFromParent();
+    portrait_ = nullptr;
 }
 
 void UIBossTitle::tryBindToBoss() {

@@ -29,6 +29,8 @@ public:
     bool init(Game& field);
 
     void tryBindToBoss();
+    // A new start: hidden until the next boss.
+    void onRestart();
     void onBossHpChange(Creature* creature);
     void onHpBarEndToBrank(unsigned char tag);
     // Percent of a maximum, clamped to 0..100; a maximum of 0 is empty.

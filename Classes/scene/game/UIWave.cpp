@@ -9,6 +9,7 @@
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "scene/game/Game.h"
 
 namespace scene::game {
 
@@ -28,6 +29,7 @@ bool UIWave::init(Game& field) {
     if (!engine::Node::init()) return false;
     field_ = &field;
     if (dal::gGame) dal::gGame->waveUpdateEvent.attach(shared::bind_observer(&UIWave::onWaveChange, this, observer_));
+    field.restartEvent.attach(shared::bind_observer(&UIWave::onRestart, this, observer_));
     onWaveChange();
     return true;
 }
@@ -47,6 +49,13 @@ engine::Sprite* UIWave::addEffect(float x, float y) {
 void UIWave::drop(engine::Sprite*& effect) {
     if (effect) effect->removeFromParent();
     effect = nullptr;
+}
+
+void UIWave::onRestart() {
+    drop(first_);
+    drop(second_);
+    if (text_) text_->removeFromParent();
+    text_ = nullptr;
 }
 
 void UIWave::onWaveChange() {

@@ -20,6 +20,8 @@ public:
     bool init(Game& field);
 
     void onWaveChange();
+    // A new start: no markers or text of the last fight.
+    void onRestart();
 
     Game* getField() const { return field_; }
     engine::Sprite* getFirstEffect() const { return first_; }

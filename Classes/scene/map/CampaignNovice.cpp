@@ -89,7 +89,7 @@ CampaignNovice* CampaignNovice::create(Stage& stage, main::MainMenuLayer& menu) 
 
 bool CampaignNovice::init(Stage& stage, main::MainMenuLayer& menu) {
     if (!engine::Node::init()) return false;
-    stage_ = &stage;
+    stage_.reset(&stage, stage.getObserver());
     menu_ = &menu;
     stage.touchWalk = false;
     stage.setAiEnabled(false);
@@ -125,27 +125,41 @@ void CampaignNovice::checkNovice() {
     act(step);
 }
 
+Stage* CampaignNovice::liveStage(const char* what) const {
+    Stage* stage = stage_.get();
+    if (!stage) engine::log("CampaignNovice: %s without its stage", what);
+    return stage;
+}
+
 void CampaignNovice::act(std::uint32_t step) {
     gate_.started(step, nullptr);
+    Stage* stage = nullptr;
+    switch (step) {
+    case 1: case 3: case 4: case 7: case 8: case 10: case 11:
+        stage = liveStage("step");
+        if (!stage) return;
+        break;
+    default: break;
+    }
     switch (step) {
     case 0: checkDrama(); break;
     case 1:
-        stage_->setAiEnabled(true);
+        stage->setAiEnabled(true);
         markAndWalk(4000, false);
-        stage_->touchWalk = true;
+        stage->touchWalk = true;
         break;
     case 3: {
-        stage_->setFollow(false);
-        Player* player = stage_->getPlayer();
+        stage->setFollow(false);
+        Player* player = stage->getPlayer();
         if (player && player->getPosition().distance(kGatePoint) > kGateDistance)
-            stage_->setViewPoint(kGatePoint, kViewSeconds);
+            stage->setViewPoint(kGatePoint, kViewSeconds);
         checkDrama();
         break;
     }
     case 4:
-        stage_->setAiEnabled(true);
-        if (stage_->findMonster(4001)) {
-            stage_->touchWalk = false;
+        stage->setAiEnabled(true);
+        if (stage->findMonster(4001)) {
+            stage->touchWalk = false;
             markAndWalk(4001, true);
         } else {
             complete(4, true);
@@ -156,27 +170,27 @@ void CampaignNovice::act(std::uint32_t step) {
         engine::AnimationCache::getInstance()->addAnimationFile("effect/ty/fusu.animate.plist");
         break;
     case 7: {
-        stage_->setAiEnabled(true);
+        stage->setAiEnabled(true);
         ui::novice::NicknameLayer* layer = ui::novice::NicknameLayer::create();
         gate_.started(step, layer);
         layer->show(shared::bind_observer(&CampaignNovice::onStepUpdate, this, observer_));
         break;
     }
     case 8:
-        stage_->setFollow(false);
+        stage->setFollow(false);
         checkDrama();
         break;
     case 9: showWeapon(); break;
     case 10:
-        stage_->setAiEnabled(true);
+        stage->setAiEnabled(true);
         menu_->setToolBarState(main::ARROW_STATE_UNFOLDED, false);
         scheduleOnce(&CampaignNovice::noviceEquip, kEquipDelay);
         break;
     case 11: {
-        stage_->setAiEnabled(true);
-        stage_->setFollow(false);
-        stage_->setViewPoint(kLastFightView, kViewSeconds);
-        stage_->touchWalk = stage_->findMonster(4002) == nullptr;
+        stage->setAiEnabled(true);
+        stage->setFollow(false);
+        stage->setViewPoint(kLastFightView, kViewSeconds);
+        stage->touchWalk = stage->findMonster(4002) == nullptr;
         markAndWalk(4002, true);
         break;
     }
@@ -196,25 +210,28 @@ bool CampaignNovice::checkDrama() {
 }
 
 void CampaignNovice::markAndWalk(std::uint32_t monsterId, bool walk) {
-    Monster* monster = stage_->findMonster(monsterId);
+    Stage* stage = liveStage("marking");
+    Monster* monster = stage ? stage->findMonster(monsterId) : nullptr;
     if (!monster) return;
     NoviceMark* mark = NoviceMark::add(monster, currentStep() == 11 ? kLastFightMarkY : kMarkY);
     gate_.started(currentStep(), mark);
-    if (walk) stage_->movePlayer(monster->getPosition(), nullptr);
+    if (walk) stage->movePlayer(monster->getPosition(), nullptr);
 }
 
 void CampaignNovice::showWeapon() {
-    if (!stage_->checkHasProp()) {
+    Stage* stage = liveStage("the weapon");
+    if (!stage) return;
+    if (!stage->checkHasProp()) {
         complete(9, true);
         return;
     }
-    stage_->setAiEnabled(true);
+    stage->setAiEnabled(true);
     menu_->setToolBarState(main::ARROW_STATE_UNFOLDED, false);
-    stage_->setFollow(false);
-    stage_->touchWalk = true;
-    ui::novice::MaskLayer::getInstance()->showWithContainer(stage_, nullptr, "novice_pickup_weapon", 0, ui::novice::CIRCLE_EFFECT_1, kWeaponRing,
+    stage->setFollow(false);
+    stage->touchWalk = true;
+    ui::novice::MaskLayer::getInstance()->showWithContainer(stage, nullptr, "novice_pickup_weapon", 0, ui::novice::CIRCLE_EFFECT_1, kWeaponRing,
                             kWeaponArrow, false, false);
-    stage_->stageUnitRemoveEvent.attach(shared::bind_observer(&CampaignNovice::onWeaponPickup, this, observer_));
+    stage->stageUnitRemoveEvent.attach(shared::bind_observer(&CampaignNovice::onWeaponPickup, this, observer_));
 }
 
 void CampaignNovice::onWeaponPickup(const Unit* unit) {
@@ -245,15 +262,17 @@ void CampaignNovice::noviceEquip(float) {
 
 void CampaignNovice::onDramaCallback(signed char code) {
     const std::uint32_t step = currentStep();
+    Stage* stage = liveStage("a drama line");
+    if (!stage) return;
     if (step == 6 && code == kHornCode) {
         drama()->pause();
         ui::TipText::showStandard(GameUtils::getLocalizedString("novice_suona"));
-        playFusu(stage_->getPlayer());
-        playFusu(stage_->findMonster(kWatchman));
+        playFusu(stage->getPlayer());
+        playFusu(stage->findMonster(kWatchman));
     } else if (step == 8 && code == kRiverCode) {
-        stage_->setFollow(false);
-        stage_->movePlayer(kRiverWalk, nullptr);
-        stage_->setViewPoint(kRiverView, kRiverViewSeconds);
+        stage->setFollow(false);
+        stage->movePlayer(kRiverWalk, nullptr);
+        stage->setViewPoint(kRiverView, kRiverViewSeconds);
     }
 }
 

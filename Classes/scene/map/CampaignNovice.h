@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "scene/NoviceCheckGate.h"
 #include "shared/AutoObserver.h"
+#include "shared/LiveHandle.h"
 
 namespace scene::main {
 class MainMenuLayer;
@@ -43,8 +44,11 @@ private:
     void noviceEquip(float dt);
     void playFusu(engine::Node* node);
     void soundHorn();
+    // Null, logged, once the stage is gone.
+    Stage* liveStage(const char* what) const;
 
-    Stage* stage_ = nullptr;
+    // A reload deletes the stage the guide was made for.
+    shared::LiveHandle<Stage> stage_;
     main::MainMenuLayer* menu_ = nullptr;
     shared::AutoObserver observer_;
     NoviceCheckGate gate_;

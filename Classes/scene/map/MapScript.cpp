@@ -9,6 +9,12 @@
 
 namespace scene::map {
 
+namespace {
+
+const char* const kCallError = "script call error:";
+
+}  // namespace
+
 MapScript* MapScript::create(Stage& stage) {
     auto* script = new MapScript(stage);
     if (!script->init()) {
@@ -65,25 +71,13 @@ int MapScript::removeNpc(lua_State* state) {
 bool MapScript::callWithIds(const char* name, std::uint32_t monsterId, std::uint32_t tplid, int results) {
     lua_State* state = getState();
     if (!state) return false;
-    lua_getglobal(state, name);
-    if (!lua_isfunction(state, -1)) {
-        lua_pop(state, 1);
-        return false;
-    }
     lua_pushunsigned(state, monsterId);
     lua_pushunsigned(state, tplid);
-    return protectedCall(2, results, "script call error:");
+    return callGlobalWith(name, 2, results, kCallError);
 }
 
 void MapScript::onMapEnter() {
-    lua_State* state = getState();
-    if (!state) return;
-    lua_getglobal(state, "map_onEnter");
-    if (!lua_isfunction(state, -1)) {
-        lua_pop(state, 1);
-        return;
-    }
-    protectedCall(0, 0, "script call error:");
+    if (getState()) callGlobalWith("map_onEnter", 0, 0, kCallError);
 }
 
 bool MapScript::onBeforeAttack(std::uint32_t monsterId, std::uint32_t tplid) {

@@ -14,7 +14,7 @@ SecondCampaign* SecondCampaign::create(Stage& stage) { return engine::createAuto
 
 bool SecondCampaign::init(Stage& stage) {
     if (!engine::Node::init()) return false;
-    stage_ = &stage;
+    stage_.reset(&stage, stage.getObserver());
     return true;
 }
 
@@ -24,7 +24,9 @@ void SecondCampaign::onEnter() {
 }
 
 void SecondCampaign::markNearest(float) {
-    if (Monster* monster = stage_->findNearestMonster()) NoviceMark::add(monster, kMarkY);
+    Stage* stage = stage_.get();
+    if (!stage) return;
+    if (Monster* monster = stage->findNearestMonster()) NoviceMark::add(monster, kMarkY);
 }
 
 }  // namespace scene::map

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "shared/LiveHandle.h"
 
 namespace scene::map {
 
@@ -19,7 +20,8 @@ public:
 private:
     void markNearest(float dt);
 
-    Stage* stage_ = nullptr;
+    // A reload deletes the stage the guide was made for.
+    shared::LiveHandle<Stage> stage_;
 };
 
 }  // namespace scene::map

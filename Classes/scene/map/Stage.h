@@ -37,6 +37,8 @@ class Unit;
 // where the player taps, the follow camera, automatic walking and the map's script.
 class Stage : public engine::Layer {
 public:
+    // The stage's liveness token: dead once the stage is deleted.
+    shared::Observer* getObserver() const { return observer; }
     static constexpr int kTouchPriority = -127;
     static constexpr int kFollowTag = 555;
     static constexpr float kDelayInitSeconds = 0.05f;

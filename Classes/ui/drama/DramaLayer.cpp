@@ -58,8 +58,9 @@ const char* halfBodyName(int profession, bool man) {
 }  // namespace
 
 DramaLayer* DramaLayer::sharedDramaLayer() {
-    // A layer built while its art was missing is built again: the art may have come since.
-    if (gDramaLayer && !gDramaLayer->ready) destroyInstance();
+    // A layer built while its art was missing is built again (the art may have come since), once
+    // it has told any script waiting on it that its drama ended.
+    if (gDramaLayer && !gDramaLayer->ready && !gDramaLayer->getParent()) destroyInstance();
     if (!gDramaLayer) {
         gDramaLayer = new DramaLayer();
         gDramaLayer->init();
@@ -148,24 +149,30 @@ void DramaLayer::resume() {
 }
 
 bool DramaLayer::play() {
-    if (!ready) {
-        engine::log("drama layer: cannot play drama %u without its bars", static_cast<unsigned>(dramaId));
-        return false;
-    }
     ++playCount;
     lineCallback = {};
-    reset();
-    if (!getParent()) {
-        if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
-            running->addChild(this, kZOrder);
+    unschedule(&DramaLayer::startDialog);
+    unschedule(&DramaLayer::desdroy);
+    if (!ready) {
+        engine::log("drama layer: cannot play drama %u without its bars", static_cast<unsigned>(dramaId));
+        if (!fromScript) return false;
+        // Nothing to show: it ends as a drama the table lacks, so the script waiting for -1 gets it.
+        addToRunningScene();
+        scheduleOnce(&DramaLayer::desdroy, kRemoveDelay);
+        return false;
     }
+    reset();
+    addToRunningScene();
     engine::Size screen = screenSize();
     topBar->runAction(engine::MoveTo::create(kSlideInSeconds, engine::Point(0, screen.height)));
     bottomBar->runAction(engine::MoveTo::create(kSlideInSeconds, engine::Point(0, 0)));
-    unschedule(&DramaLayer::startDialog);
-    unschedule(&DramaLayer::desdroy);
     scheduleOnce(&DramaLayer::startDialog, kSlideInSeconds);
     return true;
+}
+
+void DramaLayer::addToRunningScene() {
+    if (getParent()) return;
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(this, kZOrder);
 }
 
 void DramaLayer::reset() {

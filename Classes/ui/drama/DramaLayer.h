@@ -65,6 +65,7 @@ public:
 private:
     // False when the layer cannot play.
     bool play();
+    void addToRunningScene();
     void reset();
     void startDialog(float dt);
     void nextDialog();

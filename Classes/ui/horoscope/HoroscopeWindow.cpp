@@ -39,6 +39,7 @@
 #include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/horoscope/StarMerge.h"
 #include "ui/vip/VipWindow.h"
+#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::horoscope {
 
@@ -102,7 +103,10 @@ const dal::Horoscope::PoolStone* mergeTarget(size_t& candidates) {
 
 HoroscopeWindow* HoroscopeWindow::create() { return engine::createAutoreleased<HoroscopeWindow>(); }
 
-void HoroscopeWindow::open() { openInRunningScene<HoroscopeWindow>(); }
+void HoroscopeWindow::open() {
+    if (updateresource::UpdateResourceWindow::checkModAndOpen("horoscope")) return;
+    openInRunningScene<HoroscopeWindow>();
+}
 
 HoroscopeWindow::~HoroscopeWindow() = default;
 
@@ -407,39 +411,39 @@ void HoroscopeWindow::onBagUpdate() {
     freeItemLabel->setText(std::to_string(dal::gBag->getBagItemCountByTplId(kFreeDivinationItem)));
 }
 
-void HoroscopeWindow::onPick(std::uint8_t result) {
+void HoroscopeWindow::onPick(std::uint8_t result, std::uint16_t key) {
     if (result != 0) toast("horoscope_bag_full");
-    settlePending(true);
+    settlePending(key, true);
 }
 
-void HoroscopeWindow::onSell(std::uint8_t result) {
+void HoroscopeWindow::onSell(std::uint8_t /*result*/, std::uint16_t key) {
     goldLabel->setText(std::to_string(dal::gCharacter->wallet.gold));
-    settlePending(false);
-    (void)result;
+    settlePending(key, false);
 }
 
-void HoroscopeWindow::settlePending(bool picked) {
-    for (StarFortuneItem* item : pending) {
-        if (dal::gHoroscope->pool.count(static_cast<std::uint16_t>(item->index))) {
-            item->setButtonEnable(true);
-            continue;
-        }
-        areaItems.erase(static_cast<std::uint16_t>(item->index));
-        item->getNameLabel()->setVisible(false);
-        area->reorderChild(item, 100);
-        engine::FiniteTimeAction* leave = nullptr;
-        if (picked) {
-            const engine::Point target = area->convertToNodeSpace(
-                convertToWorldSpace(engine::Point(363, -234)));
-            leave = engine::EaseIn::create(engine::MoveTo::create(0.5f, target), 0.5f);
-        } else {
-            leave = engine::Sequence::create(engine::EaseIn::create(engine::ScaleTo::create(0.5f, 1.5f), 0.5f),
-                                             engine::FadeTo::create(0.5f, 0));
-        }
-        item->runAction(engine::Sequence::create(leave, engine::Delay::create(0.3f),
-                                                 engine::CallFunctionWithNode::create(this, &HoroscopeWindow::removeAreaItem)));
+void HoroscopeWindow::settlePending(std::uint16_t key, bool picked) {
+    const auto found =
+        std::find_if(pending.begin(), pending.end(), [key](const StarFortuneItem* item) { return item->index == key; });
+    if (found == pending.end()) return;
+    StarFortuneItem* item = *found;
+    pending.erase(found);
+    if (dal::gHoroscope->pool.count(key)) {
+        item->setButtonEnable(true);
+        return;
     }
-    pending.clear();
+    areaItems.erase(key);
+    item->getNameLabel()->setVisible(false);
+    area->reorderChild(item, 100);
+    engine::FiniteTimeAction* leave = nullptr;
+    if (picked) {
+        const engine::Point target = area->convertToNodeSpace(convertToWorldSpace(engine::Point(363, -234)));
+        leave = engine::EaseIn::create(engine::MoveTo::create(0.5f, target), 0.5f);
+    } else {
+        leave = engine::Sequence::create(engine::EaseIn::create(engine::ScaleTo::create(0.5f, 1.5f), 0.5f),
+                                         engine::FadeTo::create(0.5f, 0));
+    }
+    item->runAction(engine::Sequence::create(leave, engine::Delay::create(0.3f),
+                                             engine::CallFunctionWithNode::create(this, &HoroscopeWindow::removeAreaItem)));
 }
 
 void HoroscopeWindow::removeAreaItem(engine::Node* item) {

@@ -65,8 +65,8 @@ private:
     void moveHighlight();
     void onHoroscopePropUpdate();
     void onHoroscopeUpdate();
-    void onPick(std::uint8_t result);
-    void onSell(std::uint8_t result);
+    void onPick(std::uint8_t result, std::uint16_t key);
+    void onSell(std::uint8_t result, std::uint16_t key);
     void onBagUpdate();
     void onMenuHandler(engine::Object* sender);
     void onClickStart(engine::Object* sender);
@@ -81,7 +81,8 @@ private:
     void sellFilter();
     void fusionFilter();
     // Stars the service no longer lists leave with the animation; the rest come back enabled.
-    void settlePending(bool picked);
+    // Only the answered star: another tapped one still waits for its own answer.
+    void settlePending(std::uint16_t key, bool picked);
     void removeAreaItem(engine::Node* item);
     void layoutArea();
 

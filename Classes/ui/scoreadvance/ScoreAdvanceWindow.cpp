@@ -17,6 +17,7 @@
 #include "ui/stonestamp/StoneStampWin.h"
 #include "ui/tech/TechWindow.h"
 #include "ui/workshop/WorkshopWindow.h"
+#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::scoreadvance {
 
@@ -28,7 +29,10 @@ constexpr int kNoProductMenu = -1;
 
 ScoreAdvanceWindow* ScoreAdvanceWindow::create() { return engine::createAutoreleased<ScoreAdvanceWindow>(); }
 
-void ScoreAdvanceWindow::open() { openInRunningScene<ScoreAdvanceWindow>(); }
+void ScoreAdvanceWindow::open() {
+    if (updateresource::UpdateResourceWindow::checkModAndOpen("scoreAdvance")) return;
+    openInRunningScene<ScoreAdvanceWindow>();
+}
 
 bool ScoreAdvanceWindow::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);

@@ -1,12 +1,17 @@
--- The first story map: the elder's warning, then, once it is over, the lookout's.
+-- The first story map: the elder's warning, then, once it is over, the lookout's. The monsters
+-- wait until both have spoken.
 dramasSeen = 0
 
 function map_onEnter()
+  map_pauseAllMonster()
   playDrama(2, function(line)
     if line == -1 then
       dramasSeen = dramasSeen + 1
       playDrama(3, function(next)
-        if next == -1 then dramasSeen = dramasSeen + 1 end
+        if next == -1 then
+          dramasSeen = dramasSeen + 1
+          map_resumeAllMonster()
+        end
       end)
     end
   end)

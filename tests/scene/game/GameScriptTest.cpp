@@ -8,6 +8,7 @@
 #include "scene/game/Game.h"
 #include "scene/game/GameScript.h"
 #include "shared/Retainer.h"
+#include "support/HostileScripts.h"
 #include "support/LogLines.h"
 
 namespace {
@@ -18,12 +19,12 @@ protected:
         BattleBench::SetUp();
         openScene(1);
     }
-    scene::game::GameScript* load(const std::string& text) {
+    scene::game::GameScript* load(const std::string& text, bool loads = true) {
         std::filesystem::create_directories(tables.root() / "script");
         tables.write("script/test_battle.lua", text);
         scene::game::GameScript* script = scene::game::GameScript::create(*field());
         held = shared::Retainer(script);
-        EXPECT_TRUE(script->loadScriptFile("test_battle.lua"));
+        EXPECT_EQ(script->loadScriptFile("test_battle.lua"), loads);
         return script;
     }
     static long long global(scene::game::GameScript* script, const char* name) {
@@ -62,6 +63,26 @@ TEST_F(GameScriptTest, AnAbsentCallbackGetsNothingAFailingOneIsLoggedAndTheBattl
     EXPECT_TRUE(support::loggedStartingWith("script error:"));
     failing->onCreateHpChange(entities::CREATURE_PLAYER, 1001, 40, entities::TEAM_1);
     EXPECT_EQ(lua_gettop(failing->getState()), 0) << "nothing left on the stack";
+}
+
+TEST_F(GameScriptTest, HostileScriptsFailOnlyTheirOwnCallsAndComeBackInTime) {
+    for (const support::HostileCallback& hostile : support::hostileCallbacks()) {
+        SCOPED_TRACE(hostile.what);
+        scene::game::GameScript* script = load(support::withCallback(hostile.source, "game_onCreatureHpChange"));
+        engine::logcapture::clear();
+        EXPECT_LT(support::secondsTaken(
+                      [&] { script->onCreateHpChange(entities::CREATURE_MONSTER, 102, 37, entities::TEAM_2); }),
+                  shared::ScriptInterface::kCallTimeBound);
+        EXPECT_TRUE(support::loggedOutcome(hostile, "script error:"));
+        EXPECT_EQ(lua_gettop(script->getState()), 0) << "nothing left on the stack";
+    }
+}
+
+TEST_F(GameScriptTest, AScriptAtItsMemoryCapFailsItsCallsWithALoggedError) {
+    scene::game::GameScript* script = load("x = 1\n");
+    support::exhaustScriptMemory(script->getState());
+    script->onCreateHpChange(entities::CREATURE_MONSTER, 102, 37, entities::TEAM_2);
+    EXPECT_TRUE(support::logged("script error:not enough memory"));
 }
 
 TEST_F(GameScriptTest, AScriptNameThatIsNoPlainNameIsNotLoaded) {

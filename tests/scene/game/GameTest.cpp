@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/Array.h"
 #include "engine/ColorLayer.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "entities/GameCreatureInfo.h"
 #include "entities/GameInfo.h"
@@ -180,6 +182,19 @@ TEST_F(GameTest, AGuildSceneOpenedBeforeItsFightRestartsPerStartStaysAfterAWinLe
     startBattle(11, 2, guild);
     ASSERT_TRUE(playUntil([&] { return moments.leaves == 2; }));
     EXPECT_EQ(scene::SceneMgr::currentScene, 4) << "a lost fight leaves";
+}
+
+TEST_F(GameTest, ALostGuildFightAfterTheStoryEndedBuildsTheNextSceneOnce) {
+    openScene(11);
+    watchLeave();
+    deliver(R"({"message": "guild_story_game_over", "value": 1})");
+    engine::logcapture::clear();
+    startBattle(11, 2, R"(, "first_id": 0, "second_id": 9)");
+    ASSERT_TRUE(playUntil([&] { return moments.leaves == 1; }));
+    engine::testing::TestClock::runFrames(2);
+    const std::vector<std::string> lines = engine::logcapture::lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "world map"), 1);
+    EXPECT_EQ(scene::SceneMgr::currentScene, 4);
 }
 
 TEST_F(GameTest, AStartSoonAfterAStopRestartsAndCancelsThePendingSettlementAndLeave) {

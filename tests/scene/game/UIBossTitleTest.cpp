@@ -86,6 +86,7 @@ TEST_F(UIBossTitleTest, TheTitleForgetsADestroyedBoss) {
     deliver(R"({"message": "game_start", "type": 6})");
     engine::testing::TestClock::runFrames(2);
     EXPECT_EQ(title()->getBoss(), nullptr);
+    EXPECT_FALSE(title()->isVisible()) << "no title of the last fight's boss";
     bossOf(300);
     EXPECT_EQ(title()->getBoss(), field()->boss) << "the next boss binds";
 }

@@ -107,6 +107,25 @@ TEST_F(UIMenuLayerTest, ATappedSpellCastsPreparesTheHeroAndCoolsDownAfterItsFini
     EXPECT_FALSE(first->getCdNumber()->isVisible());
 }
 
+TEST_F(UIMenuLayerTest, AnOwnCastSettledWithoutPlayingStillEndsAndIsAcknowledged) {
+    UIMenuLayer* menu = standingHero();
+    deliver(R"({"message": "creature", "kind": 1, "monster_id": 101, "team": 2, "grid": 1})");
+    engine::testing::TestClock::advance(0.5f);
+    scene::game::Player* hero = menu->getHero();
+    ASSERT_NE(hero, nullptr);
+    deliver(R"({"message": "cast_spell", "spell": 11, "caster": 16385, "target": 32769})");
+    ASSERT_TRUE(playUntil([&] { return hero->getCastingSpell() == 11; }, 5)) << "506 answered";
+    // The hero's spell aims at team 2 grid 16, where nobody stands.
+    deliver(R"({"message": "turn_begin", "turn": 1, "team": 1},
+               {"message": "spell", "caster": 16385, "target": 32784, "spell": 11,
+                "actions": [{"target": 32784, "type": 2, "sections": [[0, 20, 20]]}]},
+               {"message": "turn_end", "turn": 1})");
+    ASSERT_TRUE(playUntil([&] { return hero->getCastingSpell() == 0; }, 10)) << "the cast ended";
+    for (SpellGrid* button : menu->getButtons()) EXPECT_FALSE(button->isCasting());
+    EXPECT_FALSE(hero->isPreparing());
+    EXPECT_EQ(countOf(deliver(""), 511), 1) << "the server hears the spell is over";
+}
+
 TEST_F(UIMenuLayerTest, ManaMovesBarAndNumberAndGreysWhatItCannotPay) {
     UIMenuLayer* menu = standingHero();
     ASSERT_NE(menu->getHero(), nullptr);

@@ -10,6 +10,7 @@
 #include "scene/game/BattleBench.h"
 #include "scene/game/UIWave.h"
 #include "testing/NodeQueries.h"
+#include "testing/TestClock.h"
 
 namespace {
 
@@ -54,6 +55,19 @@ TEST_F(UIWaveTest, OneWaveShowsNothingAndAJoinAtTheThirdShowsTheText) {
     EXPECT_EQ(wave()->getFirstEffect(), nullptr);
     ASSERT_NE(wave()->getText(), nullptr);
     EXPECT_EQ(wave()->getText()->getText(), "Wave 3/4");
+}
+
+TEST_F(UIWaveTest, ARestartClearsTheLastFightsMarkersAndText) {
+    for (int current : {1, 3}) {
+        SCOPED_TRACE(current);
+        placeCreatures();
+        waveOf(current, 3);
+        deliver(R"({"message": "game_start", "type": 6})");
+        engine::testing::TestClock::runFrames(2);
+        EXPECT_EQ(wave()->getFirstEffect(), nullptr);
+        EXPECT_EQ(wave()->getSecondEffect(), nullptr);
+        EXPECT_EQ(wave()->getText(), nullptr);
+    }
 }
 
 }  // namespace

@@ -99,6 +99,16 @@ TEST_F(CampaignNoviceTest, Step1MarksTheFirstMonsterOnceTheHoldIsCleared) {
     EXPECT_TRUE(stage()->isAiEnabled());
 }
 
+TEST_F(CampaignNoviceTest, AGuideWhoseStageWasRebuiltTouchesNothingOfTheOldOne) {
+    enter({1, R"([{"id": 1001, "progress": 0, "target": 1}])"});
+    dal::gNovice->waitingQuestUpdate = true;
+    ASSERT_NE(open(), nullptr);
+    check();
+    deliver(R"({"message": "map_reload", "map_id": 600})");
+    deliver(R"({"message": "quests", "quests": [{"id": 1001, "progress": 0, "target": 1}]})");
+    EXPECT_TRUE(support::logged("CampaignNovice: step without its stage"));
+}
+
 TEST_F(CampaignNoviceTest, TheArchersWeaponIsPickedUpOnlyAsAPropAtStep9) {
     MapStart start{9};
     start.profession = 4;

@@ -31,6 +31,7 @@
 #include "scene/map/UIStorySettlement.h"
 #include "support/ServiceSceneFixture.h"
 #include "testing/NodeQueries.h"
+#include "testing/TouchInput.h"
 #include "testing/TestClock.h"
 #include "ui/TipBox.h"
 #include "ui/droplist/UIDropListBox.h"
@@ -67,6 +68,30 @@ TEST_F(MapSceneTest, TheMapMenuHidesWhileADramaIsOnTheScene) {
     EXPECT_FALSE(mapScene->getMenuLayer()->isVisible());
     drama->removeFromParent();
     EXPECT_TRUE(mapScene->getMenuLayer()->isVisible());
+}
+
+// The first visit of the forest: its script's entry runs.
+class FirstVisitTest : public maptest::MapSession {
+protected:
+    std::string startState() const override {
+        return R"({"map": {"map_id": 1, "story": 1, "first": true, "x": 300, "y": 600, "units": )" + units() + "}}";
+    }
+};
+
+TEST_F(FirstVisitTest, TheSampleStorysEntryDialogueHoldsTheMonstersUntilBothDramasEnd) {
+    constexpr int kFrameBound = 120;
+    constexpr int kTapBound = 20;
+    ASSERT_NE(openMap(), nullptr);
+    ui::drama::DramaLayer* drama = ui::drama::DramaLayer::sharedDramaLayer();
+    ASSERT_TRUE(engine::testing::TestClock::runUntil([&] { return drama->isDialogueActive(); }, kFrameBound));
+    EXPECT_FALSE(stage()->isAiEnabled()) << "no monster walks up mid-dialogue";
+    for (int tap = 0; tap < kTapBound && !stage()->isAiEnabled(); ++tap) {
+        engine::testing::TestClock::runUntil([&] { return drama->isDialogueActive() || stage()->isAiEnabled(); },
+                                             kFrameBound);
+        if (drama->isDialogueActive()) engine::testing::TouchInput::tap(engine::Point(480, 320));
+    }
+    EXPECT_EQ(drama->getDramaId(), 3);
+    EXPECT_TRUE(stage()->isAiEnabled()) << "the monsters go on once the lookout has spoken";
 }
 
 TEST_F(MapSceneTest, ASettlementWithoutABoxLeavesTheMapAfterFiveSeconds) {

@@ -129,6 +129,16 @@ TEST_F(DramaLayerTest, AnUnknownDramaEndsAtOnce) {
     EXPECT_TRUE(support::logged("drama 999 not in the table"));
 }
 
+TEST_F(DramaLayerTest, ALayerWithoutItsBarArtEndsLikeAnUnknownDrama) {
+    engine::testing::setStrictResources();
+    Lines lines;
+    playWith(2, lines);
+    waitSlideOut();
+    EXPECT_EQ(lines.seen, (std::vector<int>{-1})) << "a script waiting for the end is told";
+    EXPECT_FALSE(layer()->getParent());
+    EXPECT_TRUE(support::logged("drama layer: cannot play drama 2 without its bars"));
+}
+
 TEST_F(DramaLayerTest, TouchesWhilePausedAreSwallowedAndResumeShowsTheNextLine) {
     Lines lines;
     playWith(2, lines);

@@ -189,8 +189,7 @@ TEST_F(HoroscopeWindowTest, RefusedPicksComeBackAndOnlyListedStarsLeave) {
     deliver(R"({"message": "horoscope_pick", "result": 3, "key": 1})");
     EXPECT_EQ(toasts(), (Texts{"The star bag is full."}));
     EXPECT_TRUE(first->getButton()->isEnabled());
-    EXPECT_TRUE(second->getButton()->isEnabled());
-    click(second->getButton());
+    EXPECT_FALSE(second->getButton()->isEnabled()) << "its own answer has not come";
     second->retain();  // to see it leave
     deliver(R"({"message": "horoscope_pick", "result": 0, "key": 2})");
     EXPECT_EQ(window->getAreaItems().count(1), 1u);
@@ -200,6 +199,22 @@ TEST_F(HoroscopeWindowTest, RefusedPicksComeBackAndOnlyListedStarsLeave) {
     EXPECT_EQ(second->getParent(), nullptr);
     EXPECT_NE(first->getParent(), nullptr);
     second->release();
+}
+
+TEST_F(HoroscopeWindowTest, EachAnswerSettlesOnlyItsOwnStar) {
+    HoroscopeWindow* window = open(props(0) | stones({{1, 2}, {2, 3}}));
+    ui::horoscope::StarFortuneItem* first = window->getAreaItems().at(1);
+    ui::horoscope::StarFortuneItem* second = window->getAreaItems().at(2);
+    click(first->getButton());
+    click(second->getButton());
+    EXPECT_EQ(opcodes(deliver("")), (std::vector<int>{1505, 1505}));
+    deliver(R"({"message": "horoscope_pick", "result": 0, "key": 1})");
+    EXPECT_EQ(window->getAreaItems().count(1), 0u);
+    ASSERT_EQ(window->getAreaItems().count(2), 1u) << "still waiting for its answer";
+    EXPECT_FALSE(second->getButton()->isEnabled());
+    deliver(R"({"message": "horoscope_pick", "result": 0, "key": 2})");
+    EXPECT_EQ(window->getAreaItems().count(2), 0u) << "no ghost of the second star";
+    EXPECT_TRUE(toasts().empty());
 }
 
 TEST_F(HoroscopeWindowTest, OnlyASentDivinationAnnouncesTheNextStar) {

@@ -1,6 +1,7 @@
 #include "ui/updateresource/UpdateResourceWindow.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "ui/CityWindowFixture.h"
@@ -13,11 +14,15 @@
 #include "engine/TableView.h"
 #include "entities/AssetsSectionInfo.h"
 #include "testing/JavaHandlers.h"
+#include "testing/NodeQueries.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TempFolder.h"
+#include "testing/TestClock.h"
 #include "testing/WidgetHooks.h"
 #include "ui/Button.h"
 #include "ui/ProgressBar.h"
+#include "ui/horoscope/HoroscopeWindow.h"
+#include "ui/scoreadvance/ScoreAdvanceWindow.h"
 #include "ui/updateresource/ResourceItem.h"
 #include "ui/updateresource/UpdateResourceMessage.h"
 
@@ -107,6 +112,28 @@ TEST_F(UpdateResourceWindowTest, TheGateOpensTheWindowOnlyForMissingModules) {
     download()->closeWindow(false);
     EXPECT_TRUE(UpdateResourceWindow::checkAndOpen());
     EXPECT_NE(download(), nullptr);
+}
+
+TEST_F(UpdateResourceWindowTest, GatedWindowsOpenTheDownloadWindowWhileTheirModuleIsMissing) {
+    const struct {
+        const char* module;
+        std::function<void()> open;
+        std::function<bool()> shown;
+    } gated[] = {
+        {"horoscope", [] { ui::horoscope::HoroscopeWindow::open(); },
+         [] { return engine::testing::findByType<ui::horoscope::HoroscopeWindow>(engine::testing::runningScene()); }},
+        {"scoreAdvance", [] { ui::scoreadvance::ScoreAdvanceWindow::open(); },
+         [] { return engine::testing::findByType<ui::scoreadvance::ScoreAdvanceWindow>(engine::testing::runningScene()); }},
+    };
+    for (const auto& window : gated) {
+        SCOPED_TRACE(window.module);
+        checked({{window.module, 1, true}});
+        window.open();
+        EXPECT_FALSE(window.shown());
+        ASSERT_NE(download(), nullptr);
+        download()->closeWindow(false);
+        engine::testing::TestClock::runFrames(1);
+    }
 }
 
 TEST_F(UpdateResourceWindowTest, ARunningCheckToastsAndStillStopsTheFeature) {

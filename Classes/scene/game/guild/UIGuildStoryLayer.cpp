@@ -161,7 +161,11 @@ void UIGuildStoryLayer::setToolBar(bool shown) {
 
 void UIGuildStoryLayer::showRubbingLayer() {
     show(View{Shown, Shown, Hidden, Hidden, Shown});
-    if (gameOver_) return SceneMgr::leaveGame();
+    if (gameOver_) {
+        // After a lost fight the field leaves the scene itself; a second leave would build the next one twice.
+        if (field_->win) SceneMgr::leaveGame();
+        return;
+    }
     if (dal::gGuild) dal::gGuild->guildStoryEnter();
 }
 
