@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "entities/AssetsSectionInfo.h"
+#include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "dal/AssetsLoader.h"
+#include "engine/JavaBridge.h"
+#include "engine/Scene.h"
+#include "entities/AssetsSectionInfo.h"
+#include "scene/SceneMgr.h"
+#include "support/SceneSession.h"
+#include "testing/JavaHandlers.h"
+#include "testing/NodeQueries.h"
+#include "testing/TempFolder.h"
+#include "testing/TestClock.h"
 namespace {
 
 TEST(AssetsLoadingSceneTest, TheSizeLeftIsWholeMegabytesOverOnePointOneFive) {
@@ -18,6 +30,49 @@ TEST(AssetsLoadingSceneTest, TheSizeLeftIsWholeMegabytesOverOnePointOneFive) {
         section.bytesDownloaded = c.downloaded;
         EXPECT_DOUBLE_EQ(scene::AssetsLoadingScene::remainingMegabytes(section), c.shown) << c.total << " " << c.downloaded;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A live session whose character (level 12) is above the free asset level.
+class AssetsLoadingSceneSessionTest : public support::SceneSessionTest {
+protected:
+    std::string character() const override { return R"({"level": 12})"; }
+    void TearDown() override {
+        dal::AssetsLoader::destroyInstance();
+        support::SceneSessionTest::TearDown();
+    }
+    static scene::AssetsLoadingScene* shownScene() {
+        engine::testing::TestClock::runFrames(1);
+        return engine::testing::findByType<scene::AssetsLoadingScene>(engine::testing::runningScene());
+    }
+};
+
+// The default pack's only file is listed without a size: no bytes to wait for, one file to fetch.
+TEST_F(AssetsLoadingSceneSessionTest, AFileListedWithoutASizeKeepsTheSceneUntilItIsFetched) {
+    const engine::testing::TempFolder save;
+    std::filesystem::create_directories(save.path() + "tpl");
+    std::ofstream(save.path() + "tpl/assets.xml")
+        << "<assets><section no='0' name='base'/><mod name='base' section='0'><f h='aa'>/base.png</f></mod></assets>";
+    engine::testing::registerJavaHandler("com/orvik/kx/Device", "getResourceSaveDir", "()Ljava/lang/String;",
+                                         [&save](auto&) { return engine::JavaValue(save.path()); });
+    dal::AssetsLoader* loader = dal::AssetsLoader::getInstance();
+    loader->checkAssets();
+    loader->applyCheckReport({"base", "/base.png", false, true, 0}, 1, 1);
+    scene::SceneMgr::switchToMain();
+    scene::AssetsLoadingScene* waiting = shownScene();
+    ASSERT_NE(waiting, nullptr);
+    entities::AssetsSectionInfo* section = loader->findSectionInfo(entities::AssetsSectionInfo::TYPE_DEFAULT);
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(section->bytesTotal.load(), 0u);
+
+    waiting->onDownloadProgressChange(section);
+    ASSERT_EQ(shownScene(), waiting) << "the file is not there yet";
+    section->addDownloaded(0);
+    waiting->onDownloadProgressChange(section);
+    EXPECT_EQ(shownScene(), nullptr) << "on to the city";
 }
 
 }  // namespace
