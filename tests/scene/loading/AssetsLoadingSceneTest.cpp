@@ -2,20 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "dal/AssetsLoader.h"
-#include "engine/JavaBridge.h"
+#include "dal/MissingModules.h"
 #include "engine/Scene.h"
 #include "entities/AssetsSectionInfo.h"
 #include "scene/SceneMgr.h"
 #include "support/SceneSession.h"
-#include "testing/JavaHandlers.h"
 #include "testing/NodeQueries.h"
 #include "testing/TempFolder.h"
 #include "testing/TestClock.h"
+
 namespace {
 
 TEST(AssetsLoadingSceneTest, TheSizeLeftIsWholeMegabytesOverOnePointOneFive) {
@@ -53,14 +51,7 @@ protected:
 // The default pack's only file is listed without a size: no bytes to wait for, one file to fetch.
 TEST_F(AssetsLoadingSceneSessionTest, AFileListedWithoutASizeKeepsTheSceneUntilItIsFetched) {
     const engine::testing::TempFolder save;
-    std::filesystem::create_directories(save.path() + "tpl");
-    std::ofstream(save.path() + "tpl/assets.xml")
-        << "<assets><section no='0' name='base'/><mod name='base' section='0'><f h='aa'>/base.png</f></mod></assets>";
-    engine::testing::registerJavaHandler("com/orvik/kx/Device", "getResourceSaveDir", "()Ljava/lang/String;",
-                                         [&save](auto&) { return engine::JavaValue(save.path()); });
-    dal::AssetsLoader* loader = dal::AssetsLoader::getInstance();
-    loader->checkAssets();
-    loader->applyCheckReport({"base", "/base.png", false, true, 0}, 1, 1);
+    dal::AssetsLoader* loader = missDefaultFile(save.path(), 0);
     scene::SceneMgr::switchToMain();
     scene::AssetsLoadingScene* waiting = shownScene();
     ASSERT_NE(waiting, nullptr);
