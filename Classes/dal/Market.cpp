@@ -29,6 +29,11 @@ constexpr std::size_t GoodsLineSize = 8;
 
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
+bool isConnected() {
+    const client::Connector* connector = FrontServer::getInstance()->getConnector();
+    return connector && connector->isConnected();
+}
+
 }  // namespace
 
 Market::Market() : impl(new MarketImpl(*this)) { gMarket = this; }
@@ -50,12 +55,17 @@ bool Market::init() {
 }
 
 void Market::tryFetch() {
-    ++fetchesSent;
+    countFetch();
     sendRequest(CS_MARKET_FETCH, stamp);
 }
 
+void Market::countFetch() {
+    // A fetch dropped for want of a connection is never answered.
+    if (isConnected()) ++fetchesSent;
+}
+
 void Market::sendFence() {
-    ++fetchesSent;
+    countFetch();
     // Stamp 0: a list the client claims not to have is always sent.
     sendRequest(CS_MARKET_FETCH, std::uint16_t{0});
     for (PendingBuy& pending : pendingBuys)
@@ -63,11 +73,11 @@ void Market::sendFence() {
 }
 
 bool Market::buy(const std::vector<GoodsItemInfo>& goods, const BuyCallback& callback) {
-    FrontServer* session = FrontServer::getInstance();
-    if (!session->getConnector() || !session->getConnector()->isConnected()) {
+    if (!isConnected()) {
         engine::log("market: purchase not sent, no connection");
         return false;
     }
+    FrontServer* session = FrontServer::getInstance();
     // Fenced first, so that an earlier purchase the server drops cannot take this one's answer.
     if (!pendingBuys.empty()) sendFence();
     client::PacketOut packet(CS_MARKET_BUY, client::Packet::HeadSize + 2 + goods.size() * GoodsLineSize,

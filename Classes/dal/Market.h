@@ -76,6 +76,7 @@ private:
     // A fetch that forces an answer: the server answers in order, so once it is answered every
     // purchase sent before it that is still waiting was dropped.
     void sendFence();
+    void countFetch();
     // Marks it timed out and hands back its callback, which is to be called with RC_BUY_NO_ANSWER.
     BuyCallback giveUp(PendingBuy& pending);
     // Taken out of the queue already: calls its callback unless it timed out before.

@@ -1,5 +1,6 @@
 #include "dal/Market.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ protected:
         market->marketUpdateEvent.attach(shared::bind(&Results::onUpdate, &results));
     }
     dal::Market::BuyCallback callback() { return shared::bind(&Results::onCallback, &results); }
+    // A new session that has not connected yet; logIn() connects it.
+    void startUnconnected() {
+        dal::FrontServer::destroyInstance();
+        dal::AccountInstance::destroyInstance();
+        ASSERT_NE(dal::FrontServer::getInstance(), nullptr);
+    }
     // "<tplid>@<tab>" of each goods line of a tab.
     std::vector<std::string> tab(std::size_t index) const {
         std::vector<std::string> lines;
@@ -140,9 +147,7 @@ TEST_F(MarketTest, GoldAndSoulPurchasesAreAnsweredWithTheWallet) {
 }
 
 TEST_F(MarketTest, APurchaseThatCannotBeSentQueuesNoCallback) {
-    dal::FrontServer::destroyInstance();
-    dal::AccountInstance::destroyInstance();
-    ASSERT_NE(dal::FrontServer::getInstance(), nullptr);
+    startUnconnected();
     EXPECT_FALSE(dal::gMarket->buy(2001, 1, callback()));
     EXPECT_TRUE(support::logged("market: purchase not sent, no connection"));
     logIn();
@@ -153,13 +158,29 @@ TEST_F(MarketTest, APurchaseThatCannotBeSentQueuesNoCallback) {
 
 // The server drops the first purchase: the fetch sent before the second one is answered first.
 TEST_F(MarketTest, APurchaseTheServerDropsEndsBeforeTheNextOneIsAnswered) {
-    server.command(R"({"cmd": "on", "opcode": 1400, "packets": []})");
-    Results second;
-    ASSERT_TRUE(market->buy(2001, 1, callback()));
-    ASSERT_TRUE(market->buy(2101, 1, shared::bind(&Results::onCallback, &second)));
-    ASSERT_TRUE(server.runUntil([&] { return !second.callbacks.empty(); }));
-    EXPECT_EQ(results.callbacks, Codes{dal::Market::RC_BUY_NO_ANSWER});
-    EXPECT_EQ(second.callbacks, Codes{dal::Market::RC_BUY_OK});
+    struct Case {
+        const char* before;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a fetch made without a connection",
+         [&] {
+             startUnconnected();
+             dal::gMarket->tryFetch();
+             logIn();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        c.prepare();
+        server.command(R"({"cmd": "on", "opcode": 1400, "packets": []})");
+        Results first, second;
+        ASSERT_TRUE(dal::gMarket->buy(2001, 1, shared::bind(&Results::onCallback, &first)));
+        ASSERT_TRUE(dal::gMarket->buy(2101, 1, shared::bind(&Results::onCallback, &second)));
+        ASSERT_TRUE(server.runUntil([&] { return !second.callbacks.empty(); }));
+        EXPECT_EQ(first.callbacks, Codes{dal::Market::RC_BUY_NO_ANSWER});
+        EXPECT_EQ(second.callbacks, Codes{dal::Market::RC_BUY_OK});
+    }
 }
 
 // Neither the purchase nor the fetch sent at its time-out is answered in time.
