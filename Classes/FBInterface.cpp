@@ -55,7 +55,14 @@ std::string FBInterface::checkInviteUrl(const std::string& site, const CheckInvi
            UrlEncode(check.type) + "&serverId=" + std::to_string(areaId);
 }
 
-void FBInterface::sendGiftToServer(const char* ids) { dal::gFacebook->sendGift(fbUserName, ids ? ids : ""); }
+void FBInterface::sendGiftToServer(const char* ids) {
+    // The Java side may report a gift before a login or after the session went away.
+    if (!dal::gFacebook) {
+        engine::log("facebook gift not sent: no game session");
+        return;
+    }
+    dal::gFacebook->sendGift(fbUserName, ids ? ids : "");
+}
 
 void FBInterface::checkInvite() {
     engine::Settings* settings = engine::Settings::getInstance();

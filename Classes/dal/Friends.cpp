@@ -17,6 +17,7 @@
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
 #include "ui/rollingsubtitle/RollingSubtitleView.h"
+#include "ui/vip/VipWindow.h"
 
 namespace dal {
 
@@ -85,6 +86,13 @@ void copyPublic(const entities::PlayerPublicInfo& from, entities::PlayerPublicIn
     to.gender = from.gender;
     to.level = from.level;
     to.vipActive = from.vipActive;
+}
+
+entities::FriendInfo* copyOf(const entities::FriendInfo& source) {
+    auto* record = new entities::FriendInfo;
+    copyPublic(source.publicInfo, record->publicInfo);
+    record->state = source.state;
+    return record;
 }
 
 // A guild member as the player lists keep him; null when he is not a member.
@@ -357,14 +365,11 @@ void Friends::updateRecentChatPlayerState() {
         delete recentChatPlayers.back();
         recentChatPlayers.pop_back();
     }
-    for (entities::FriendInfo* one : recentChatPlayers) {
-        const entities::FriendInfo* mate = findFriend(one->publicInfo.uid);
-        one->state = mate ? mate->state : Online;
-    }
+    for (entities::FriendInfo* one : recentChatPlayers) one->state = knownState(one->publicInfo.uid);
 }
 
 void Friends::confirmOpenVip(ui::TipBoxState state) {
-    if (state == ui::TIPBOX_STATE_CONFIRM) engine::log("friends: the VIP window is not available yet");
+    if (state == ui::TIPBOX_STATE_CONFIRM) ui::vip::VipWindow::open();
 }
 
 void Friends::sortFriends() { std::stable_sort(friends.begin(), friends.end(), friendOrder); }
@@ -462,14 +467,17 @@ void Friends::handleChat(client::PacketIn& packet) {
         chatEvent.trigger(entities::CHAT_PRIVATE);
         return;
     }
-    if (type == entities::CHAT_WORLD) readWorldSender(packet, *line);
+    if (type == entities::CHAT_WORLD) {
+        readWorldSender(packet, *line);
+        // Before the last-chat copy, so that the ticker shows the text as the world list does.
+        line->convertContent();
+    }
     addLastChat(*line);
     if (type == entities::CHAT_GUILD) {
         trimFront(guildChats, ChatLimit);
         guildChats.push_back(line.release());
         ++guildMsgCount;
     } else if (type == entities::CHAT_WORLD) {
-        line->convertContent();
         entities::ChatInfo* stored = line.release();
         worldChats.push_back(stored);
         trimFront(worldChats, ChatLimit);
@@ -622,20 +630,25 @@ void Friends::updateRecentChatPlayer(entities::FriendInfo* record) {
 }
 
 void Friends::updateRecentChatPlayer(std::uint32_t uid) {
-    const entities::FriendInfo* source = findFriend(uid);
-    std::int32_t state = source ? source->state : Online;
-    if (!source) {
-        auto seen = std::find_if(worldPlayers.begin(), worldPlayers.end(), [uid](const auto* one) { return byUid(one, uid); });
-        if (seen == worldPlayers.end()) {
-            if (entities::FriendInfo* member = memberRecord(uid)) updateRecentChatPlayer(member);
-            return;
-        }
-        source = *seen;
+    if (const entities::FriendInfo* mate = findFriend(uid)) {
+        updateRecentChatPlayer(copyOf(*mate));
+    } else if (entities::FriendInfo* member = memberRecord(uid)) {
+        updateRecentChatPlayer(member);
+    } else if (const entities::FriendInfo* seen = findWorldPlayer(uid)) {
+        updateRecentChatPlayer(copyOf(*seen));
     }
-    auto* record = new entities::FriendInfo;
-    copyPublic(source->publicInfo, record->publicInfo);
-    record->state = state;
-    updateRecentChatPlayer(record);
+}
+
+std::int32_t Friends::knownState(std::uint32_t uid) const {
+    if (const entities::FriendInfo* mate = findFriend(uid)) return mate->state;
+    const entities::GuildMember* member = gGuild ? gGuild->getGuildMember(uid) : nullptr;
+    if (member) return member->online ? Online : 0;
+    return Online;
+}
+
+entities::FriendInfo* Friends::findWorldPlayer(std::uint32_t uid) const {
+    auto seen = std::find_if(worldPlayers.begin(), worldPlayers.end(), [uid](const auto* one) { return byUid(one, uid); });
+    return seen == worldPlayers.end() ? nullptr : *seen;
 }
 
 void Friends::updateRecentChatPlayer(const entities::ChatInfo& line) {

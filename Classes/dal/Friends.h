@@ -57,7 +57,7 @@ public:
     void clearChatMsgCount(std::uint32_t uid);
     // Keeps the newest 20 partners and refreshes their online states.
     void updateRecentChatPlayerState();
-    // Copies the friend, world player or guild member to the head of the recent partners.
+    // Copies the friend, guild member or world player to the head of the recent partners.
     void updateRecentChatPlayer(std::uint32_t uid);
     void confirmOpenVip(ui::TipBoxState state);
 
@@ -107,6 +107,9 @@ private:
     void onNotice(entities::NoticeType type, const std::string& text);
 
     entities::FriendInfo* findFriend(std::uint32_t uid) const;
+    entities::FriendInfo* findWorldPlayer(std::uint32_t uid) const;
+    // A partner's state: the friend's, else the guild member's online flag, else online.
+    std::int32_t knownState(std::uint32_t uid) const;
     void sortFriends();
     void addPrivateInfo(entities::ChatInfo* line, bool raise);
     void addLastChat(const entities::ChatInfo& line);

@@ -169,6 +169,7 @@ bool Guild::init() {
     on(SC_STORY_INSPIRE, &Guild::handleGuildStoryInspire);
     on(SC_STORY_GAME_OVER, &Guild::handleGuildStoryGameOver);
     on(SC_STORY_ENTER, &Guild::handleGuildStoryEnter);
+    if (gCharacter) gCharacter->guildIdEvent.attach(shared::bind_observer(&Guild::onGuildIdChange, this, observer));
     return true;
 }
 
@@ -188,6 +189,7 @@ void Guild::guildPlacardChange(const std::string& notice) { sendTexts(CS_GUILD_P
 
 void Guild::guildQuit(std::uint8_t option) {
     quitting = true;
+    quitFromGuildId = gCharacter ? gCharacter->selfInfo.guildId : 0;
     sendRequest(CS_GUILD_QUIT, option);
 }
 
@@ -523,6 +525,11 @@ void Guild::handleGuildQuit(client::PacketIn& packet) {
     if (result == 0 && gCharacter) gCharacter->guildQuitMark = true;
     if (result != 0) quitting = false;
     guildQuitEvent.trigger(result);
+}
+
+void Guild::onGuildIdChange(std::uint32_t guildId) {
+    // The leave is over once the player is out of the guild he quit.
+    if (guildId != quitFromGuildId) quitting = false;
 }
 
 void Guild::handleGuildFire(client::PacketIn& packet) {

@@ -20,6 +20,7 @@
 #include "entities/GuildStoryPersonalRankItem.h"
 #include "entities/GuildVerifyItem.h"
 #include "entities/HoroscopeTpl.h"
+#include "shared/AutoObserver.h"
 #include "shared/Event.h"
 
 namespace client {
@@ -152,6 +153,7 @@ public:
     const entities::ItemTpl* blessingTpl = nullptr;
     std::uint32_t blessingCount = 0;
     std::uint32_t blessingResult = 0;
+    // From guildQuit until the guild id leaves the guild quit, or the quit is refused.
     bool quitting = false;
     bool reopenList = false;
     std::unique_ptr<entities::GuildItem> searchedGuild;
@@ -195,6 +197,7 @@ private:
     void handleGuildBlessing(client::PacketIn& packet);
     void handleGuildOneKeyBlessing(client::PacketIn& packet);
     void handleGuildDismiss(client::PacketIn& packet);
+    void onGuildIdChange(std::uint32_t guildId);
     void handleGuildMemberState(client::PacketIn& packet);
     void handleGuildResetTodayDonate(client::PacketIn& packet);
     void handleGuildGainDonate(client::PacketIn& packet);
@@ -214,6 +217,10 @@ private:
     void readRankRows(entities::GuildStoryRankType type, const std::string& document);
     void raiseRankEvent(entities::GuildStoryRankType type);
     std::uint32_t* stampOf(entities::GuildStoryRankType type);
+
+    // The player's guild when he asked to quit.
+    std::uint32_t quitFromGuildId = 0;
+    shared::AutoObserver observer;
 };
 
 extern Guild* gGuild;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CheckInvite.h"
+#include "dal/Facebook.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -22,6 +24,12 @@ TEST(FBInterfaceTest, InvitationQueryValuesAreEncoded) {
     EXPECT_EQ(url,
               "http://site/fb/CheckInvite.php?requestid=r+1&uid=user+name&username=Zo%C3%AB&fromid=id%262"
               "&type=t%3D3&serverId=7");
+}
+
+TEST(FBInterfaceTest, AGiftWithoutASessionIsDroppedWithALogLine) {
+    ASSERT_EQ(dal::gFacebook, nullptr);
+    FBInstance()->sendGiftToServer("1,2");
+    EXPECT_TRUE(support::logged("facebook gift not sent: no game session"));
 }
 
 }  // namespace

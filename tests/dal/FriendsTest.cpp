@@ -6,8 +6,10 @@
 
 #include "GameUtils.h"
 #include "dal/Character.h"
+#include "dal/Guild.h"
 #include "engine/Scene.h"
 #include "testing/NodeQueries.h"
+#include "testing/ResourceHooks.h"
 #include "shared/function.h"
 #include "support/GoldenRequests.h"
 #include "support/LogLines.h"
@@ -16,6 +18,7 @@
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
+#include "ui/vip/VipWindow.h"
 
 namespace {
 
@@ -344,13 +347,14 @@ TEST_F(FriendsTest, AFullListWithoutVipAsksToBecomeVip) {
         engine::Scene* scene = support::startUiScene();
     } running;
     engine::Scene* scene = running.scene;
+    engine::testing::setLenientResources(engine::Size(60, 60));  // the VIP window's art
     dal::gCharacter->selfInfo.vipActive = false;
     deliver(R"({"message": "apply_result", "result": 2})");
     std::vector<ui::TipBox*> boxes = engine::testing::findAll<ui::TipBox>(scene);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(shownTexts().empty());
     boxes[0]->onMenuItemClick(boxes[0]->getConfirmButton());
-    EXPECT_TRUE(server.runUntil([] { return support::logged("friends: the VIP window is not available yet"); }));
+    EXPECT_TRUE(server.runUntil([&] { return engine::testing::findAll<ui::vip::VipWindow>(scene).size() == 1; }));
 }
 
 TEST_F(FriendsTest, EnergyCountsFlagsAndResults) {
@@ -435,4 +439,52 @@ TEST_F(FriendsTest, RecentPartnersKeepTheNewestTwentyWithTheirFriendsStates) {
     EXPECT_EQ(friends->recentChatPlayers[0]->state, 0) << "cy is an offline friend";
     EXPECT_EQ(friends->recentChatPlayers[1]->state, 1);
     EXPECT_EQ(friends->getFriendMsgCount(false), 20u) << "the unread lines of the partners kept";
+}
+
+TEST_F(FriendsTest, TheTickerCopyOfAWorldLineIsTheConvertedText) {
+    struct Case {
+        const char* sent;
+        const char* shown;
+    } cases[] = {
+        {"hi {nickname:Ann} there", "hi Ann there"},
+        {"a /{b", "a {b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        deliver(chatLine(1, 500, c.sent));
+        ASSERT_FALSE(friends->lastChats.empty());
+        EXPECT_EQ(friends->worldChats.back()->message, c.shown);
+        EXPECT_EQ(friends->lastChats.front()->message, c.shown);
+    }
+}
+
+// Guild mates: 50 offline, 51 online; 52 is an offline guild mate seen in the world channel.
+TEST_F(FriendsTest, RecentPartnersTakeTheirStateFromFriendsThenGuildMatesThenWorldSlots) {
+    deliver(R"({"message": "guild_members", "members": [{"uid": 50, "nickname": "g50", "state_time": 9, "level": 50},
+               {"uid": 51, "nickname": "g51", "level": 51}, {"uid": 52, "nickname": "g52", "state_time": 9, "level": 52}]})");
+    ASSERT_NE(dal::gGuild->getGuildMember(52), nullptr);
+    deliver(chatLine(1, 52, "hi") + ", " + chatLine(1, 60, "hi"));
+    for (std::uint32_t uid : {9u, 50u, 51u, 52u, 60u, 99u}) friends->updateRecentChatPlayer(uid);
+    struct Case {
+        std::uint32_t uid;
+        std::uint16_t level;
+        std::int32_t state;
+    } cases[] = {
+        {60, 1, 1}, {52, 52, 0}, {51, 51, 1}, {50, 50, 0}, {9, 60, 0},
+    };
+    auto expectStates = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_EQ(friends->recentChatPlayers.size(), std::size(cases)) << "99 is nobody";
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const entities::FriendInfo& one = *friends->recentChatPlayers[i];
+            SCOPED_TRACE(one.publicInfo.uid);
+            EXPECT_EQ(one.publicInfo.uid, cases[i].uid);
+            EXPECT_EQ(one.publicInfo.level, cases[i].level);
+            EXPECT_EQ(one.state, cases[i].state);
+        }
+    };
+    expectStates("as added");
+    for (entities::FriendInfo* one : friends->recentChatPlayers) one->state = 7;
+    friends->updateRecentChatPlayerState();
+    expectStates("refreshed");
 }

@@ -452,3 +452,29 @@ TEST_F(GuildTest, TheDevserverAnswersTheRequestsWithoutAScript) {
     EXPECT_EQ(guild->playerRankStamp, 5u);
         EXPECT_TRUE(support::logged("guidename:Owls"));
 }
+
+// The player quits guild 7; the guild ids that follow decide whether a later dissolution is his.
+TEST_F(GuildTest, TheQuitIsOverOnceTheGuildIdLeavesTheGuildQuit) {
+    struct Case {
+        std::vector<int> guildIds;
+        bool quittingAfter;
+    } cases[] = {
+        {{0}, false},
+        {{0, 8}, false},
+        {{8}, false},
+        {{7}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.guildIds));
+        deliver(R"({"message": "character", "guild_id": 7})");
+        raised.names.clear();
+        guild->guildQuit(0);
+        ASSERT_TRUE(server.runUntil([&] { return raised.names == Names{"quit:0"}; }));
+        for (int id : c.guildIds) deliver(R"({"message": "character", "guild_id": )" + std::to_string(id) + "}");
+        EXPECT_EQ(guild->quitting, c.quittingAfter);
+        raised.names.clear();
+        deliver(R"({"message": "guild_dismiss"})");
+        EXPECT_EQ(raised.names, c.quittingAfter ? Names{} : Names{"dissolve"});
+        guild->quitting = false;
+    }
+}

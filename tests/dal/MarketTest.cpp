@@ -1,9 +1,12 @@
 #include "dal/Market.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "dal/AccountInstance.h"
 #include "dal/Character.h"
+#include "dal/FrontServer.h"
 #include "entities/ItemTpl.h"
 #include "shared/function.h"
 #include "support/GoldenRequests.h"
@@ -32,6 +35,12 @@ protected:
         market->marketUpdateEvent.attach(shared::bind(&Results::onUpdate, &results));
     }
     dal::Market::BuyCallback callback() { return shared::bind(&Results::onCallback, &results); }
+    // A new session that has not connected yet; logIn() connects it.
+    void startUnconnected() {
+        dal::FrontServer::destroyInstance();
+        dal::AccountInstance::destroyInstance();
+        ASSERT_NE(dal::FrontServer::getInstance(), nullptr);
+    }
     // "<tplid>@<tab>" of each goods line of a tab.
     std::vector<std::string> tab(std::size_t index) const {
         std::vector<std::string> lines;
@@ -148,4 +157,65 @@ TEST_F(ResourcePurchaseTest, GoldAndSoulPurchasesAreAnsweredWithTheWallet) {
     market->buySoul();
     ASSERT_TRUE(server.runUntil([] { return dal::gCharacter->wallet.soul == 1500; }));
     EXPECT_EQ(dal::gCharacter->wallet.diamonds, 1000u - 70 - 50);
+}
+
+TEST_F(MarketTest, APurchaseThatCannotBeSentQueuesNoCallback) {
+    startUnconnected();
+    EXPECT_FALSE(dal::gMarket->buy(2001, 1, callback()));
+    EXPECT_TRUE(support::logged("market: purchase not sent, no connection"));
+    logIn();
+    deliver(R"({"message": "market_buy_result"})");
+    EXPECT_TRUE(support::logged("market: purchase result 0 without a purchase"));
+    EXPECT_TRUE(results.callbacks.empty());
+}
+
+// The server drops the first purchase: the fetch sent before the second one is answered first.
+TEST_F(MarketTest, APurchaseTheServerDropsEndsBeforeTheNextOneIsAnswered) {
+    struct Case {
+        const char* before;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a fetch made without a connection",
+         [&] {
+             startUnconnected();
+             dal::gMarket->tryFetch();
+             logIn();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        c.prepare();
+        server.command(R"({"cmd": "on", "opcode": 1400, "packets": []})");
+        Results first, second;
+        ASSERT_TRUE(dal::gMarket->buy(2001, 1, shared::bind(&Results::onCallback, &first)));
+        ASSERT_TRUE(dal::gMarket->buy(2101, 1, shared::bind(&Results::onCallback, &second)));
+        ASSERT_TRUE(server.runUntil([&] { return !second.callbacks.empty(); }));
+        EXPECT_EQ(first.callbacks, Codes{dal::Market::RC_BUY_NO_ANSWER});
+        EXPECT_EQ(second.callbacks, Codes{dal::Market::RC_BUY_OK});
+    }
+}
+
+// Neither the purchase nor the fetch sent at its time-out is answered in time.
+TEST_F(MarketTest, AnUnansweredPurchaseTimesOutAndItsLateAnswerIsDropped) {
+    market->buyAnswerTimeout = 0.2f;
+    server.command(R"({"cmd": "on", "opcode": 1400, "packets": []})");
+    server.command(R"({"cmd": "on", "opcode": 1300, "packets": []})");
+    ASSERT_TRUE(market->buy(2001, 1, callback()));
+    ASSERT_TRUE(server.runUntil([&] { return !results.callbacks.empty(); }));
+    EXPECT_EQ(results.callbacks, Codes{dal::Market::RC_BUY_NO_ANSWER});
+    EXPECT_TRUE(support::loggedStartingWith("market: purchase unanswered after "));
+    deliver(R"({"message": "market_buy_result"})");
+    EXPECT_TRUE(support::logged("market: late purchase result 0 dropped"));
+    ASSERT_TRUE(market->buy(2101, 1, callback()));
+    ASSERT_TRUE(server.runUntil([&] { return results.callbacks.size() == 2; }));
+    EXPECT_EQ(results.callbacks.back(), dal::Market::RC_BUY_OK);
+}
+
+TEST_F(MarketTest, APurchaseWaitingWhenTheConnectionDropsEnds) {
+    server.command(R"({"cmd": "on", "opcode": 1400, "packets": []})");
+    ASSERT_TRUE(market->buy(2001, 1, callback()));
+    server.command(R"({"cmd": "close"})");
+    ASSERT_TRUE(server.runUntil([&] { return !results.callbacks.empty(); }));
+    EXPECT_EQ(results.callbacks, Codes{dal::Market::RC_BUY_NO_ANSWER});
 }

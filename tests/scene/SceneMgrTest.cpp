@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "dal/AssetsLoader.h"
 #include "dal/Map.h"
+#include "dal/MissingModules.h"
 #include "engine/Director.h"
-#include "engine/JavaBridge.h"
 #include "engine/Scene.h"
 #include "entities/MapInfo.h"
 #include "scene/EffectLayer.h"
@@ -20,7 +18,6 @@
 #include "support/SceneSession.h"
 #include "support/UiResources.h"
 #include "support/UiScene.h"
-#include "testing/JavaHandlers.h"
 #include "testing/NodeQueries.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TempFolder.h"
@@ -86,14 +83,7 @@ protected:
 
 TEST_F(SceneMgrSessionTest, TheMainCityWaitsForTheDefaultAssetsAndABattleReturnsByTheActiveMap) {
     const engine::testing::TempFolder save;
-    std::filesystem::create_directories(save.path() + "tpl");
-    std::ofstream(save.path() + "tpl/assets.xml")
-        << "<assets><section no='0' name='base'/><mod name='base' section='0'><f s='4' h='aa'>/base.png</f></mod></assets>";
-    engine::testing::registerJavaHandler("com/orvik/kx/Device", "getResourceSaveDir", "()Ljava/lang/String;",
-                                         [&save](auto&) { return engine::JavaValue(save.path()); });
-    dal::AssetsLoader* loader = dal::AssetsLoader::getInstance();
-    loader->checkAssets();
-    loader->applyCheckReport({"base", "/base.png", false, true, 4}, 1, 1);  // the default pack is missing
+    missDefaultFile(save.path(), 4);
     scene::SceneMgr::switchToMain();
     EXPECT_EQ(runningLayer(), "AssetsLoadingScene");
     auto* assets = engine::testing::findByType<scene::AssetsLoadingScene>(engine::testing::runningScene());

@@ -139,13 +139,14 @@ void AssetsLoadingScene::onContactUsClick(engine::Object*) {
 
 void AssetsLoadingScene::onDownloadProgressChange(const entities::AssetsSectionInfo* section) {
     if (!section || section->type != entities::AssetsSectionInfo::TYPE_DEFAULT) return;
-    const std::uint32_t done = section->bytesDownloaded.load();
-    const std::uint32_t total = section->bytesTotal.load();
+    const auto done = section->bytesDownloaded.load();
+    const auto total = section->bytesTotal.load();
     sizeLabel->setText(GameUtils::formatLocalized("asset.result", "f", remainingMegabytes(*section)));
     progressLabel->setText(
         GameUtils::formatLocalized("asset.progress", "f", static_cast<double>(loading::LoadingProgressBar::percentageOf(done, total))));
     progressBar->updateProgress(done, total);
-    if (done == total) goBack();
+    // Complete as the loader counts it: a file listed without a size adds no bytes to wait for.
+    if (section->isComplete()) goBack();
 }
 
 void AssetsLoadingScene::goBack() {

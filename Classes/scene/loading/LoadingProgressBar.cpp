@@ -41,7 +41,7 @@ float LoadingProgressBar::percentageOf(long long done, long long total) {
 }
 
 void LoadingProgressBar::updateProgress(long long done, long long total) {
-    engine::log("update progress %lld/%lld", done, total);
+    engine::logProgress("update progress %lld/%lld", done, total);
     timer->stopAllActions();
     timer->runAction(engine::Sequence::create(ProgressWithArrow::create(arrow, kStepSeconds, percentageOf(done, total)),
                                               engine::CallFunction::create(this, &LoadingProgressBar::invokeProgressFinishCb)));

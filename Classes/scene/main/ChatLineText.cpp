@@ -10,6 +10,8 @@
 #include "engine/Label.h"
 #include "entities/ChatInfo.h"
 #include "entities/Enums.h"
+#include "ui/TextCut.h"
+#include "ui/friends/ChatItem.h"
 
 namespace scene::main {
 
@@ -19,16 +21,19 @@ constexpr std::uint16_t kChatLevel = 15;
 
 std::string ChatLineText::textOf(const entities::ChatInfo& line) {
     std::string type = entities::getNameFromEnum(line.chatType);
+    // Cut as the chat window shows them, so that one line cannot make each refresh lay out kilobytes.
+    const std::string message = ui::TextCut::head(line.message, ui::friends::ChatItem::kShownBytes);
     switch (line.chatType) {
     case entities::CHAT_SYSTEM:
     case entities::CHAT_MESSAGE:
     case entities::CHAT_ANNOUNCE:
-        return "[" + type + "]：" + line.message;
+        return "[" + type + "]：" + message;
     case entities::CHAT_GUILD:
-        if (line.senderUid == 0) return line.message;
+        if (line.senderUid == 0) return message;
         [[fallthrough]];
     default:
-        return "[" + type + "][" + line.senderNickname + "]" + GameUtils::getLocalizedString("colon") + " " + line.message;
+        return "[" + type + "][" + ui::TextCut::head(line.senderNickname, ui::friends::ChatItem::kShownBytes) + "]" +
+               GameUtils::getLocalizedString("colon") + " " + message;
     }
 }
 

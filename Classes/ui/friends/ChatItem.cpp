@@ -115,19 +115,20 @@ void ChatItem::setData(const entities::ChatInfo& line) {
     const auto type = line.chatType;
     const engine::Rgb colour = getColorByType(type);
     const std::string message = TextCut::head(line.message, kShownBytes);
-    const std::string sender = "[" + line.senderNickname + "]";
+    const std::string nickname = TextCut::head(line.senderNickname, kShownBytes);
+    const std::string sender = "[" + nickname + "]";
     switch (type) {
         case entities::CHAT_WORLD: {
             const std::string head = channelTag(type) + sender + separator();
             textLabel->setColor(colour);
             if (line.linkedItemUid != 0) linkedItem = line.linkedItemUid;
             if (linkedItem == 0 || !addItemLink(line, head, message)) textLabel->setText(head + message);
-            if (isOwn(senderUid)) addOwnName(channelTag(type) + "[", line.senderNickname);
+            if (isOwn(senderUid)) addOwnName(channelTag(type) + "[", nickname);
             break;
         }
         case entities::CHAT_TEAM:
             setPlain(sender + separator() + message, colour);
-            if (isOwn(senderUid)) addOwnName("[", line.senderNickname);
+            if (isOwn(senderUid)) addOwnName("[", nickname);
             break;
         case entities::CHAT_PRIVATE:
             setPlain(sender + separator() + message, colour);
@@ -138,7 +139,7 @@ void ChatItem::setData(const entities::ChatInfo& line) {
                 break;
             }
             setPlain(channelTag(type) + sender + separator() + message, colour);
-            if (isOwn(senderUid)) addOwnName(channelTag(type) + "[", line.senderNickname);
+            if (isOwn(senderUid)) addOwnName(channelTag(type) + "[", nickname);
             break;
         case entities::CHAT_SYSTEM:
         case entities::CHAT_MESSAGE:

@@ -25,8 +25,8 @@ class ChatItem : public engine::TableCell {
 public:
     static constexpr float kFontSize = 20;
     static constexpr float kWidth = 617;
-    // A received line is shown cut here (the input takes 50 characters), so that one line
-    // cannot make every refresh lay out kilobytes.
+    // A received line's text and sender are shown cut here (the input takes 50 characters), so
+    // that one line cannot make every refresh lay out kilobytes.
     static constexpr std::size_t kShownBytes = 400;
 
     static ChatItem* create();

@@ -163,7 +163,10 @@ void BuyWindow::onMenuClick(engine::Object* sender) {
             return;
         }
         confirmButton->setEnabled(false);
-        dal::gMarket->buy(goods.item->tplid, quantity(), shared::bind_observer(&BuyWindow::onBuyResult, this, observer));
+        if (!dal::gMarket->buy(goods.item->tplid, quantity(), shared::bind_observer(&BuyWindow::onBuyResult, this, observer))) {
+            toast("market.buy_not_sent");
+            confirmButton->setEnabled(true);
+        }
     } else {
         TipInfo::show(slot, bag::ItemTip::create(*goods.item), true, true);
     }
@@ -178,6 +181,7 @@ void BuyWindow::onBuyResult(dal::Market::RC_buy result) {
         case dal::Market::RC_BUY_OVER_LIMIT: toast("market.buy_exceed_limit"); break;
         case dal::Market::RC_BUY_NOT_EXIST: toast("market.buy_not_exist"); break;
         case dal::Market::RC_BUY_BAG_FULL: toast("market.buy_bag_full"); break;
+        case dal::Market::RC_BUY_NO_ANSWER: toast("market.buy_no_answer"); break;
         default: break;
     }
     confirmButton->setEnabled(true);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
+#include "engine/Log.h"
+
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -59,6 +64,21 @@ TEST_F(LoadingProgressBarTest, ANewUpdateReplacesTheOneRunning) {
     settle();
     EXPECT_FLOAT_EQ(bar->getTimer()->getPercentage(), 20);
     EXPECT_EQ(finishes, 1);
+}
+
+// On a terminal the table download shows one line that each step rewrites.
+TEST_F(LoadingProgressBarTest, EachStepRewritesOneProgressLineOnATerminal) {
+    FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    engine::setLogEcho(stream, true);
+    bar->updateProgress(1, 3);
+    bar->updateProgress(3, 3);
+    engine::setLogEcho(nullptr, false);
+    std::rewind(stream);
+    char echoed[128] = {};
+    const size_t length = std::fread(echoed, 1, sizeof echoed - 1, stream);
+    std::fclose(stream);
+    EXPECT_EQ(std::string(echoed, length), "\rupdate progress 1/3\033[K\rupdate progress 3/3\033[K");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "dal/Character.h"
 #include "dal/Friends.h"
 #include "engine/Label.h"
@@ -13,6 +15,7 @@
 #include "support/LogLines.h"
 #include "testing/TestClock.h"
 #include "ui/Button.h"
+#include "ui/friends/ChatItem.h"
 
 namespace {
 
@@ -41,6 +44,15 @@ TEST_F(ChatLayerTest, OneLineFillsTheFirstLabelAndTheGlowFollowsNewLines) {
     EXPECT_EQ(labels[0]->getText(), "[Team][Bren]: ready?");
     EXPECT_EQ(labels[0]->getColor(), (engine::Rgb{0, 138, 255}));
     EXPECT_EQ(labels[1]->getText(), "[Notice]：The arena opens");
+}
+
+TEST_F(ChatLayerTest, ALongLineIsCutLikeTheChatWindowCutsIt) {
+    // Together within one packet.
+    const std::string name(30000, 'n');
+    deliver(R"({"message": "chat", "type": 2, "uid": 9, "nickname": ")" + name + R"(", "text": ")" + name + R"("})");
+    // Room for the channel tag and the separator around the cut name and text.
+    constexpr std::size_t kFrame = 64;
+    EXPECT_LE(ticker->getLabels()[0]->getText().size(), 2 * ui::friends::ChatItem::kShownBytes + kFrame);
 }
 
 TEST_F(ChatLayerTest, TheNewChatGlowShowsFromLevelFifteenAndGoesOnceSeen) {

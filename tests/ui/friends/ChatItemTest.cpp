@@ -98,4 +98,29 @@ TEST_F(ChatItemTest, ALongLineIsShownCutAtACharacterBoundary) {
     EXPECT_EQ(body % 3, 0u) << "whole characters only";
 }
 
+TEST_F(ChatItemTest, ALongSenderIsShownCutLikeTheText) {
+    const std::string name(65000, 'n');
+    const std::uint32_t own = dal::gCharacter->selfInfo.uid;
+    // Room for the tags and the separator around the cut name and the text "hi".
+    constexpr std::size_t kFrame = 64;
+    struct Case {
+        const char* what;
+        ChatInfo info;
+    } cases[] = {
+        {"world", line(entities::CHAT_WORLD, 2002, name, "hi")},
+        {"own world line", line(entities::CHAT_WORLD, own, name, "hi")},
+        {"team", line(entities::CHAT_TEAM, own, name, "hi")},
+        {"private", line(entities::CHAT_PRIVATE, 2002, name, "hi")},
+        {"guild", line(entities::CHAT_GUILD, 2002, name, "hi")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChatItem* item = shown(c.info);
+        EXPECT_LE(item->getTextLabel()->getText().size(), ChatItem::kShownBytes + kFrame);
+        if (engine::Label* ownName = item->getOwnNameLabel()) {
+            EXPECT_EQ(ownName->getText().size(), ChatItem::kShownBytes);
+        }
+    }
+}
+
 }  // namespace

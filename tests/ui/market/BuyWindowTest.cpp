@@ -15,6 +15,8 @@ namespace {
 
 using ui::market::BuyWindow;
 
+constexpr const char* kNoAnswer = "The market did not answer. Check your bag and diamonds before buying again.";
+
 class BuyWindowTest : public support::CityWindowFixture {
 protected:
     // What the server charges the purchases it grants.
@@ -164,6 +166,34 @@ TEST_F(BuyWindowTest, TheDialogOutlivesTheGoodsList) {
     click(dialog->getConfirmButton());
     EXPECT_EQ(sentBodies(), std::vector<std::string>{"0100D107000002000000"});
     EXPECT_FALSE(dialog->getConfirmButton()->isEnabled());
+}
+
+// The server drops the first purchase: it ends with its own message and the next dialog gets its own answer.
+TEST_F(BuyWindowTest, ADroppedPurchaseEndsAndTheNextDialogGetsItsOwnAnswer) {
+    wallet(1000, 0);
+    BuyWindow* dropped = open(goods(2001, 0, 9));
+    holdNextBuy();
+    click(dropped->getConfirmButton());
+    BuyWindow* next = open(goods(2101, 0, 9));
+    click(next->getConfirmButton());
+    deliver("");
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_EQ(toasts(), (std::vector<std::string>{kNoAnswer, "Bought."}));
+    EXPECT_EQ(dialogs(), std::vector<BuyWindow*>{dropped});
+    EXPECT_TRUE(dropped->getConfirmButton()->isEnabled());
+}
+
+TEST_F(BuyWindowTest, ConfirmStaysOffUntilThePurchaseTimesOut) {
+    wallet(1000, 0);
+    dal::gMarket->buyAnswerTimeout = 5.f;
+    BuyWindow* dialog = open(goods(2001, 0, 9));
+    holdNextBuy();
+    click(dialog->getConfirmButton());
+    deliver("");
+    EXPECT_FALSE(dialog->getConfirmButton()->isEnabled()) << "still waiting";
+    ASSERT_TRUE(server.runUntil([&] { return dialog->getConfirmButton()->isEnabled(); }));
+    EXPECT_EQ(toasts(), std::vector<std::string>{kNoAnswer});
+    EXPECT_EQ(dialogs(), std::vector<BuyWindow*>{dialog});
 }
 
 TEST_F(BuyWindowTest, NoGoodsNoDialog) {
