@@ -14,6 +14,7 @@
 #include "dal/FrontServer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiScene.h"
 #include "testing/MessageBoxRecord.h"
@@ -73,9 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::testing::TestClock::runFrames(1);
     support::stopUiScene();
     dal::FrontServer::destroyInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "scene/game/GameScene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/ReplyRecords.h"
 #include "testing/MessageBoxRecord.h"
@@ -54,9 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::testing::TestClock::step(Frame);
     dal::FrontServer::destroyInstance();
     engine::testing::TestClock::step(Frame);
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

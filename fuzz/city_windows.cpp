@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "entities/TemplateLoader.h"
 #include "scene/Monitor.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "testing/EngineFixture.h"
 #include "testing/MessageBoxRecord.h"
@@ -75,9 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dal::FrontServer::destroyInstance();
     dal::AssetsLoader::destroyInstance();
     scene::Monitor::destroyInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

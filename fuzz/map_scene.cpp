@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "scene/map/MapScene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/ReplyRecords.h"
 #include "testing/MessageBoxRecord.h"
@@ -56,8 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::testing::TestClock::step(Frame);
     dal::FrontServer::destroyInstance();
     engine::testing::TestClock::step(Frame);
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

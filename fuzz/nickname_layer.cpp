@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/MenuItemSprite.h"
 #include "shared/StringUtils.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
 #include "testing/MessageBoxRecord.h"
@@ -110,9 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     support::stopUiScene();
     dal::FrontServer::destroyInstance();
     FBInstance()->setFbUserName("");
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "dal/Market.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiScene.h"
 #include "testing/MessageBoxRecord.h"
@@ -101,9 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     support::stopUiScene();
     dal::FrontServer::destroyInstance();
     destroyPaymentInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "entities/PlayerPrivateInfo.h"
 #include "entities/PlayerPublicInfo.h"
 #include "entities/TemplateLoader.h"
+#include "support/FuzzRecords.h"
 #include "support/PacketBytes.h"
 
 namespace {
@@ -65,7 +66,7 @@ std::string baseContent(const std::string& table) {
 void reparse() {
     entities::TemplateLoader::destroyInstance();
     entities::TemplateLoader::getInstance()->parse();
-    engine::logcapture::clear();  // keeps memory flat over millions of runs
+    support::clearRunRecords();
 }
 
 void setUp() {

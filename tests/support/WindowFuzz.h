@@ -9,6 +9,7 @@
 #include "dal/FrontServer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
 #include "testing/MessageBoxRecord.h"
@@ -73,9 +74,7 @@ inline void endWindowFuzzRun(engine::Scene* scene) {
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
     dal::FrontServer::destroyInstance();
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    clearRunRecords();
 }
 
 }  // namespace support
