@@ -22,7 +22,6 @@
 #include "client/RefMemoryChunk.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
 #include "entities/BulletinInfo.h"
 #include "entities/ChatInfo.h"
 #include "entities/GameActionAddBuffInfo.h"

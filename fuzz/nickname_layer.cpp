@@ -13,17 +13,14 @@
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
 #include "engine/EditBox.h"
-#include "engine/Log.h"
 #include "engine/MenuItemSprite.h"
 #include "shared/StringUtils.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/TestClock.h"
 #include "testing/WidgetHooks.h"
 #include "ui/Scale9Button.h"
-#include "ui/TipText.h"
 #include "ui/novice/NicknameLayer.h"
 
 namespace {

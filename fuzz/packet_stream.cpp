@@ -11,7 +11,6 @@
 #include "client/MemoryPool.h"
 #include "client/PacketAssembler.h"
 #include "client/PacketIn.h"
-#include "engine/Log.h"
 #include "support/FuzzRecords.h"
 #include "support/PacketBytes.h"
 

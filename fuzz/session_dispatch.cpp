@@ -9,11 +9,8 @@
 #include <cstdint>
 
 #include "dal/FrontServer.h"
-#include "engine/Log.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
-#include "testing/MessageBoxRecord.h"
-#include "ui/TipText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool parsed = support::startReplySession();

@@ -16,7 +16,6 @@
 #include "client/PacketIn.h"
 #include "client/RefMemoryChunk.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/PlayerPrivateInfo.h"
 #include "entities/PlayerPublicInfo.h"

@@ -6,7 +6,6 @@
 #include "SpriteFrameMgr.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "support/FuzzRecords.h"
 #include "support/UiResources.h"

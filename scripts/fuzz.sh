@@ -74,7 +74,7 @@ run_long() {
 # The target's line: inputs run (summed over restarts), coverage, features and corpus at the end.
 report() {
   local log="$work/$1.log" inputs
-  inputs=$(awk -F': *' '/^stat::number_of_executed_units/ { n += $2 } END { print n + 0 }' "$log")
+  inputs=$(awk '/^stat::number_of_executed_units/ { n += $NF } END { print n + 0 }' "$log")
   local reach line
   reach=$(grep -E '^#[0-9]+\s+DONE' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
   line="-- fuzz_$1: $inputs inputs in $2 s, ${reach:-no coverage line}"

@@ -6,15 +6,18 @@
 
 #include "engine/Log.h"
 #include "engine/MissLog.h"
+#include "testing/JavaHandlers.h"
 #include "testing/MessageBoxRecord.h"
 #include "ui/TipText.h"
 
 namespace support {
 
-// The captured log, the missing-art record, the message boxes and the tips shown.
+// The captured log, the missing-art record, the Java calls (no target answers any), the message
+// boxes and the tips shown.
 inline void clearRunRecords() {
     engine::logcapture::clear();
     engine::MissLog::clear();
+    engine::testing::clearJavaHandlers();
     engine::testing::MessageBoxRecord::clear();
     ui::TipText::clearShownRecord();
 }
