@@ -4,6 +4,7 @@
 
 #include "dal/AssetsManifest.h"
 #include "dal/StreamInflater.h"
+#include "support/FuzzRecords.h"
 
 namespace {
 
@@ -38,5 +39,6 @@ void inflateStream(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readManifest(data, size);
     inflateStream(data, size);
+    support::clearRunRecords();
     return 0;
 }

@@ -12,16 +12,14 @@
 #include "client/Packet.h"
 #include "dal/Bag.h"
 #include "dal/FrontServer.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiScene.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/TipInfo.h"
-#include "ui/TipText.h"
 #include "ui/bag/BagItemTip.h"
 #include "ui/bag/BagWindow.h"
 #include "ui/bag/ItemsPanel.h"
@@ -73,9 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::testing::TestClock::runFrames(1);
     support::stopUiScene();
     dal::FrontServer::destroyInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

@@ -22,9 +22,9 @@
 #include "client/RefMemoryChunk.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
 #include "entities/BulletinInfo.h"
 #include "entities/ChatInfo.h"
+#include "entities/GameActionAddBuffInfo.h"
 #include "entities/GameCommandCastSpell.h"
 #include "entities/GameCommandCreatureChangePos.h"
 #include "entities/GameCommandCreatureUpdate.h"
@@ -35,7 +35,6 @@
 #include "entities/GameCommandStop.h"
 #include "entities/GameCommandUpdateGlobalDamageRate.h"
 #include "entities/GameCommandWaveUpdate.h"
-#include "entities/GameActionAddBuffInfo.h"
 #include "entities/GameCreatureInfo.h"
 #include "entities/GameSpellInfo.h"
 #include "entities/TemplateLoader.h"
@@ -43,6 +42,7 @@
 #include "navmesh/MapData.h"
 #include "navmesh/MapDataReader.h"
 #include "navmesh/NavigateMesh.h"
+#include "support/FuzzRecords.h"
 #include "support/PacketBytes.h"
 
 namespace {
@@ -165,6 +165,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     engine::AutoreleasePool::getInstance().drain();
-    engine::logcapture::clear();
+    support::clearRunRecords();
     return 0;
 }

@@ -12,14 +12,13 @@
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "scene/Monitor.h"
 #include "scene/game/GameScene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/ReplyRecords.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/TestClock.h"
-#include "ui/TipText.h"
 
 namespace {
 
@@ -54,9 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::testing::TestClock::step(Frame);
     dal::FrontServer::destroyInstance();
     engine::testing::TestClock::step(Frame);
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    // the main menu's handlers stay on the monitor until it goes
+    scene::Monitor::destroyInstance();
+    support::clearRunRecords();
     return 0;
 }

@@ -14,16 +14,14 @@
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "entities/TemplateLoader.h"
 #include "scene/Monitor.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "testing/EngineFixture.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
-#include "ui/TipText.h"
 #include "ui/cdlist/CDListWindow.h"
 #include "ui/impose/ImposeWindow.h"
 #include "ui/tech/TechWindow.h"
@@ -75,9 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dal::FrontServer::destroyInstance();
     dal::AssetsLoader::destroyInstance();
     scene::Monitor::destroyInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

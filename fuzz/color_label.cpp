@@ -8,6 +8,7 @@
 
 #include "engine/Label.h"
 #include "engine/Utf8.h"
+#include "support/FuzzRecords.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestClock.h"
 #include "ui/ColorLabel.h"
@@ -55,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(width < 1 || label->getChildren().empty());
     label->release();
     engine::testing::TestClock::drainPool();
+    support::clearRunRecords();
     return 0;
 }

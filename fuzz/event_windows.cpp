@@ -9,11 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "dal/AssetsLoader.h"
 #include "dal/Subject.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "scene/Monitor.h"
 #include "support/WindowFuzz.h"
 #include "testing/HttpTesting.h"
 #include "testing/NodeQueries.h"
@@ -77,7 +75,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     engine::testing::clearHttpResponders();
     support::endWindowFuzzRun(run.scene);
-    dal::AssetsLoader::destroyInstance();
-    scene::Monitor::destroyInstance();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "dal/ServerListLoader.h"
 #include "dal/UpdateChecker.h"
 #include "entities/AreaInfo.h"
+#include "support/FuzzRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);
@@ -23,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<dal::ResourceLoader::ListedFile> files;
     if (dal::ResourceLoader::readVersionList(text, size, listed, files))
         for (const auto& file : files) dal::ResourceLoader::isSafeName(file.name);
+    support::clearRunRecords();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Image.h"
 #include "engine/Texture.h"
+#include "support/FuzzRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* image = new engine::Image();
@@ -13,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         texture->release();
     }
     image->release();
+    support::clearRunRecords();
     return 0;
 }

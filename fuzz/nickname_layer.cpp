@@ -13,16 +13,14 @@
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
 #include "engine/EditBox.h"
-#include "engine/Log.h"
 #include "engine/MenuItemSprite.h"
 #include "shared/StringUtils.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/TestClock.h"
 #include "testing/WidgetHooks.h"
 #include "ui/Scale9Button.h"
-#include "ui/TipText.h"
 #include "ui/novice/NicknameLayer.h"
 
 namespace {
@@ -110,9 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     support::stopUiScene();
     dal::FrontServer::destroyInstance();
     FBInstance()->setFbUserName("");
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

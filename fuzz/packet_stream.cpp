@@ -11,7 +11,7 @@
 #include "client/MemoryPool.h"
 #include "client/PacketAssembler.h"
 #include "client/PacketIn.h"
-#include "engine/Log.h"
+#include "support/FuzzRecords.h"
 #include "support/PacketBytes.h"
 
 namespace {
@@ -33,10 +33,8 @@ void readBody(client::PacketIn& packet) {
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::logcapture::clear();  // dropped packets log; keep the capture from growing
+// Feeds the records until the stream breaks.
+void feed(const std::uint8_t* data, std::size_t size) {
     client::MemoryPool pool(64, 32);
     client::PacketAssembler assembler(pool);
     iovec scatter[client::PacketAssembler::ReadChunks];
@@ -55,8 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 readBody(packet);
                 return true;
             });
-            if (cut == client::PacketAssembler::Cut::Broken) return 0;
+            if (cut == client::PacketAssembler::Cut::Broken) return;
         }
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    feed(data, size);
+    support::clearRunRecords();  // dropped packets log
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "shared/ScriptInterface.h"
 #include "shared/StringUtils.h"
+#include "support/FuzzRecords.h"
 #include "support/TableSet.h"
 #include "testing/EngineFixture.h"
 #include "testing/ResourceHooks.h"
@@ -116,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::testing::TestClock::runFrames(1);
     check(engine::testing::TestClock::frameCount() == frames + 1);
     engine::testing::TestClock::drainPool();
+    support::clearRunRecords();
     return 0;
 }

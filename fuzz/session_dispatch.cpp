@@ -9,10 +9,8 @@
 #include <cstdint>
 
 #include "dal/FrontServer.h"
-#include "engine/Log.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
-#include "testing/MessageBoxRecord.h"
-#include "ui/TipText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool parsed = support::startReplySession();
@@ -27,9 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at += 4 + length;
     }
     dal::FrontServer::destroyInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

@@ -12,15 +12,13 @@
 #include "dal/Character.h"
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
-#include "ui/TipText.h"
 #include "ui/army/ArmyWindow.h"
 #include "ui/spell/SpellTabsWindow.h"
 
@@ -86,9 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     support::stopUiScene();
     dal::FrontServer::destroyInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

@@ -15,15 +15,13 @@
 #include "client/Packet.h"
 #include "dal/FrontServer.h"
 #include "dal/Market.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiScene.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
-#include "ui/TipText.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/market/BuyWindow.h"
 #include "ui/market/MarketWindow.h"
@@ -101,9 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     support::stopUiScene();
     dal::FrontServer::destroyInstance();
     destroyPaymentInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

@@ -14,14 +14,12 @@
 #include "dal/AssetsLoader.h"
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
-#include "ui/TipText.h"
 #include "ui/slave/CaptureWindow.h"
 #include "ui/slave/HelpWindow.h"
 #include "ui/slave/InteractiveWindow.h"
@@ -82,9 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dal::FrontServer::destroyInstance();
     dal::AssetsLoader::destroyInstance();
     scene::Monitor::destroyInstance();
-    // keep the records flat over millions of runs
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    support::clearRunRecords();
     return 0;
 }

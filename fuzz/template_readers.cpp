@@ -16,11 +16,11 @@
 #include "client/PacketIn.h"
 #include "client/RefMemoryChunk.h"
 #include "engine/Files.h"
-#include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/PlayerPrivateInfo.h"
 #include "entities/PlayerPublicInfo.h"
 #include "entities/TemplateLoader.h"
+#include "support/FuzzRecords.h"
 #include "support/PacketBytes.h"
 
 namespace {
@@ -65,7 +65,7 @@ std::string baseContent(const std::string& table) {
 void reparse() {
     entities::TemplateLoader::destroyInstance();
     entities::TemplateLoader::getInstance()->parse();
-    engine::logcapture::clear();  // keeps memory flat over millions of runs
+    support::clearRunRecords();
 }
 
 void setUp() {

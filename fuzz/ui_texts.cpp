@@ -6,8 +6,8 @@
 #include "SpriteFrameMgr.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "support/FuzzRecords.h"
 #include "support/UiResources.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestClock.h"
@@ -30,7 +30,6 @@ engine::Scene* uiScene() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Scene* scene = uiScene();
-    engine::logcapture::clear();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const size_t third = bytes.size() / 3;
     const std::string toast = bytes.substr(0, third);
@@ -52,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::testing::TestClock::runFrames(1);
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
+    support::clearRunRecords();
     return 0;
 }

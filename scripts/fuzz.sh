@@ -1,47 +1,120 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang's libFuzzer (with ASan and UBSan) and runs each for a bounded
-# time on a copy of its seed corpus (fuzz/corpus/<name>; the dispatch fuzzer's comes from the devserver),
-# all targets at once.
+# fuzz.sh [--minutes N]: builds the fuzz targets with clang's libFuzzer (optimised, with ASan, UBSan
+# and leak detection) and runs each on a copy of its corpus (fuzz/corpus/<name>, plus the devserver's
+# seeds for the dispatch and battle fuzzers), in batches of at most the core count so that every
+# target has a core of its own.
+#   CI (default): the stage takes FUZZ_SECONDS (30) in all, shared out among the batches; a target
+#     that ran fewer than FUZZ_MIN_INPUTS (1000) inputs is reported.
+#   --minutes N: a long local run of N minutes per target, FUZZ_BATCH (default the core count)
+#     targets at once; a finding does not end the target's run, it is kept under
+#     build/fuzz/findings/<name>/, and what the run found is merged back into fuzz/corpus/<name>,
+#     minimised (only inputs that reach something the corpus does not).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-30}"
+minutes=""
+if [ "${1:-}" = --minutes ]; then
+  minutes="${2:?--minutes needs a number}"
+fi
 dir=build/fuzz
+findings="$dir/findings"
+min_inputs="${FUZZ_MIN_INPUTS:-1000}"
+cores=$(nproc)
+batch="${FUZZ_BATCH:-$cores}"
 shopt -s nullglob
 targets=()
-for source in fuzz/*.cpp; do targets+=("fuzz_$(basename "$source" .cpp)"); done
+for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets"; exit 0; }
 
-if [ ! -f "$dir/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DGAME_FUZZ=ON -DGAME_SANITIZE=ON -DGAME_BENCH=OFF -DGAME_JAVA=OFF
-fi
-cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" --target "${targets[@]}"
+# -O1 with debug lines: several times the inputs of an unoptimised build, stacks still readable.
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g" \
+  -DGAME_FUZZ=ON -DGAME_SANITIZE=ON -DGAME_BENCH=OFF -DGAME_JAVA=OFF > /dev/null
+cmake --build "$dir" --parallel "${JOBS:-$cores}" --target "${targets[@]/#/fuzz_}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Side by side: the total stays one target's time whatever their number.
-pids=()
-for target in "${targets[@]}"; do
-  name=${target#fuzz_}
-  mkdir -p "$work/$name"
-  [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
-  # The session's dispatch starts from the game server's golden replies.
-  [ "$name" = session_dispatch ] && python3 devserver/seeds.py "$work/$name"
-  # The battle scene starts from the sample battle.
-  [ "$name" = battle_scene ] && python3 devserver/seeds.py --battle "$work/$name"
-  "$dir/$target" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 "$work/$name" \
-    > "$work/$name.log" 2>&1 &
-  pids+=("$!")
-done
-failed=0
-for i in "${!targets[@]}"; do
-  target=${targets[$i]}
-  name=${target#fuzz_}
-  if wait "${pids[$i]}"; then
-    echo "-- $target for ${seconds}s: $(grep -E '^(#[0-9]+ *DONE|Done)' "$work/$name.log" | tail -n 1)"
-  else
-    tail -n 60 "$work/$name.log"; echo "$target failed"; failed=1
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+
+# Seeds that are written rather than kept: the game server's golden replies and its sample battles.
+write_seeds() {
+  case "$1" in
+    session_dispatch) python3 devserver/seeds.py "$2" ;;
+    battle_scene) python3 devserver/seeds.py --battle "$2" ;;
+  esac
+}
+
+# fuzz NAME SECONDS LOG: one libFuzzer run on the working corpus; its status is the fuzzer's.
+fuzz() {
+  mkdir -p "$findings/$1"
+  "$dir/fuzz_$1" -max_total_time="$2" -detect_leaks=1 -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 \
+    -artifact_prefix="$findings/$1/" "$work/$1" >> "$3" 2>&1
+}
+
+# CI: one run; a finding fails the stage.
+run_ci() {
+  fuzz "$1" "$2" "$work/$1.log"
+}
+
+# Long run: restarted after each finding until the time is spent, then merged into the kept corpus.
+run_long() {
+  local name="$1" end=$(($(date +%s) + $2)) left
+  while left=$((end - $(date +%s))); [ "$left" -gt 0 ]; do
+    fuzz "$name" "$left" "$work/$name.log" || echo "finding" >> "$work/$name.log"
+  done
+  mkdir -p "$work/$name.kept" "fuzz/corpus/$name"
+  write_seeds "$name" "$work/$name.kept"
+  cp -r "fuzz/corpus/$name/." "$work/$name.kept/"
+  ls "$work/$name.kept" | sort > "$work/$name.before"
+  "$dir/fuzz_$name" -merge=1 -detect_leaks=0 -rss_limit_mb=2048 -timeout=30 "$work/$name.kept" "$work/$name" \
+    >> "$work/$name.merge.log" 2>&1
+  comm -13 "$work/$name.before" <(ls "$work/$name.kept" | sort) |
+    while read -r file; do cp "$work/$name.kept/$file" "fuzz/corpus/$name/"; done
+}
+
+# The target's line: inputs run (summed over restarts), coverage, features and corpus at the end.
+report() {
+  local log="$work/$1.log" inputs
+  inputs=$(awk '/^stat::number_of_executed_units/ { n += $NF } END { print n + 0 }' "$log")
+  local reach line
+  reach=$(grep -E '^#[0-9]+\s+DONE' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
+  line="-- fuzz_$1: $inputs inputs in $2 s, ${reach:-no coverage line}"
+  if [ -n "$minutes" ]; then
+    line+=", findings $(grep -c '^finding$' "$log" || true), corpus +$(comm -13 "$work/$1.before" <(ls "$work/$1.kept" | sort) | wc -l)"
   fi
+  [ "$inputs" -ge "$min_inputs" ] || { line+=" (below $min_inputs inputs)"; slow+=("$1"); }
+  echo "$line"
+}
+
+if [ -n "$minutes" ]; then
+  seconds=$((minutes * 60))
+else
+  batch=$(( batch < cores ? batch : cores ))
+  batches=$(( (${#targets[@]} + batch - 1) / batch ))
+  # Batches of even size, so that the last one is not a lone straggler.
+  batch=$(( (${#targets[@]} + batches - 1) / batches ))
+  seconds=$(( ${FUZZ_SECONDS:-30} / batches ))
+fi
+failed=()
+slow=()
+for ((first = 0; first < ${#targets[@]}; first += batch)); do
+  names=("${targets[@]:first:batch}")
+  pids=()
+  for name in "${names[@]}"; do
+    mkdir -p "$work/$name"
+    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
+    write_seeds "$name" "$work/$name"
+    if [ -n "$minutes" ]; then run_long "$name" "$seconds" & else run_ci "$name" "$seconds" & fi
+    pids+=("$!")
+  done
+  for i in "${!names[@]}"; do
+    name=${names[$i]}
+    if wait "${pids[$i]}"; then
+      report "$name" "$seconds"
+    else
+      tail -n 60 "$work/$name.log"; echo "fuzz_$name failed (input under $findings/$name/)"; failed+=("$name")
+    fi
+  done
 done
-[ "$failed" -eq 0 ] || exit 1
-echo "fuzz targets run: ${#targets[@]}, no crash"
+[ ${#slow[@]} -eq 0 ] || echo "below $min_inputs inputs: ${slow[*]}"
+[ ${#failed[@]} -eq 0 ] || { echo "fuzz targets failed: ${failed[*]}"; exit 1; }
+echo "fuzz targets run: ${#targets[@]}, no finding"

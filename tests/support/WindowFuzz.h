@@ -6,16 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "dal/AssetsLoader.h"
 #include "dal/FrontServer.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "scene/Monitor.h"
+#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
-#include "testing/MessageBoxRecord.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
-#include "ui/TipText.h"
 
 namespace support {
 
@@ -73,9 +73,10 @@ inline void endWindowFuzzRun(engine::Scene* scene) {
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
     dal::FrontServer::destroyInstance();
-    engine::logcapture::clear();
-    engine::testing::MessageBoxRecord::clear();
-    ui::TipText::clearShownRecord();
+    // the monitor keeps the handlers of the windows it saw until it goes
+    scene::Monitor::destroyInstance();
+    dal::AssetsLoader::destroyInstance();
+    clearRunRecords();
 }
 
 }  // namespace support
