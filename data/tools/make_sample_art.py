@@ -868,8 +868,13 @@ GUILD_TOUR = [
     'upgrade_txt', 'upgrade_txt_level', 'upgrade_txt_mall', 'upgrade_txt_altar', 'upgrade_txt_spell',
     'upgrade_txt_warehouse')]
 GUILD_TOUR_DIGITS = [('ui/chars/donate_txt.png', 20, 27)]
-# The mall's buy dialog frame, read as a frame of the guild sheet the guild's entry loads.
-GUILD_TOUR_FRAMES = [('ui/common/tipwindow', 600, 460, (50, 45, 40))]
+# The mall's pictures, read as frames of the guild sheet the guild's entry loads: a tile takes its
+# background's size, so without them the goods grid folds onto one spot.
+MALL_FRAMES = ('ui/guild/mall_title.png', 'ui/guild/lv.png', 'ui/guild/rank_bg.png', 'ui/guild/bottom_bg.png',
+               'ui/guild/mall_donate_lbl.png', 'ui/guild/mall_donate_txt.png', 'ui/guild/rank_item_y.png',
+               'ui/guild/rank_item_n.png', 'ui/guild/buy_title.png', 'ui/common/buy_panel_bg.png')
+GUILD_TOUR_FRAMES = [('ui/common/tipwindow', 600, 460, (50, 45, 40))] + [
+    (name[:-4], w, h, fill) for name, w, h, fill in GUILD_FACILITIES if name in MALL_FRAMES]
 
 
 def write_guild_tour():

@@ -6,8 +6,10 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "support/LayoutChecks.h"
+#include "SpriteFrameMgr.h"
 #include "support/TableSet.h"
 #include "ui/CityWindowFixture.h"
+#include "ui/guild/mall/MallWindow.h"
 #include "ui/subject/SubjectWindow.h"
 #include "ui/vip/VipWindow.h"
 
@@ -15,43 +17,52 @@ namespace {
 
 // The windows opened as the demo shows them: on the sample art, a missing frame an empty sprite.
 class WindowLayoutTest : public support::CityWindowFixture {
-protected:
+public:
     void SetUp() override {
         CityWindowFixture::SetUp();
         engine::testing::resetResources();
         engine::testing::setStrictResources();
         engine::Files::getInstance()->setSearchPaths({support::sampleDir() + "image", support::sampleDir()});
     }
-    // The faults of the open window of that kind; its dimming mask covers the screen and its close
-    // button sits on the frame's corner, so both answer to the screen alone.
-    static std::vector<std::string> faultsOf(ui::WindowsType kind) {
-        ui::BaseWindow* shown = window(kind);
-        if (!shown) return {"no window of kind " + std::to_string(kind)};
+    // A member of guild 7 with a level-2 mall: its four sample goods, some of them locked.
+    ui::BaseWindow* openGuildMall() {
+        deliver(R"({"message": "guild_info", "id": 7, "name": "Owls", "level": 2, "shop": 2})");
+        deliver(R"({"message": "guild_members", "members": [{"uid": 1001, "nickname": "hero", "duty": 1,
+                    "contribution": 500}]})");
+        SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GUILD);
+        ui::BaseWindow* mall = ui::guild::MallWindow::open();
+        deliver("");
+        return mall;
+    }
+    // The faults of a window; its close button sits on the frame's corner and answers to the screen
+    // alone.
+    static std::vector<std::string> faultsOf(ui::BaseWindow* shown) {
+        if (!shown) return {"the window did not open"};
         return support::layoutFaults(shown, engine::testing::worldBoundingBox(shown->getBackground()),
-                                     {shown->getMask(), shown->getCloseButton()});
+                                     {shown->getCloseButton()});
     }
 };
 
 struct Opening {
     const char* name;
-    ui::WindowsType kind;
-    std::function<void()> open;
+    std::function<ui::BaseWindow*(WindowLayoutTest&)> open;
 };
 
 TEST_F(WindowLayoutTest, EveryBoxInsideItsWindowAndNoLabelsOverlapping) {
     const Opening openings[] = {
-        {"events", ui::WINDOW_SUBJECT, [] { ui::subject::SubjectWindow::open(); }},
-        {"vip", ui::WINDOW_VIP, [] { ui::vip::VipWindow::open(); }},
+        {"events", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::subject::SubjectWindow::open(); }},
+        {"vip", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::vip::VipWindow::open(); }},
+        {"guild mall", [](WindowLayoutTest& test) { return test.openGuildMall(); }},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.name);
-        opening.open();
+        ui::BaseWindow* shown = opening.open(*this);
         engine::testing::TestClock::runFrames(2);
-        const std::vector<std::string> faults = faultsOf(opening.kind);
+        const std::vector<std::string> faults = faultsOf(shown);
         std::string all;
         for (const std::string& fault : faults) all += "\n  " + fault;
         EXPECT_TRUE(faults.empty()) << all;
-        if (ui::BaseWindow* shown = window(opening.kind)) shown->closeWindow(false);
+        if (shown) shown->closeWindow(false);
         engine::testing::TestClock::runFrames(1);
     }
 }
