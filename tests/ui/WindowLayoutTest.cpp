@@ -9,7 +9,10 @@
 #include "SpriteFrameMgr.h"
 #include "support/TableSet.h"
 #include "ui/CityWindowFixture.h"
+#include "engine/TableView.h"
 #include "ui/guild/mall/MallWindow.h"
+#include "ui/subject/SubjectListPanel.h"
+#include "ui/subject/SubjectNameCell.h"
 #include "ui/subject/SubjectWindow.h"
 #include "ui/vip/VipWindow.h"
 
@@ -23,6 +26,19 @@ public:
         engine::testing::resetResources();
         engine::testing::setStrictResources();
         engine::Files::getInstance()->setSearchPaths({support::sampleDir() + "image", support::sampleDir()});
+    }
+    // An opened event of five drops in its second tier, chosen in the list.
+    ui::BaseWindow* openEvent() {
+        deliver(R"({"message": "subject_list", "stamp": 3, "subjects": [{"id": 1, "name": "Spring feast",
+            "second": "Feast all week", "heading": "Level 10", "kind": 1, "start": 1767225600, "end": 1767830400,
+            "tiers": [[10, [[2001, 1]]], [20, [[2001, 1], [2301, 2], [2001, 3], [2301, 4], [2001, 5]]]]}]})");
+        deliver(R"({"message": "subject_progress", "records": [[1, 20, [10]]]})");
+        ui::subject::SubjectWindow* events = ui::subject::SubjectWindow::open();
+        engine::testing::TestClock::runFrames(1);
+        ui::subject::SubjectListPanel* list = events->getListPanel();
+        for (auto* cell : engine::testing::findAll<ui::subject::SubjectNameCell>(list->getTable()))
+            if (cell->getIndex() == 0 && cell->getParent()) list->cellTouched(list->getTable(), cell);
+        return events;
     }
     // A member of guild 7 with a level-2 mall: its four sample goods, some of them locked.
     ui::BaseWindow* openGuildMall() {
@@ -51,6 +67,7 @@ struct Opening {
 TEST_F(WindowLayoutTest, EveryBoxInsideItsWindowAndNoLabelsOverlapping) {
     const Opening openings[] = {
         {"events", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::subject::SubjectWindow::open(); }},
+        {"an event", [](WindowLayoutTest& test) { return test.openEvent(); }},
         {"vip", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::vip::VipWindow::open(); }},
         {"guild mall", [](WindowLayoutTest& test) { return test.openGuildMall(); }},
     };
