@@ -14,6 +14,7 @@
 #include "ui/subject/SubjectListPanel.h"
 #include "ui/subject/SubjectNameCell.h"
 #include "ui/subject/SubjectWindow.h"
+#include "ui/vip/VipTurn.h"
 #include "ui/vip/VipWindow.h"
 
 namespace {
@@ -39,6 +40,12 @@ public:
         for (auto* cell : engine::testing::findAll<ui::subject::SubjectNameCell>(list->getTable()))
             if (cell->getIndex() == 0 && cell->getParent()) list->cellTouched(list->getTable(), cell);
         return events;
+    }
+    // The wheel of the ten sample prizes, two of them drawn.
+    ui::BaseWindow* openLottery() {
+        deliver(R"({"message": "vip_lottery", "state": 2, "wheel": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
+                    "results": [1, 2]})");
+        return ui::vip::VipTurn::open();
     }
     // A member of guild 7 with a level-2 mall: its four sample goods, some of them locked.
     ui::BaseWindow* openGuildMall() {
@@ -69,6 +76,7 @@ TEST_F(WindowLayoutTest, EveryBoxInsideItsWindowAndNoLabelsOverlapping) {
         {"events", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::subject::SubjectWindow::open(); }},
         {"an event", [](WindowLayoutTest& test) { return test.openEvent(); }},
         {"vip", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::vip::VipWindow::open(); }},
+        {"lottery", [](WindowLayoutTest& test) { return test.openLottery(); }},
         {"guild mall", [](WindowLayoutTest& test) { return test.openGuildMall(); }},
     };
     for (const Opening& opening : openings) {
