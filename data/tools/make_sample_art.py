@@ -138,7 +138,7 @@ COMMON_1 = [
     ('tab_n', 120, 50, (90, 70, 50)), ('tab_p', 120, 50, (170, 130, 70)),
     ('tip_close_n', 40, 40, (200, 60, 60)), ('tip_close_p', 40, 40, (150, 40, 40)),
     ('mini_tipframe', 100, 100, (60, 50, 40)), ('tipinfo', 120, 120, (40, 50, 70)),
-    ('window', 800, 500, (70, 60, 50)), ('icon_diamond_n', 30, 30, (80, 200, 240)),
+    ('window', 920, 620, (70, 60, 50)), ('icon_diamond_n', 30, 30, (80, 200, 240)),
 ]
 COMMON_2 = [
     ('tip_text_bg', 400, 60, (30, 30, 30)), ('tip_text_bg2', 400, 90, (30, 30, 30)),
@@ -868,8 +868,13 @@ GUILD_TOUR = [
     'upgrade_txt', 'upgrade_txt_level', 'upgrade_txt_mall', 'upgrade_txt_altar', 'upgrade_txt_spell',
     'upgrade_txt_warehouse')]
 GUILD_TOUR_DIGITS = [('ui/chars/donate_txt.png', 20, 27)]
-# The mall's buy dialog frame, read as a frame of the guild sheet the guild's entry loads.
-GUILD_TOUR_FRAMES = [('ui/common/tipwindow', 600, 460, (50, 45, 40))]
+# The mall's pictures, read as frames of the guild sheet the guild's entry loads: a tile takes its
+# background's size, so without them the goods grid folds onto one spot.
+MALL_FRAMES = ('ui/guild/mall_title.png', 'ui/guild/lv.png', 'ui/guild/rank_bg.png', 'ui/guild/bottom_bg.png',
+               'ui/guild/mall_donate_lbl.png', 'ui/guild/mall_donate_txt.png', 'ui/guild/rank_item_y.png',
+               'ui/guild/rank_item_n.png', 'ui/guild/buy_title.png', 'ui/common/buy_panel_bg.png')
+GUILD_TOUR_FRAMES = [('ui/common/tipwindow', 600, 460, (50, 45, 40))] + [
+    (name[:-4], w, h, fill) for name, w, h, fill in GUILD_FACILITIES if name in MALL_FRAMES]
 
 
 def write_guild_tour():
@@ -894,9 +899,9 @@ HOLLOW.update({'btn_enable_n', 'btn_enable_p'})
 EVENTS_PICTURES = [
     ('ui/magicalegg/title.png', 200, 50, (200, 160, 80)), ('ui/magicalegg/item_title.png', 200, 50, (200, 160, 80)),
     ('ui/magicalegg/house_title.png', 200, 50, (200, 160, 80)), ('ui/subject/title.png', 200, 50, (200, 160, 80)),
-    ('ui/subject/panel_bg.png', 560, 440, (50, 42, 36)), ('ui/subject/reward_title.png', 180, 34, (200, 166, 130)),
-    ('ui/subject/subject_title_bg.png', 540, 40, (90, 70, 50)), ('ui/subject/txt_subject_time.png', 90, 24, (230, 200, 120)),
-    ('ui/subject/vcode_win.png', 560, 440, (55, 45, 40)), ('ui/subject/vcode_bg.png', 320, 50, (35, 30, 28)),
+    ('ui/subject/panel_bg.png', 820, 524, (50, 42, 36)), ('ui/subject/reward_title.png', 180, 34, (200, 166, 130)),
+    ('ui/subject/subject_title_bg.png', 500, 40, (90, 70, 50)), ('ui/subject/txt_subject_time.png', 90, 24, (230, 200, 120)),
+    ('ui/subject/vcode_win.png', 512, 522, (55, 45, 40)), ('ui/subject/vcode_bg.png', 320, 50, (35, 30, 28)),
     ('ui/subject/btn_vcode_n.png', 140, 50, (200, 150, 40)), ('ui/subject/btn_vcode_p.png', 140, 50, (160, 120, 30)),
     ('ui/sign/title.png', 200, 50, (200, 160, 80)), ('ui/sign/title_bar_bg.png', 820, 44, (90, 70, 50)),
     ('ui/sign/days_icon.png', 40, 40, (240, 200, 40)), ('ui/sign/got_icon.png', 60, 40, (90, 200, 90)),
@@ -959,13 +964,13 @@ SHOP_FRAMES = {
     'ui/market/metal_title.png': (240, 50, GOLDEN), 'ui/market/soul_title.png': (240, 50, (150, 110, 220)),
     'ui/vip/vip_title.png': (300, 60, GOLDEN), 'ui/vip/turn_title.png': (300, 60, GOLDEN),
     'ui/vip/week_title.png': (300, 60, GOLDEN), 'ui/vip/week_title_txt.png': (200, 30, GOLDEN),
-    'ui/vip/vip_head_bg.png': (880, 150, PANEL), 'ui/vip/vip_top_bg.png': (880, 60, PANEL),
+    'ui/vip/vip_head_bg.png': (300, 150, PANEL), 'ui/vip/vip_top_bg.png': (880, 60, PANEL),
     'ui/vip/vip_bottom_bg.png': (880, 80, PANEL), 'ui/vip/vip_txt.png': (80, 30, GOLDEN),
     'ui/vip/vip_btn_open_n.png': (160, 60, GOLDEN), 'ui/vip/vip_btn_open_p.png': (160, 60, DIM),
     'ui/vip/vip_btn_frient_n.png': (160, 60, (80, 130, 220)), 'ui/vip/vip_btn_frient_p.png': (160, 60, (60, 100, 180)),
     'ui/vip/vip_week_n.png': (80, 80, GOLDEN), 'ui/vip/vip_week_p.png': (80, 80, DIM),
-    'ui/vip/vip_discount_tip.png': (60, 40, (220, 60, 40)), 'ui/vip/vip_item_bg_n.png': (260, 120, PANEL),
-    'ui/vip/vip_item_bg_p.png': (260, 120, (110, 85, 50)), 'ui/vip/vip_item_icon.png': (60, 60, GOLDEN),
+    'ui/vip/vip_discount_tip.png': (60, 40, (220, 60, 40)), 'ui/vip/vip_item_bg_n.png': (260, 100, PANEL),
+    'ui/vip/vip_item_bg_p.png': (260, 100, (110, 85, 50)), 'ui/vip/vip_item_icon.png': (60, 60, GOLDEN),
     'ui/vip/vip_level_cell_bg_n.png': (100, 40, PANEL), 'ui/vip/vip_level_cell_bg_p.png': (100, 40, (110, 85, 50)),
     'ui/vip/vip_open_add_n.png': (40, 40, GOLDEN), 'ui/vip/vip_open_add_p.png': (40, 40, DIM),
     'ui/vip/altar_select.png': (100, 100, (250, 230, 120)), 'ui/vip/turn_btn_onekey_n.png': (160, 60, GOLDEN),

@@ -44,7 +44,9 @@ void TurnItem::setItem(const entities::VipLotteryTpl* prize) {
         slot->setTouchPriority(-128);
         slot->setClickHandler(shared::bind(&TurnItem::onSlotClick, this));
         if (prize->itemCount != 0) slot->setAmount(prize->itemCount);
+        // The slot draws around its origin: its centre goes to the middle of the cell's background.
         setContentSize(slot->getContentSize());
+        slot->setPosition(getContentSize().width / 2, getContentSize().height / 2);
         addChild(slot);
     }
     addOverlay();

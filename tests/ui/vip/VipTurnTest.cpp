@@ -8,6 +8,7 @@
 #include "testing/TestClock.h"
 #include "ui/Button.h"
 #include "ui/CityWindowFixture.h"
+#include "ui/bag/ItemSlot.h"
 #include "ui/vip/TurnItem.h"
 
 namespace {
@@ -143,6 +144,23 @@ TEST_F(VipTurnTest, NothingRunsWithoutPrizes) {
     deliver("");
     EXPECT_FALSE(window->isSpinning());
     EXPECT_TRUE(window->getDrawButton()->isEnabled());
+}
+
+TEST_F(VipTurnTest, EveryPrizeSitsOnItsOwnTile) {
+    deliver(lottery(2, kTen, "1, 2"));
+    VipTurn* window = openTurn();
+    std::vector<ui::vip::TurnItem*> cells = window->getRingCells();
+    cells.insert(cells.end(), window->getDrawnCells().begin(), window->getDrawnCells().end());
+    int prizes = 0;
+    for (ui::vip::TurnItem* cell : cells) {
+        if (!cell || !cell->getSlot()) continue;
+        ++prizes;
+        // The first child of each is its background.
+        const engine::Rect tile = engine::testing::worldBoundingBox(cell->getChildren().front());
+        const engine::Rect prize = engine::testing::worldBoundingBox(cell->getSlot()->getChildren().front());
+        EXPECT_EQ(prize.origin, tile.origin) << "cell " << cell->getIndex();
+    }
+    EXPECT_EQ(prizes, 12) << "ten on the ring, two drawn";
 }
 
 }  // namespace
