@@ -1,6 +1,7 @@
 #include "GuideTourReveals.h"
 
 #include "GuideTourWalk.h"
+#include "PeerWait.h"
 #include "SceneWalk.h"
 #include "dal/AssetsLoader.h"
 #include "dal/WeakNoviceType.h"
@@ -132,6 +133,7 @@ void GuideTourReveals::awaitArenaPacks(float dt) {
     engine::Director::getInstance()->getScheduler()->unschedule(this, &GuideTourReveals::awaitArenaPacks);
     if (!ready) return engine::log("demo: guide tour: the arena's asset packs did not come in");
     engine::log("%s%s", GuideTourWalk::kServerCommand, R"({"cmd": "guide_quest", "quest": 1023, "target": 1})");
+    PeerWait::expectPush();
 }
 
 bool GuideTourReveals::tapArenaChallenge(ui::weaknovice::WeakNoviceBase* guide) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "GuideTourReveals.h"
+#include "PeerWait.h"
 #include "SceneWalk.h"
 #include "engine/Director.h"
 #include "engine/ColorLayer.h"
@@ -119,8 +120,12 @@ void GuideTourWalk::raiseNext() {
     waited_ = 0;
     pause_ = kTapPause;
     engine::log("demo: guide tour: raising %s", next.name);
-    if (next.command) engine::log("%s%s", kServerCommand, next.command);
-    else held_ = shared::Retainer(next.raise());
+    if (next.command) {
+        engine::log("%s%s", kServerCommand, next.command);
+        PeerWait::expectPush();
+    } else {
+        held_ = shared::Retainer(next.raise());
+    }
 }
 
 void GuideTourWalk::walkGuide(WeakNoviceBase* guide) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "PeerWait.h"
 #include "SceneWalk.h"
 #include "dal/Bag.h"
 #include "dal/Character.h"
@@ -346,6 +347,7 @@ bool GuildWalk::openStory() {
     engine::log("demo: guild battle rankings, state button \"%s\"", ranking->getStateButton()->getLabel()->getText().c_str());
     picture("story");
     engine::log("%s", kBattleRequest);
+    PeerWait::expectPush();
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Shutdown.h"
 #include "HostJavaSide.h"
+#include "PeerWait.h"
 #include "jni/RendererEntry.h"
 
 namespace {
@@ -79,18 +80,18 @@ void HostLoop::loop() {
     using clock = std::chrono::steady_clock;
     engine::Director* director = engine::Director::getInstance();
     const auto start = clock::now();
-    auto last = start;
-    auto nextFrame = start;
+    PeerWait peers;
     while (!g_interrupted && !director->hasEnded()) {
-        auto now = clock::now();
-        if (options_.seconds > 0 && std::chrono::duration<double>(now - start).count() >= options_.seconds) break;
-        if (director->isAnimating()) director->runFrame(std::chrono::duration<float>(now - last).count());
-        last = now;
-        nextFrame += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(director->getFrameInterval()));
-        if (nextFrame < clock::now()) nextFrame = clock::now();
-        std::this_thread::sleep_until(nextFrame);
+        const auto frameStart = clock::now();
+        if (options_.seconds > 0 && std::chrono::duration<double>(frameStart - start).count() >= options_.seconds) break;
+        // A fixed step per frame: the same walk whatever the machine's speed.
+        const float step = director->getFrameInterval();
+        if (director->isAnimating()) director->runFrame(step);
+        if (options_.realTime || peers.waiting())
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(step)));
     }
-    engine::log("host: stopping after %llu frames", static_cast<unsigned long long>(director->getFrameCount()));
+    engine::log("host: stopping after %llu frames, %.1f s", static_cast<unsigned long long>(director->getFrameCount()),
+                std::chrono::duration<double>(clock::now() - start).count());
 }
 
 void HostLoop::shutDown() {

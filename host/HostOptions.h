@@ -10,6 +10,7 @@ struct HostOptions {
     std::string dataFolder = "data/app";
     std::string writableFolder;  // empty: a fresh folder under the system's temporary folder
     bool walkStartUp = false;    // a player walks the start-up through the scenes
+    bool realTime = false;       // frames at the real pace even while no peer is awaited
     std::string screenshotFolder;  // non-empty: a picture of the screen at each step of the walk
 
     // Parses argv; on a bad argument logs it and answers false.

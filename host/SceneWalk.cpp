@@ -3,7 +3,9 @@
 #include "GameUtils.h"
 #include <cstdio>
 
+#include "PeerWait.h"
 #include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -32,6 +34,12 @@ namespace {
 using engine::testing::TouchInput;
 
 bool sceneIs(int kind) { return scene::SceneMgr::currentScene == kind && !engine::testing::pendingScene(); }
+
+// The notices come from the web hub: none shown is only an answer once no request is out.
+bool httpOutstanding() {
+    engine::HttpClient* http = engine::HttpClient::instanceIfExists();
+    return http && http->outstandingCount() > 0;
+}
 
 bool tap(const engine::Node* node) {
     if (!node) return false;
@@ -119,7 +127,7 @@ void SceneWalk::look(float dt) {
             if (auto* notice = shown<scene::welcome::NoticeWindow>()) {
                 notice->closeWindow(true);
                 next(Step::OpenAreas, "notices", "read the notices and closed them");
-            } else if (waited_ > 3) {
+            } else if (waited_ > kNoticeSeconds && !httpOutstanding()) {
                 next(Step::OpenAreas, "welcome", "no notices today");
             }
             break;
@@ -166,6 +174,7 @@ void SceneWalk::look(float dt) {
             }
             if (mayLeaveCity_ && waited_ > 2) {
                 engine::log("%s", kDropRequest);
+                PeerWait::expectPush();
                 next(Step::Alert, "main-city", "looked round the main city (tap sparks on)");
             }
             break;

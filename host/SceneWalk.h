@@ -14,6 +14,8 @@
 class SceneWalk : public engine::Object {
 public:
     static constexpr float kLookInterval = 0.3f;
+    // Game seconds the notices may take to show once the hub has answered.
+    static constexpr float kNoticeSeconds = 3;
     // The line that demo.sh answers by closing the game server's connection.
     static constexpr const char* kDropRequest = "demo: please drop the connection";
 

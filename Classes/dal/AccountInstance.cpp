@@ -37,6 +37,8 @@ AccountInstance* AccountInstance::getInstance() {
     return gAccount;
 }
 
+AccountInstance* AccountInstance::instanceIfExists() { return gAccount; }
+
 void AccountInstance::destroyInstance() {
     delete gAccount;
     gAccount = nullptr;

@@ -27,6 +27,7 @@ public:
     static constexpr float DefaultLoginTimeout = 15.f;
 
     static AccountInstance* getInstance();
+    static AccountInstance* instanceIfExists();
     static void destroyInstance();
 
     // Stores the provider's identity; a new token ends the previous login.

@@ -221,6 +221,7 @@ void FrontServer::performIO(float) {
 }
 
 void FrontServer::handlePacketReceive(client::PacketIn& packet) {
+    ++received_;
     auto found = handlers_.find(packet.opcode());
     if (found == handlers_.end()) {
         engine::log("unhandled packet received when code=%u", packet.opcode());
@@ -245,6 +246,7 @@ void FrontServer::send(client::PacketOut& packet) {
     if (!connector_) return;
     shared::DepthGuard call(connectorCalls_);
     connector_->Send(packet);
+    ++sent_;
 }
 
 }  // namespace dal

@@ -30,6 +30,7 @@ public:
 
     // Null when a service fails to initialise.
     static FrontServer* getInstance();
+    static FrontServer* instanceIfExists() { return instance_; }
     static void destroyInstance();
     // Test seam: one more service that sessions build after the fixed ones (none in the game),
     // so that a service whose init fails can be shown.
@@ -49,6 +50,10 @@ public:
     client::MemoryPool& getMemoryPool();
     void send(client::PacketOut& packet);
     client::Connector* getConnector() const { return connector_.get(); }
+    // Packets sent and received by this session: a request newer than the last packet received
+    // may still be answered.
+    std::uint64_t sentCount() const { return sent_; }
+    std::uint64_t receivedCount() const { return received_; }
     // The opcodes that have a handler, in ascending order.
     std::vector<std::uint16_t> registeredOpcodes() const;
     // The service whose init registered the opcode's handler; null for none or one registered
@@ -85,6 +90,8 @@ private:
     // packets built on its pool are gone.
     std::vector<std::unique_ptr<client::Connector>> retired_;
     int connectorCalls_ = 0;
+    std::uint64_t sent_ = 0;
+    std::uint64_t received_ = 0;
     std::vector<std::unique_ptr<ComponentBase>> services_;
     // Backs requests built while no connector exists; they are dropped at send.
     client::MemoryPool standbyPool_;

@@ -6,6 +6,8 @@ namespace scene {
 enum SceneType : int {
     SCENE_NONE = 0,
     SCENE_LOADING = 1,
+    // Recorded too, so that a return to the welcome scene does not leave the last scene's kind.
+    SCENE_WELCOME = 2,
     SCENE_MAIN = 3,
     SCENE_MAP = 4,
     SCENE_GAME = 5,

@@ -345,9 +345,13 @@ TEST_F(AssetsLoaderTest, BrokenAnswersNeverReplaceAGoodCopy) {
         writeBytes(save + path, "old good copy");
         check();
         script(path + (c.gz ? ".gz" : ""), std::string(c.script) + R"(,"times":3)");
+        // The fourth answer, the good one, waits until the copy was read: the worker must not
+        // replace it before then.
+        script(path + (c.gz ? ".gz" : ""), R"("hold":true)");
         loader->startDownload(section);
         waitForRequests(path + (c.gz ? ".gz" : ""), 3);
         EXPECT_EQ(readBytes(save + path), "old good copy");
+        siteCommand(R"({"cmd":"release"})");
         ASSERT_TRUE(runUntilSectionState(section, AssetsSectionInfo::STATE_COMPLETE));
         EXPECT_EQ(readBytes(save + path), file.content);
         EXPECT_FALSE(fs::exists(save + path + ".download~"));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "dal/FrontServer.h"
 #include "testing/TestClock.h"
 
 namespace support {
@@ -13,6 +14,11 @@ namespace support {
 namespace {
 
 constexpr float FrameSeconds = 0.05f;
+// How long a command's "OK" or a delivery's echo may take on a loaded machine.
+constexpr double ServerDeadlineSeconds = 60;
+// Frames a delivery runs once the client has handled it, for what its handlers scheduled: a
+// fixed number, not one per poll, so the game's clock moves the same however long the server took.
+constexpr int SettleFrames = 2;
 constexpr double LinePollSeconds = 0.002;
 constexpr const char* RequestPrefix = "RECV ";
 // Ping values of deliver's echoes, apart from those tests send themselves.
@@ -27,8 +33,9 @@ void GameServerHarness::command(const std::string& json) {
     std::string line = json;  // tests may wrap long commands; the server reads one per line
     std::replace(line.begin(), line.end(), '\n', ' ');
     server_.process().writeLine(line);
-    const std::string answer = waitFor("OK ", 5);
-    if (answer.empty()) throw std::runtime_error("game server did not accept: " + json);
+    std::optional<std::string> answer;
+    if (!waitOnServer([&] { return (answer = takeUnread("OK ")).has_value(); }))
+        throw std::runtime_error("game server did not accept: " + json);
 }
 
 void GameServerHarness::push(const std::string& messages) {
@@ -42,8 +49,9 @@ std::vector<std::string> GameServerHarness::deliver(const std::string& messages)
                   value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24);
     push((messages.empty() ? "" : messages + ", ") + R"({"message": "ping", "value": )" + std::to_string(value) + "}");
     auto isEcho = [&](const std::string& line) { return line == echo; };
-    if (!runUntil([&] { return std::any_of(unread_.begin(), unread_.end(), isEcho); }))
+    if (!waitOnServer([&] { return std::any_of(unread_.begin(), unread_.end(), isEcho); }))
         throw std::runtime_error("the client did not echo the ping after: " + messages);
+    runFrames(SettleFrames);
     std::vector<std::string> requests;
     auto at = unread_.begin();
     while (!isEcho(*at)) {
@@ -58,13 +66,30 @@ std::vector<std::string> GameServerHarness::deliver(const std::string& messages)
     return requests;
 }
 
-void GameServerHarness::pumpOnce() {
+void GameServerHarness::readServerLine() {
     std::string line = server_.process().readLine(LinePollSeconds);
     if (!line.empty()) {
         if (line.rfind("ERROR", 0) == 0) throw std::runtime_error("game server: " + line);
         unread_.push_back(line);
     }
+}
+
+void GameServerHarness::pumpOnce() {
+    readServerLine();
     engine::testing::TestClock::step(FrameSeconds);
+}
+
+bool GameServerHarness::waitOnServer(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(ServerDeadlineSeconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        readServerLine();
+        // The session's pump, and a frame that moves no clock: what the client does with a
+        // packet it does now, however long the server took.
+        if (dal::FrontServer* session = dal::FrontServer::instanceIfExists()) session->performIO(0);
+        engine::testing::TestClock::step(0);
+    }
+    return true;
 }
 
 bool GameServerHarness::runUntil(const std::function<bool()>& done, double wallSeconds) {

@@ -19,24 +19,32 @@ namespace support {
 // Keeps every server line it read, so that waiting for one kind never loses another.
 class GameServerHarness {
 public:
+    // The wall time a wait gives the server and the client on a loaded machine.
+    static constexpr double DefaultWaitSeconds = 30;
+
     explicit GameServerHarness(const std::vector<std::string>& args = {});
 
     int port() const { return server_.port(); }
-    // One script command (a JSON object, line breaks allowed); waits for the server's "OK".
+    // One script command (a JSON object, line breaks allowed); waits for the server's "OK", with
+    // the clocks standing still.
     void command(const std::string& json);
     // Sends named messages (each a JSON object with "message") to the connected client.
     void push(const std::string& messages);
-    // Pushes the messages (none: "") and a ping, and runs frames until the client has echoed the
-    // ping: by then it has handled every message. Answers the requests recorded before the echo
-    // and not read yet, oldest first, each the rest of its "RECV " line.
+    // Pushes the messages (none: "") and a ping, and pumps the session until the client has echoed
+    // the ping: by then it has handled every message. The clocks stand still meanwhile, so the game
+    // sees the same run however long the server takes. Answers the requests recorded before the
+    // echo and not read yet, oldest first, each the rest of its "RECV " line.
     std::vector<std::string> deliver(const std::string& messages);
     // Runs frames of the pump's interval, each after a little wall time, until done holds.
-    bool runUntil(const std::function<bool()>& done, double wallSeconds = 5);
+    bool runUntil(const std::function<bool()>& done, double wallSeconds = DefaultWaitSeconds);
     void runFrames(int frames);
+    // Pumps the session with frames of no time until done holds: the game's clocks stand still
+    // however long the server takes. False after a generous deadline.
+    bool waitOnServer(const std::function<bool()>& done);
     // The rest of the next server line that starts with prefix, running frames meanwhile.
-    std::string waitFor(const std::string& prefix, double wallSeconds = 5);
+    std::string waitFor(const std::string& prefix, double wallSeconds = DefaultWaitSeconds);
     // Waits for a server line that starts with prefix (and takes it).
-    bool sees(const std::string& prefix, double wallSeconds = 5);
+    bool sees(const std::string& prefix, double wallSeconds = DefaultWaitSeconds);
     // Whether a line with prefix is among those already read (after running a few frames).
     bool hasSeen(const std::string& prefix);
     // An area whose only front server is this one.
@@ -44,6 +52,7 @@ public:
 
 private:
     std::optional<std::string> takeUnread(const std::string& prefix);
+    void readServerLine();
     void pumpOnce();
 
     DevServer server_;

@@ -8,6 +8,7 @@
 #include "scene/Monitor.h"
 #include "shared/function.h"
 #include "support/LogLines.h"
+#include "support/UiResources.h"
 #include "testing/JavaHandlers.h"
 #include "testing/TestClock.h"
 #include "ui/TipText.h"
@@ -57,7 +58,7 @@ void ServiceFixture::logIn() {
     dal::gCharacter->loginReadyEvent.once(shared::bind(&LoginWatch::onReady, &watch));
     const entities::AreaInfo area = server.area(7);
     account->login(shared::bind(&LoginWatch::onResult, &watch), &area);
-    ASSERT_TRUE(server.runUntil([&] { return watch.ready; })) << "no login ready";
+    ASSERT_TRUE(server.waitOnServer([&] { return watch.ready; })) << "no login ready";
     ASSERT_EQ(watch.result, dal::AccountInstance::RC_LOGIN_SUCCESS);
     deliver("");  // the login request itself stays out of the test's requests
     ui::TipText::clearShownRecord();
@@ -69,6 +70,8 @@ void ServiceFixture::TearDown() {
     dal::AccountInstance::destroyInstance();
     scene::Monitor::destroyInstance();
 }
+
+ServiceFixture::~ServiceFixture() { forgetSceneState(); }
 
 void ServiceFixture::resetClock() {
     engine::testing::TestClock::setWallClock(Now);

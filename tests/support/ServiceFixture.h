@@ -31,6 +31,8 @@ protected:
     ServiceFixture() = default;
     // With the game server's start options (devserver/gameserver.py).
     explicit ServiceFixture(const std::vector<std::string>& serverArgs) : server(serverArgs) {}
+    // The scenes' singletons go too: a test must not depend on what the one before it left.
+    ~ServiceFixture() override;
 
     void SetUp() override;
     void TearDown() override;

@@ -3,10 +3,14 @@
 #include "SpriteFrameMgr.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "scene/MessageQueue.h"
 #include "scene/Monitor.h"
+#include "scene/SceneMgr.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
+#include "ui/drama/DramaLayer.h"
 #include "ui/novice/MaskLayer.h"
+#include "ui/rollingsubtitle/RollingSubtitleView.h"
 
 namespace support {
 
@@ -59,10 +63,18 @@ engine::Scene* startUiScene() {
 }
 
 void stopUiScene() {
-    // The mask outlives scenes; a fresh engine state needs a fresh mask.
-    ui::novice::MaskLayer::destroyInstance();
+    forgetSceneState();
     scene::Monitor::destroyInstance();
     SpriteFrameMgr::destroyInstance();
+}
+
+void forgetSceneState() {
+    // These outlive scenes; a fresh engine state needs fresh ones.
+    ui::novice::MaskLayer::destroyInstance();
+    ui::drama::DramaLayer::destroyInstance();
+    scene::MessageQueue::destroyInstance();
+    ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
+    scene::SceneMgr::currentScene = scene::SCENE_NONE;
 }
 
 }  // namespace support

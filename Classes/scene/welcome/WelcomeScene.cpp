@@ -67,6 +67,7 @@ WelcomeScene* WelcomeScene::create() { return engine::createAutoreleased<Welcome
 
 bool WelcomeScene::init() {
     if (!engine::Layer::init()) return false;
+    SceneMgr::currentScene = SCENE_WELCOME;
     dal::ServerListLoader::destroyInstance();
     dal::ServerListLoader* areas = dal::ServerListLoader::getInstance();
     areas->listLoadedEvent.attach(shared::bind_observer(&WelcomeScene::onServerListCallback, this, observer));

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "scene/Monitor.h"
+#include "scene/SceneMgr.h"
 #include "scene/welcome/AccountSelectLayer.h"
 #include "support/UiScene.h"
 #include "testing/HttpTesting.h"
@@ -104,6 +105,12 @@ TEST_F(WelcomeSceneTest, StartOffersOnlyANewerClientAndOnlyAForcedOneStopsIt) {
         EXPECT_EQ(callsOf("doUpgrade", before), c.upgrades);
         EXPECT_EQ(callsOf("sdk_doLogin", before), c.logins);
     }
+}
+
+TEST_F(WelcomeSceneTest, BackFromTheCityTheSceneKindIsTheWelcomes) {
+    scene::SceneMgr::currentScene = scene::SCENE_MAIN;
+    open("gp", updateInfo("1.0.0", false));
+    EXPECT_EQ(scene::SceneMgr::currentScene, scene::SCENE_WELCOME);
 }
 
 TEST_F(WelcomeSceneTest, APendingStartSendsNoSecondLoginAndAttachesOnce) {
