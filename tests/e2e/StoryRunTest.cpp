@@ -1,6 +1,7 @@
 // The sample story played against the game server's account state: the stage is entered, both
-// entry dialogues are tapped through, the player walks by touch to the big prize box, its contents
-// are taken into the bag, and the exit leads back to the city.
+// entry dialogues are tapped through, the player walks by touch, meets the wolf (the elder's
+// warning, a lost fight, a won rematch), takes the big prize box's contents into the bag, and the
+// exit button leads back to the city.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,11 @@
 #include "dal/Bag.h"
 #include "dal/Map.h"
 #include "dal/Story.h"
+#include "scene/SceneMgr.h"
+#include "scene/main/MainMenuLayer.h"
+#include "shared/AutoObserver.h"
+#include "shared/function.h"
+#include "support/BattleStop.h"
 #include "engine/Director.h"
 #include "scene/map/MapScene.h"
 #include "scene/map/Player.h"
@@ -33,9 +39,18 @@ constexpr double StepSeconds = 10;
 constexpr int TapBound = 20;
 constexpr int FrameBound = 120;
 constexpr int WalkFrames = 1200;
+constexpr double BattleSeconds = 20;
+constexpr std::uint32_t Wolf = 42;
 constexpr std::uint32_t PrizeBox = 46;
 constexpr std::uint32_t PrizeItem = 2001;
 const engine::Point WalkTarget(200, 450);
+
+// A battle's start switches to the battle scene, as the monitor does; its end returns by itself.
+struct BattleSwitch {
+    BattleSwitch() { dal::gGame->gameStartEvent.attach(shared::bind_observer(&BattleSwitch::onStart, this, observer)); }
+    void onStart() { scene::SceneMgr::enterGame(false, 0); }
+    shared::AutoObserver observer;
+};
 
 class StoryRunTest : public support::SceneSessionTest {
 protected:
@@ -89,9 +104,26 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
     sent(601);
     TouchInput::tap(stage()->convertToWorldSpace(WalkTarget));
     ASSERT_TRUE(TestClock::runUntil([&] { return player->isMoving(); }, FrameBound)) << "the touch did not walk";
-    ASSERT_TRUE(TestClock::runUntil([&] { return !player->isMoving(); }, WalkFrames)) << player->getPositionX() << "," << player->getPositionY();
+    ASSERT_TRUE(TestClock::runUntil([&] { return !player->isMoving(); }, WalkFrames)) << "the walk did not end";
     EXPECT_NE(player->getPosition(), before);
     EXPECT_GE(sent(601), 1) << "the walk's end is reported";
+
+    // The wolf, walked up to, has the elder speak first; its first fight is lost, the rematch won.
+    BattleSwitch battles;
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "the rematch" : "the first fight");
+        support::BattleStop stop;
+        TouchInput::tap(stage()->convertToWorldSpace(stage()->findUnit(Wolf)->getPosition()));
+        ASSERT_TRUE(server.runUntil([&] {
+            if (stage() && ui::drama::DramaLayer::sharedDramaLayer()->isDialogueActive()) talkThrough();
+            return stop.stopped;
+        }, BattleSeconds)) << "no fight came to its stop";
+        EXPECT_EQ(stop.win, won);
+        ASSERT_TRUE(server.runUntil(standsOnMap, BattleSeconds)) << "the battle did not return to the map";
+        TestClock::advance(0.1f);
+        deliver("");
+    }
+    EXPECT_EQ(stage()->findUnit(Wolf), nullptr) << "the beaten wolf left the map";
 
     // The box: a touch asks its contents, the list's button takes them into the bag.
     const std::uint32_t held = dal::gBag->getBagItemCountByTplId(PrizeItem);
@@ -105,7 +137,7 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
     EXPECT_EQ(stage()->findUnit(PrizeBox), nullptr) << "the box was taken";
 
     // The exit, confirmed, leads back to the city.
-    mapScene()->exit();
+    support::tap(mapScene()->getMenuLayer()->getButton(scene::main::MainMenuLayer::BUTTON_EXIT));
     support::tapTipBoxConfirm();
     TestClock::runFrames(2);
     EXPECT_EQ(sent(620), 1);
