@@ -220,7 +220,7 @@ class NewCharacter:
         if story != STORY_FIGHT and not self.story_fight_due():
             return original(self.server, body)
         story = STORY_FIGHT
-        self.server.sample_map = None
+        self.start().pop("story_map", None)
         units = [{"id": PLAYER_UNIT, "type": 10, "uid": self.uid(), "x": 200.0, "y": 200.0},
                  {"id": STORY_MONSTER, "type": 3, "tplid": 2, "x": 450.0, "y": 250.0}]
         return [{"message": "map_enter", "map_id": 1, "story": story, "first": True, "x": 200.0, "y": 200.0}] + \

@@ -196,10 +196,13 @@ HANDLERS.update({
     1761: on_rank_fetch,
 })
 
-# The altar and the storehouse. Blessings are counted per server from BLESSINGS_PER_DAY; a draw
-# lights the icons 1 to 10 in turn and gives SAMPLE_DRAW, which waits until it is received (1749);
-# a one-key draw gives SAMPLE_ONE_KEY (a template twice, one the store lacks) and the self-info
-# after it. The storehouse tidy packs the account's grids 200 to 255 from 200 in their order.
+# The altar and the storehouse. The account's altar is its own guild's self-info fields (with an own
+# guild, see below) or else the start's "guild_altar": "blessings" left (BLESSINGS_PER_DAY at first),
+# the waiting "reward_tplid" and "reward_count", and "draws". A draw takes one blessing, lights the
+# icons 1 to 10 in turn and gives SAMPLE_DRAW, which waits until it is received (1749); a one-key
+# draw takes ten and gives SAMPLE_ONE_KEY (a template twice, one the store lacks). Each answer ends
+# with the self-info, so the window's count follows at once. The storehouse tidy packs the account's
+# grids 200 to 255 from 200 in their order.
 BLESSINGS_PER_DAY = 12
 SAMPLE_DRAW = {"tplid": 2001, "count": 2}
 SAMPLE_ONE_KEY = [[2001, 2], [2301, 1], [2001, 3], [999999, 1]]
@@ -207,36 +210,38 @@ STORE_FIRST, STORE_LAST = 200, 255
 
 
 def altar(server):
-    return server.__dict__.setdefault("guild_altar", {"left": BLESSINGS_PER_DAY, "draws": 0, "reward": None})
+    guild = own_guild(server)
+    state = guild.setdefault("self", {}) if guild else account.start(server).setdefault("guild_altar", {})
+    state.setdefault("blessings", BLESSINGS_PER_DAY)
+    return state
 
 
 def altar_self_info(state):
-    reward = state["reward"] or {}
-    return {"message": "guild_self_info", "blessings": state["left"], "reward_tplid": reward.get("tplid", 0),
-            "reward_count": reward.get("count", 0)}
+    return dict(state, message="guild_self_info")
 
 
 def on_blessing(server, _body):
     state = altar(server)
-    if state["left"] == 0 or state["reward"]:
+    if state["blessings"] == 0 or state.get("reward_tplid"):
         return [{"message": "guild_blessing_result", "result": 1}]
-    state["left"] -= 1
-    state["draws"] += 1
-    state["reward"] = SAMPLE_DRAW
-    return [dict(SAMPLE_DRAW, message="guild_blessing_result", detail=(state["draws"] - 1) % 10 + 1)]
+    state["blessings"] -= 1
+    state["draws"] = state.get("draws", 0) + 1
+    state.update(reward_tplid=SAMPLE_DRAW["tplid"], reward_count=SAMPLE_DRAW["count"])
+    return [dict(SAMPLE_DRAW, message="guild_blessing_result", detail=(state["draws"] - 1) % 10 + 1),
+            altar_self_info(state)]
 
 
 def on_one_key(server, _body):
     state = altar(server)
-    if state["left"] < 10:
+    if state["blessings"] < 10:
         return [{"message": "guild_one_key_blessing_result", "result": 1}]
-    state["left"] -= 10
+    state["blessings"] -= 10
     return [{"message": "guild_one_key_blessing_result", "rewards": SAMPLE_ONE_KEY}, altar_self_info(state)]
 
 
 def on_blessing_reward(server, _body):
     state = altar(server)
-    state["reward"] = None
+    state.update(reward_tplid=0, reward_count=0)
     return [altar_self_info(state)]
 
 

@@ -4,16 +4,20 @@ nothing more). UNIT (map_unit 603): "id", "x", "y", "type" (3 monster, 6 buildin
 "tplid"; 10 player with "uid", "area", "dead"; 1, 5, 9 nothing more). Start state: "map" (a MAP
 with "units", a list of UNIT), pushed as 600 and one 603 per unit. The monsters' unit ids sent
 are kept in MONSTERS: an interaction with one of them starts a battle (replies/game.py).
-The sample story (SAMPLE_UNITS): entering a story (701) answers its map, the forest, with a patrolling
-wolf, the final wolf king, the hermit NPC, a silver box, the big prize box, a prop and the own player.
-On it a monster's first battle is lost and its rematch won (the monster then leaves); the last
-monster's win brings the settlement and the pass. A box's first interaction answers its contents
-(611), the next its pick (604); a prop's interaction and an NPC's removal request (609) remove the
-unit; moves (601) are accepted."""
+The sample story (SAMPLE_UNITS): entering a story (701) puts its map, the forest, with a patrolling
+wolf, the final wolf king, the hermit NPC, a silver box, the big prize box, a prop and the own player,
+into the account's start "map" (so a later login stands on it as it is left) and the run's state into
+"story_map". On it a monster's first battle is lost and its rematch won (the monster then leaves); the
+last monster's win brings the settlement and the pass and records the story in the start's "stories".
+A box's first interaction answers its contents (611), the next puts them into the bag (50) and takes
+the box (604); a prop's interaction and an NPC's removal request (609) remove the unit; moves (601)
+are accepted; the exit (620) leaves the map."""
 import struct
 
+import account
 from wire import fields
 
+from . import bag as bag_replies
 from . import maze as maze_replies
 
 PLACE = 13
@@ -80,21 +84,37 @@ SAMPLE_UNITS = [
 ]
 SAMPLE_PLAYER = {"id": 41, "type": 10, "x": 200.0, "y": 200.0}
 BOX_ITEMS = {45: [[2001, 2]], 46: [[2001, 5], [3001, 1]]}
+SAMPLE_GRADE = 4  # the settlement's grade (SETTLEMENT)
+
+
+def story_map(server):
+    """The account's run of the sample story (its start field "story_map"), None outside one."""
+    return account.start(server).get("story_map")
 
 
 def on_story_enter(server, body):
     (story,) = struct.unpack_from("<H", body)
-    uid = ((server.account or {}).get("character") or {}).get("uid", 1001)
-    server.sample_map = {"fights": {}, "opened": set(), "fighting": None,
-                         "monsters": {u["id"] for u in SAMPLE_UNITS if u["type"] == 3 and u["tplid"] != 5}}
-    enter = {"message": "map_enter", "map_id": 1, "story": story, "first": True, "x": 200.0, "y": 200.0}
-    units = [dict(SAMPLE_PLAYER, uid=uid)] + SAMPLE_UNITS
-    return [enter] + [dict(unit, message="map_unit") for unit in units]
+    start = account.start(server)
+    uid = account.character(server).get("uid", 1001)
+    passed = any(row.get("id") == story for row in start.get("stories", []))
+    start["story_map"] = {"story": story, "fights": {}, "opened": [], "fighting": None,
+                          "monsters": [u["id"] for u in SAMPLE_UNITS if u["type"] == 3 and u["tplid"] != 5]}
+    start["map"] = {"map_id": 1, "story": story, "first": not passed, "passed": passed, "x": 200.0, "y": 200.0,
+                    "units": [dict(SAMPLE_PLAYER, uid=uid)] + [dict(unit) for unit in SAMPLE_UNITS]}
+    return START_STATE(start)
+
+
+def remove_unit(server, unit):
+    """The unit taken off the account's map; its removal message."""
+    entered = account.start(server).get("map")
+    if entered is not None:
+        entered["units"] = [u for u in entered.get("units", []) if u["id"] != unit]
+    return {"message": "map_unit_remove", "id": unit}
 
 
 def fight_winner(server, unit):
     """The sample map's monsters win their first battle; every other battle is won."""
-    sample = getattr(server, "sample_map", None)
+    sample = story_map(server)
     if sample is None:
         return 1
     sample["fighting"] = unit
@@ -104,37 +124,64 @@ def fight_winner(server, unit):
 
 def battle_end(server, winner, end):
     """After a map battle: a maze step won goes on to the next step; the sample map removes a
-    beaten monster and ends once none is left."""
+    beaten monster and, once none is left, is passed: the story's progress gets the grade."""
     stepped = maze_replies.floor_won(server) if winner == 1 else None
     if stepped is not None:
         return stepped
-    sample = getattr(server, "sample_map", None)
+    sample = story_map(server)
     if sample is None:
         return end
     if winner != 1:
         return []
     beaten = sample["fighting"]
-    sample["monsters"].discard(beaten)
-    removal = [{"message": "map_unit_remove", "id": beaten}]
-    return removal + ([] if sample["monsters"] else end)
+    sample["monsters"] = [m for m in sample["monsters"] if m != beaten]
+    removal = [remove_unit(server, beaten)]
+    if sample["monsters"]:
+        return removal
+    mark_passed(server, sample["story"])
+    return removal + end
+
+
+def mark_passed(server, story):
+    start = account.start(server)
+    start["map"]["passed"] = True
+    rows = start.setdefault("stories", [])
+    row = next((r for r in rows if r.get("id") == story), None)
+    if row is None:
+        rows.append({"id": story, "grade": SAMPLE_GRADE})
+    else:
+        row["grade"] = max(row.get("grade", 1), SAMPLE_GRADE)
 
 
 def on_unit_interact(server, unit):
-    sample = getattr(server, "sample_map", None)
+    """A box's first interaction shows its contents, the next puts them into the bag and takes it."""
+    sample = story_map(server)
     if sample is None:
         return []
-    if unit in BOX_ITEMS and unit not in sample["opened"]:
-        sample["opened"].add(unit)
+    if unit not in BOX_ITEMS:
+        return [remove_unit(server, unit)]
+    if unit not in sample["opened"]:
+        sample["opened"].append(unit)
         return [{"message": "map_box_content", "id": unit, "items": BOX_ITEMS[unit]}]
-    return [{"message": "map_unit_remove", "id": unit}]
+    if not bag_replies.fits(server, [tplid for tplid, _count in BOX_ITEMS[unit]]):
+        return []
+    return [bag_replies.give(server, tplid, count) for tplid, count in BOX_ITEMS[unit]] + [remove_unit(server, unit)]
 
 
-def on_remove_npc(_server, body):
+def on_remove_npc(server, body):
     (unit,) = struct.unpack_from("<I", body)
-    return [{"message": "map_unit_remove", "id": unit}]
+    return [remove_unit(server, unit)]
 
 
-HANDLERS = {601: lambda _server, _body: [], 609: on_remove_npc, 701: on_story_enter}
+def on_exit(server, _body):
+    """Leaving the map ends the account's stay on it: a later login enters no map."""
+    start = account.start(server)
+    start.pop("map", None)
+    start.pop("story_map", None)
+    return []
+
+
+HANDLERS = {601: lambda _server, _body: [], 609: on_remove_npc, 620: on_exit, 701: on_story_enter}
 
 SEEDS = [
     {"message": "map_enter", "first": True, "story": 1},

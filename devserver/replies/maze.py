@@ -172,10 +172,10 @@ def on_sweep_cancel(server, _body):
 
 
 # A ranking request (1635: u16 stamp, u8 kind) is answered with the rows of the start field
-# "maze_ranks" (default: places 1, 2 and 4, a gap at 3) under the start field "maze_rank_stamp"
-# (default 1); the stamp the client held is recorded in the start field "maze_rank_held".
+# "maze_ranks" (default: places 1 to 3) under the start field "maze_rank_stamp" (default 1); the
+# stamp the client held is recorded in the start field "maze_rank_held".
 DEFAULT_RANKS = [{"place": 1, "name": "Aki", "floor": 120}, {"place": 2, "name": "Bo", "floor": 98},
-                 {"place": 4, "name": "Cy", "floor": 60}]
+                 {"place": 3, "name": "Cy", "floor": 60}]
 
 
 def on_ranking(server, body):

@@ -201,6 +201,18 @@ TEST_F(AltarWindowTest, TenDifferentPrizesFitTheToastsThreeLines) {
     EXPECT_NE(shown[0].find("Strengthening stone X1"), std::string::npos);
 }
 
+TEST_F(AltarWindowTest, TheServersDrawTakesABlessingAtOnceNotAtTheReceive) {
+    AltarWindow* window = openAltar();
+    EXPECT_EQ(window->getRemainLabel()->getText(), "12/12");
+    window->getBlessButton()->activate(nullptr);
+    EXPECT_TRUE(server.runUntil([&] { return window->getRemainLabel()->getText() == "11/12"; }))
+        << "still " << window->getRemainLabel()->getText() << " while the prize waits";
+    ASSERT_TRUE(TestClock::runUntil([&] { return window->getReceiveButton()->isEnabled(); }, 900));
+    window->getReceiveButton()->activate(nullptr);
+    ASSERT_TRUE(server.runUntil([&] { return window->getPrizeSlot() == nullptr; }));
+    EXPECT_EQ(window->getRemainLabel()->getText(), "11/12");
+}
+
 TEST_F(AltarWindowTest, AWaitingRewardShowsAtOnceAndAnUnknownOneShowsTheDefaultIcon) {
     const struct {
         std::uint32_t tplid;

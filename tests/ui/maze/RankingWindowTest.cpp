@@ -17,6 +17,11 @@ using ui::maze::RankingWindow;
 
 class RankingWindowTest : public support::CityWindowFixture {
 protected:
+    // A ranking with a gap at place 3.
+    std::string startState() const override {
+        return R"({"maze_ranks": [{"place": 1, "name": "Aki", "floor": 120}, {"place": 2, "name": "Bo", "floor": 98},
+            {"place": 4, "name": "Cy", "floor": 60}]})";
+    }
     static ui::maze::TableCell* row(RankingWindow* window, unsigned index) {
         return static_cast<ui::maze::TableCell*>(window->getListPanel()->getTableView()->visibleCellAt(index));
     }
