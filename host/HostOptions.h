@@ -11,6 +11,7 @@ struct HostOptions {
     std::string writableFolder;  // empty: a fresh folder under the system's temporary folder
     bool walkStartUp = false;    // a player walks the start-up through the scenes
     std::string screenshotFolder;  // non-empty: a picture of the screen at each step of the walk
+    bool strictResources = false;  // every missed resource is an error: listed at the end, exit status 1
 
     // Parses argv; on a bad argument logs it and answers false.
     bool parse(int argc, char** argv);

@@ -162,7 +162,7 @@ COMMON_2 = [
 BAG_1 = [
     ('bag/slot_empty', 90, 90, (60, 50, 40)), ('bag/slot_locked', 90, 90, (35, 30, 30)),
     ('bag/money', 30, 30, (240, 200, 40)), ('bag/gemslot', 24, 24, (70, 70, 80)),
-] + [('bag/gem%d' % kind, 20, 20, (35 * kind, 200 - 20 * kind, 120)) for kind in range(1, 8)] + [
+] + [('bag/slot_%s' % part, 90, 90, (50, 45, 60)) for part in ('head', 'necklace', 'cloth', 'weapon', 'medal', 'ring', 'jewelry')] + [('bag/gem%d' % kind, 20, 20, (35 * kind, 200 - 20 * kind, 120)) for kind in range(1, 8)] + [
     ('common/quality_%d' % quality, 90, 90, colour)
     for quality, colour in ((2, (90, 255, 0)), (3, (0, 222, 255)), (4, (204, 48, 255)), (5, (255, 150, 0)))]
 HOLLOW_QUALITY = {'common/quality_%d' % quality for quality in range(2, 6)}
@@ -933,6 +933,9 @@ for _icon in ('bug', 'bulletin', 'ucenter'):
     EVENTS_FRAMES['ui/help/settings/txt_%s.png' % _icon] = (90, 24, (230, 200, 120))
 for _music in ('bg', 'effect'):
     EVENTS_FRAMES['ui/help/settings/txt_%s_music.png' % _music] = (120, 24, (230, 200, 120))
+# The tutorial window's topic titles, read as frames of the help sheet.
+for _topic in range(1, 5):
+    EVENTS_FRAMES['ui/help/tutorial/title%d.png' % _topic] = (200, 40, (120, 100, 70))
 EVENTS_SHEETS = [('subject.1', 'ui/subject/'), ('sign.1', 'ui/sign/'), ('help.1', 'ui/help/')]
 
 
@@ -1037,6 +1040,11 @@ MAZE_FRAMES['ui/maze/lvl_title_d.png'] = (140, 30, (110, 100, 90))
 for _chapter in range(1, 10):
     STORY_FRAMES['chapter_title%d' % _chapter] = (200, 40, (200, 160, 80))
 STORY_FRAMES['stage_line'] = (40, 8, (150, 120, 80))
+# The stages' grade marks and the activity window's icons.
+for _grade, _fill in zip('DCBAS', ((120, 120, 120), (90, 200, 90), (90, 160, 220), (200, 90, 220), (240, 200, 60))):
+    STORY_FRAMES['ui/story/%s.png' % _grade] = (40, 40, _fill)
+for _icon in range(1, 4):
+    STORY_FRAMES['ui/story/active/active_icon%d.png' % _icon] = (120, 120, (90 + 30 * _icon, 120, 90))
 CAMPAIGN_SHEETS = [('story.1', STORY_FRAMES), ('maze.1', MAZE_FRAMES)]
 # The shop's back button and the sweep wheels' arrows, read as image files.
 CAMPAIGN_COMMON = [('ui/common/back_up_n.png', 120, 50, (120, 90, 60)), ('ui/common/back_up_s.png', 120, 50, (170, 130, 70)),
@@ -1282,30 +1290,31 @@ def write_map_figures():
 
 
 # The modules' sheets that hold frames the windows take by name: (folder under image/, stem, base
-# frames, prefix). Each holds its base frames and every picture written under its prefix.
-COMMON_2_EXTRA = ['ui/common/%s.png' % name for name in (
-    'avatar_1_1', 'bottom_bg', 'btn_help', 'buy_panel_bg', 'exp_icon', 'goods_item_bg', 'goods_item_bg_s',
-    'icon_cion_n', 'icon_diamond_bind_n', 'icon_gold_n', 'icon_honor_n', 'icon_medal_n', 'icon_soul_n', 'item_select',
-    'long_num_bg', 'message_title_txt', 'slot_bg', 'table_title_bar', 'vip_coin', 'vip_icon_list', 'vip_icon_p')]
+# frames, prefix, extra pictures). Each holds its base frames, every picture written under its
+# prefix (none if None) and the extra pictures.
 MAIN_MENU_EXTRA = ['scene/main/menu/%s.png' % name for name in (
     'btn_force_n', 'btn_function_n', 'btn_function_p', 'btn_hero_n', 'btn_hero_p', 'btn_horoscope_n', 'btn_sign_n',
     'btn_sign_p', 'btn_spell_n', 'character_energy', 'character_energy_empty', 'chat_bg')]
+# The drop windows load the common sheets only.
+DROP_EXTRA = ['ui/story/storydrop/drop.png', 'ui/story/storydrop/reward_bg.png']
 MODULE_SHEETS = [
-    ('ui', 'common.2', [('ui/common/' + name, w, h, fill) for name, w, h, fill in COMMON_2], COMMON_2_EXTRA),
+    ('ui', 'common.2', [('ui/common/' + name, w, h, fill) for name, w, h, fill in COMMON_2], 'ui/common/', DROP_EXTRA),
     ('scene', 'main.1', [('scene/main/menu/' + name, w, h, fill) for name, w, h, fill in GUIDE_REVEAL_MAIN_SHEET],
-     MAIN_MENU_EXTRA),
-    ('ui', 'weaknovice.1', [('ui/weaknovice/' + name, w, h, fill) for name, w, h, fill in GUIDE_SHEET], 'ui/weaknovice/'),
-    ('ui', 'guild.2', [], 'ui/guild/'), ('ui', 'arena.1', [], 'ui/arena/'), ('ui', 'slave.1', [], 'ui/slave/'),
-    ('ui', 'rewardquest.1', [], 'ui/rewardquest/'), ('ui', 'range.1', [], 'ui/range/'),
-    ('ui', 'quest.1', [], 'ui/quest/'), ('ui', 'novice.1', [], 'ui/novice/'), ('ui', 'horoscope.1', [], 'ui/horoscope/'),
-    ('ui', 'stamp.1', [], 'ui/stamp/'), ('scene', 'map.1', [], 'scene/map/'), ('scene', 'loading.1', [], 'scene/loading/'),
-    ('scene', 'registerCharacter.1', [], 'scene/registerCharacter/')]
+     None, MAIN_MENU_EXTRA),
+    ('ui', 'weaknovice.1', [('ui/weaknovice/' + name, w, h, fill) for name, w, h, fill in GUIDE_SHEET], 'ui/weaknovice/',
+     [])] + [
+    (folder, stem, [], prefix, []) for folder, stem, prefix in (
+        ('ui', 'guild.2', 'ui/guild/'), ('ui', 'arena.1', 'ui/arena/'), ('ui', 'slave.1', 'ui/slave/'),
+        ('ui', 'rewardquest.1', 'ui/rewardquest/'), ('ui', 'range.1', 'ui/range/'), ('ui', 'quest.1', 'ui/quest/'),
+        ('ui', 'novice.1', 'ui/novice/'), ('ui', 'horoscope.1', 'ui/horoscope/'), ('ui', 'stamp.1', 'ui/stamp/'),
+        ('scene', 'map.1', 'scene/map/'), ('scene', 'loading.1', 'scene/loading/'),
+        ('scene', 'registerCharacter.1', 'scene/registerCharacter/'))]
 
 
-def module_frames(base, taken):
-    """The base frames and the written pictures a module sheet takes (a prefix, or a list of names)."""
-    names = [n for n in WRITTEN if n.startswith(taken)] if isinstance(taken, str) else taken
-    return base + [(n[:-4],) + WRITTEN[n] for n in sorted(names) if WRITTEN[n][0] <= SHEET_WIDTH]
+def module_frames(base, prefix, extra):
+    """The base frames, the written pictures under the prefix and the extra ones a module sheet takes."""
+    names = sorted(n for n in WRITTEN if prefix and n.startswith(prefix)) + extra
+    return base + [(n[:-4],) + WRITTEN[n] for n in names if WRITTEN[n][0] <= SHEET_WIDTH]
 
 
 def write_demo_leftovers():
@@ -1314,8 +1323,8 @@ def write_demo_leftovers():
     for name in DRAMA_PORTRAITS:
         write_sheet(drama, name, [(name, 240, 320, (180, 150, 120))], 'ui/drama/%s.png')
     write_map_figures()
-    for folder, stem, base, taken in MODULE_SHEETS:
-        write_sheet(os.path.join(OUT, folder), stem, module_frames(base, taken), '%s.png')
+    for folder, stem, base, prefix, extra in MODULE_SHEETS:
+        write_sheet(os.path.join(OUT, folder), stem, module_frames(base, prefix, extra), '%s.png')
 
 
 def main():
