@@ -201,27 +201,27 @@ def shape_pixel(width, height, fill, hollow=False):
     return pixel
 
 
-def pack(frames):
+def pack(frames, width=SHEET_WIDTH):
     """Shelf packing, tallest first: (name, x, y, w, h, fill) per frame, and the texture height."""
     placed, x, y, shelf = [], 0, 0, 0
     for name, w, h, fill in sorted(frames, key=lambda f: -f[2]):
-        if x + w > SHEET_WIDTH:
+        if x + w > width:
             x, y, shelf = 0, y + shelf, 0
         placed.append((name, x, y, w, h, fill))
         x, shelf = x + w, max(shelf, h)
     return placed, y + shelf
 
 
-def write_sheet(folder, stem, frames, names='ui/common/%s.png'):
-    placed, height = pack(frames)
-    rows = [[(0, 0, 0, 0)] * SHEET_WIDTH for _ in range(height)]
+def write_sheet(folder, stem, frames, names='ui/common/%s.png', width=SHEET_WIDTH):
+    placed, height = pack(frames, width)
+    rows = [[(0, 0, 0, 0)] * width for _ in range(height)]
     for name, x, y, w, h, fill in placed:
         pixel = shape_pixel(w, h, fill, name in HOLLOW or os.path.basename(name) in HOLLOW)
         for j in range(h):
             for i in range(w):
                 rows[y + j][x + i] = pixel(i, j)
     with open(os.path.join(folder, stem + '.png'), 'wb') as f:
-        f.write(png(SHEET_WIDTH, height, lambda i, j: rows[j][i]))
+        f.write(png(width, height, lambda i, j: rows[j][i]))
     frames = [(names % name, '{{%d,%d},{%d,%d}}' % (x, y, w, h), '{0,0}', 'false', '{%d,%d}' % (w, h))
               for name, x, y, w, h, _ in placed]
     with open(os.path.join(folder, stem + '.plist'), 'w') as f:
@@ -363,7 +363,8 @@ BATTLE_SHEET = [
     ('spell/21', 120, 40, (255, 140, 60)),
 ] + [('aoyi/%s_%s' % (kind, sex), 260, 320, colour) for kind, colour in
      (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf'] + [
-    ('bosswolfking', 90, 70, (140, 100, 70))]  # the boss title's portrait of the wolf king
+    ('bosswolfking', 90, 70, (140, 100, 70)),  # the boss title's portrait of the wolf king
+    ('auto_n', 70, 70, (120, 120, 130)), ('auto_p', 70, 70, (230, 190, 60))]
 DIGIT_MAPS = [('game_remove_hp', 34, 35, (255, 70, 50)), ('game_cure', 34, 35, (80, 255, 100)),
               ('game_crit', 34, 35, (255, 200, 40)), ('game_block', 34, 35, (200, 200, 220)),
               ('main_number', 12, 18, (255, 255, 255))]
@@ -989,6 +990,8 @@ SHOP_FRAMES = {
 SHOP_FRAMES_COMMON = {'ui/common/tipwindow.png': (600, 460, (50, 45, 40)),
                       'ui/common/buy_panel_bg.png': (520, 200, (40, 35, 30))}
 SHOP_SHEETS = [('market.1', 'ui/market/'), ('vip.1', 'ui/vip/')]
+# The VIP cards' icons, read as frames of the VIP sheet.
+VIP_CARD_ICONS = [(3, (240, 200, 60)), (4, (240, 180, 40)), (5, (240, 160, 20))]
 
 
 def write_shop():
@@ -997,6 +1000,8 @@ def write_shop():
         frames = [(name[:-4], w, h, fill) for name, (w, h, fill) in SHOP_FRAMES.items() if name.startswith(prefix)]
         if stem == 'market.1':
             frames += [(name[:-4], w, h, fill) for name, (w, h, fill) in SHOP_FRAMES_COMMON.items()]
+        if stem == 'vip.1':
+            frames += [('items/icon20101%02d' % card, 64, 64, fill) for card, fill in VIP_CARD_ICONS]
         write_sheet(os.path.join(OUT, 'ui'), stem, frames, '%s.png')
 # The story (25) and maze (32) sheets: (frame, width, height, colour), each picture also as an image file.
 _TXT = (100, 24, (230, 200, 120))
@@ -1307,14 +1312,18 @@ MODULE_SHEETS = [
         ('ui', 'guild.2', 'ui/guild/'), ('ui', 'arena.1', 'ui/arena/'), ('ui', 'slave.1', 'ui/slave/'),
         ('ui', 'rewardquest.1', 'ui/rewardquest/'), ('ui', 'range.1', 'ui/range/'), ('ui', 'quest.1', 'ui/quest/'),
         ('ui', 'novice.1', 'ui/novice/'), ('ui', 'horoscope.1', 'ui/horoscope/'), ('ui', 'stamp.1', 'ui/stamp/'),
-        ('scene', 'map.1', 'scene/map/'), ('scene', 'loading.1', 'scene/loading/'),
+        ('ui', 'guildgame.1', 'ui/guildgame/'), ('scene', 'map.1', 'scene/map/'), ('scene', 'loading.1', 'scene/loading/'),
         ('scene', 'registerCharacter.1', 'scene/registerCharacter/'))]
+
+
+# Wide enough that the largest module, the guild's, stays within the engine's 8192-point textures.
+MODULE_SHEET_WIDTH = 2048
 
 
 def module_frames(base, prefix, extra):
     """The base frames, the written pictures under the prefix and the extra ones a module sheet takes."""
     names = sorted(n for n in WRITTEN if prefix and n.startswith(prefix)) + extra
-    return base + [(n[:-4],) + WRITTEN[n] for n in names if WRITTEN[n][0] <= SHEET_WIDTH]
+    return base + [(n[:-4],) + WRITTEN[n] for n in names if WRITTEN[n][0] <= MODULE_SHEET_WIDTH]
 
 
 def write_demo_leftovers():
@@ -1324,7 +1333,7 @@ def write_demo_leftovers():
         write_sheet(drama, name, [(name, 240, 320, (180, 150, 120))], 'ui/drama/%s.png')
     write_map_figures()
     for folder, stem, base, prefix, extra in MODULE_SHEETS:
-        write_sheet(os.path.join(OUT, folder), stem, module_frames(base, prefix, extra), '%s.png')
+        write_sheet(os.path.join(OUT, folder), stem, module_frames(base, prefix, extra), '%s.png', MODULE_SHEET_WIDTH)
 
 
 def main():
