@@ -363,8 +363,7 @@ BATTLE_SHEET = [
     ('spell/21', 120, 40, (255, 140, 60)),
 ] + [('aoyi/%s_%s' % (kind, sex), 260, 320, colour) for kind, colour in
      (('warrior', (170, 60, 50)), ('mage', (80, 60, 170)), ('archer', (60, 150, 70))) for sex in 'mf'] + [
-    ('bosswolfking', 90, 70, (140, 100, 70)),  # the boss title's portrait of the wolf king
-    ('auto_n', 70, 70, (120, 120, 130)), ('auto_p', 70, 70, (230, 190, 60))]
+    ('bosswolfking', 90, 70, (140, 100, 70))]  # the boss title's portrait of the wolf king
 DIGIT_MAPS = [('game_remove_hp', 34, 35, (255, 70, 50)), ('game_cure', 34, 35, (80, 255, 100)),
               ('game_crit', 34, 35, (255, 200, 40)), ('game_block', 34, 35, (200, 200, 220)),
               ('main_number', 12, 18, (255, 255, 255))]
