@@ -1299,10 +1299,15 @@ def write_map_figures():
 MAIN_MENU_EXTRA = ['scene/main/menu/%s.png' % name for name in (
     'btn_force_n', 'btn_function_n', 'btn_function_p', 'btn_hero_n', 'btn_hero_p', 'btn_horoscope_n', 'btn_sign_n',
     'btn_sign_p', 'btn_spell_n', 'character_energy', 'character_energy_empty', 'chat_bg')]
-# The drop windows load the common sheets only.
-DROP_EXTRA = ['ui/story/storydrop/drop.png', 'ui/story/storydrop/reward_bg.png']
+# The drop windows, and the guild home and donation windows that a guide opens outside the guild,
+# load the common sheets only.
+COMMON_EXTRA = ['ui/story/storydrop/drop.png', 'ui/story/storydrop/reward_bg.png'] + [
+    'ui/guild/%s.png' % name for name in (
+        'building_bg', 'building_item_bg', 'guild_txt_gxd', 'guild_txt_ghz', 'guild_txt_ghck', 'guild_txt_ghsc',
+        'guild_txt_ghjt', 'guild_txt_ghjn', 'donate_left_bg', 'donate_right_bg', 'donate_glod', 'donate_box',
+        'diamond_glod')] + ['ui/guild/build/%s.png' % name for name in ('guild', 'warehouse', 'mall', 'altar', 'spell')]
 MODULE_SHEETS = [
-    ('ui', 'common.2', [('ui/common/' + name, w, h, fill) for name, w, h, fill in COMMON_2], 'ui/common/', DROP_EXTRA),
+    ('ui', 'common.2', [('ui/common/' + name, w, h, fill) for name, w, h, fill in COMMON_2], 'ui/common/', COMMON_EXTRA),
     ('scene', 'main.1', [('scene/main/menu/' + name, w, h, fill) for name, w, h, fill in GUIDE_REVEAL_MAIN_SHEET],
      None, MAIN_MENU_EXTRA),
     ('ui', 'weaknovice.1', [('ui/weaknovice/' + name, w, h, fill) for name, w, h, fill in GUIDE_SHEET], 'ui/weaknovice/',
