@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/MissLog.h"
 #include "engine/Scene.h"
 #include "engine/Shutdown.h"
 #include "HostJavaSide.h"
@@ -49,6 +50,14 @@ void logScene(engine::Scene* scene) {
     if (scene) engine::log("host: scene %s (#%u)", className(*scene).c_str(), scene->uniqueId());
 }
 
+// The strict run's verdict: every distinct miss as an error line, status 1 if there was any.
+int reportMisses() {
+    const std::vector<engine::MissLog::Miss> misses = engine::MissLog::distinct();
+    for (const auto& miss : misses) engine::log("host: error: %s missing: %s", miss.kind.c_str(), miss.name.c_str());
+    engine::log("host: strict resources: %zu missing", misses.size());
+    return misses.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int HostLoop::run() {
@@ -56,7 +65,7 @@ int HostLoop::run() {
     prepareEngine();
     loop();
     shutDown();
-    return 0;
+    return options_.strictResources ? reportMisses() : 0;
 }
 
 void HostLoop::prepareEngine() {

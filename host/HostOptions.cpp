@@ -27,6 +27,10 @@ bool HostOptions::parse(int argc, char** argv) {
             realTime = true;
             continue;
         }
+        if (std::strcmp(flag, "--strict-resources") == 0) {
+            strictResources = true;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!value) {
             engine::log("host: %s needs a value", flag);

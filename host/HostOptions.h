@@ -12,6 +12,7 @@ struct HostOptions {
     bool walkStartUp = false;    // a player walks the start-up through the scenes
     bool realTime = false;       // frames at the real pace even while no peer is awaited
     std::string screenshotFolder;  // non-empty: a picture of the screen at each step of the walk
+    bool strictResources = false;  // every missed resource is an error: listed at the end, exit status 1
 
     // Parses argv; on a bad argument logs it and answers false.
     bool parse(int argc, char** argv);

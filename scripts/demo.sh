@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo: builds the desktop host and runs the game headless against the local game server, web
 # hub and asset site (all on loopback, all ending with this script), while a player walks the
-# start-up into the main city and back. Extra arguments go to the host, e.g. --size 800x480.
+# start-up into the main city and back. Extra arguments go to the host, e.g. --size 800x480, or
+# --strict-resources: every missed resource is listed as an error at the end and the demo fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

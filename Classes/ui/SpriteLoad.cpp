@@ -5,6 +5,7 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
+#include "engine/FrameCache.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
@@ -14,7 +15,9 @@
 namespace ui {
 
 engine::Sprite* findSprite(const std::string& name) {
-    if (engine::Sprite* sprite = engine::Sprite::createWithFrameName(name)) return sprite;
+    // The frame is only looked at: a picture that is a file is no missed frame.
+    if (engine::SpriteFrame* frame = engine::FrameCache::getInstance()->find(name))
+        return engine::Sprite::createWithFrame(frame);
     return engine::Sprite::create(name);
 }
 

@@ -162,7 +162,7 @@ COMMON_2 = [
 BAG_1 = [
     ('bag/slot_empty', 90, 90, (60, 50, 40)), ('bag/slot_locked', 90, 90, (35, 30, 30)),
     ('bag/money', 30, 30, (240, 200, 40)), ('bag/gemslot', 24, 24, (70, 70, 80)),
-] + [('bag/gem%d' % kind, 20, 20, (35 * kind, 200 - 20 * kind, 120)) for kind in range(1, 8)] + [
+] + [('bag/slot_%s' % part, 90, 90, (50, 45, 60)) for part in ('head', 'necklace', 'cloth', 'weapon', 'medal', 'ring', 'jewelry')] + [('bag/gem%d' % kind, 20, 20, (35 * kind, 200 - 20 * kind, 120)) for kind in range(1, 8)] + [
     ('common/quality_%d' % quality, 90, 90, colour)
     for quality, colour in ((2, (90, 255, 0)), (3, (0, 222, 255)), (4, (204, 48, 255)), (5, (255, 150, 0)))]
 HOLLOW_QUALITY = {'common/quality_%d' % quality for quality in range(2, 6)}
@@ -201,27 +201,27 @@ def shape_pixel(width, height, fill, hollow=False):
     return pixel
 
 
-def pack(frames):
+def pack(frames, width=SHEET_WIDTH):
     """Shelf packing, tallest first: (name, x, y, w, h, fill) per frame, and the texture height."""
     placed, x, y, shelf = [], 0, 0, 0
     for name, w, h, fill in sorted(frames, key=lambda f: -f[2]):
-        if x + w > SHEET_WIDTH:
+        if x + w > width:
             x, y, shelf = 0, y + shelf, 0
         placed.append((name, x, y, w, h, fill))
         x, shelf = x + w, max(shelf, h)
     return placed, y + shelf
 
 
-def write_sheet(folder, stem, frames, names='ui/common/%s.png'):
-    placed, height = pack(frames)
-    rows = [[(0, 0, 0, 0)] * SHEET_WIDTH for _ in range(height)]
+def write_sheet(folder, stem, frames, names='ui/common/%s.png', width=SHEET_WIDTH):
+    placed, height = pack(frames, width)
+    rows = [[(0, 0, 0, 0)] * width for _ in range(height)]
     for name, x, y, w, h, fill in placed:
-        pixel = shape_pixel(w, h, fill, name in HOLLOW)
+        pixel = shape_pixel(w, h, fill, name in HOLLOW or os.path.basename(name) in HOLLOW)
         for j in range(h):
             for i in range(w):
                 rows[y + j][x + i] = pixel(i, j)
     with open(os.path.join(folder, stem + '.png'), 'wb') as f:
-        f.write(png(SHEET_WIDTH, height, lambda i, j: rows[j][i]))
+        f.write(png(width, height, lambda i, j: rows[j][i]))
     frames = [(names % name, '{{%d,%d},{%d,%d}}' % (x, y, w, h), '{0,0}', 'false', '{%d,%d}' % (w, h))
               for name, x, y, w, h, _ in placed]
     with open(os.path.join(folder, stem + '.plist'), 'w') as f:
@@ -232,7 +232,6 @@ def write_ui():
     folder = os.path.join(OUT, 'ui')
     os.makedirs(os.path.join(folder, 'common'), exist_ok=True)
     write_sheet(folder, 'common.1', COMMON_1)
-    write_sheet(folder, 'common.2', COMMON_2)
     write_sheet(folder, 'bag.1', BAG_1, 'ui/%s.png')
     write_sheet(folder, 'facebook.1', [('btn_n', 320, 60, (60, 90, 180)), ('btn_p', 320, 60, (40, 70, 150))],
                 'ui/facebook/%s.png')
@@ -617,8 +616,13 @@ CITY = [
 ]
 
 
+# Every picture write_images wrote: name -> (width, height, fill); the module sheets take theirs from here.
+WRITTEN = {}
+
+
 def write_images(rows):
     for name, width, height, fill in rows:
+        WRITTEN[name] = (width, height, fill)
         path = os.path.join(OUT, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         write_image(path, width, height, fill)
@@ -934,6 +938,9 @@ for _icon in ('bug', 'bulletin', 'ucenter'):
     EVENTS_FRAMES['ui/help/settings/txt_%s.png' % _icon] = (90, 24, (230, 200, 120))
 for _music in ('bg', 'effect'):
     EVENTS_FRAMES['ui/help/settings/txt_%s_music.png' % _music] = (120, 24, (230, 200, 120))
+# The tutorial window's topic titles, read as frames of the help sheet.
+for _topic in range(1, 5):
+    EVENTS_FRAMES['ui/help/tutorial/title%d.png' % _topic] = (200, 40, (120, 100, 70))
 EVENTS_SHEETS = [('subject.1', 'ui/subject/'), ('sign.1', 'ui/sign/'), ('help.1', 'ui/help/')]
 
 
@@ -987,6 +994,8 @@ SHOP_FRAMES = {
 SHOP_FRAMES_COMMON = {'ui/common/tipwindow.png': (600, 460, (50, 45, 40)),
                       'ui/common/buy_panel_bg.png': (520, 200, (40, 35, 30))}
 SHOP_SHEETS = [('market.1', 'ui/market/'), ('vip.1', 'ui/vip/')]
+# The VIP cards' icons, read as frames of the VIP sheet.
+VIP_CARD_ICONS = [(3, (240, 200, 60)), (4, (240, 180, 40)), (5, (240, 160, 20))]
 
 
 def write_shop():
@@ -995,6 +1004,8 @@ def write_shop():
         frames = [(name[:-4], w, h, fill) for name, (w, h, fill) in SHOP_FRAMES.items() if name.startswith(prefix)]
         if stem == 'market.1':
             frames += [(name[:-4], w, h, fill) for name, (w, h, fill) in SHOP_FRAMES_COMMON.items()]
+        if stem == 'vip.1':
+            frames += [('items/icon20101%02d' % card, 64, 64, fill) for card, fill in VIP_CARD_ICONS]
         write_sheet(os.path.join(OUT, 'ui'), stem, frames, '%s.png')
 # The story (25) and maze (32) sheets: (frame, width, height, colour), each picture also as an image file.
 _TXT = (100, 24, (230, 200, 120))
@@ -1038,6 +1049,11 @@ MAZE_FRAMES['ui/maze/lvl_title_d.png'] = (140, 30, (110, 100, 90))
 for _chapter in range(1, 10):
     STORY_FRAMES['chapter_title%d' % _chapter] = (200, 40, (200, 160, 80))
 STORY_FRAMES['stage_line'] = (40, 8, (150, 120, 80))
+# The stages' grade marks and the activity window's icons.
+for _grade, _fill in zip('DCBAS', ((120, 120, 120), (90, 200, 90), (90, 160, 220), (200, 90, 220), (240, 200, 60))):
+    STORY_FRAMES['ui/story/%s.png' % _grade] = (40, 40, _fill)
+for _icon in range(1, 4):
+    STORY_FRAMES['ui/story/active/active_icon%d.png' % _icon] = (120, 120, (90 + 30 * _icon, 120, 90))
 CAMPAIGN_SHEETS = [('story.1', STORY_FRAMES), ('maze.1', MAZE_FRAMES)]
 # The shop's back button and the sweep wheels' arrows, read as image files.
 CAMPAIGN_COMMON = [('ui/common/back_up_n.png', 120, 50, (120, 90, 60)), ('ui/common/back_up_s.png', 120, 50, (170, 130, 70)),
@@ -1098,7 +1114,6 @@ GUIDE_ANIMATIONS = [('around%d' % n, 120, 120, (255, 220, 80 + 40 * n), 'ball') 
 def write_guides():
     folder = os.path.join(OUT, 'ui')
     os.makedirs(folder, exist_ok=True)
-    write_sheet(folder, 'weaknovice.1', GUIDE_SHEET, 'ui/weaknovice/%s.png')
     drama = os.path.join(folder, 'drama')
     os.makedirs(drama, exist_ok=True)
     write_sheet(drama, '1010_half', [('1010_half', 240, 320, (180, 150, 120))], 'ui/drama/%s.png')
@@ -1129,9 +1144,6 @@ GUIDE_REVEAL_MAIN_SHEET = [('btn_%s_%s' % (name, state), 80, 80, (150, 120, 80) 
 
 def write_guide_reveals():
     write_images(GUIDE_REVEAL_PICTURES)
-    folder = os.path.join(OUT, 'scene')
-    os.makedirs(folder, exist_ok=True)
-    write_sheet(folder, 'main.1', GUIDE_REVEAL_MAIN_SHEET, 'scene/main/menu/%s.png')
 
 
 # The guide tour's windows: the quest window's title and frames, the workshop's title and buttons,
@@ -1159,6 +1171,178 @@ WINDOW_DIGITS = [('ui/chars/charge_diamond_num.png', 17, 25), ('ui/chars/gift_le
 
 def write_window_digits():
     write_digits(WINDOW_DIGITS)
+
+
+# The pictures the demo's walks still missed, in the arena, prison, bounty hall, quest, tutorial,
+# level gift and story map windows. Sized by the kind of picture their names say (titles, texts,
+# buttons, icons, cells, panels); the windows' own panels by what they lay out.
+DEMO_PICTURE_SIZES = {
+    'map/forest01.pvr.ccz': (1600, 1200, (60, 90, 50)), 'ui/arena/my_show_bg.png': (300, 420, (55, 45, 40)),
+    'ui/arena/opponent_bg.png': (560, 420, (50, 42, 36)), 'ui/arena/player_bg.png': (540, 96, (70, 58, 48)),
+    'ui/arena/rank/rank_bg.png': (820, 470, (50, 42, 36)), 'ui/arena/rank/rank_bottom_bg.png': (820, 60, (40, 34, 30)),
+    'ui/arena/rank/rank_item_n.png': (250, 150, (70, 70, 70)), 'ui/arena/rank/rank_item_y.png': (250, 150, (90, 75, 50)),
+    'ui/slave/slave_cage_bg.png': (860, 300, (50, 42, 36)), 'ui/slave/log_bg.png': (860, 160, (45, 38, 34)),
+    'ui/slave/interact_top_bg.png': (600, 120, (55, 45, 40)), 'ui/slave/slave_head_bg.png': (110, 110, (70, 58, 48)),
+    'ui/slave/capture_item_bg.png': (400, 110, (70, 58, 48)), 'ui/slave/help_cell_bg.png': (540, 60, (70, 58, 48)),
+    'ui/slave/help_title_bg.png': (540, 40, (90, 70, 50)), 'ui/slave/exp_bg.png': (300, 40, (45, 38, 34)),
+    'ui/rewardquest/quest_bg.png': (260, 340, (90, 75, 50)), 'ui/rewardquest/paper_icon.png': (60, 60, (220, 200, 150)),
+    'ui/quest/cell_bg.png': (230, 60, (70, 58, 48)), 'ui/quest/daily_title_bg.png': (600, 40, (90, 70, 50)),
+    'ui/novice/description_bg.png': (600, 140, (40, 35, 30)), 'ui/novice/nickname/bg.png': (520, 360, (55, 45, 40)),
+    'ui/novice/nickname/input_bg.png': (300, 50, (35, 30, 28)), 'ui/upgrade/gift/bg.png': (760, 420, (50, 42, 36)),
+    'ui/upgrade/gift/item_bg.png': (700, 110, (70, 58, 48)), 'ui/upgrade/levelup/avatar_1_1.png': (90, 90, (170, 140, 110)),
+    'ui/common/bottom_bg.png': (820, 60, (40, 34, 30)), 'ui/common/goods_item_bg.png': (250, 110, (70, 58, 48)),
+    'ui/common/goods_item_bg_s.png': (250, 110, (110, 90, 60)), 'ui/common/item_select.png': (96, 96, (250, 230, 120)),
+    'ui/common/long_num_bg.png': (160, 34, (35, 30, 28)), 'ui/common/vip_icon_list.png': (60, 40, (200, 150, 40)),
+    'ui/weaknovice/press_point.png': (40, 40, (255, 240, 160)), 'scene/map/shadow.png': (90, 24, (20, 20, 20)),
+    'scene/map/map_speak_bg.png': (260, 80, (240, 230, 200)), 'scene/map/maze_progress_bg.png': (300, 30, (40, 35, 30)),
+    'scene/map/story/left_in_bg.png': (260, 400, (45, 38, 34)), 'scene/map/story/left_out_bg.png': (60, 400, (45, 38, 34)),
+    'scene/map/story/exp_bg.png': (240, 30, (40, 35, 30)), 'scene/map/story/level_bg.png': (80, 40, (70, 58, 48)),
+    'scene/map/failanalysis/bg.png': (600, 420, (55, 45, 40))}
+DEMO_PICTURE_NAMES = [
+    'scene/map/auto_move.png', 'scene/map/auto_move_point.png', 'scene/map/btn_show_items.png', 'scene/map/maze_icon.png',
+    'scene/map/box_arrow.png', 'scene/map/btn_cancel_n.png', 'scene/map/btn_cancel_p.png', 'scene/map/btn_reborn_n.png',
+    'scene/map/btn_reborn_p.png', 'scene/map/chuansong_disable.png', 'scene/map/failanalysis/tech_btn_n.png',
+    'scene/map/failanalysis/tech_btn_p.png', 'scene/map/failanalysis/title.png'] + [
+    'scene/map/story/%s.png' % name for name in (
+        'A_D', 'A_x', 'B_x', 'S_x', 'VIP', 'attack_label', 'buff_label', 'die_times_label', 'evaluate_label',
+        'exp_label', 'friend_label', 'get_exp_label', 'hurt_label', 'other_label', 'team_label')] + [
+    'ui/arena/%s.png' % name for name in (
+        '1st', '2st', '3st', 'cd_txt', 'challenge_n', 'challenge_p', 'get_time', 'player_name_bg', 'ranking',
+        'ranking_reward', 'surplus', 'title', 'arena_log_icon', 'line', 'log_title', 'rank/back_btn_n',
+        'rank/back_btn_p', 'rank/rank_title')] + [
+    'ui/slave/%s.png' % name for name in (
+        'slave_identity_txt', 'slave_title', 'today_max_exp', 'capture_count_txt', 'capture_title', 'cd_txt',
+        'emptry_n', 'emptry_p', 'enable', 'guild_txt', 'identity_txt', 'interact_cd_txt', 'interact_cold_txt',
+        'interact_fh_txt', 'interact_slave_title', 'level_enable', 'level_txt', 'lock', 'master_txt', 'nickname',
+        'slave_btn_capture_r_n', 'slave_btn_capture_r_p', 'slave_btn_release_n', 'slave_btn_release_p',
+        'slave_help_title', 'slave_txt', 'vip_get_txt', 'workexp', 'worktime')] + [
+    'ui/slave/interact_btn_%s_%s.png' % (name, state) for name in ('clean', 'get', 'help', 'work') for state in 'np'] + [
+    'ui/slave/%s_%s.png' % (name, state) for name in (
+        'btn_xzgd', 'btn_smtz', 'btn_wjmb', 'btn_zjmc', 'btn_ffyj', 'btn_zhjj', 'btn_fmcj', 'btn_kjkr', 'btn_kysy',
+        'btn_sqjj', 'btn_tsjd', 'btn_txxl') for state in 'np'] + [
+    'ui/rewardquest/%s.png' % name for name in (
+        'get_quest_times', 'refresh_remaind_time', 'title', 'alarm_icon', 'drop_quest', 'rewards')] + [
+    'ui/quest/%s.png' % name for name in ('draw_d', 'draw_n', 'draw_p', 'quest_icon')] + [
+    'ui/horoscope/%s.png' % name for name in ('horoscope_btn_n', 'horoscope_btn_p', 'score_title', 'score_txt')] + [
+    'ui/stamp/%s.png' % name for name in (
+        'bone_stamp_bg', 'btn_soul_stamp_n', 'btn_soul_stamp_p', 'editbox_bg', 'progress_arrow', 'progress_bg',
+        'soul_stamp', 'stamp_progress')] + [
+    'ui/novice/nickname/confirm_btn_n.png', 'ui/novice/nickname/confirm_btn_p.png'] + [
+    'ui/upgrade/gift/%s.png' % name for name in (
+        'btn_take_n', 'btn_take_p', 'btn_take_next_n', 'btn_take_next_p', 'title', 'txt_leveled')] + [
+    'ui/common/close_n.png', 'ui/common/close_p.png', 'ui/common/icon_honor_n.png', 'ui/common/icon_star_coin.png',
+    'ui/guild/spell/icon6.png', 'ui/weaknovice/hand_normal.png', 'ui/weaknovice/hand_press.png']
+_TITLE, _LABEL, _BUTTON = (200, 44, (200, 160, 80)), (100, 24, (230, 200, 120)), (150, 56, (200, 150, 40))
+
+
+def placeholder(name):
+    """A picture's size and colour by what its name says it is."""
+    if name in DEMO_PICTURE_SIZES:
+        return DEMO_PICTURE_SIZES[name]
+    stem = os.path.basename(name)[:-4]
+    if 'title' in stem:
+        return _TITLE
+    if stem.endswith(('_n', '_p', '_d')):
+        w, h, fill = _BUTTON
+        return w, h, fill if stem.endswith('_n') else tuple(c * 4 // 5 for c in fill)
+    if 'txt' in stem or 'label' in stem or 'time' in stem or stem in ('nickname', 'workexp', 'surplus', 'ranking',
+                                                                       'ranking_reward', 'rewards'):
+        return _LABEL
+    if stem.endswith('_bg') or stem == 'line':
+        return (300, 40, (60, 50, 45))
+    return (60, 60, (150, 130, 100))
+
+
+DEMO_PICTURES = [(name,) + placeholder(name) for name in DEMO_PICTURE_NAMES + sorted(DEMO_PICTURE_SIZES)]
+# The story dialogue's portraits, each a sheet of its own frame.
+DRAMA_PORTRAITS = ['1001_half', 'hero', 'npc_elder', 'warrior_man_half']
+
+
+# The story map's figures: bodies and weapons with a stand and a run in each direction the map plays
+# (the left ones mirror the right, but the farmers walk left on their own frames); the weapon's
+# avatar and battle stand.
+MAP_MOTIONS = ['stand_up', 'stand_down', 'stand_right', 'run_up', 'run_down', 'run_right', 'run_right_up',
+               'run_right_down', 'run_left_up', 'run_left_down']
+MAP_FIGURES = [
+    ('body/js/warrior_m', (80, 100), (170, 60, 50), 'figure'), ('body/wolf', (110, 80), (120, 110, 100), 'beast'),
+    ('body/wolfking', (150, 110), (90, 70, 60), 'beast'), ('body/sentry', (92, 132), (90, 140, 90), 'figure'),
+    ('body/npc/cf01', (80, 100), (150, 120, 70), 'figure'), ('body/npc/cf02', (80, 100), (120, 140, 80), 'figure'),
+    ('weapon/sword01/m', (80, 100), (210, 210, 220), 'blade'), ('weapon/warrior01/m', (80, 100), (200, 200, 210), 'blade')]
+WEAPON_EXTRA = [('weapon/sword01/m', 'avatar', ['weapon/sword01/m/avatar']),
+                ('weapon/sword01/m', 'game', ['weapon/sword01/m/game/%s' % m for m in MOTIONS])]
+# Effects of the map, the guild, the city and the windows, each one animation of its own file.
+LOOSE_EFFECTS = [
+    ('dt/chuan', (80, 80), (120, 200, 255)), ('dt/jiaozhan', (60, 60), (255, 90, 60)),
+    ('dt/jingbao', (40, 60), (255, 60, 60)), ('dt/sb', (80, 80), (230, 230, 120)), ('dt/sr', (80, 80), (120, 230, 120)),
+    ('dt/tj', (80, 80), (230, 160, 90)), ('dt/yanwu01', (160, 120), (200, 200, 200)),
+    ('dt/yanwu02', (160, 120), (180, 180, 190)), ('dt/zm', (80, 80), (200, 120, 230)),
+    ('gh/fire', (80, 100), (255, 120, 30)), ('gh/kuosan', (300, 300), (255, 230, 120)),
+    ('gh/vs', (200, 120), (255, 200, 60)), ('gh/wupinkuang', (96, 96), (255, 240, 160)),
+    ('gh/xiangshang', (96, 160), (200, 255, 200)), ('sword_drop', (80, 80), (220, 220, 240)),
+    ('ty/fusu', (120, 120), (255, 255, 200)), ('ty/lb', (90, 90), (255, 220, 120)),
+    ('ui/dianji', (80, 80), (255, 255, 220)), ('ui/hudie', (60, 40), (240, 160, 220)),
+    ('ui/jzsj', (200, 200), (255, 220, 120)), ('ui/qdtx', (120, 120), (255, 240, 160)),
+    ('ui/qianghua', (120, 120), (255, 180, 60)), ('ui/sjtx', (200, 200), (200, 240, 255)),
+    ('ui/smfg', (120, 60), (255, 255, 255)), ('zx/jihuo', (120, 120), (160, 200, 255)),
+    ('zx/star_lion', (120, 120), (255, 210, 90))]
+
+
+def write_map_figures():
+    for folder, (w, h), colour, shape in MAP_FIGURES:
+        write_animations(folder, 'map', ['%s/map/%s' % (folder, m) for m in MAP_MOTIONS], w, h,
+                         motion_pixel(w, h, colour, shape))
+    for folder, stem, names in WEAPON_EXTRA:
+        write_animations(folder, stem, names, 80, 100, motion_pixel(80, 100, (210, 210, 220), 'blade'))
+    for name, (w, h), colour in LOOSE_EFFECTS:
+        folder, stem = os.path.split('effect/' + name)
+        write_animations(folder, stem, ['effect/' + name], w, h, motion_pixel(w, h, colour, 'ring', 2), 2)
+
+
+# The modules' sheets that hold frames the windows take by name: (folder under image/, stem, base
+# frames, prefix, extra pictures). Each holds its base frames, every picture written under its
+# prefix (none if None) and the extra pictures.
+MAIN_MENU_EXTRA = ['scene/main/menu/%s.png' % name for name in (
+    'btn_force_n', 'btn_function_n', 'btn_function_p', 'btn_hero_n', 'btn_hero_p', 'btn_horoscope_n', 'btn_sign_n',
+    'btn_sign_p', 'btn_spell_n', 'character_energy', 'character_energy_empty', 'chat_bg')]
+# The drop windows, and the guild home and donation windows that a guide opens outside the guild,
+# load the common sheets only.
+COMMON_EXTRA = ['ui/story/storydrop/drop.png', 'ui/story/storydrop/reward_bg.png'] + [
+    'ui/guild/%s.png' % name for name in (
+        'building_bg', 'building_item_bg', 'guild_txt_gxd', 'guild_txt_ghz', 'guild_txt_ghck', 'guild_txt_ghsc',
+        'guild_txt_ghjt', 'guild_txt_ghjn', 'donate_left_bg', 'donate_right_bg', 'donate_glod', 'donate_box',
+        'diamond_glod')] + ['ui/guild/build/%s.png' % name for name in ('guild', 'warehouse', 'mall', 'altar', 'spell')]
+MODULE_SHEETS = [
+    ('ui', 'common.2', [('ui/common/' + name, w, h, fill) for name, w, h, fill in COMMON_2], 'ui/common/', COMMON_EXTRA),
+    ('scene', 'main.1', [('scene/main/menu/' + name, w, h, fill) for name, w, h, fill in GUIDE_REVEAL_MAIN_SHEET],
+     None, MAIN_MENU_EXTRA),
+    ('ui', 'weaknovice.1', [('ui/weaknovice/' + name, w, h, fill) for name, w, h, fill in GUIDE_SHEET], 'ui/weaknovice/',
+     [])] + [
+    (folder, stem, [], prefix, []) for folder, stem, prefix in (
+        ('ui', 'guild.2', 'ui/guild/'), ('ui', 'arena.1', 'ui/arena/'), ('ui', 'slave.1', 'ui/slave/'),
+        ('ui', 'rewardquest.1', 'ui/rewardquest/'), ('ui', 'range.1', 'ui/range/'), ('ui', 'quest.1', 'ui/quest/'),
+        ('ui', 'novice.1', 'ui/novice/'), ('ui', 'horoscope.1', 'ui/horoscope/'), ('ui', 'stamp.1', 'ui/stamp/'),
+        ('ui', 'guildgame.1', 'ui/guildgame/'), ('scene', 'map.1', 'scene/map/'), ('scene', 'loading.1', 'scene/loading/'),
+        ('scene', 'registerCharacter.1', 'scene/registerCharacter/'))]
+
+
+# Wide enough that the largest module, the guild's, stays within the engine's 8192-point textures.
+MODULE_SHEET_WIDTH = 2048
+
+
+def module_frames(base, prefix, extra):
+    """The base frames, the written pictures under the prefix and the extra ones a module sheet takes."""
+    names = sorted(n for n in WRITTEN if prefix and n.startswith(prefix)) + extra
+    return base + [(n[:-4],) + WRITTEN[n] for n in names if WRITTEN[n][0] <= MODULE_SHEET_WIDTH]
+
+
+def write_demo_leftovers():
+    write_images(DEMO_PICTURES)
+    drama = os.path.join(OUT, 'ui', 'drama')
+    for name in DRAMA_PORTRAITS:
+        write_sheet(drama, name, [(name, 240, 320, (180, 150, 120))], 'ui/drama/%s.png')
+    write_map_figures()
+    for folder, stem, base, prefix, extra in MODULE_SHEETS:
+        write_sheet(os.path.join(OUT, folder), stem, module_frames(base, prefix, extra), '%s.png', MODULE_SHEET_WIDTH)
 
 
 def main():
@@ -1204,6 +1388,7 @@ def main():
     write_digits(GUIDE_TOUR_DIGITS)
     write_window_digits()
     write_guide_reveals()
+    write_demo_leftovers()
 
 
 if __name__ == '__main__':

@@ -29,6 +29,15 @@ void MissLog::record(const std::string& kind, const std::string& name) {
 
 const std::vector<MissLog::Miss>& MissLog::misses() { return state().misses; }
 
+std::vector<MissLog::Miss> MissLog::distinct() {
+    std::vector<Miss> result;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const auto& miss : state().misses) {
+        if (seen.insert({miss.kind, miss.name}).second) result.push_back(miss);
+    }
+    return result;
+}
+
 bool MissLog::contains(const std::string& kind, const std::string& name) {
     for (const auto& miss : state().misses) {
         if (miss.kind == kind && miss.name == name) return true;

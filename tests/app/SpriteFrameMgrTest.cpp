@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Files.h"
+#include "engine/FrameCache.h"
 #include "engine/Log.h"
 #include "testing/EngineFixture.h"
 #include "testing/ResourceHooks.h"
@@ -34,6 +36,28 @@ TEST_F(SpriteFrameMgrTest, ModulesSelectTheirSheets) {
     EXPECT_EQ(SpriteFrameMgr::sheetsOf(UI_MODULE_GUILDGAME), (std::vector<std::string>{"ui/guildgame.1.plist"}));
     EXPECT_TRUE(SpriteFrameMgr::sheetsOf(static_cast<UI_MODULE>(46)).empty());
     EXPECT_TRUE(SpriteFrameMgr::sheetsOf(static_cast<UI_MODULE>(-1)).empty());
+}
+
+// The sample art: every module's sheets that ship load with their textures (a texture past the
+// engine's largest side would leave a whole module without frames).
+TEST(SpriteFrameMgrSampleArtTest, EveryShippedModuleSheetLoadsWithItsTexture) {
+    engine::testing::EngineFixture engineState;
+    engine::Files* files = engine::Files::getInstance();
+    files->setResourceRoot(GAME_DATA_DIR "/app/");
+    files->setSearchPaths({"image"});
+    int shipped = 0;
+    for (int module = 0; module < 46; ++module) {
+        for (const std::string& sheet : SpriteFrameMgr::sheetsOf(static_cast<UI_MODULE>(module))) {
+            if (!files->exists(files->fullPath(sheet))) continue;
+            ++shipped;
+            engine::FrameCache::getInstance()->addSheet(sheet);
+            EXPECT_TRUE(engine::FrameCache::getInstance()->isSheetLoaded(sheet)) << sheet;
+        }
+    }
+    EXPECT_GE(shipped, 30);
+    for (const auto& miss : engine::testing::missLog()) ADD_FAILURE() << miss.kind << " missing: " << miss.name;
+    SpriteFrameMgr::destroyInstance();
+    engine::testing::resetResources();
 }
 
 TEST_F(SpriteFrameMgrTest, CleanupRemovesTexturesNowAndThreeTimesMore) {

@@ -16,6 +16,8 @@ public:
 
     static void record(const std::string& kind, const std::string& name);
     static const std::vector<Miss>& misses();
+    // Each missed kind and name once, in the order first missed.
+    static std::vector<Miss> distinct();
     static bool contains(const std::string& kind, const std::string& name);
     static void clear();
 };
