@@ -125,7 +125,7 @@ TEST_F(ScriptInterfaceTest, HostileLoadsComeBackInTime) {
         engine::logcapture::clear();
         bool loaded = false;
         EXPECT_LT(support::secondsTaken([&] { loaded = fresh->loadScriptFile("case.lua"); }),
-                  ScriptInterface::kCallTimeBound);
+                  support::kHostileCallDeadline);
         EXPECT_TRUE(support::loggedOutcome(hostile, "load script[script/case.lua] fail: "));
         fresh->release();
         if (!hostile.logFragment) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/ScriptInterface.h"
+
 struct lua_State;
 
 namespace support {
@@ -28,6 +30,10 @@ bool loggedOutcome(const HostileCallback& hostile, const std::string& prefix);
 
 // Runs the call and says how long it held the caller, in seconds.
 double secondsTaken(const std::function<void()>& call);
+
+// How long a bounded call may hold the caller in a test: the bound, with room for a sanitizer build
+// on a loaded machine. A call the bound does not stop holds it far longer (a lazy pattern took 14 s).
+constexpr double kHostileCallDeadline = 4 * shared::ScriptInterface::kCallTimeBound;
 
 // Fills the state's memory to its cap with values that stay reachable, after a full collection,
 // so that the next allocation of a new string fails.

@@ -72,7 +72,7 @@ TEST_F(GameScriptTest, HostileScriptsFailOnlyTheirOwnCallsAndComeBackInTime) {
         engine::logcapture::clear();
         EXPECT_LT(support::secondsTaken(
                       [&] { script->onCreateHpChange(entities::CREATURE_MONSTER, 102, 37, entities::TEAM_2); }),
-                  shared::ScriptInterface::kCallTimeBound);
+                  support::kHostileCallDeadline);
         EXPECT_TRUE(support::loggedOutcome(hostile, "script error:"));
         EXPECT_EQ(lua_gettop(script->getState()), 0) << "nothing left on the stack";
     }
