@@ -202,7 +202,15 @@ std::unique_ptr<entities::MapInfo> Map::readMapKind(client::PacketIn& packet) {
 
 void Map::handleMapEnter(client::PacketIn& packet) {
     engine::assertion(!mapInfo, "map entered while a map is loaded", "dal/Map", __func__, __LINE__);
-    if (parseMapInitData(packet)) mapEnterEvent.trigger();
+    if (!parseMapInitData(packet)) return;
+    forgetFights();
+    mapEnterEvent.trigger();
+}
+
+void Map::forgetFights() {
+    foughtUnit = 0;
+    heldUnit = 0;
+    holdLeft = 0;
 }
 
 void Map::handleMapReload(client::PacketIn& packet) {
@@ -403,6 +411,7 @@ void Map::handleMapSettlement(client::PacketIn& packet) {
 void Map::handleMapExit(client::PacketIn&) {
     mapExitEvent.trigger();
     clearAll();
+    forgetFights();
 }
 
 }  // namespace dal
