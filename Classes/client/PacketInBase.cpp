@@ -26,8 +26,18 @@ void PacketInBase::SkipTo(std::size_t position) {
     Packet::SkipTo(position);
 }
 
+std::uint16_t PacketInBase::ReadCount(std::size_t bytesEach) {
+    const std::size_t start = position();
+    const std::uint16_t count = ReadUShort();
+    if (count * bytesEach > remaining()) {
+        SkipTo(start);
+        throwNoMoreData();
+    }
+    return count;
+}
+
 std::string PacketInBase::ReadString() {
-    std::uint16_t n = ReadUShort();
+    const std::uint16_t n = ReadCount(1);
     std::string text(n, '\0');
     GetByte(text.data(), n);
     return text;

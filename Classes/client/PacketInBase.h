@@ -32,11 +32,14 @@ public:
         GetByte(bytes.data(), bytes.size());
         return little_endian::decode<T>(bytes);
     }
+    // A u16 count of entries at least bytesEach long: a count the rest of the content cannot hold
+    // throws like a short read, before a caller sizes anything by it.
+    std::uint16_t ReadCount(std::size_t bytesEach);
     // A u16 count, then that many fields: a handler reads such a list whole before it uses it.
     template <little_endian::Field T>
     std::vector<T> ReadList() {
-        std::vector<T> values;
-        for (std::uint16_t left = ReadUShort(); left > 0; --left) values.push_back(Read<T>());
+        std::vector<T> values(ReadCount(sizeof(T)));
+        for (T& value : values) value = Read<T>();
         return values;
     }
     std::uint8_t ReadByte() { return Read<std::uint8_t>(); }

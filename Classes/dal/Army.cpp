@@ -102,7 +102,7 @@ void Army::handleFormationUpdate(client::PacketIn& packet) {
 }
 
 void Army::handleMercenaryUpdate(client::PacketIn& packet) {
-    std::vector<entities::MercenaryInfo> hired(packet.ReadUShort());
+    std::vector<entities::MercenaryInfo> hired(packet.ReadCount(sizeof(std::uint16_t) + sizeof(std::uint32_t)));
     for (entities::MercenaryInfo& mercenary : hired) {
         mercenary.grid = static_cast<entities::GameGridType>(packet.ReadUShort());
         mercenary.uid = packet.ReadUInt();

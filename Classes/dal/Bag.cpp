@@ -1,6 +1,7 @@
 #include "dal/Bag.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -93,12 +94,15 @@ void Bag::showItem(std::uint64_t itemId) {
 void Bag::fetchShowItem(std::uint64_t itemId) { sendRequest(CS_FETCH_SHOW_ITEM, itemId); }
 
 void Bag::handleBagUpdate(client::PacketIn& packet) {
+    std::vector<std::unique_ptr<entities::ItemInfo>> items;
+    const bool whole = readItems(packet, items);
+    const std::vector<std::uint16_t> cleared = whole ? packet.ReadList<std::uint16_t>() : std::vector<std::uint16_t>{};
+
     std::unordered_map<std::uint64_t, std::uint32_t> before;
     for (const entities::ItemInfo* item : grids)
         if (item) before.emplace(item->uid, stackCount(*item));
-
     bool equipmentChanged = false;
-    const bool whole = storeItems(packet, equipmentChanged);
+    for (auto& item : items) putItem(item.release(), equipmentChanged);
     if (loaded) {
         for (entities::ItemInfo* item : grids) {
             if (!item) continue;
@@ -112,7 +116,7 @@ void Bag::handleBagUpdate(client::PacketIn& packet) {
         }
     }
     if (whole) {
-        clearGrids(packet, equipmentChanged);
+        clearGrids(cleared, equipmentChanged);
     } else {
         // An item's length depends on its template, so nothing after an unknown one can be found.
         engine::log("bag update: the grid clears after the bad item are lost");
@@ -123,15 +127,15 @@ void Bag::handleBagUpdate(client::PacketIn& packet) {
     loaded = true;
 }
 
-bool Bag::storeItems(client::PacketIn& packet, bool& equipmentChanged) {
+bool Bag::readItems(client::PacketIn& packet, std::vector<std::unique_ptr<entities::ItemInfo>>& items) {
     const std::uint16_t count = packet.ReadUShort();
     for (std::uint16_t i = 0; i < count; ++i) {
-        entities::ItemInfo* item = entities::ItemInfo::createFromPacket(packet);
+        std::unique_ptr<entities::ItemInfo> item(entities::ItemInfo::createFromPacket(packet));
         if (!item) {
             engine::log("bad item info when bag update");
             return false;
         }
-        putItem(item, equipmentChanged);
+        items.push_back(std::move(item));
     }
     return true;
 }
@@ -147,10 +151,8 @@ void Bag::putItem(entities::ItemInfo* item, bool& equipmentChanged) {
     if (item->grid < WornGridCount) equipmentChanged = true;
 }
 
-void Bag::clearGrids(client::PacketIn& packet, bool& equipmentChanged) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint16_t grid = packet.ReadUShort();
+void Bag::clearGrids(const std::vector<std::uint16_t>& cleared, bool& equipmentChanged) {
+    for (const std::uint16_t grid : cleared) {
         if (grid >= GridCount || !grids[grid]) continue;
         deleteGrid(grid);
         if (grid < WornGridCount) equipmentChanged = true;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "dal/ComponentBase.h"
@@ -89,8 +90,9 @@ private:
     void onCharacterReady();
 
     // Stores the items of a reply 50; false when one could not be read.
-    bool storeItems(client::PacketIn& packet, bool& equipmentChanged);
-    void clearGrids(client::PacketIn& packet, bool& equipmentChanged);
+    // The items of an update until the end or the first unknown one; false at an unknown one.
+    static bool readItems(client::PacketIn& packet, std::vector<std::unique_ptr<entities::ItemInfo>>& items);
+    void clearGrids(const std::vector<std::uint16_t>& cleared, bool& equipmentChanged);
     void putItem(entities::ItemInfo* item, bool& equipmentChanged);
     void deleteGrid(int grid);
     const entities::ItemEquipInfo* wornEquip(int grid) const;

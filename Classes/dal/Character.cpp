@@ -180,8 +180,9 @@ void Character::handleLoginReady(client::PacketIn&) {
 }
 
 void Character::handleFullUpdate(client::PacketIn& packet) {
+    const FullUpdate update = readFullUpdate(packet);
     const std::uint32_t oldGuildId = selfInfo.guildId;
-    readFullUpdate(packet);
+    applyFullUpdate(update);
     engine::log("user login success, uid=%u, nickname=%s", selfInfo.uid, selfInfo.nickname.c_str());
     infoUpdateEvent.trigger();
     guildIdEvent.trigger(selfInfo.guildId);
@@ -189,24 +190,46 @@ void Character::handleFullUpdate(client::PacketIn& packet) {
     reportGuildChange(oldGuildId, selfInfo.guildId);
 }
 
-void Character::readFullUpdate(client::PacketIn& packet) {
-    selfInfo.uid = packet.ReadUInt();
-    selfInfo.profession = packet.ReadByte();
-    selfInfo.gender = packet.ReadByte();
-    selfInfo.nickname = packet.ReadString();
-    selfInfo.level = packet.ReadUShort();
-    selfInfo.experience = packet.ReadUInt();
-    selfInfo.vipLevel = packet.ReadUShort();
-    selfInfo.vipExperience = packet.ReadUInt();
-    setVipExpireTime(packet.Read<std::int64_t>());
-    selfInfo.rankLevel = packet.ReadUShort();
-    selfInfo.rankExperience = packet.ReadUInt();
-    selfInfo.guildId = packet.ReadUInt();
-    selfInfo.guildName = packet.ReadString();
-    energy = packet.ReadUShort();
-    selfInfo.stampLevel = packet.ReadUShort();
-    selfInfo.stampExperience = packet.ReadUInt();
-    wallet.readFromPacket(packet);
+Character::FullUpdate Character::readFullUpdate(client::PacketIn& packet) {
+    FullUpdate update;
+    update.uid = packet.ReadUInt();
+    update.profession = packet.ReadByte();
+    update.gender = packet.ReadByte();
+    update.nickname = packet.ReadString();
+    update.level = packet.ReadUShort();
+    update.experience = packet.ReadUInt();
+    update.vipLevel = packet.ReadUShort();
+    update.vipExperience = packet.ReadUInt();
+    update.vipSecondsLeft = packet.Read<std::int64_t>();
+    update.rankLevel = packet.ReadUShort();
+    update.rankExperience = packet.ReadUInt();
+    update.guildId = packet.ReadUInt();
+    update.guildName = packet.ReadString();
+    update.energy = packet.ReadUShort();
+    update.stampLevel = packet.ReadUShort();
+    update.stampExperience = packet.ReadUInt();
+    update.wallet.readFromPacket(packet);
+    return update;
+}
+
+void Character::applyFullUpdate(const FullUpdate& update) {
+    selfInfo.uid = update.uid;
+    selfInfo.profession = update.profession;
+    selfInfo.gender = update.gender;
+    selfInfo.nickname = update.nickname;
+    selfInfo.level = update.level;
+    selfInfo.experience = update.experience;
+    selfInfo.vipLevel = update.vipLevel;
+    selfInfo.vipExperience = update.vipExperience;
+    setVipExpireTime(update.vipSecondsLeft);
+    selfInfo.rankLevel = update.rankLevel;
+    selfInfo.rankExperience = update.rankExperience;
+    selfInfo.guildId = update.guildId;
+    selfInfo.guildName = update.guildName;
+    energy = update.energy;
+    selfInfo.stampLevel = update.stampLevel;
+    selfInfo.stampExperience = update.stampExperience;
+    wallet = update.wallet;
 }
 
 void Character::reportGuildChange(std::uint32_t oldGuildId, std::uint32_t newGuildId) {
@@ -241,12 +264,16 @@ void Character::handleLevel(client::PacketIn& packet) {
 }
 
 void Character::handleWallet(client::PacketIn& packet) {
-    wallet.readFromPacket(packet);
+    entities::PlayerPrivateInfo::Wallet read;
+    read.readFromPacket(packet);
+    wallet = read;
     infoUpdateEvent.trigger();
 }
 
 void Character::handleProperty(client::PacketIn& packet) {
-    selfInfo.property.readFromPacket(packet);
+    entities::PlayerPublicInfo::Property read;
+    read.readFromPacket(packet);
+    selfInfo.property = read;
     infoUpdateEvent.trigger();
 }
 
@@ -282,8 +309,9 @@ void Character::handleVipExperience(client::PacketIn& packet) {
 }
 
 void Character::handleStamp(client::PacketIn& packet) {
-    selfInfo.stampLevel = packet.ReadUShort();
+    const std::uint16_t level = packet.ReadUShort();
     selfInfo.stampExperience = packet.ReadUInt();
+    selfInfo.stampLevel = level;
     stampEvent.trigger();
 }
 

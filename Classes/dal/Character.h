@@ -96,7 +96,28 @@ private:
     void handleStamp(client::PacketIn& packet);
     void handleCheckNickname(client::PacketIn& packet);
 
-    void readFullUpdate(client::PacketIn& packet);
+    // The own record as the full update carries it, read whole before any of it is kept.
+    struct FullUpdate {
+        std::uint32_t uid = 0;
+        std::int32_t profession = 0;
+        std::int32_t gender = 0;
+        std::string nickname;
+        std::uint16_t level = 0;
+        std::uint32_t experience = 0;
+        std::uint16_t vipLevel = 0;
+        std::uint32_t vipExperience = 0;
+        std::int64_t vipSecondsLeft = 0;
+        std::uint16_t rankLevel = 0;
+        std::uint32_t rankExperience = 0;
+        std::uint32_t guildId = 0;
+        std::string guildName;
+        std::uint16_t energy = 0;
+        std::uint16_t stampLevel = 0;
+        std::uint32_t stampExperience = 0;
+        entities::PlayerPrivateInfo::Wallet wallet;
+    };
+    static FullUpdate readFullUpdate(client::PacketIn& packet);
+    void applyFullUpdate(const FullUpdate& update);
     void reportGuildChange(std::uint32_t oldGuildId, std::uint32_t newGuildId);
     void sendNickname(std::uint16_t opcode, const char* nickname);
 

@@ -84,7 +84,7 @@ void Daily::DailyActiveReward() {
 
 void Daily::handleDailyActiveQuestUpdate(client::PacketIn& packet) {
     // Read whole first, so that a cut-off reply changes nothing.
-    std::vector<Progress> received(packet.ReadUShort());
+    std::vector<Progress> received(packet.ReadCount(sizeof(std::uint8_t) + sizeof(std::uint16_t)));
     for (Progress& entry : received) {
         entry.questType = packet.ReadByte();
         entry.progress = packet.ReadUShort();
@@ -103,8 +103,7 @@ void Daily::handleDailyActiveQuestUpdate(client::PacketIn& packet) {
 }
 
 void Daily::handleDailyActiveRewardUpdate(client::PacketIn& packet) {
-    std::vector<std::uint16_t> received(packet.ReadUShort());
-    for (std::uint16_t& score : received) score = packet.ReadUShort();
+    const std::vector<std::uint16_t> received = packet.ReadList<std::uint16_t>();
     drawnScores.insert(drawnScores.end(), received.begin(), received.end());
     rewardUpdateEvent.trigger();
 }

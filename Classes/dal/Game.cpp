@@ -123,9 +123,11 @@ void Game::forceExit() {
 }
 
 void Game::handleGameStart(client::PacketIn& packet) {
+    std::unique_ptr<entities::GameInfo> read = readGameInfo(packet);
     clearAll();
-    gameInfo = readGameInfo(packet);
+    gameInfo = std::move(read);
     if (!gameInfo) return;
+    if (gameInfo->gameType == entities::GAME_GUILD) autoFight = true;
     engine::log("game start...");
     ++startCount;
     gameStartEvent.trigger();
@@ -159,7 +161,6 @@ std::unique_ptr<entities::GameInfo> Game::readGameInfo(client::PacketIn& packet)
             guild->secondGuildName = packet.ReadString();
             guild->secondGuildPercent = packet.ReadUShort();
             guild->ownState = 1;
-            autoFight = true;
             return guild;
         }
         default: return std::make_unique<entities::GameInfo>(type);
@@ -259,22 +260,30 @@ void Game::handleGameAutoFightUpdate(client::PacketIn& packet) {
 }
 
 void Game::handleGameUpdateSpellbarData(client::PacketIn& packet) {
+    struct Slot {
+        std::uint8_t slot;
+        entities::SpellbarItmeInfo item;
+    };
+    std::vector<Slot> slots;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        Slot read{packet.ReadByte(), {}};
+        const std::uint16_t spellId = packet.ReadUShort();
+        if (spellId != 0) {
+            const std::uint16_t first = packet.ReadUShort();
+            const std::uint16_t second = packet.ReadUShort();
+            if (const entities::SpellTpl* spell = entities::TemplateLoader::getInstance()->findSpell(spellId))
+                read.item = {spell, second, first};
+        }
+        slots.push_back(read);
+    }
     if (!selfPlayer) {
         engine::log("spell bar update with no own creature in battle, ignored");
         return;
     }
     std::vector<entities::SpellbarItmeInfo>& bar = selfPlayer->spellBar;
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint8_t slot = packet.ReadByte();
-        const std::uint16_t spellId = packet.ReadUShort();
-        if (bar.size() <= slot) bar.resize(slot + 1u);
-        bar[slot] = {};
-        if (spellId == 0) continue;
-        const std::uint16_t first = packet.ReadUShort();
-        const std::uint16_t second = packet.ReadUShort();
-        if (const entities::SpellTpl* spell = entities::TemplateLoader::getInstance()->findSpell(spellId))
-            bar[slot] = {spell, second, first};
+    for (const Slot& read : slots) {
+        if (bar.size() <= read.slot) bar.resize(read.slot + 1u);
+        bar[read.slot] = read.item;
     }
     spellBarEvent.trigger();
 }

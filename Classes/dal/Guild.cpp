@@ -619,26 +619,29 @@ void Guild::handleGuildDutyChange(client::PacketIn& packet) { guildDutyChangeEve
 void Guild::handleGuildBlessing(client::PacketIn& packet) {
     const std::uint8_t result = packet.ReadByte();
     if (result == 0) {
-        blessingResult = packet.ReadByte();
-        pendingRewardTplid = packet.ReadUInt();
-        pendingRewardCount = packet.ReadUInt();
-        blessingTpl = entities::TemplateLoader::getInstance()->findItemTpl(pendingRewardTplid);
-        blessingCount = pendingRewardCount;
+        const std::uint8_t kind = packet.ReadByte();
+        const std::uint32_t tplid = packet.ReadUInt();
+        const std::uint32_t count = packet.ReadUInt();
+        blessingResult = kind;
+        pendingRewardTplid = tplid;
+        pendingRewardCount = count;
+        blessingTpl = entities::TemplateLoader::getInstance()->findItemTpl(tplid);
+        blessingCount = count;
     }
     guildBlessingEvent.trigger(result);
 }
 
 void Guild::handleGuildOneKeyBlessing(client::PacketIn& packet) {
-    blessingRewards.clear();
     const std::uint8_t result = packet.ReadByte();
+    std::vector<std::unique_ptr<entities::GuildItemInfo>> rewards;
     if (result == 0) {
         const entities::TemplateLoader* tables = entities::TemplateLoader::getInstance();
-        const std::uint16_t count = packet.ReadUShort();
-        for (std::uint16_t i = 0; i < count; ++i) {
+        for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
             const entities::ItemTpl* tpl = tables->findItemTpl(packet.ReadUInt());
-            blessingRewards.push_back(std::make_unique<entities::GuildItemInfo>(entities::GuildItemInfo{tpl, packet.ReadUInt()}));
+            rewards.push_back(std::make_unique<entities::GuildItemInfo>(entities::GuildItemInfo{tpl, packet.ReadUInt()}));
         }
     }
+    blessingRewards = std::move(rewards);
     guildBlessingEvent.trigger(result);
 }
 
@@ -671,12 +674,13 @@ void Guild::handleGuildGainDonate(client::PacketIn& packet) { guildGainDonateEve
 
 void Guild::handleGuildStoryState(client::PacketIn& packet) {
     const std::uint8_t state = packet.ReadByte();
+    const bool flag = (state >= 2 && state <= 4) && packet.ReadByte() == 1;
     m_storyState = state;
     if (state == 2 || state == 3) {
-        signedUp = packet.ReadByte() == 1;
+        signedUp = flag;
         if (state == 2) inspireCount = 0;
     } else if (state == 4) {
-        m_isStart = packet.ReadByte() == 1;
+        m_isStart = flag;
     } else {
         m_isStart = false;
         signedUp = false;

@@ -72,50 +72,57 @@ void MagicalEgg::addMagicalEggItem(const entities::MagicalEggPrize& prize) {
 }
 
 void MagicalEgg::handlerMagicalEggInfo(client::PacketIn& packet) {
-    eggs.clear();
-    pool.clear();
-    gained.clear();
-    lucky.clear();
-    std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
+    std::vector<entities::MagicalEggPrize> readEggs;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
         entities::MagicalEggPrize egg;
         egg.tpl = itemTpl(packet.ReadUInt());
         egg.flag = packet.ReadByte() == 1;
-        eggs.push_back(egg);
+        readEggs.push_back(egg);
     }
-    count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
+    std::vector<entities::DropItem> readPool;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
         const entities::MagicalEggPrize prize = readPrize(packet);
-        pool.push_back({prize.tpl, prize.count, 7});
+        readPool.push_back({prize.tpl, prize.count, 7});
     }
-    endTime1 = readDeadline(packet);
-    endTime2 = readDeadline(packet);
-    count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) gained.push_back(readPrize(packet));
-    count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) readLucky(packet);
+    const std::uint32_t readEnd1 = readDeadline(packet);
+    const std::uint32_t readEnd2 = readDeadline(packet);
+    std::vector<entities::MagicalEggPrize> readGained;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) readGained.push_back(readPrize(packet));
+    std::vector<entities::MagicalEggLucky> readLuckies;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) readLuckies.push_back(readLucky(packet));
+
+    eggs = std::move(readEggs);
+    pool = std::move(readPool);
+    endTime1 = readEnd1;
+    endTime2 = readEnd2;
+    gained = std::move(readGained);
+    lucky.clear();
+    for (entities::MagicalEggLucky& record : readLuckies) keepLucky(std::move(record));
     eggInfoEvent.trigger();
 }
 
-void MagicalEgg::readLucky(client::PacketIn& packet) {
+entities::MagicalEggLucky MagicalEgg::readLucky(client::PacketIn& packet) {
     entities::MagicalEggLucky record;
     record.value = packet.ReadUInt();
     record.name = packet.ReadString();
     record.tpl = itemTpl(packet.ReadUInt());
     record.count = packet.ReadUInt();
+    return record;
+}
+
+void MagicalEgg::keepLucky(entities::MagicalEggLucky&& record) {
     if (lucky.size() >= LuckyKept) lucky.pop_back();
     lucky.push_front(std::move(record));
 }
 
 void MagicalEgg::readLastPrizes(client::PacketIn& packet, bool addToGained) {
-    lastPrizes.clear();
-    lastState = packet.ReadByte();
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const entities::MagicalEggPrize prize = readPrize(packet);
-        if (addToGained) addMagicalEggItem(prize);
-        lastPrizes.push_back(prize);
-    }
+    const std::uint8_t state = packet.ReadByte();
+    std::vector<entities::MagicalEggPrize> prizes;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) prizes.push_back(readPrize(packet));
+    lastState = state;
+    if (addToGained)
+        for (const entities::MagicalEggPrize& prize : prizes) addMagicalEggItem(prize);
+    lastPrizes = std::move(prizes);
 }
 
 void MagicalEgg::handlerMagicalOldPrize(client::PacketIn& packet) {
@@ -130,7 +137,7 @@ void MagicalEgg::handlerMagicalEggPrize(client::PacketIn& packet) {
 }
 
 void MagicalEgg::handlerMagicalMail(client::PacketIn& packet) {
-    readLucky(packet);
+    keepLucky(readLucky(packet));
     luckyEvent.trigger();
 }
 

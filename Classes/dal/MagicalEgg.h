@@ -51,7 +51,8 @@ private:
     void handlerMagicalEggPrize(client::PacketIn& packet);
     void handlerMagicalMail(client::PacketIn& packet);
 
-    void readLucky(client::PacketIn& packet);
+    static entities::MagicalEggLucky readLucky(client::PacketIn& packet);
+    void keepLucky(entities::MagicalEggLucky&& record);
     // The last prizes of a break: the state byte, then the prizes.
     void readLastPrizes(client::PacketIn& packet, bool addToGained);
 };

@@ -202,7 +202,15 @@ std::unique_ptr<entities::MapInfo> Map::readMapKind(client::PacketIn& packet) {
 
 void Map::handleMapEnter(client::PacketIn& packet) {
     engine::assertion(!mapInfo, "map entered while a map is loaded", "dal/Map", __func__, __LINE__);
-    if (parseMapInitData(packet)) mapEnterEvent.trigger();
+    if (!parseMapInitData(packet)) return;
+    forgetFights();
+    mapEnterEvent.trigger();
+}
+
+void Map::forgetFights() {
+    foughtUnit = 0;
+    heldUnit = 0;
+    holdLeft = 0;
 }
 
 void Map::handleMapReload(client::PacketIn& packet) {
@@ -364,16 +372,17 @@ void Map::handleMapPlayerDie(client::PacketIn& packet) {
 
 void Map::handleMapBoxContentUpdate(client::PacketIn& packet) {
     const std::uint32_t id = packet.ReadUInt();
+    std::vector<entities::DropItem> contents;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
+        const std::uint32_t tplid = packet.ReadUInt();
+        const std::uint32_t itemCount = packet.ReadUInt();
+        contents.push_back({entities::TemplateLoader::getInstance()->findItemTpl(tplid), itemCount, EveryProfession});
+    }
     entities::MapUnitInfo* unit = findUnit(id);
     entities::MapUnitBoxInfo* box = unit ? unit->toBox() : nullptr;
     if (!box) return;
     box->contentsKnown = true;
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
-        const std::uint32_t tplid = packet.ReadUInt();
-        const std::uint32_t itemCount = packet.ReadUInt();
-        box->contents.push_back({entities::TemplateLoader::getInstance()->findItemTpl(tplid), itemCount, EveryProfession});
-    }
+    box->contents.insert(box->contents.end(), contents.begin(), contents.end());
     boxContentEvent.trigger(id);
 }
 
@@ -383,23 +392,26 @@ void Map::handleMapPass(client::PacketIn&) {
 }
 
 void Map::handleMapSettlement(client::PacketIn& packet) {
+    entities::MapSettlementInfo read;
+    read.grade = packet.ReadByte();
+    read.experience = packet.ReadUInt();
+    read.attackGrade = packet.ReadByte();
+    read.deathsGrade = packet.ReadByte();
+    read.damageTakenGrade = packet.ReadByte();
+    read.vipExperience = packet.ReadUInt();
+    read.friendBonus = packet.ReadUInt();
+    read.teamBonus = packet.ReadUInt();
+    read.buffBonus = packet.ReadUInt();
+    read.otherBonus = packet.ReadUInt();
     if (!settlement) settlement = new entities::MapSettlementInfo();
-    settlement->grade = packet.ReadByte();
-    settlement->experience = packet.ReadUInt();
-    settlement->attackGrade = packet.ReadByte();
-    settlement->deathsGrade = packet.ReadByte();
-    settlement->damageTakenGrade = packet.ReadByte();
-    settlement->vipExperience = packet.ReadUInt();
-    settlement->friendBonus = packet.ReadUInt();
-    settlement->teamBonus = packet.ReadUInt();
-    settlement->buffBonus = packet.ReadUInt();
-    settlement->otherBonus = packet.ReadUInt();
+    *settlement = read;
     settlementEvent.trigger();
 }
 
 void Map::handleMapExit(client::PacketIn&) {
     mapExitEvent.trigger();
     clearAll();
+    forgetFights();
 }
 
 }  // namespace dal

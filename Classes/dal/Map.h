@@ -76,8 +76,15 @@ public:
     entities::MapSettlementInfo* settlement = nullptr;
     std::uint32_t nextLocalId = FirstLocalId;
     bool autoMove = false;
+    // The monster the own player last engaged, and the one that won that fight and still holds
+    // off with the seconds it has left. Kept by unit id, since a reload rebuilds the records (and
+    // the stage its nodes) while the ids stay; only a map entry or exit forgets them.
+    std::uint32_t foughtUnit = 0;
+    std::uint32_t heldUnit = 0;
+    float holdLeft = 0;
 
 private:
+    void forgetFights();
     void handleMapEnter(client::PacketIn& packet);
     void handleMapUnitAdd(client::PacketIn& packet);
     void handleMapUnitRemove(client::PacketIn& packet);

@@ -15,6 +15,9 @@ Maze* gMaze = nullptr;
 
 namespace {
 
+// The least size of a rank entry: a u16 place, a u32 value, a u16 name length and a u16 floor.
+constexpr std::size_t MazeRankBytes = 3 * sizeof(std::uint16_t) + sizeof(std::uint32_t);
+
 enum Opcode : std::uint16_t {
     SC_INFO = 1600,
     CS_START = 1601,
@@ -155,7 +158,7 @@ void Maze::handleMazeSweepResultUpdate(client::PacketIn& packet) {
 void Maze::handleMazeFetchRankResponse(client::PacketIn& packet) {
     const std::uint16_t stamp = packet.ReadUShort();
     const auto type = static_cast<entities::MazeType>(packet.ReadByte());
-    std::vector<entities::MazeRankPlayerInfo> ranks(packet.ReadUShort());
+    std::vector<entities::MazeRankPlayerInfo> ranks(packet.ReadCount(MazeRankBytes));
     for (entities::MazeRankPlayerInfo& rank : ranks) {
         rank.place = packet.ReadUShort();
         rank.value = static_cast<std::uint16_t>(packet.ReadUInt());

@@ -76,7 +76,7 @@ const FunctionInfo* Misc::findFunctionInfo(int functionId) const {
 void Misc::handleFunctionInfos(client::PacketIn& packet) {
     const auto now = static_cast<std::uint32_t>(engine::Clock::nowSeconds());
     // Read whole before replacing, so that a cut-off list leaves the previous one in place.
-    std::vector<FunctionInfo> received(packet.ReadUShort());
+    std::vector<FunctionInfo> received(packet.ReadCount(sizeof(std::uint8_t) + 2 * sizeof(std::uint64_t)));
     for (FunctionInfo& info : received) {
         info.functionId = packet.ReadByte();
         // Offsets are relative to now; only their low 32 bits count, as for the times themselves.

@@ -47,10 +47,12 @@ void MysteryShop::csFreshShopItemList() { sendRequest(CS_FRESH_ITEM_LIST); }
 
 void MysteryShop::scHandleShopParticularInfo(client::PacketIn& packet) {
     // Read whole first, so that a cut-off reply leaves the offer held.
-    std::vector<Item> offer(packet.ReadUShort());
-    for (Item& item : offer) {
+    std::vector<Item> offer;
+    for (std::uint16_t count = packet.ReadUShort(); count > 0; --count) {
+        Item item;
         item.tpl = entities::gTemplate->findMysteryShopItemTpl(packet.ReadUInt());
         item.bought = packet.ReadByte();
+        offer.push_back(item);
     }
     const std::uint16_t left = packet.ReadUShort();
     const std::uint16_t total = packet.ReadUShort();
@@ -80,13 +82,16 @@ void MysteryShop::scRequestFreshItemListResult(client::PacketIn& packet) {
 }
 
 void MysteryShop::scHandleLuckyPlayerInfo(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
+    std::vector<entities::LuckyPlayerInfo> players;
+    for (std::uint16_t count = packet.ReadUShort(); count > 0; --count) {
         entities::LuckyPlayerInfo received;
         received.playerId = packet.ReadUInt();
         received.nickname = packet.ReadString();
         received.value = packet.ReadUInt();
         received.itemTplId = packet.ReadUInt();
+        players.push_back(std::move(received));
+    }
+    for (entities::LuckyPlayerInfo& received : players) {
         std::unique_ptr<entities::LuckyPlayerInfo> record;
         if (luckyPlayers.size() >= LuckyPlayersKept) {
             record = std::move(luckyPlayers.back());  // the oldest makes room

@@ -183,7 +183,7 @@ entities::CageItem* Slave::getCageSlaveInfo(std::uint32_t uid) const {
 }
 
 void Slave::handleSlaveInfo(client::PacketIn& packet) {
-    entities::SlaveItem& own = ownState;
+    entities::SlaveItem own = ownState;
     own.identity = packet.ReadByte();
     own.catchesLeft = packet.ReadByte();
     own.purchaseCount = packet.ReadUShort();
@@ -198,25 +198,35 @@ void Slave::handleSlaveInfo(client::PacketIn& packet) {
         own.interactionCooldown = packet.ReadUInt();
     }
     own.receivedAt = engine::Clock::nowSeconds();
-    if (own.identity != entities::SlaveItem::Captive) endAnnouncedMaster = 0;
+    ownState = std::move(own);
+    if (ownState.identity != entities::SlaveItem::Captive) endAnnouncedMaster = 0;
     slaveInfoEvent.trigger();
 }
 
 void Slave::handleCageUpdate(client::PacketIn& packet) {
-    const std::uint16_t count = packet.ReadUShort();
-    for (std::uint16_t i = 0; i < count; ++i) {
+    std::vector<entities::CageItem> updates;
+    for (std::uint16_t left = packet.ReadUShort(); left > 0; --left) {
         const std::uint8_t index = packet.ReadByte();
-        entities::CageItem& cage =
-            index < cages.size() ? *cages[index] : *cages.emplace_back(std::make_unique<entities::CageItem>());
+        entities::CageItem cage = index < cages.size() ? *cages[index] : entities::CageItem{};
         cage.cageIndex = index;
         cage.state = packet.ReadByte();
-        if (cage.state != CageOccupied) continue;
-        readPlayerOfGuild(packet, cage.slave);
-        cage.servitudeSeconds = packet.ReadUInt();
-        cage.interactionCooldown = packet.ReadUInt();
-        cage.value16 = packet.ReadUShort();
-        cage.experience = packet.ReadUInt();
-        cage.receivedAt = engine::Clock::nowSeconds();
+        if (cage.state == CageOccupied) {
+            readPlayerOfGuild(packet, cage.slave);
+            cage.servitudeSeconds = packet.ReadUInt();
+            cage.interactionCooldown = packet.ReadUInt();
+            cage.value16 = packet.ReadUShort();
+            cage.experience = packet.ReadUInt();
+            cage.receivedAt = engine::Clock::nowSeconds();
+        }
+        updates.push_back(std::move(cage));
+    }
+    for (entities::CageItem& cage : updates) {
+        const std::uint8_t index = cage.cageIndex;
+        if (index < cages.size()) {
+            *cages[index] = std::move(cage);
+        } else {
+            cages.push_back(std::make_unique<entities::CageItem>(std::move(cage)));
+        }
     }
     cageUpdateEvent.trigger();
 }
@@ -252,16 +262,21 @@ void Slave::handleInteractive(client::PacketIn& packet) {
 }
 
 void Slave::handleCatch(client::PacketIn& packet) {
-    catchUid = packet.ReadUInt();
-    catchResult = packet.ReadByte();
-    catchOtherUid = 0;
-    catchOtherName.clear();
-    catchOtherValue = 0;
-    if (catchResult == CatchContested) {
-        catchOtherUid = packet.ReadUInt();
-        catchOtherName = packet.ReadString();
-        catchOtherValue = packet.ReadUShort();
+    const std::uint32_t uid = packet.ReadUInt();
+    const std::uint8_t result = packet.ReadByte();
+    std::uint32_t otherUid = 0;
+    std::string otherName;
+    std::uint16_t otherValue = 0;
+    if (result == CatchContested) {
+        otherUid = packet.ReadUInt();
+        otherName = packet.ReadString();
+        otherValue = packet.ReadUShort();
     }
+    catchUid = uid;
+    catchResult = result;
+    catchOtherUid = otherUid;
+    catchOtherName = std::move(otherName);
+    catchOtherValue = otherValue;
     catchEvent.trigger();
 }
 

@@ -74,9 +74,7 @@ void Spell::handleSpellUpdate(client::PacketIn& packet) {
 }
 
 void Spell::handleSpellBarUpdate(client::PacketIn& packet) {
-    std::vector<std::uint16_t> bar(packet.ReadUShort());
-    for (std::uint16_t& id : bar) id = packet.ReadUShort();
-    spellBar = std::move(bar);
+    spellBar = packet.ReadList<std::uint16_t>();
     spellBarEvent.trigger();
 }
 

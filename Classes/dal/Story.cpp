@@ -194,7 +194,7 @@ void Story::handleStoryLimitsUpdate(client::PacketIn& packet) {
 }
 
 void Story::handleStoryPickedChapterUpdate(client::PacketIn& packet) {
-    std::vector<PickedChapterRecord> picked(packet.ReadUShort());
+    std::vector<PickedChapterRecord> picked(packet.ReadCount(sizeof(std::uint16_t) + sizeof(std::uint8_t)));
     for (PickedChapterRecord& record : picked) {
         record.chapterId = packet.ReadUShort();
         record.value = packet.ReadByte();

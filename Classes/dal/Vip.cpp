@@ -30,7 +30,7 @@ enum OpenWay : std::uint8_t { OPEN_WAY_VALUE = 2, OPEN_WAY_TEXT = 3 };
 
 // The lottery templates of a list of ids, null for an id without one.
 std::vector<const entities::VipLotteryTpl*> readLotteries(client::PacketIn& packet) {
-    std::vector<const entities::VipLotteryTpl*> lotteries(packet.ReadUShort());
+    std::vector<const entities::VipLotteryTpl*> lotteries(packet.ReadCount(sizeof(std::uint32_t)));
     for (auto& lottery : lotteries) lottery = entities::gTemplate->findLottery(packet.ReadUInt());
     return lotteries;
 }

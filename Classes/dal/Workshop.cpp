@@ -160,7 +160,7 @@ void Workshop::handleReplace(client::PacketIn& packet) {
 void Workshop::handleWashAttribute(client::PacketIn& packet) {
     WashInfo received;
     received.itemId = packet.Read<std::uint64_t>();
-    received.attributes.resize(packet.ReadUShort());
+    received.attributes.resize(packet.ReadCount(sizeof(std::uint16_t) + sizeof(std::uint32_t)));
     for (WashAttribute& attribute : received.attributes) {
         attribute.type = packet.ReadUShort();
         attribute.value = packet.ReadUInt();

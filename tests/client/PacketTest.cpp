@@ -192,6 +192,25 @@ TEST(PacketIn, ReadingPastTheEndThrowsAndKeepsThePosition) {
     EXPECT_THROW(in.SkipTo(in.size() + 1), std::out_of_range);
 }
 
+TEST(PacketIn, ACountTheRestCannotHoldThrowsBeforeAnythingIsSized) {
+    MemoryPool pool(64, 16);
+    std::vector<std::uint8_t> bytes = head(1, 6);
+    bytes.insert(bytes.end(), {0x02, 0x00, 0x01, 0x00, 0x02, 0x00});  // two u16 entries
+    PacketIn in = packetFrom(pool, bytes, {64});
+    in.ReadHead();
+    EXPECT_THROW(in.ReadCount(3), std::out_of_range);
+    EXPECT_EQ(in.position(), 10u) << "the count stays unread";
+    EXPECT_EQ(in.ReadList<std::uint16_t>(), (std::vector<std::uint16_t>{1, 2}));
+
+    std::vector<std::uint8_t> huge = head(1, 3);
+    huge.insert(huge.end(), {0xFF, 0xFF, 0x41});  // 65535 entries, or a string that long, then one byte
+    PacketIn cut = packetFrom(pool, huge, {64});
+    cut.ReadHead();
+    EXPECT_THROW(cut.ReadList<std::uint32_t>(), std::out_of_range);
+    EXPECT_THROW(cut.ReadString(), std::out_of_range);
+    EXPECT_EQ(cut.remaining(), 3u);
+}
+
 TEST(PacketIn, NonZeroReservedWordIsRejected) {
     MemoryPool pool(64, 16);
     std::vector<std::uint8_t> bytes = head(1, 0);

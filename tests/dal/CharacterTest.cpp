@@ -205,10 +205,12 @@ TEST_F(CharacterTest, AFacebookBindingIsRememberedForTheNextStart) {
     EXPECT_EQ(settings->flushCount(), flushes + 1);
 }
 
-TEST_F(CharacterTest, ACutOffFullUpdateIsReportedAndKeepsWhatWasRead) {
+TEST_F(CharacterTest, ACutOffFullUpdateIsReportedAndChangesNothing) {
+    const std::uint32_t uid = character->selfInfo.uid;
+    ASSERT_NE(uid, 99u);
     server.command(R"({"cmd": "send", "packets": [{"opcode": 20, "body": [["u32", 99], ["u8", 2]]}]})");
     ASSERT_TRUE(server.runUntil([] { return !engine::shownMessageBoxes().empty(); }));
     EXPECT_EQ(engine::shownMessageBoxes()[0].text,
               "catch an exception when handle packet, code=20, Packet::GetByte no more data");
-    EXPECT_EQ(character->selfInfo.uid, 99u);
+    EXPECT_EQ(character->selfInfo.uid, uid);
 }

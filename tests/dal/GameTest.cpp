@@ -5,6 +5,7 @@
 
 #include "SentRequest.h"
 #include "dal/Map.h"
+#include "engine/MessageBox.h"
 #include "entities/GameCommandTurn.h"
 #include "entities/GameCreaturePlayerInfo.h"
 #include "entities/GameSpellInfo.h"
@@ -297,6 +298,14 @@ TEST_F(GameTest, TheSpellBarWaitsForTheOwnCreature) {
     EXPECT_EQ(entries[1].spell, nullptr);
     EXPECT_EQ(entries[0].spell, nullptr) << "an unknown spell empties its slot";
     EXPECT_EQ(entries[0].firstValue, 0);
+
+    // Two slots announced, one and a half sent: no slot changes.
+    engine::clearShownMessageBoxes();
+    server.command(R"({"cmd": "send", "packets": [{"opcode": 509, "body": [["u16", 2], ["u8", 1], ["u16", 11], ["u16", 5], ["u16", 6], ["u8", 2]]}]})");
+    ASSERT_TRUE(server.runUntil([] { return !engine::shownMessageBoxes().empty(); }));
+    EXPECT_EQ(take(), Names{});
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[1].spell, nullptr);
 }
 
 TEST_F(GameTest, TheStopRaisesTheWinnerAndClearsTheBattleInTheSameStep) {

@@ -18,23 +18,35 @@
 
 #include "dal/Arena.h"
 #include "dal/Army.h"
+#include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Character.h"
+#include "dal/CombatReport.h"
 #include "dal/FrontServer.h"
+#include "dal/Game.h"
 #include "dal/Guild.h"
 #include "dal/Horoscope.h"
+#include "dal/MagicalEgg.h"
 #include "dal/Mail.h"
 #include "dal/Map.h"
 #include "dal/Maze.h"
+#include "dal/MysteryShop.h"
 #include "dal/Nature.h"
 #include "dal/Quest.h"
 #include "dal/Range.h"
 #include "dal/Rivalry.h"
+#include "dal/Slave.h"
 #include "dal/Spell.h"
 #include "dal/Story.h"
 #include "dal/Subject.h"
 #include "dal/Workshop.h"
 #include "engine/MessageBox.h"
+#include "entities/GameCreaturePlayerInfo.h"
+#include "entities/GameInfo.h"
+#include "entities/ItemInfo.h"
+#include "entities/ItemTpl.h"
+#include "entities/MapSettlementInfo.h"
+#include "entities/MapUnitBoxInfo.h"
 #include "support/ReplyFeed.h"
 #include "support/TableSet.h"
 #include "testing/EngineFixture.h"
@@ -65,6 +77,19 @@ std::vector<Golden> recordsOf(const std::string& name, const std::vector<std::ui
     }
     return found;
 }
+
+// The message a seed file holds: its name past the index.
+std::string messageOf(const Golden& record) { return record.name.substr(record.name.find('_') + 1); }
+
+// Replies that act on what earlier replies of their module made: the session holds those first.
+struct Scene {
+    std::string reply;
+    std::vector<std::string> before;
+};
+const std::vector<Scene> Scenes = {
+    {"map_box_content", {"map_enter", "map_unit"}},
+    {"game_start", {"game_start"}},
+};
 
 // The seed files seeds.py writes: one record each, besides "all" and "first_session".
 class GoldenReplies {
@@ -108,7 +133,9 @@ void guildState(std::ostream& out) {
         << guild.guildRankStamp << '/' << guild.historyStamp << '\n';
     out << "guild " << guild.guildInfo.guildId << ':' << guild.guildInfo.name << ':' << guild.guildInfo.owed
         << " self " << int{guild.blessingsLeft} << ':' << int{guild.spellLevels[5]} << ':' << guild.pendingRewardCount
-        << ':' << guild.rejoinTime << " found " << guild.searchResults.size() << ':'
+        << ':' << guild.rejoinTime << " blessing " << guild.blessingResult << ':' << guild.pendingRewardTplid << ':'
+        << guild.blessingCount << ':' << guild.blessingRewards.size() << " battle " << guild.m_storyState << ':'
+        << guild.signedUp << guild.m_isStart << ':' << guild.inspireCount << " found " << guild.searchResults.size() << ':'
         << (guild.searchedGuild ? guild.searchedGuild->name : "-") << " invited " << guild.invitations.size();
     for (const auto& story : guild.guildStories) out << " story " << story->id << ':' << story->text1;
     for (const auto& item : guild.verifyItems) out << " verify " << item->uid << ':' << item->applyTime;
@@ -142,8 +169,52 @@ void mailState(std::ostream& out) {
 void mapState(std::ostream& out) {
     const dal::Map& map = *dal::gMap;
     out << "map units";
-    for (const auto& [id, unit] : map.units) out << ' ' << id;
-    out << " pending " << map.pendingPlayers.size() << '\n';
+    for (const auto& [id, unit] : map.units) {
+        out << ' ' << id;
+        if (const entities::MapUnitBoxInfo* box = unit->toBox()) out << ':' << box->contentsKnown << box->contents.size();
+    }
+    out << " pending " << map.pendingPlayers.size();
+    if (const auto* settlement = map.settlement)
+        out << " settlement " << int{settlement->grade} << ':' << settlement->experience << ':' << settlement->otherBonus;
+    out << '\n';
+}
+
+std::uint32_t tplidOf(const entities::ItemTpl* tpl) { return tpl ? tpl->tplid : 0; }
+
+void characterState(std::ostream& out) {
+    const dal::Character& character = *dal::gCharacter;
+    const entities::PlayerPublicInfo& self = character.selfInfo;
+    out << "self " << self.uid << ':' << self.nickname << ':' << self.level << ':' << self.vipActive << ':'
+        << self.guildId << ':' << self.guildName << ':' << self.stampLevel << ':' << self.stampExperience << " energy "
+        << character.energy << " wallet " << character.wallet.gold << ':' << character.wallet.boundDiamonds
+        << " property " << self.property.value1 << ':' << self.property.value6 << '\n';
+    out << "bag";
+    for (const entities::ItemInfo* item : dal::gBag->grids)
+        if (item) out << ' ' << item->grid << ':' << item->uid << ':' << tplidOf(item->tpl);
+    out << '\n';
+}
+
+void eventState(std::ostream& out) {
+    out << "reports";
+    for (const auto& [kind, line] : dal::gCombatReport->reports) out << ' ' << int{kind} << ':' << line;
+    const dal::MagicalEgg& egg = *dal::gMagicalEgg;
+    out << "\negg " << egg.eggs.size() << ':' << egg.pool.size() << ':' << egg.gained.size() << ':' << egg.endTime1
+        << ':' << int{egg.lastState} << " last " << egg.lastPrizes.size() << " lucky";
+    for (const auto& lucky : egg.lucky) out << ' ' << lucky.name << ':' << tplidOf(lucky.tpl);
+    const dal::MysteryShop& shop = *dal::gMysteryShop;
+    out << "\nshop " << shop.items.size() << ':' << shop.buyLeft << ':' << shop.points << " lucky";
+    for (const auto& player : shop.luckyPlayers) out << ' ' << player->playerId << ':' << player->nickname;
+    const dal::Slave& slave = *dal::gSlave;
+    out << "\nslave " << slave.ownState.identity << ':' << int{slave.ownState.catchesLeft} << ':'
+        << slave.ownState.experienceToday << ':' << slave.ownState.master.uid << " cages";
+    for (const auto& cage : slave.cages) out << ' ' << int{cage->cageIndex} << ':' << int{cage->state} << ':' << cage->slave.uid;
+    out << " catch " << slave.catchUid << ':' << int{slave.catchResult} << ':' << slave.catchOtherName << '\n';
+    const dal::Game& game = *dal::gGame;
+    out << "game " << (game.gameInfo ? int(game.gameInfo->gameType) : -1) << ':' << game.autoFight << ':'
+        << game.startCount << " bar";
+    if (const auto* player = game.selfPlayer)
+        for (const auto& slot : player->spellBar) out << ' ' << (slot.spell ? 1 : 0) << ':' << slot.firstValue;
+    out << '\n';
 }
 
 void horoscopeState(std::ostream& out) {
@@ -186,7 +257,9 @@ void listState(std::ostream& out) {
 
 std::string sessionState() {
     std::ostringstream out;
-    for (auto* part : {&guildState, &subjectState, &rangeState, &mailState, &mapState, &horoscopeState, &listState}) part(out);
+    for (auto* part : {&guildState, &subjectState, &rangeState, &mailState, &mapState, &horoscopeState, &listState,
+                       &characterState, &eventState})
+        part(out);
     return out.str();
 }
 
@@ -199,13 +272,22 @@ protected:
     }
     void TearDown() override { dal::FrontServer::destroyInstance(); }
 
-    // A fresh session holding the first session's state, with the guild seeds' member as its own.
-    dal::FrontServer& knownSession() {
+    // A fresh session holding the first session's state, with the guild seeds' member as its own,
+    // and the scene the reply needs.
+    dal::FrontServer& knownSession(const Golden& reply, const std::vector<Golden>& replies) {
         dal::FrontServer::destroyInstance();
         dal::FrontServer& session = *dal::FrontServer::getInstance();
         for (const Golden& record : firstSession)
             support::dispatchReply(session, record.opcode, record.body.data(), record.body.size());
         dal::gCharacter->selfInfo.uid = OwnUid;
+        const auto scene = std::find_if(Scenes.begin(), Scenes.end(), [&](const Scene& held) { return held.reply == messageOf(reply); });
+        if (scene != Scenes.end()) {
+            for (const Golden& record : replies) {
+                if (record.name >= reply.name) break;
+                if (std::find(scene->before.begin(), scene->before.end(), messageOf(record)) != scene->before.end())
+                    support::dispatchReply(session, record.opcode, record.body.data(), record.body.size());
+            }
+        }
         engine::clearShownMessageBoxes();
         return session;
     }
@@ -228,12 +310,12 @@ TEST_F(ShortReplyTest, ACutReplyChangesNothingAndTheWholeOneAfterItActsAsAlone) 
     ASSERT_FALSE(replies.empty());
     for (const Golden& reply : replies) {
         SCOPED_TRACE(reply.name + " opcode " + std::to_string(reply.opcode));
-        dal::FrontServer* session = &knownSession();
+        dal::FrontServer* session = &knownSession(reply, replies);
         support::dispatchReply(*session, reply.opcode, reply.body.data(), reply.body.size());
         const std::string whole = sessionState();
         for (std::size_t cut = 0; cut < reply.body.size(); ++cut) {
             SCOPED_TRACE("cut at " + std::to_string(cut));
-            session = &knownSession();
+            session = &knownSession(reply, replies);
             const std::string before = sessionState();
             support::dispatchReply(*session, reply.opcode, reply.body.data(), cut);
             if (refusedAsShort()) {

@@ -75,8 +75,20 @@ float Monster::squaredDistanceTo(const engine::Point& point) const {
     return delta.x * delta.x + delta.y * delta.y;
 }
 
-void Monster::aiUpdate1(float /*dt*/) {
-    if (!aiRuns()) return;
+bool Monster::holdsOff(float dt) {
+    dal::Map& service = *dal::gMap;
+    if (service.heldUnit == 0 || service.heldUnit != info->unitId) return false;
+    service.holdLeft -= dt;
+    // A stage being rebuilt may not show the own player yet: that is no walk away.
+    const Player* player = stage.getPlayer();
+    const bool away = player && squaredDistanceTo(player->getPosition()) >= kMonsterNotice * kMonsterNotice;
+    if (service.holdLeft > 0 && !away) return true;
+    service.heldUnit = 0;
+    return false;
+}
+
+void Monster::aiUpdate1(float dt) {
+    if (!aiRuns() || holdsOff(dt)) return;
     const entities::MapUnitMonsterTpl& tpl = *getTpl();
     switch (state) {
         case STATE_IDLE: {

@@ -32,6 +32,9 @@ public:
     static constexpr float kLineSeconds = 4;
     static constexpr int kPatrolTicks = 20;
     static constexpr int kPatrolRange = 90;
+    // Back from a fight it won, the monster leaves the player this long for the advice panel and
+    // the exit, unless the player walks out of its notice first.
+    static constexpr float kLostFightHoldSeconds = 5;
 
     static Monster* createWithInfo(Stage& stage, entities::MapUnitMonsterInfo* monsterInfo);
     explicit Monster(Stage& stage) : Creature(stage) {}
@@ -63,6 +66,8 @@ private:
     void patrol();
     // False while the AI is off or there is no map.
     bool aiRuns() const;
+    // Whether this monster still holds off after winning a fight; counts the hold down.
+    bool holdsOff(float dt);
     float squaredDistanceTo(const engine::Point& point) const;
 
     engine::Point home;

@@ -79,6 +79,7 @@ void Player::beAttack(Monster* monster) {
     engaged = true;
     displayEffect(EFFECT_FIGHT);
     if (!dal::gMap) return;
+    dal::gMap->foughtUnit = monster->getInfo()->unitId;
     dal::gMap->interact(monster->getInfo()->unitId);
     dal::gMap->move(getPositionX(), getPositionY());
 }

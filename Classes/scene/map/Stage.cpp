@@ -356,6 +356,7 @@ void Stage::delayInit(float /*dt*/) {
     for (const auto& entry : dal::gMap->units) present.push_back(entry.second);
     for (entities::MapUnitInfo* unit : present) onUnitAdd(unit);
     if (dal::gGame && !dal::gGame->win) stopAutoMove();
+    holdWinnerOfLostFight();
     if (findNearestMonster()) {
         autoMove();
     } else {
@@ -369,6 +370,15 @@ void Stage::delayInit(float /*dt*/) {
     service.boxContentEvent.attach(shared::bind_observer(&Stage::onBoxContentUpdate, this, observer));
     service.playerDieEvent.attach(shared::bind_observer(&Stage::onPlayerDieChange, this, observer));
     service.autoMoveEvent.attach(shared::bind_observer(&Stage::autoMove, this, observer));
+}
+
+void Stage::holdWinnerOfLostFight() {
+    dal::Map& service = *dal::gMap;
+    if (service.foughtUnit != 0 && dal::gGame && !dal::gGame->win) {
+        service.heldUnit = service.foughtUnit;
+        service.holdLeft = Monster::kLostFightHoldSeconds;
+    }
+    service.foughtUnit = 0;
 }
 
 void Stage::stopAutoMove() {

@@ -93,6 +93,8 @@ public:
 
     // Switches automatic walking off: clears the map service's flag and tells, when it was set.
     static void stopAutoMove();
+    // Back from a lost fight: the monster that won it holds off (see Monster::kLostFightHoldSeconds).
+    static void holdWinnerOfLostFight();
     static MazeFloor currentMazeFloor();
     static entities::MazeInfo* currentMazeRecord();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MapSession.h"
+#include "dal/Game.h"
 #include "dal/Map.h"
 #include "engine/Scene.h"
 #include "entities/MapUnitMonsterInfo.h"
@@ -152,6 +153,49 @@ TEST_F(NpcTest, TheHermitTalksOnceThenFollowsAndSaysItsLines) {
     EXPECT_NE(next, first) << "the next line 6 s later";
     for (const std::string& line : {first, next})
         EXPECT_TRUE(line == "The wolves came from the north." || line == "Keep to the path.") << line;
+}
+
+// The wolf king alone beside the own player, within attack reach, as the map comes back from the
+// fight the king won.
+class LostFightTest : public MonsterTest {
+protected:
+    // Frames of 1/60 s: well past the hold.
+    static constexpr int kHoldFrames = 60 * 8;
+
+    std::string units() const override { return "[" + std::string(King) + ", " + Self + "]"; }
+    void SetUp() override {
+        MonsterTest::SetUp();
+        dal::gMap->foughtUnit = 24;
+        dal::gGame->win = false;
+    }
+    Monster* king() const { return monster(24); }
+
+    static constexpr const char* King = R"({"message": "map_unit", "id": 24, "type": 3, "tplid": 3, "x": 400, "y": 600})";
+    static constexpr const char* Self = R"({"message": "map_unit", "id": 23, "type": 10, "uid": 1001, "x": 300, "y": 600})";
+};
+
+TEST_F(LostFightTest, TheWinnerHoldsOffThroughAReloadUntilItsGraceIsOver) {
+    ASSERT_NE(openMap(), nullptr);
+    engine::testing::TestClock::advance(1);
+    EXPECT_FALSE(king()->hasAttacked()) << "the player has time for the advice and the exit";
+    deliver(std::string(R"({"message": "map_reload", "map_id": 1, "story": 1, "x": 300, "y": 600}, )") + King + ", " + Self);
+    ASSERT_TRUE(engine::testing::TestClock::runUntil([&] { return king() && stage()->getPlayer(); }, kHoldFrames));
+    engine::testing::TestClock::advance(2);
+    EXPECT_FALSE(king()->hasAttacked()) << "the rebuilt king is the same monster and still holds off";
+    EXPECT_TRUE(engine::testing::TestClock::runUntil([&] { return king()->hasAttacked(); }, kHoldFrames))
+        << "the grace is over";
+}
+
+TEST_F(LostFightTest, WalkingOutOfItsNoticeEndsTheHold) {
+    ASSERT_NE(openMap(), nullptr);
+    scene::map::Player* player = stage()->getPlayer();
+    engine::testing::TestClock::advance(0.5f);
+    ASSERT_FALSE(king()->hasAttacked());
+    player->setPosition(king()->getPosition() + engine::Point(Monster::kMonsterNotice + 10, 0));
+    engine::testing::TestClock::advance(0.2f);
+    player->setPosition(king()->getPosition() + engine::Point(100, 0));
+    EXPECT_TRUE(engine::testing::TestClock::runUntil([&] { return king()->hasAttacked(); }, 60))
+        << "back within reach, the king fights again well before the grace would end";
 }
 
 }  // namespace
