@@ -1,0 +1,148 @@
+#include "ui/weaknovice/UpgradeArmy.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameUtils.h"
+#include "engine/ColorLayer.h"
+#include "engine/Label.h"
+#include "engine/MenuItemSprite.h"
+#include "scene/main/MainMenuLayer.h"
+#include "ui/Button.h"
+#include "ui/army/ArmyWindow.h"
+#include "ui/army/BarrackPanel.h"
+#include "ui/weaknovice/GuideCity.h"
+#include "ui/weaknovice/WeakNoviceGuider.h"
+
+namespace {
+
+using engine::testing::TestClock;
+using ui::weaknovice::UpgradeArmy;
+
+// The sentry with three levels: level n needs the barrack at level n and costs n * 1000 soul to leave.
+const char* const kArmies = R"(<?xml version="1.0" encoding="utf-8"?>
+<armies>
+  <army type="0" name="Sentry" description="Holds" reskey="sentry" open_level="1" spell_name="Wall" spell_description="Wall" spell_attack_type="1" spell_tab="1">
+    <levels>
+      <level level="1" cost="1000" hp="300" attack_physic="20" attack_magic="0" defence_physic="30" defence_magic="10" crit_rate="2"/>
+      <level level="2" cost="2000" hp="380" attack_physic="26" attack_magic="0" defence_physic="36" defence_magic="12" crit_rate="2"/>
+      <level level="3" cost="3000" hp="460" attack_physic="32" attack_magic="0" defence_physic="42" defence_magic="14" crit_rate="2"/>
+    </levels>
+  </army>
+</armies>
+)";
+
+class UpgradeArmyTest : public weaknovicetest::GuideCityTest {
+protected:
+    void SetUp() override {
+        tables.write("tpl/army.xml", kArmies);
+        GuideCityTest::SetUp();
+    }
+    std::string character() const override {
+        return R"({"uid": 4350, "nickname": "Demo", "level": 26, "gold": 1000, "energy": 20, "soul": 5000})";
+    }
+    std::string startState() const override {
+        return R"({"buildings": [{"type": 0, "level": 2}, {"type": 1, "level": )" + std::to_string(barrack) +
+               R"(}], "armies": [{"type": 0, "level": 1}]})";
+    }
+    // Quest 1008 newly listed raises the guide over the main menu.
+    UpgradeArmy* raise() {
+        server.command(R"({"cmd": "guide_quest", "quest": 1008, "target": 1})");
+        settle();
+        runQueue();
+        UpgradeArmy* guide = onScene<UpgradeArmy>();
+        held = shared::Retainer(guide);
+        return guide;
+    }
+    ui::army::ArmyWindow* openArmy() {
+        ui::army::ArmyWindow::open(ui::army::ARMY_TAB_BARRACK);
+        TestClock::advance(UpgradeArmy::StepDelay + 0.01f);
+        return onScene<ui::army::ArmyWindow>();
+    }
+    static void closeArmy(ui::army::ArmyWindow* window) {
+        window->closeWindow(false);
+        TestClock::runFrames(1);
+    }
+    // Whether the bubble opens with that text; runs wrap anywhere, so spaces are not compared.
+    static bool bubbleStarts(UpgradeArmy* guide, const char* key) {
+        std::string shown;
+        for (engine::Label* run : engine::testing::findAll<engine::Label>(guide->getGuider())) shown += run->getText();
+        const auto bare = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        return bare(shown).starts_with(bare(GameUtils::getLocalizedString(key)));
+    }
+
+    int barrack = 3;
+    shared::Retainer held;
+};
+
+TEST_F(UpgradeArmyTest, HolesTheArmyButtonThenTheUpgradeButtonAndAnyTouchEndsOnceDone) {
+    UpgradeArmy* guide = raise();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_FALSE(guide->isFinished());
+    engine::Node* army = city->getMenuLayer()->getItem(scene::main::MainMenuLayer::ITEM_ARMY);
+    ASSERT_NE(guide->getMask(), nullptr);
+    EXPECT_EQ(guide->getMask()->getClearRect()->getPosition(), engine::testing::worldOrigin(army));
+    EXPECT_TRUE(bubbleStarts(guide, "weaknovice_upgrade_army1_1"));
+
+    ui::army::ArmyWindow* window = openArmy();
+    ASSERT_NE(window, nullptr);
+    ui::Button* upgrade = window->barrackPanel->getUpgradeBtn();
+    EXPECT_EQ(guide->getMask()->getClearRect()->getPosition(), engine::testing::worldOrigin(upgrade));
+    EXPECT_TRUE(bubbleStarts(guide, "weaknovice_upgrade_army2_1"));
+    EXPECT_TRUE(swallowed(guide, window->getCloseButton())) << "only the upgrade button is free";
+    EXPECT_FALSE(guide->isFinished());
+
+    EXPECT_FALSE(swallowed(guide, upgrade));
+    settle();
+    EXPECT_EQ(guide->getStep(), 1u) << "level 2 can still go up: the again bubble";
+    EXPECT_TRUE(bubbleStarts(guide, "weaknovice_upgrade_army3_1"));
+    EXPECT_FALSE(swallowed(guide, upgrade)) << "touches pass before the guide is done";
+    settle();
+    EXPECT_EQ(guide->getStep(), 2u);
+    EXPECT_TRUE(bubbleStarts(guide, "weaknovice_upgrade_army4_1"));
+    EXPECT_EQ(guide->getMask(), nullptr);
+    EXPECT_EQ(guide->getArrow() && guide->getArrow()->isVisible(), false);
+    EXPECT_FALSE(guide->isFinished());
+
+    EXPECT_TRUE(swallowed(guide, engine::Point(20, 20))) << "a touch anywhere ends it and is claimed";
+    EXPECT_TRUE(guide->isFinished());
+    EXPECT_EQ(flagsSent(dal::WEAK_NOVICE_ARMY_UPGRADE), 1u);
+}
+
+TEST_F(UpgradeArmyTest, AnUpgradeCountsOnceHoweverOftenTheWindowOpened) {
+    UpgradeArmy* guide = raise();
+    ASSERT_NE(guide, nullptr);
+    closeArmy(openArmy());
+    ui::army::ArmyWindow* window = openArmy();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(guide->getMask()->getClearRect()->getPosition(),
+              engine::testing::worldOrigin(window->barrackPanel->getUpgradeBtn()))
+        << "each opening points at the upgrade button again";
+
+    EXPECT_FALSE(swallowed(guide, window->barrackPanel->getUpgradeBtn()));
+    settle();
+    EXPECT_EQ(guide->getStep(), 1u) << "one upgrade, one step";
+    EXPECT_TRUE(bubbleStarts(guide, "weaknovice_upgrade_army3_1"));
+}
+
+class UpgradeArmyBarrackTwoTest : public UpgradeArmyTest {
+protected:
+    UpgradeArmyBarrackTwoTest() { barrack = 2; }
+};
+
+TEST_F(UpgradeArmyBarrackTwoTest, NoSecondUpgradeGoesStraightToTheDoneBubble) {
+    UpgradeArmy* guide = raise();
+    ASSERT_NE(guide, nullptr);
+    ui::army::ArmyWindow* window = openArmy();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(swallowed(guide, window->barrackPanel->getUpgradeBtn()));
+    settle();
+    EXPECT_EQ(guide->getStep(), 2u);
+    EXPECT_TRUE(bubbleStarts(guide, "weaknovice_upgrade_army4_1"));
+}
+
+}  // namespace
