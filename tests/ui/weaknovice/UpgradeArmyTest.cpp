@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "ui/army/ArmyWindow.h"
 #include "ui/army/BarrackPanel.h"
+#include "ui/weaknovice/GuideArmies.h"
 #include "ui/weaknovice/GuideCity.h"
 #include "ui/weaknovice/WeakNoviceGuider.h"
 
@@ -20,23 +21,10 @@ namespace {
 using engine::testing::TestClock;
 using ui::weaknovice::UpgradeArmy;
 
-// The sentry with three levels: level n needs the barrack at level n and costs n * 1000 soul to leave.
-const char* const kArmies = R"(<?xml version="1.0" encoding="utf-8"?>
-<armies>
-  <army type="0" name="Sentry" description="Holds" reskey="sentry" open_level="1" spell_name="Wall" spell_description="Wall" spell_attack_type="1" spell_tab="1">
-    <levels>
-      <level level="1" cost="1000" hp="300" attack_physic="20" attack_magic="0" defence_physic="30" defence_magic="10" crit_rate="2"/>
-      <level level="2" cost="2000" hp="380" attack_physic="26" attack_magic="0" defence_physic="36" defence_magic="12" crit_rate="2"/>
-      <level level="3" cost="3000" hp="460" attack_physic="32" attack_magic="0" defence_physic="42" defence_magic="14" crit_rate="2"/>
-    </levels>
-  </army>
-</armies>
-)";
-
 class UpgradeArmyTest : public weaknovicetest::GuideCityTest {
 protected:
     void SetUp() override {
-        tables.write("tpl/army.xml", kArmies);
+        tables.write("tpl/army.xml", weaknovicetest::kThreeLevelArmies);
         GuideCityTest::SetUp();
     }
     std::string character() const override {
