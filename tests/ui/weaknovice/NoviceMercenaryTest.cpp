@@ -23,16 +23,7 @@ protected:
     std::string character() const override {
         return R"({"uid": 4351, "nickname": "Demo", "level": 26, "gold": 1000, "energy": 20})";
     }
-    // Quest 1300 newly listed raises the guide over the main menu.
-    NoviceMercenary* raise() {
-        server.command(R"({"cmd": "guide_quest", "quest": 1300, "target": 1})");
-        settle();
-        runQueue();
-        NoviceMercenary* guide = onScene<NoviceMercenary>();
-        held = shared::Retainer(guide);
-        return guide;
-    }
-    shared::Retainer held;
+    NoviceMercenary* raise() { return raiseByQuest<NoviceMercenary>(1300); }
 };
 
 TEST_F(NoviceMercenaryTest, TheArmyButtonThenTheMercenaryTabWhoseHelpEndsIt) {

@@ -37,18 +37,9 @@ protected:
         return R"({"buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 3}],
                    "armies": [{"type": 0, "level": 1}, {"type": 1, "level": 1}], "formation": [255, 255, 0]})";
     }
-    // Quest 1028 newly listed raises the guide over the main menu.
-    NoviceSwordsman* raise() {
-        server.command(R"({"cmd": "guide_quest", "quest": 1028, "target": 1})");
-        settle();
-        runQueue();
-        NoviceSwordsman* guide = onScene<NoviceSwordsman>();
-        held = shared::Retainer(guide);
-        return guide;
-    }
+    NoviceSwordsman* raise() { return raiseByQuest<NoviceSwordsman>(1028); }
     static engine::Point hole(NoviceSwordsman* guide) { return guide->getMask()->getClearRect()->getPosition(); }
 
-    shared::Retainer held;
 };
 
 TEST_F(NoviceSwordsmanTest, LeadsFromTheArmyButtonThroughBothUpgradesAndTheDragIntoTheFormation) {

@@ -34,15 +34,7 @@ protected:
         return R"({"buildings": [{"type": 0, "level": 2}, {"type": 1, "level": )" + std::to_string(barrack) +
                R"(}], "armies": [{"type": 0, "level": 1}]})";
     }
-    // Quest 1008 newly listed raises the guide over the main menu.
-    UpgradeArmy* raise() {
-        server.command(R"({"cmd": "guide_quest", "quest": 1008, "target": 1})");
-        settle();
-        runQueue();
-        UpgradeArmy* guide = onScene<UpgradeArmy>();
-        held = shared::Retainer(guide);
-        return guide;
-    }
+    UpgradeArmy* raise() { return raiseByQuest<UpgradeArmy>(1008); }
     ui::army::ArmyWindow* openArmy() {
         ui::army::ArmyWindow::open(ui::army::ARMY_TAB_BARRACK);
         TestClock::advance(UpgradeArmy::StepDelay + 0.01f);
@@ -64,7 +56,6 @@ protected:
     }
 
     int barrack = 3;
-    shared::Retainer held;
 };
 
 TEST_F(UpgradeArmyTest, HolesTheArmyButtonThenTheUpgradeButtonAndAnyTouchEndsOnceDone) {
