@@ -29,7 +29,8 @@ takes one of the info's "interactions" and gives the kind's currency, the caged 
 times INTERACTIONS, answering the wallet, 2207 and the info; a release (2208) empties the cage and
 answers 2209, the cages, the info and a release record; opening a locked cage (2213) charges its
 CAGE_PRICES diamonds and answers the wallet, 2214 and the cages (the wallet and a refusal when it
-cannot pay)."""
+cannot pay); buying a catch (2225) charges CATCH_PRICES diamonds by the info's "bought" and answers
+the wallet, the info (one catch more, one bought more) and then 2226 (result 1 when it cannot pay)."""
 import struct
 
 import account
@@ -60,9 +61,10 @@ SLAVE_BATTLE = 8
 INTERACTIONS = {1: (1, 1000), 2: (1, 2000), 3: (4, 43), 4: (4, 86), 5: (2, 400), 6: (2, 800)}
 CURRENCIES = {1: "gold", 2: "soul", 4: "crystal"}
 CAGE_PRICES = {1: 85, 2: 175, 3: 1650}
+CATCH_PRICES = (2, 4, 8, 10)  # diamonds by catches bought so far, the last for any more
 RELEASE_EVENT = 3
 # Refusals: not the account's slave or cage, nothing left today, a cage the wallet cannot pay.
-NOT_YOURS, NO_CATCH_LEFT, NO_INTERACTION_LEFT, CAGE_CANNOT_PAY = 1, 1, 3, 2
+NOT_YOURS, NO_CATCH_LEFT, NO_INTERACTION_LEFT, CAGE_CANNOT_PAY, CATCH_CANNOT_PAY = 1, 1, 3, 2, 1
 
 RESULTS = {"slave_rescue": 2205, "slave_release": 2209, "slave_resist": 2211, "slave_ransom": 2212,
            "slave_cage": 2214, "slave_buy_catch": 2226, "slave_seize": 2229, "slave_buy_resist": 2231}
@@ -267,6 +269,16 @@ def on_open_cage(server, body):
     return [account.wallet_message(server), {"message": "slave_cage"}, {"message": "slave_cages", "cages": cages}]
 
 
+def on_buy_catch(server, _body):
+    info = own_info(server)
+    bought = info.get("bought", 0)
+    if not account.pay(server, diamonds=CATCH_PRICES[min(bought, len(CATCH_PRICES) - 1)]):
+        return [{"message": "slave_buy_catch", "result": CATCH_CANNOT_PAY}]
+    info.update(catches=info.get("catches", 0) + 1, bought=bought + 1)
+    # The info before the result: the window redraws its counter on the result.
+    return [account.wallet_message(server), info_message(server), {"message": "slave_buy_catch"}]
+
+
 def on_seize(server, body):
     first, second = struct.unpack_from("<II", body)
     return [{"message": "slave_seize"}] + capture_battle(server, second or first)
@@ -276,7 +288,7 @@ HANDLERS = {2202: listed("slave_rescue_list", "rescues", "rescues", "rescue_stam
             2206: on_interact, 2208: on_release, 2210: answer("slave_resist"),
             2212: answer("slave_ransom"), 2213: on_open_cage, 2215: on_catch,
             2217: answer("slave_collect_exp"), 2219: listed("slave_loser_list", "losers", "players", "loser_stamp"),
-            2221: listed("slave_enemy_list", "enemies", "players", "enemy_stamp"), 2225: answer("slave_buy_catch"), 2228: on_seize,
+            2221: listed("slave_enemy_list", "enemies", "players", "enemy_stamp"), 2225: on_buy_catch, 2228: on_seize,
             2230: answer("slave_buy_resist"), 2232: on_cage_update}
 
 

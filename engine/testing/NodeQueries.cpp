@@ -81,6 +81,11 @@ Label* findLabel(Node* root, const std::string& text) {
 }
 
 Sprite* findSprite(Node* root, const std::string& frameOrFileName) {
+    const std::vector<Sprite*> found = findSprites(root, frameOrFileName);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Sprite*> findSprites(Node* root, const std::string& frameOrFileName) {
     SpriteFrame* frame = FrameCache::getInstance()->find(frameOrFileName);
     const std::string fullPath = Files::getInstance()->fullPath(frameOrFileName);
     auto matches = [&](const Sprite* sprite) {
@@ -88,9 +93,10 @@ Sprite* findSprite(Node* root, const std::string& frameOrFileName) {
         const Texture* texture = sprite->getTexture();
         return texture && (texture->getKey() == frameOrFileName || texture->getKey() == fullPath);
     };
+    std::vector<Sprite*> found;
     for (Sprite* sprite : findAll<Sprite>(root))
-        if (matches(sprite)) return sprite;
-    return nullptr;
+        if (matches(sprite)) found.push_back(sprite);
+    return found;
 }
 
 std::string dumpTree(const Node* node) {

@@ -38,6 +38,8 @@ Label* findLabel(Node* root, const std::string& text);
 // The first descendant sprite showing the cached frame of that name, or, when no frame has that
 // name, showing a texture loaded from that file (by its name or its full path).
 Sprite* findSprite(Node* root, const std::string& frameOrFileName);
+// All of them, depth first.
+std::vector<Sprite*> findSprites(Node* root, const std::string& frameOrFileName);
 // Class, tag, z, position, visible; one line per node, indented by depth.
 std::string dumpTree(const Node* node);
 

@@ -118,9 +118,10 @@ TEST_F(SlaveTest, EveryRequestMatchesItsBytesAndGetsItsDefaultAnswer) {
         {"slaveBuyResistTime", [&] { slave->slaveBuyResistTime(); }, 2230, ""},
         {"slaveGetCageUpdate", [&] { slave->slaveGetCageUpdate(12); }, 2232, "0C000000"},
     });
-    // No capture state: the interaction, the release and the cage are refused (1), the catch too.
+    // No capture state: the interaction, the release and the cage are refused (1), the catch too;
+    // without diamonds a bought catch is refused as well.
     EXPECT_EQ(raised.names, (Names{"rescues", "rescue:0", "interactive:1:0:0", "release:1", "resist:0", "ransom:0",
-                                   "cage:1", "catch", "exp:0:0", "losers", "enemies", "buyCatch:0", "seize:0",
+                                   "cage:1", "catch", "exp:0:0", "losers", "enemies", "buyCatch:1", "seize:0",
                                    "buyResist:0", "cages"}));
 }
 

@@ -19,6 +19,7 @@
 #include "entities/ItemTpl.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/DigitLabel.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -39,6 +40,11 @@ namespace {
 constexpr std::array<std::uint8_t, 3> kEggs{1, 10, 50};
 constexpr engine::Rgb kOrange{250, 124, 0};
 constexpr float kRightX = 308;
+constexpr int kBigDigitWidth = 17;
+constexpr int kBigDigitHeight = 24;
+constexpr int kLittleDigitWidth = 15;
+constexpr int kLittleDigitHeight = 17;
+constexpr float kDiamondScale = 0.8f;
 
 std::string text(const char* key) { return GameUtils::getLocalizedString(key); }
 
@@ -57,6 +63,30 @@ engine::Label* addLabel(engine::Node* parent, const std::string& words, const ch
     label->setPosition(at);
     parent->addChild(label);
     return label;
+}
+
+engine::CharMapLabel* addDigits(engine::Node* parent, const std::string& digits, const char* atlas, int width,
+                                int height, const engine::Point& at) {
+    engine::CharMapLabel* label = DigitLabel::create(digits, atlas, width, height, '0');
+    label->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    label->setPosition(at);
+    parent->addChild(label);
+    return label;
+}
+
+// The one corner picture, mirrored into the bar's four corners.
+void addBarCorners(engine::Node* bar) {
+    const engine::Size size = bar->getContentSize();
+    for (const float sx : {1.f, -1.f})
+        for (const float sy : {1.f, -1.f}) {
+            engine::Sprite* corner = fixedSprite("ui/magicalegg/bar_right.png");
+            const engine::Size piece = corner->getContentSize();
+            corner->setScaleX(sx);
+            corner->setScaleY(sy);
+            corner->setPosition(engine::Point(sx > 0 ? size.width - piece.width / 2 : piece.width / 2,
+                                              sy > 0 ? size.height - piece.height / 2 : piece.height / 2));
+            bar->addChild(corner);
+        }
 }
 
 // One prize in the toast: coins and other currencies (ids 1 to 8) read count then name.
@@ -135,6 +165,7 @@ void MagicalEggWindow::buildEgg() {
     engine::Sprite* bar = fixedSprite("ui/magicalegg/bar.png");
     bar->setPosition(engine::Point(-135, eggBottom + 2 + bar->getContentSize().height / 2));
     addChild(bar);
+    addBarCorners(bar);
     const engine::Point barMiddle(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
     engine::Label* label = addLabel(bar, text("magicalegg.hammer.count"), "HelveticaNeue-Bold", 20, barMiddle);
     hammerCount = addLabel(bar, "0", "HelveticaNeue", 18,
@@ -155,8 +186,15 @@ void MagicalEggWindow::buildButtons(const engine::Point& eggCentre, float barY) 
                                          Button::Handler(shared::bind(&MagicalEggWindow::onMenuClick, this)));
         smashButtons[i]->setPosition(at);
         addChild(smashButtons[i]);
-        addLabel(plate, std::to_string(kEggs[i]), "HelveticaNeue-Bold", 20, engine::Point(30, 25));
-        addLabel(plate, prices[i], "HelveticaNeue", 16, engine::Point(80, 25));
+        addDigits(plate, std::to_string(kEggs[i]), "ui/chars/magicalegg_big_number.png", kBigDigitWidth,
+                  kBigDigitHeight, engine::Point(30, 25));
+        engine::CharMapLabel* price = addDigits(plate, prices[i], "ui/chars/magicalegg_little_number.png",
+                                                kLittleDigitWidth, kLittleDigitHeight, engine::Point(80, 25));
+        engine::Sprite* diamond = fixedSprite("ui/common/icon_diamond_n.png");
+        diamond->setScale(kDiamondScale);
+        const float halfDiamond = diamond->getContentSize().width * kDiamondScale / 2;
+        diamond->setPosition(engine::Point(price->getBoundingBox().maxX() + halfDiamond, price->getPositionY()));
+        plate->addChild(diamond);
     }
 }
 
@@ -176,6 +214,9 @@ void MagicalEggWindow::buildBrowserButtons() {
 
 void MagicalEggWindow::buildRightPanel() {
     addPanel(this, engine::Size(260, 438), engine::Point(kRightX, -50));
+    engine::Sprite* divider = fixedSprite("ui/magicalegg/line_bg.png");
+    divider->setPosition(engine::Point(kRightX, -49));  // between the prizes' view and the lucky heading
+    addChild(divider);
     caption = addLabel(this, text("magicalegg.active.enttime"), "HelveticaNeue", 18, engine::Point(kRightX, 150));
     caption->setColor(kOrange);
     countdown = addLabel(this, "00:00:00", "HelveticaNeue", 18, engine::Point(kRightX, 125));

@@ -1,10 +1,13 @@
 #include "ui/magicalegg/MagicalEggWindow.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dal/Character.h"
 #include "dal/MagicalEgg.h"
+#include "engine/CharMapLabel.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -51,6 +54,37 @@ protected:
                egg->getSmashButton(2)->isEnabled();
     }
 };
+
+TEST_F(MagicalEggWindowTest, PlatesShowDigitsAndTheDiamondAndTheBarAndRightPanelAreFramed) {
+    MagicalEggWindow* egg = openEgg(0, 3600);
+    const std::vector<engine::Sprite*> plates = engine::testing::findSprites(egg, "ui/magicalegg/btn_enable_bg.png");
+    ASSERT_EQ(plates.size(), 3u);
+    const char* const eggs[] = {"1", "10", "50"};
+    const char* const prices[] = {"20", "200", "1000"};
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        SCOPED_TRACE(eggs[i]);
+        const std::vector<engine::CharMapLabel*> digits = engine::testing::findAll<engine::CharMapLabel>(plates[i]);
+        ASSERT_EQ(digits.size(), 2u);
+        EXPECT_EQ(digits[0]->getText(), eggs[i]);
+        EXPECT_EQ(digits[0]->getCharMapFile(), "ui/chars/magicalegg_big_number.png");
+        EXPECT_EQ(digits[0]->getItemWidth(), 17);
+        EXPECT_EQ(digits[1]->getText(), prices[i]);
+        EXPECT_EQ(digits[1]->getCharMapFile(), "ui/chars/magicalegg_little_number.png");
+        EXPECT_EQ(std::pair(digits[1]->getItemWidth(), digits[1]->getItemHeight()), std::pair(15, 17));
+        EXPECT_EQ(digits[1]->getStartChar(), '0');
+        engine::Sprite* diamond = engine::testing::findSprite(plates[i], "ui/common/icon_diamond_n.png");
+        ASSERT_NE(diamond, nullptr);
+        EXPECT_EQ(diamond->getScale(), 0.8f);
+        EXPECT_GE(diamond->getBoundingBox().minX(), digits[1]->getBoundingBox().maxX()) << "beside the price";
+        EXPECT_TRUE(engine::testing::findAll<engine::Label>(plates[i]).empty()) << "no font text left";
+    }
+    std::vector<std::pair<float, float>> mirrors;
+    for (engine::Sprite* corner : engine::testing::findSprites(egg, "ui/magicalegg/bar_right.png"))
+        mirrors.emplace_back(corner->getScaleX(), corner->getScaleY());
+    std::sort(mirrors.begin(), mirrors.end());
+    EXPECT_EQ(mirrors, (std::vector<std::pair<float, float>>{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}));
+    EXPECT_EQ(engine::testing::findSprites(egg, "ui/magicalegg/line_bg.png").size(), 1u);
+}
 
 TEST_F(MagicalEggWindowTest, WithoutHammersEachButtonAsksAndAConfirmSendsItsCount) {
     const std::vector<std::string> expected = {"02", "01", "0A", "32"};

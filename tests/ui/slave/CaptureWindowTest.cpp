@@ -1,8 +1,10 @@
 #include "ui/slave/CaptureWindow.h"
 
+#include "dal/Character.h"
 #include "dal/Slave.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
 #include "ui/LayoutBox.h"
@@ -71,6 +73,33 @@ TEST_F(CaptureWindowTest, CatchesAreSentOrRefusedOrOfferedForDiamonds) {
     EXPECT_EQ(opened->getCounterLabel()->getText(), "1/4");
     result("slave_buy_catch", 1);
     EXPECT_EQ(toasts(), std::vector<std::string>{"Not enough diamonds."});
+}
+
+TEST_F(CaptureWindowTest, ABoughtCatchShowsInTheCounterAtOnce) {
+    struct Answers {
+        std::vector<std::uint8_t> results;
+        void on(std::uint8_t result) { results.push_back(result); }
+        shared::AutoObserver observer;
+    } answers;
+    dal::gSlave->buyCatchEvent.attach(shared::bind_observer(&Answers::on, &answers, answers.observer));
+    CaptureWindow* opened = openCapture();
+    struct Case {
+        const char* counter;
+        std::uint32_t diamondsLeft;
+        const char* toast;
+    };
+    // 12 diamonds, one catch bought already: 4, then 8, then 10 is too much.
+    for (const Case& c : {Case{"3/4", 8, nullptr}, Case{"4/4", 0, nullptr}, Case{"4/4", 0, "Not enough diamonds."}}) {
+        SCOPED_TRACE(c.counter);
+        toasts();
+        const std::size_t before = answers.results.size();
+        click(opened->getAddButton());
+        answerTipBox(true);
+        ASSERT_TRUE(server.runUntil([&] { return answers.results.size() > before; })) << "no buy answer";
+        EXPECT_EQ(opened->getCounterLabel()->getText(), c.counter);
+        EXPECT_EQ(dal::gCharacter->wallet.diamonds, c.diamondsLeft);
+        EXPECT_EQ(toasts(), c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(CaptureWindowTest, CatchResults) {

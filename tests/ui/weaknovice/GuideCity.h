@@ -78,6 +78,16 @@ protected:
             if (request.find("opcode=1203 ") != std::string::npos && request.find(body) != std::string::npos) ++count;
         return count;
     }
+    // Quest `quest` newly listed raises the guide of type T over the main menu; held till the test ends.
+    template <class T>
+    T* raiseByQuest(unsigned quest) {
+        server.command(R"({"cmd": "guide_quest", "quest": )" + std::to_string(quest) + R"(, "target": 1})");
+        settle();
+        runQueue();
+        T* guide = onScene<T>();
+        raised = shared::Retainer(guide);
+        return guide;
+    }
     // A new session of the same account on a fresh city: the flags come from 1202.
     void restart() {
         city->removeFromParent();
@@ -89,6 +99,8 @@ protected:
         ASSERT_NE(city, nullptr);
         scene->addChild(city, 0, scene::MainMenuContainer::kTag);
     }
+
+    shared::Retainer raised;
 };
 
 }  // namespace weaknovicetest
