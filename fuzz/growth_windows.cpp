@@ -24,7 +24,6 @@
 namespace {
 
 constexpr std::uint16_t Replies[] = {1500, 1501, 1520, 1506, 1508, 2500, 1920};
-constexpr std::size_t ReplyKinds = sizeof Replies / sizeof Replies[0];
 
 void openWindows() {
     ui::horoscope::HoroscopeWindow::open();
@@ -50,19 +49,13 @@ void attributeText(const std::uint8_t* body, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const support::WindowFuzzRun run = support::beginWindowFuzzRun(openWindows);
-    dal::FrontServer* session = run.session;
-    support::feedRecords(data, size, [session](std::uint8_t selector, const std::uint8_t* body, std::size_t length) {
-        if (selector < 0x80) {
-            support::dispatchReply(*session, Replies[selector % ReplyKinds], body, length);
-        } else if (selector < 0xC0) {
-            support::touchFromBytes(body, length);
-        } else if (selector < 0xE0) {
+    const auto typeOrShow = [](std::uint8_t selector, const std::uint8_t* body, std::size_t length) {
+        if (selector < 0xE0) {
             typeStampCount(std::string(reinterpret_cast<const char*>(body), length));
         } else {
             attributeText(body, length);
         }
-    });
-    support::endWindowFuzzRun(run.scene);
+    };
+    support::fuzzWindowInput(data, size, openWindows, Replies, 0xC0, typeOrShow);
     return 0;
 }

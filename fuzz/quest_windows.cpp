@@ -8,21 +8,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "dal/AssetsLoader.h"
 #include "dal/Quest.h"
-#include "scene/MessageQueue.h"
-#include "scene/Monitor.h"
 #include "support/WindowFuzz.h"
 #include "ui/quest/QuestDoneMessage.h"
 #include "ui/quest/QuestDoneWindow.h"
 #include "ui/quest/QuestWindow.h"
-#include "ui/novice/MaskLayer.h"
 #include "ui/quest/RewardQuestWindow.h"
 
 namespace {
 
 constexpr std::uint16_t Replies[] = {900, 903, 110, 1460, 1461, 1463};
-constexpr std::size_t ReplyKinds = sizeof Replies / sizeof Replies[0];
 constexpr std::uint32_t DoneQuest = 2;
 
 // Quest 2 of the sample tables at its target (5 of 5), open.
@@ -39,21 +34,9 @@ void openWindows() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const support::WindowFuzzRun run = support::beginWindowFuzzRun(openWindows);
-    dal::FrontServer* session = run.session;
-    support::feedRecords(data, size, [session](std::uint8_t selector, const std::uint8_t* body, std::size_t length) {
-        if (selector < 0x80) {
-            support::dispatchReply(*session, Replies[selector % ReplyKinds], body, length);
-        } else if (selector < 0xE0) {
-            support::touchFromBytes(body, length);
-        } else {
-            engine::testing::TestClock::advance(static_cast<float>(selector - 0xE0) / 4);
-        }
-    });
-    support::endWindowFuzzRun(run.scene);
-    dal::AssetsLoader::destroyInstance();
-    scene::Monitor::destroyInstance();
-    scene::MessageQueue::destroyInstance();
-    ui::novice::MaskLayer::destroyInstance();
+    const auto wait = [](std::uint8_t selector, const std::uint8_t*, std::size_t) {
+        engine::testing::TestClock::advance(static_cast<float>(selector - 0xE0) / 4);
+    };
+    support::fuzzWindowInput(data, size, openWindows, Replies, 0xE0, wait);
     return 0;
 }

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr std::uint16_t Replies[] = {700, 702, 703, 704, 711, 1801, 1802, 1600, 1602, 1621, 1636, 1641};
-constexpr std::size_t ReplyKinds = sizeof Replies / sizeof Replies[0];
 
 void openWindows() {
     ui::story::StoryWindow::open(0);
@@ -49,17 +48,9 @@ void typeCount(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const support::WindowFuzzRun run = support::beginWindowFuzzRun(openWindows);
-    dal::FrontServer* session = run.session;
-    support::feedRecords(data, size, [session](std::uint8_t selector, const std::uint8_t* body, std::size_t length) {
-        if (selector < 0x80) {
-            support::dispatchReply(*session, Replies[selector % ReplyKinds], body, length);
-        } else if (selector < 0xC0) {
-            support::touchFromBytes(body, length);
-        } else {
-            typeCount(std::string(reinterpret_cast<const char*>(body), length));
-        }
-    });
-    support::endWindowFuzzRun(run.scene);
+    const auto type = [](std::uint8_t, const std::uint8_t* body, std::size_t length) {
+        typeCount(std::string(reinterpret_cast<const char*>(body), length));
+    };
+    support::fuzzWindowInput(data, size, openWindows, Replies, 0xC0, type);
     return 0;
 }

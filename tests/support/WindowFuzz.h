@@ -10,6 +10,8 @@
 #include "dal/FrontServer.h"
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
+#include "scene/MessageQueue.h"
+#include "ui/novice/MaskLayer.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
@@ -76,7 +78,27 @@ inline void endWindowFuzzRun(engine::Scene* scene) {
     // the monitor keeps the handlers of the windows it saw until it goes
     scene::Monitor::destroyInstance();
     dal::AssetsLoader::destroyInstance();
+    scene::MessageQueue::destroyInstance();
+    ui::novice::MaskLayer::destroyInstance();
     clearRunRecords();
+}
+
+// One input of a target whose records are replies (selectors below 0x80, each naming one of the
+// target's opcodes), touches (up to touchEnd) and the target's own kinds (the rest, to `other`).
+template <std::size_t ReplyKinds, class Other>
+void fuzzWindowInput(const std::uint8_t* data, std::size_t size, void (*openWindows)(),
+                     const std::uint16_t (&replies)[ReplyKinds], std::uint8_t touchEnd, Other other) {
+    const WindowFuzzRun run = beginWindowFuzzRun(openWindows);
+    feedRecords(data, size, [&](std::uint8_t selector, const std::uint8_t* body, std::size_t length) {
+        if (selector < 0x80) {
+            dispatchReply(*run.session, replies[selector % ReplyKinds], body, length);
+        } else if (selector < touchEnd) {
+            touchFromBytes(body, length);
+        } else {
+            other(selector, body, length);
+        }
+    });
+    endWindowFuzzRun(run.scene);
 }
 
 }  // namespace support
