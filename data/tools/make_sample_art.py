@@ -1177,6 +1177,8 @@ def write_window_digits():
 # level gift and story map windows. Sized by the kind of picture their names say (titles, texts,
 # buttons, icons, cells, panels); the windows' own panels by what they lay out.
 DEMO_PICTURE_SIZES = {
+    # the window's close button sits on its corner: the size of the common close button
+    'ui/common/close_n.png': (60, 60, (200, 60, 60)), 'ui/common/close_p.png': (60, 60, (150, 40, 40)),
     'map/forest01.pvr.ccz': (1600, 1200, (60, 90, 50)), 'ui/arena/my_show_bg.png': (300, 420, (55, 45, 40)),
     'ui/arena/opponent_bg.png': (560, 420, (50, 42, 36)), 'ui/arena/player_bg.png': (540, 96, (70, 58, 48)),
     'ui/arena/rank/rank_bg.png': (820, 470, (50, 42, 36)), 'ui/arena/rank/rank_bottom_bg.png': (820, 60, (40, 34, 30)),
@@ -1230,7 +1232,7 @@ DEMO_PICTURE_NAMES = [
     'ui/novice/nickname/confirm_btn_n.png', 'ui/novice/nickname/confirm_btn_p.png'] + [
     'ui/upgrade/gift/%s.png' % name for name in (
         'btn_take_n', 'btn_take_p', 'btn_take_next_n', 'btn_take_next_p', 'title', 'txt_leveled')] + [
-    'ui/common/close_n.png', 'ui/common/close_p.png', 'ui/common/icon_honor_n.png', 'ui/common/icon_star_coin.png',
+    'ui/common/icon_honor_n.png', 'ui/common/icon_star_coin.png',
     'ui/guild/spell/icon6.png', 'ui/weaknovice/hand_normal.png', 'ui/weaknovice/hand_press.png']
 _TITLE, _LABEL, _BUTTON = (200, 44, (200, 160, 80)), (100, 24, (230, 200, 120)), (150, 56, (200, 150, 40))
 

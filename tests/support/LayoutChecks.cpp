@@ -12,6 +12,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "testing/NodeQueries.h"
 
 namespace support {
@@ -51,6 +52,8 @@ bool backdrop(const engine::Rect& box) { return inside(kScreen, box); }
 std::string describe(const engine::Node* node, const engine::Rect& box) {
     std::string name = engine::testing::className(node);
     if (auto* label = dynamic_cast<const engine::Label*>(node)) name += " \"" + label->getText() + "\"";
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && sprite->getTexture())
+        name += " of " + sprite->getTexture()->getKey();
     char where[96];
     std::snprintf(where, sizeof where, " at (%.0f, %.0f) %.0f x %.0f", box.minX(), box.minY(), box.size.width,
                   box.size.height);
