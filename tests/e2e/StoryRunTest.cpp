@@ -94,6 +94,10 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
     TestClock::advance(0.1f);
     deliver("");
 
+    // The map's script starts its entry dialogue a moment after the map shows.
+    ASSERT_TRUE(TestClock::runUntil([] { return ui::drama::DramaLayer::sharedDramaLayer()->isDialogueActive(); },
+                                    FrameBound))
+        << "the entry dialogue did not start";
     talkThrough();
     ASSERT_TRUE(stage()->isAiEnabled()) << "the entry dialogues did not end";
     EXPECT_EQ(ui::drama::DramaLayer::sharedDramaLayer()->getDramaId(), 3);
