@@ -102,13 +102,17 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
     ASSERT_TRUE(stage()->isAiEnabled()) << "the entry dialogues did not end";
     EXPECT_EQ(ui::drama::DramaLayer::sharedDramaLayer()->getDramaId(), 3);
 
-    // A touch on the ground, away from the wolf's path, walks the player; its arrival reports the place.
+    // A touch on the ground walks the player; its arrival reports the place. The monsters hold still
+    // meanwhile (as the script holds them in a dialogue): where the wolf's patrol stands when the
+    // walk starts depends on how long the server took before, and it may meet the player half-way.
     scene::map::Player* player = stage()->getPlayer();
     const engine::Point before = player->getPosition();
     sent(601);
+    stage()->setAiEnabled(false);
     TouchInput::tap(stage()->convertToWorldSpace(WalkTarget));
     ASSERT_TRUE(TestClock::runUntil([&] { return player->isMoving(); }, FrameBound)) << "the touch did not walk";
     ASSERT_TRUE(TestClock::runUntil([&] { return !player->isMoving(); }, WalkFrames)) << "the walk did not end";
+    stage()->setAiEnabled(true);
     EXPECT_NE(player->getPosition(), before);
     EXPECT_GE(sent(601), 1) << "the walk's end is reported";
 
