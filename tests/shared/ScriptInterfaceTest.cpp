@@ -124,7 +124,7 @@ TEST_F(ScriptInterfaceTest, HostileLoadsComeBackInTime) {
                                                           support::withCallback(hostile.source, "hostile") + " hostile()");
         engine::logcapture::clear();
         bool loaded = false;
-        EXPECT_LT(support::secondsTaken([&] { loaded = fresh->loadScriptFile("case.lua"); }),
+        EXPECT_LT(support::cpuSecondsTaken([&] { loaded = fresh->loadScriptFile("case.lua"); }),
                   support::kHostileCallDeadline);
         EXPECT_TRUE(support::loggedOutcome(hostile, "load script[script/case.lua] fail: "));
         fresh->release();

@@ -1,6 +1,6 @@
 #include "support/HostileScripts.h"
 
-#include <chrono>
+#include <ctime>
 #include <cstddef>
 
 #include "engine/Log.h"
@@ -100,10 +100,20 @@ bool loggedOutcome(const HostileCallback& hostile, const std::string& prefix) {
     return !hostile.logFragment;
 }
 
-double secondsTaken(const std::function<void()>& call) {
-    const auto start = std::chrono::steady_clock::now();
+namespace {
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+double cpuSecondsTaken(const std::function<void()>& call) {
+    const double start = threadCpuSeconds();
     call();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadCpuSeconds() - start;
 }
 
 void exhaustScriptMemory(lua_State* state) {

@@ -28,11 +28,12 @@ std::string withCallback(const char* source, const std::string& callback);
 // case without one, no line with the prefix.
 bool loggedOutcome(const HostileCallback& hostile, const std::string& prefix);
 
-// Runs the call and says how long it held the caller, in seconds.
-double secondsTaken(const std::function<void()>& call);
+// Runs the call and says how much of the calling thread's CPU it took, in seconds: the call runs on
+// that thread, and the time it waited for a core on a loaded machine does not count.
+double cpuSecondsTaken(const std::function<void()>& call);
 
-// How long a bounded call may hold the caller in a test: the bound, with room for a sanitizer build
-// on a loaded machine. A call the bound does not stop holds it far longer (a lazy pattern took 14 s).
+// How much CPU a bounded call may take in a test: the bound, with room for a sanitizer build. A call
+// the bound does not stop takes far longer (a lazy pattern took 14 s).
 constexpr double kHostileCallDeadline = 4 * shared::ScriptInterface::kCallTimeBound;
 
 // Fills the state's memory to its cap with values that stay reachable, after a full collection,

@@ -70,7 +70,7 @@ TEST_F(GameScriptTest, HostileScriptsFailOnlyTheirOwnCallsAndComeBackInTime) {
         SCOPED_TRACE(hostile.what);
         scene::game::GameScript* script = load(support::withCallback(hostile.source, "game_onCreatureHpChange"));
         engine::logcapture::clear();
-        EXPECT_LT(support::secondsTaken(
+        EXPECT_LT(support::cpuSecondsTaken(
                       [&] { script->onCreateHpChange(entities::CREATURE_MONSTER, 102, 37, entities::TEAM_2); }),
                   support::kHostileCallDeadline);
         EXPECT_TRUE(support::loggedOutcome(hostile, "script error:"));

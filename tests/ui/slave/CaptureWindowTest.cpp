@@ -61,6 +61,10 @@ TEST_F(CaptureWindowTest, CatchesAreSentOrRefusedOrOfferedForDiamonds) {
     EXPECT_EQ(toasts(), std::vector<std::string>{"A servant cannot catch anyone."});
     EXPECT_TRUE(sentOpcodes().empty());
     deliver(R"({"message": "slave_info", "identity": 2, "catches": 0, "bought": 3})");
+    // the purchases' answers are the ones delivered below, not the server's own, which could come
+    // in between the two offers
+    answerNext(2225, "");
+    answerNext(2225, "");
     click(items(opened)[0]->getCatchButton());
     EXPECT_TRUE(tipSays("Buy one for 8"));
     answerTipBox(true);
