@@ -1,7 +1,5 @@
 #include "ArenaWalk.h"
 
-#include <iterator>
-
 #include "SceneWalk.h"
 #include "engine/Scene.h"
 #include "scene/SceneType.h"
@@ -40,8 +38,7 @@ StepWalk::Beat ArenaWalk::takeStep(int index) {
     static constexpr Step steps[] = {&ArenaWalk::openArena,  &ArenaWalk::challenge, &ArenaWalk::inFight,
                                      &ArenaWalk::afterFight, &ArenaWalk::backInCity, &ArenaWalk::settled,
                                      &ArenaWalk::openLog,    &ArenaWalk::closeLog};
-    if (index >= int(std::size(steps))) return Beat::PastTheEnd;
-    return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
+    return stepOf(*this, steps, index);
 }
 
 bool ArenaWalk::openArena() { return tapCityBuilding(kArenaBuilding); }

@@ -1,7 +1,5 @@
 #include "CaptureWalk.h"
 
-#include <iterator>
-
 #include "SceneWalk.h"
 #include "engine/Scene.h"
 #include "scene/SceneType.h"
@@ -56,8 +54,7 @@ StepWalk::Beat CaptureWalk::takeStep(int index) {
                                      &CaptureWalk::inFight,     &CaptureWalk::afterFight,    &CaptureWalk::backInCity,
                                      &CaptureWalk::caged,       &CaptureWalk::interact,      &CaptureWalk::interacted,
                                      &CaptureWalk::close};
-    if (index >= int(std::size(steps))) return Beat::PastTheEnd;
-    return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
+    return stepOf(*this, steps, index);
 }
 
 bool CaptureWalk::openSlaves() { return tapCityBuilding(kSlaveBuilding); }

@@ -1,7 +1,5 @@
 #include "MazeWalk.h"
 
-#include <iterator>
-
 #include "SceneWalk.h"
 #include "engine/Scene.h"
 #include "scene/SceneType.h"
@@ -35,8 +33,7 @@ StepWalk::Beat MazeWalk::takeStep(int index) {
                                      &MazeWalk::touchMonster, &MazeWalk::inFight, &MazeWalk::afterFight,
                                      &MazeWalk::nextFloor,  &MazeWalk::exitMap,   &MazeWalk::confirmExit,
                                      &MazeWalk::inCity};
-    if (index >= int(std::size(steps))) return Beat::PastTheEnd;
-    return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
+    return stepOf(*this, steps, index);
 }
 
 bool MazeWalk::openMaze() { return tapCityBuilding(kMazeBuilding); }

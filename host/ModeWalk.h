@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "StepWalk.h"
@@ -18,6 +19,13 @@ public:
 
 protected:
     explicit ModeWalk(const char* prefix) : StepWalk(prefix, kStepDeadlineSeconds) {}
+
+    // The walk's step of that index in its table, taken.
+    template <class Walk, std::size_t N>
+    static Beat stepOf(Walk& walk, bool (Walk::*const (&steps)[N])(), int index) {
+        if (index >= int(N)) return Beat::PastTheEnd;
+        return (walk.*steps[index])() ? Beat::Taken : Beat::Waiting;
+    }
 
     // The scene of that kind runs and no other is about to replace it.
     static bool sceneIs(int kind);

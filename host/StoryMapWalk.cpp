@@ -1,35 +1,35 @@
 #include "StoryMapWalk.h"
 
-#include <iterator>
-
 #include "SceneWalk.h"
 #include "engine/Scene.h"
 #include "scene/SceneType.h"
 #include "dal/Bag.h"
 #include "engine/Log.h"
-#include "engine/Sprite.h"
 #include "engine/Label.h"
-#include "engine/MenuItemSprite.h"
-#include "scene/main/MainMenuLayer.h"
 #include "scene/SceneType.h"
+#include "scene/map/GameFailAnalysis.h"
 #include "scene/map/MapScene.h"
 #include "scene/map/Player.h"
 #include "scene/map/Stage.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
+#include "entities/StoryTpl.h"
+#include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/Scale9Button.h"
+#include "ui/TipBox.h"
 #include "ui/drama/DramaLayer.h"
 #include "ui/droplist/UIDropListBox.h"
-#include "ui/story/ChapterPage.h"
 #include "ui/story/StoryDropWindow.h"
-#include "ui/story/StoryNode.h"
-#include "ui/story/StoryWindow.h"
 
 namespace {
 
 using engine::testing::TouchInput;
 
-// The sample story's units (devserver/replies/map.py) and a patch of open ground.
+// A stage not passed yet, whose script plays the forest's dialogues (a passed one is replayed
+// without them), the sample story's units on its map (devserver/replies/map.py) and a patch of
+// open ground.
+constexpr std::uint16_t kStory = 11;
 constexpr std::uint32_t kWolf = 42;
 constexpr std::uint32_t kPrizeBox = 46;
 constexpr std::uint32_t kPrizeItem = 2001;
@@ -48,31 +48,29 @@ StepWalk::Beat StoryMapWalk::takeStep(int index) {
         &StoryMapWalk::afterWalk,   &StoryMapWalk::touchWolf, &StoryMapWalk::elderSpeaks, &StoryMapWalk::inFight,
         &StoryMapWalk::afterFight,  &StoryMapWalk::backOnMap, &StoryMapWalk::openBox,     &StoryMapWalk::takeBox,
         &StoryMapWalk::afterBox,    &StoryMapWalk::exitMap,   &StoryMapWalk::confirmExit, &StoryMapWalk::inCity};
-    if (index >= int(std::size(steps))) return Beat::PastTheEnd;
-    return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
+    return stepOf(*this, steps, index);
 }
 
-// The story window from the city's menu, the first stage's marker, then its attack.
+// The stage's window, then its attack.
 bool StoryMapWalk::attackStage() {
-    auto* stageWindow = SceneWalk::shown<ui::story::StoryDropWindow>();
-    if (!stageWindow) {
-        auto* window = SceneWalk::shown<ui::story::StoryWindow>();
-        if (window) {
-            auto* marker = dynamic_cast<ui::story::StoryNode*>(window->getPage(0)->getFirstNode());
-            if (marker) TouchInput::tapNode(marker->getStageSprite());
-        } else if (auto* menu = SceneWalk::shown<scene::main::MainMenuLayer>()) {
-            TouchInput::tapNode(menu->getItem(scene::main::MainMenuLayer::ITEM_STORY));
-        }
-        return false;
-    }
-    engine::log("demo: story stage \"%s\": attack", stageWindow->getTitleLabel()->getText().c_str());
+    const entities::StoryTpl* story = entities::TemplateLoader::getInstance()->findStory(kStory);
+    auto* window = story ? ui::story::StoryDropWindow::open(*story) : nullptr;
+    if (!window) return false;
+    engine::log("demo: story stage \"%s\": attack", window->getTitleLabel()->getText().c_str());
     picture("stage");
-    TouchInput::tapNode(stageWindow->getAttackItem());
+    TouchInput::tapNode(window->getAttackItem());
     return true;
 }
 
-// The map's script starts its entry dialogue a moment after the map shows.
+// An attack above the army's level asks first. The map's script starts its entry dialogue a
+// moment after the map shows.
 bool StoryMapWalk::onMap() {
+    if (auto* box = SceneWalk::shown<ui::TipBox>()) {
+        engine::log("demo: the stage asks to confirm the attack above the army's level");
+        picture("confirm");
+        TouchInput::tapNode(box->getConfirmButton());
+        return false;
+    }
     scene::map::Stage* on = stage();
     if (!on || !on->findUnit(kWolf) || !inDialogue()) return false;
     engine::log("demo: on the story's map: the entry dialogue %d", ui::drama::DramaLayer::sharedDramaLayer()->getDramaId());
@@ -127,19 +125,23 @@ bool StoryMapWalk::elderSpeaks() {
     return false;
 }
 
-// The monsters hold still again: the box is walked to in peace.
+// The monsters hold still again: the box is walked to in peace. The lost fight's advice panel
+// comes from the popup queue once the map is back: its OK closes it.
 bool StoryMapWalk::backOnMap() {
     scene::map::Stage* on = stage();
-    if (!on || !on->findUnit(kPrizeBox)) return false;
+    auto* advice = SceneWalk::shown<scene::map::GameFailAnalysis>();
+    if (!on || !on->findUnit(kPrizeBox) || !advice) return false;
     on->setAiEnabled(false);
-    engine::log("demo: back on the story's map, the wolf %s", on->findUnit(kWolf) ? "still there" : "gone");
-    picture("back");
+    engine::log("demo: back on the story's map, the wolf %s; the advice: \"%s\"",
+                on->findUnit(kWolf) ? "still there" : "gone", advice->getAdviceLabel()->getText().c_str());
+    picture("advice");
+    TouchInput::tapNode(engine::testing::findByTag(advice, scene::map::GameFailAnalysis::kConfirmTag));
     return true;
 }
 
 bool StoryMapWalk::openBox() {
     scene::map::Stage* on = stage();
-    if (!on) return false;
+    if (!on || SceneWalk::shown<scene::map::GameFailAnalysis>()) return false;
     tapUnit(on, kPrizeBox);
     return true;
 }

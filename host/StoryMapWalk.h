@@ -3,11 +3,11 @@
 #include "ModeWalk.h"
 #include "engine/Types.h"
 
-// The world map's story by touches: the first stage's attack from the story window enters its
-// map; the entry dialogues are tapped through, a touch on the ground walks the player, the wolf
-// touched speaks and fights (its first fight is lost and the battle returns to the map), the prize
-// box's contents are taken into the bag, and the exit, confirmed, leads back to the city. Each step
-// leaves a picture.
+// The world map's story by touches: the attack of a stage's window (confirmed) enters its map;
+// the entry dialogues are tapped through, a touch on the ground walks the player, the wolf touched
+// speaks and fights (its first fight is lost: back on the map its advice panel is closed), the
+// prize box's contents are taken into the bag, and the exit, confirmed, leads back to the city.
+// Each step leaves a picture.
 class StoryMapWalk : public ModeWalk {
 public:
     static StoryMapWalk* create();

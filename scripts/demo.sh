@@ -33,7 +33,8 @@ port_of() {
 # formation, a hired friend, skills and talents for the army and skills windows, and a bag and buffs
 # for the bag walk; the diamonds pay a market purchase and a one-month VIP card; the first stage is
 # passed for the campaign walk's sweep. The level shows the slave building for the capture walk:
-# a catch and an interaction left today, an empty cage beside a caged player, players beaten to catch.
+# a catch and an interaction left today, the first cage open and empty (the others open from level
+# 35), players beaten to catch.
 start=$(python3 -c '
 import json, sys
 s = json.load(open(sys.argv[1]))
@@ -64,9 +65,8 @@ s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 
 s["lottery"] = True
 # auto fight learned (guide 26): the battle walk taps its button
 s["flags"] = s["flags"] + [26]
-s["slave"] = {"info": {"identity": 2, "catches": 1, "interactions": 1, "resists": 5},
-              "cages": [{"index": 0, "state": 2, "uid": 2101, "nickname": "Bram", "level": 28, "servitude": 7200},
-                        {"index": 1, "state": 1}, {"index": 2, "state": 0}, {"index": 3, "state": 0}],
+s["slave"] = {"info": {"identity": 1, "catches": 1, "interactions": 1, "resists": 5},
+              "cages": [{"index": 0, "state": 1}, {"index": 1, "state": 0}, {"index": 2, "state": 0}, {"index": 3, "state": 0}],
               "losers": [{"uid": 2102, "nickname": "Cora", "level": 30, "value": 1},
                          {"uid": 2103, "nickname": "Dirk", "level": 31, "value": 2}]}
 print(json.dumps(s))' devserver/first_session.json)
