@@ -1,11 +1,10 @@
 #include "ArenaWalk.h"
 
 #include "SceneWalk.h"
-#include "engine/Scene.h"
-#include "scene/SceneType.h"
 #include "dal/Arena.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/TableView.h"
 #include "scene/SceneType.h"
 #include "testing/TouchInput.h"

@@ -1,13 +1,15 @@
 #include "CaptureWalk.h"
 
+#include <vector>
+
 #include "SceneWalk.h"
-#include "engine/Scene.h"
-#include "scene/SceneType.h"
 #include "dal/Character.h"
 #include "dal/Slave.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "entities/CageItem.h"
+#include "scene/SceneType.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "ui/Button.h"

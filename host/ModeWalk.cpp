@@ -1,10 +1,9 @@
 #include "ModeWalk.h"
 
 #include "SceneWalk.h"
-#include "engine/Scene.h"
-#include "scene/SceneType.h"
-#include "entities/Enums.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "entities/Enums.h"
 #include "scene/SceneMgr.h"
 #include "scene/SceneType.h"
 #include "scene/game/UISettlement.h"
