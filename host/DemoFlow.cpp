@@ -9,6 +9,7 @@
 #include "GuideTourWalk.h"
 #include "GuildWalk.h"
 #include "LoginPopupsWalk.h"
+#include "ModeWalks.h"
 #include "NoviceWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
@@ -110,6 +111,13 @@ void DemoFlow::onShopsWalked(const char* outcome) {
 
 // The battle goes after the walks that stay in the city: it replaces the city's scene.
 void DemoFlow::onBattleWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    ModeWalks* walk = ModeWalks::create();
+    modeWalks_ = shared::Retainer(walk);
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onModesWalked, this, observer_));
+}
+
+void DemoFlow::onModesWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     static_cast<SceneWalk*>(walk_.get())->leaveCity();
 }

@@ -15,8 +15,8 @@
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
 // flow logs what the server sent the services at login and each service's start-state push, then
 // answers the login's popups and walks the city's windows, the army and skills windows, the bag,
-// the events and the helpers, the story campaign and the maze, the guild, the shops and a battle
-// before the walk leaves the city. Back on the welcome scene a second account logs in on the
+// the events and the helpers, the story campaign and the maze, the guild, the shops and a battle,
+// then the game modes (ModeWalks), before the walk leaves the city. Back on the welcome scene a second account logs in on the
 // tutorial area and walks its new character's tutorial; back there again a third account logs in on
 // the guide area and meets each feature guide once (GuideTourWalk).
 class DemoFlow {
@@ -46,6 +46,7 @@ private:
     void onGuildWalked(const char* outcome);
     void onShopsWalked(const char* outcome);
     void onBattleWalked(const char* outcome);
+    void onModesWalked(const char* outcome);
     void onTutorialEntered();
     void onGuideAreaEntered();
     void onRoundWalked(const char* outcome);
@@ -60,6 +61,7 @@ private:
     shared::Retainer loginPopupsWalk_;
     shared::Retainer guildWalk_;
     shared::Retainer battleWalk_;
+    shared::Retainer modeWalks_;
     shared::Retainer noviceWalk_;
     shared::Retainer guideTourWalk_;
     std::string screenshots_;

@@ -22,24 +22,27 @@ port_of() {
   return 1
 }
 
-# The account registers its character on the first login (level 27, above the free asset level,
+# The account registers its character on the first login (level 32, above the free asset level,
 # so the default asset pack is downloaded before the main city, with a wallet for the city's
-# windows, a member of the start state's guild); its level gifts are taken up to 25 and the guides
-# of level 27 and of the guild's donation are done, so the login shows the sign-in popup; the
+# windows, a member of the start state's guild); its level gifts are taken up to 30 and the guides
+# of level 27, of level 32 (the slave building) and of the guild's donation are done, so the login
+# shows the sign-in popup; the
 # sample first session's start state (devserver/first_session.json) fills every
 # service, some of it after the login-ready notice, without its map entry (the walk stays in the
 # city), with four buildings and a free build queue for the city walk, and with armies, a
 # formation, a hired friend, skills and talents for the army and skills windows, and a bag and buffs
 # for the bag walk; the diamonds pay a market purchase and a one-month VIP card; the first stage is
-# passed for the campaign walk's sweep.
+# passed for the campaign walk's sweep. The level shows the slave building for the capture walk:
+# a catch and an interaction left today, the first cage open and empty (the others open from level
+# 35), players beaten to catch.
 start=$(python3 -c '
 import json, sys
 s = json.load(open(sys.argv[1]))
 s.pop("map")
 s["buildings"] = [{"type": 0, "level": 2}, {"type": 1, "level": 2}, {"type": 2, "level": 1}, {"type": 3, "level": 2}]
 s["cooldowns"][0].pop("seconds")
-s["level_gift"] = 25
-s["flags"] += [21, 25]
+s["level_gift"] = 30
+s["flags"] += [21, 24, 25]
 s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 1, "nature": 5}],
           "army_nature": {"level": 1, "experience": 3}, "formation": [255, 255, 0],
           "mercenaries": [{"grid": 8, "uid": 1001}, {"grid": 1, "uid": 2001}],
@@ -62,8 +65,12 @@ s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 
 s["lottery"] = True
 # auto fight learned (guide 26): the battle walk taps its button
 s["flags"] = s["flags"] + [26]
+s["slave"] = {"info": {"identity": 1, "catches": 1, "interactions": 1, "resists": 5},
+              "cages": [{"index": 0, "state": 1}, {"index": 1, "state": 0}, {"index": 2, "state": 0}, {"index": 3, "state": 0}],
+              "losers": [{"uid": 2102, "nickname": "Cora", "level": 30, "value": 1},
+                         {"uid": 2103, "nickname": "Dirk", "level": 31, "value": 2}]}
 print(json.dumps(s))' devserver/first_session.json)
-account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 27, \"gold\": 5000,
+account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 32, \"gold\": 5000,
  \"guild_id\": 7, \"guild_name\": \"Owls\",
  \"crystal\": 1000, \"diamonds\": 1000}, \"start\": $start}"
 

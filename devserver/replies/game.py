@@ -11,8 +11,8 @@ turn_begin (520), turn_end (521), cast_spell (506), auto_fight (508), game_spell
 ACTION: "target", "type" (1 "cure" "hp" "shown"; 2 "sections" [[damage, lost, shown]]; 3 "buff"
 "turns"; 4 "buff"; 5 and 6 "mana"; other types nothing more).
 The sample battle (STEPS): an interaction (610) with a monster of the map sent (replies/map.py, a
-story battle with the script "battle1.lua"), an arena challenge (replies/arena.py, type 6), an activity stage entry (replies/story.py, type 2), a long-war start
-(1860, type 10) or the server's "battle" command (any type, a 501 per fight) answers 501, 504, the
+story battle with the script "battle1.lua"), an arena challenge (replies/arena.py, type 6), an activity stage entry (replies/story.py, type 2), a long-war fight
+(replies/rivalry.py, type 10) or the server's "battle" command (any type, a 501 per fight) answers 501, 504, the
 creatures and the first turn; each turn end (522) answers the next turn (520, its commands, 521);
 after the last one the stop (530), followed by the settlement (613) and the pass (612) for a map
 battle, then what the battle's starter left in battle["after"]. A cast (505) answers 506 and the spell comes in the next own turn; auto fight (507) 508."""
@@ -263,7 +263,6 @@ def battle_command(server, request):
 
 HANDLERS = {
     610: on_interact,
-    1860: lambda server, _body: start_battle(server, {"type": GAME_RIVALRY}, False),
     522: on_turn_end,
     505: on_cast,
     507: on_auto_fight,

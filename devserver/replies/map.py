@@ -10,8 +10,8 @@ into the account's start "map" (so a later login stands on it as it is left) and
 "story_map". On it a monster's first battle is lost and its rematch won (the monster then leaves); the
 last monster's win brings the settlement and the pass and records the story in the start's "stories".
 A box's first interaction answers its contents (611), the next puts them into the bag (50) and takes
-the box (604); a prop's interaction and an NPC's removal request (609) remove the unit; moves (601)
-are accepted; the exit (620) leaves the map."""
+the box (604); a prop's interaction and an NPC's removal request (609) remove the unit; a move's end
+(601) puts the own player there on the account's map; the exit (620) leaves the map."""
 import struct
 
 import account
@@ -173,6 +173,18 @@ def on_remove_npc(server, body):
     return [remove_unit(server, unit)]
 
 
+def on_move(server, body):
+    x, y = struct.unpack_from("<ff", body)
+    entered = account.start(server).get("map")
+    if entered is None:
+        return []
+    uid = account.character(server).get("uid", 1001)
+    for unit in entered.get("units", []):
+        if unit["type"] == 10 and unit.get("uid") == uid:
+            unit["x"], unit["y"] = x, y
+    return []
+
+
 def on_exit(server, _body):
     """Leaving the map ends the account's stay on it: a later login enters no map."""
     start = account.start(server)
@@ -181,7 +193,7 @@ def on_exit(server, _body):
     return []
 
 
-HANDLERS = {601: lambda _server, _body: [], 609: on_remove_npc, 620: on_exit, 701: on_story_enter}
+HANDLERS = {601: on_move, 609: on_remove_npc, 620: on_exit, 701: on_story_enter}
 
 SEEDS = [
     {"message": "map_enter", "first": True, "story": 1},

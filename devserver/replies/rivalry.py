@@ -4,6 +4,10 @@ dicts written as <rank><row .../></rank>), long_war_inspire (1853: "inspires" [[
 long_war_share (1862: "shared")."""
 from xml.sax.saxutils import quoteattr
 
+import account
+
+from . import game as game_replies
+
 PLACE = 30
 
 
@@ -32,17 +36,56 @@ MESSAGES = {
     "long_war_share": lambda m: {"opcode": 1862, "body": [["u8", m.get("shared", 1)]]},
 }
 
-# What the local server answers the long war's requests with: a standing and a short ranking.
-STANDING = {"message": "long_war_info", "ranking": 4, "wave": 12, "seconds": 3725, "entry": 1,
-            "rewards": [0, 500, 0, 3],
-            "rows": [{"uid": 2001 + i, "nickname": name, "profession": profession, "wave": 20 - i, "time": 600 + 60 * i,
-                      "vip": 0} for i, (name, profession) in enumerate([("Ada", 1), ("Brann", 2), ("Cyra", 4),
-                                                                       ("Demo", 1)])]}
+# The account's long war: its start's "long_war" ("wave", the best wave reached, "seconds", the
+# time that took, "entry"; STANDING fills what it leaves out), ranked among RIVALS by wave, then by
+# time. A fight (1860) is won and reaches FIGHT_WAVES more waves, each WAVE_SECONDS long; its
+# stop is followed by the new standing (1851), so the window reopened after the battle shows it.
+STANDING = {"wave": 12, "seconds": 3725, "entry": 1}
+RIVALS = [{"uid": 2001, "nickname": "Ada", "profession": 1, "wave": 20, "time": 600, "vip": 0},
+          {"uid": 2002, "nickname": "Brann", "profession": 2, "wave": 19, "time": 660, "vip": 0},
+          {"uid": 2003, "nickname": "Cyra", "profession": 4, "wave": 18, "time": 720, "vip": 0}]
+# The rewards of a place (gold, soul, and two item counts), the last for every place after.
+PLACE_REWARDS = [[3000, 1500, 2, 6], [2000, 1000, 1, 5], [1000, 800, 1, 4], [0, 500, 0, 3]]
+FIGHT_WAVES = 7
+WAVE_SECONDS = 60
+
+
+def long_war(server):
+    state = account.start(server).setdefault("long_war", {})
+    for key, value in STANDING.items():
+        state.setdefault(key, value)
+    return state
+
+
+def own_row(server, state):
+    character = account.character(server)
+    return {"uid": character.get("uid", 1001), "nickname": character.get("nickname", "hero"),
+            "profession": character.get("profession", 1), "wave": state["wave"], "time": state["seconds"],
+            "vip": character.get("vip_level", 0)}
+
+
+def standing(server):
+    """The long war's info: the rivals and the account in ranking order, its place and rewards."""
+    state = long_war(server)
+    rows = sorted(RIVALS + [own_row(server, state)], key=lambda row: (-row["wave"], row["time"]))
+    ranking = 1 + next(i for i, row in enumerate(rows) if row["uid"] == own_row(server, state)["uid"])
+    return {"message": "long_war_info", "ranking": ranking, "wave": state["wave"], "seconds": state["seconds"],
+            "entry": state["entry"], "rewards": PLACE_REWARDS[min(ranking, len(PLACE_REWARDS)) - 1], "rows": rows}
+
+
+def on_fight(server, _body):
+    state = long_war(server)
+    packets = game_replies.start_battle(server, {"type": game_replies.GAME_RIVALRY}, False)
+    if server.battle["winner"] == 1:
+        state["wave"] += FIGHT_WAVES
+        state["seconds"] += FIGHT_WAVES * WAVE_SECONDS
+    server.battle["after"] = [standing(server)]
+    return packets
 
 
 def on_inspire(server, body):
     """One more level of the kind asked (1 life, 2 attack); the server keeps the account's levels."""
-    levels = (server.account if server.account is not None else {}).setdefault("long_war_inspires", {})
+    levels = account.start(server).setdefault("long_war_inspires", {})
     kind = body[0] if body else 0
     if kind in (1, 2):
         levels[kind] = levels.get(kind, 0) + 1
@@ -50,8 +93,9 @@ def on_inspire(server, body):
 
 
 HANDLERS = {
-    1850: lambda _server, _body: [STANDING],
+    1850: lambda server, _body: [standing(server)],
     1852: on_inspire,
+    1860: on_fight,
 }
 
 SEEDS = [

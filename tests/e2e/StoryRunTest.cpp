@@ -1,7 +1,7 @@
 // The sample story played against the game server's account state: the stage is entered, both
 // entry dialogues are tapped through, the player walks by touch, meets the wolf (the elder's
 // warning, a lost fight, a won rematch), takes the big prize box's contents into the bag, and the
-// exit button leads back to the city.
+// exit button leads back to the city. A later login stands on the map as it was left.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,45 @@ protected:
             if (drama->isDialogueActive()) TouchInput::tap(engine::Point(480, 320));
         }
     }
+    // The story entered and its map shown, its entry dialogues talked through.
+    void enterTheStory() {
+        dal::gStory->enter(1);
+        deliver("");
+        ASSERT_NE(dal::gMap->mapInfo, nullptr) << "the story's map was entered";
+        showTheMap();
+        ASSERT_TRUE(TestClock::runUntil([] { return ui::drama::DramaLayer::sharedDramaLayer()->isDialogueActive(); },
+                                        FrameBound))
+            << "the entry dialogue did not start";
+        talkThrough();
+        ASSERT_TRUE(stage()->isAiEnabled()) << "the entry dialogues did not end";
+    }
+    // The entered map on its scene, as the monitor switches.
+    void showTheMap() {
+        engine::Director::getInstance()->replaceScene(scene::MapScene::scene());
+        ASSERT_TRUE(server.runUntil([] { return stage() && stage()->getPlayer() && stage()->findUnit(Wolf); },
+                                    StepSeconds))
+            << "the story's map did not show";
+        TestClock::advance(0.1f);
+        deliver("");
+    }
+    // A touch on the ground walks the player to its end, the monsters holding still meanwhile.
+    void walk() {
+        scene::map::Player* player = stage()->getPlayer();
+        stage()->setAiEnabled(false);
+        TouchInput::tap(stage()->convertToWorldSpace(WalkTarget));
+        ASSERT_TRUE(TestClock::runUntil([&] { return player->isMoving(); }, FrameBound)) << "the touch did not walk";
+        ASSERT_TRUE(TestClock::runUntil([&] { return !player->isMoving(); }, WalkFrames)) << "the walk did not end";
+        stage()->setAiEnabled(true);
+    }
+    // The box's contents asked by a touch, taken into the bag by the list's button.
+    void takeTheBox() {
+        TouchInput::tap(boxOnScreen());
+        deliver("");
+        auto* list = engine::testing::findByType<ui::droplist::UIDropListBox>(engine::testing::runningScene());
+        ASSERT_NE(list, nullptr) << "the box's contents came";
+        support::tap(list->getButton());
+        deliver("");
+    }
     engine::Point boxOnScreen() const {
         scene::map::Unit* box = stage()->findUnit(PrizeBox);
         return box->getParent()->convertToWorldSpace(box->getPosition());
@@ -86,20 +125,7 @@ protected:
 };
 
 TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) {
-    dal::gStory->enter(1);
-    deliver("");
-    ASSERT_NE(dal::gMap->mapInfo, nullptr) << "the story's map was entered";
-    engine::Director::getInstance()->replaceScene(scene::MapScene::scene());  // as the monitor switches
-    ASSERT_TRUE(server.runUntil(standsOnMap, StepSeconds)) << "the story's map did not show";
-    TestClock::advance(0.1f);
-    deliver("");
-
-    // The map's script starts its entry dialogue a moment after the map shows.
-    ASSERT_TRUE(TestClock::runUntil([] { return ui::drama::DramaLayer::sharedDramaLayer()->isDialogueActive(); },
-                                    FrameBound))
-        << "the entry dialogue did not start";
-    talkThrough();
-    ASSERT_TRUE(stage()->isAiEnabled()) << "the entry dialogues did not end";
+    ASSERT_NO_FATAL_FAILURE(enterTheStory());
     EXPECT_EQ(ui::drama::DramaLayer::sharedDramaLayer()->getDramaId(), 3);
 
     // A touch on the ground walks the player; its arrival reports the place. The monsters hold still
@@ -108,11 +134,7 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
     scene::map::Player* player = stage()->getPlayer();
     const engine::Point before = player->getPosition();
     sent(601);
-    stage()->setAiEnabled(false);
-    TouchInput::tap(stage()->convertToWorldSpace(WalkTarget));
-    ASSERT_TRUE(TestClock::runUntil([&] { return player->isMoving(); }, FrameBound)) << "the touch did not walk";
-    ASSERT_TRUE(TestClock::runUntil([&] { return !player->isMoving(); }, WalkFrames)) << "the walk did not end";
-    stage()->setAiEnabled(true);
+    ASSERT_NO_FATAL_FAILURE(walk());
     EXPECT_NE(player->getPosition(), before);
     EXPECT_GE(sent(601), 1) << "the walk's end is reported";
 
@@ -135,12 +157,7 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
 
     // The box: a touch asks its contents, the list's button takes them into the bag.
     const std::uint32_t held = dal::gBag->getBagItemCountByTplId(PrizeItem);
-    TouchInput::tap(boxOnScreen());
-    deliver("");
-    auto* list = engine::testing::findByType<ui::droplist::UIDropListBox>(engine::testing::runningScene());
-    ASSERT_NE(list, nullptr) << "the box's contents came";
-    support::tap(list->getButton());
-    deliver("");
+    ASSERT_NO_FATAL_FAILURE(takeTheBox());
     EXPECT_EQ(dal::gBag->getBagItemCountByTplId(PrizeItem), held + 5) << "the box's items are in the bag";
     EXPECT_EQ(stage()->findUnit(PrizeBox), nullptr) << "the box was taken";
 
@@ -151,6 +168,27 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
     EXPECT_EQ(sent(620), 1);
     EXPECT_EQ(engine::testing::className(engine::testing::runningScene()->getChildren().front()), "MainScene");
     EXPECT_EQ(dal::gMap->mapInfo, nullptr);
+}
+
+// The server keeps the account as it stands: the next session's login enters the map again, the
+// player where the walk ended, the box taken gone, the wolf still there.
+TEST_F(StoryRunTest, ALaterLoginStandsOnTheStoryMapAsItWasLeft) {
+    ASSERT_NO_FATAL_FAILURE(enterTheStory());
+    ASSERT_NO_FATAL_FAILURE(walk());
+    ASSERT_NO_FATAL_FAILURE(takeTheBox());
+    const engine::Point walked = stage()->getPlayer()->getPosition();
+    deliver("");
+
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    TestClock::runFrames(1);
+    logInAgain();
+    ASSERT_NE(dal::gMap->mapInfo, nullptr) << "the login entered the map";
+    ASSERT_NO_FATAL_FAILURE(showTheMap());
+    const engine::Point standing = stage()->getPlayer()->getPosition();
+    EXPECT_NEAR(standing.x, walked.x, 1) << "where the walk ended";
+    EXPECT_NEAR(standing.y, walked.y, 1);
+    EXPECT_EQ(stage()->findUnit(PrizeBox), nullptr) << "the box was taken";
+    EXPECT_NE(stage()->findUnit(Wolf), nullptr) << "the wolf is still to fight";
 }
 
 }  // namespace

@@ -46,12 +46,21 @@ void ServiceFixture::SetUp() {
 }
 
 void ServiceFixture::logIn() {
+    server.command(R"({"cmd": "account", "result": 0, "character": )" + character() +
+                   R"(, "start": )" + startState() + "}");
+    enter();
+}
+
+void ServiceFixture::logInAgain() {
+    ServiceFixture::TearDown();
+    enter();
+}
+
+void ServiceFixture::enter() {
     session = dal::FrontServer::getInstance();
     ASSERT_NE(session, nullptr);
     ASSERT_FALSE(loggedStartingWith("duplicate packet handler when register")) << "a handler registered twice";
     beforeLogin();
-    server.command(R"({"cmd": "account", "result": 0, "character": )" + character() +
-                   R"(, "start": )" + startState() + "}");
     dal::AccountInstance* account = dal::AccountInstance::getInstance();
     account->updateSDKAuthToken("gp", "user-1", "tok-9");
     LoginWatch watch;

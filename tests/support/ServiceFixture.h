@@ -38,6 +38,9 @@ protected:
     void TearDown() override;
     // Builds the session (SetUp's is the first) and logs in; each test then starts logged in.
     void logIn();
+    // Ends the session and logs in again on the same account, which the server keeps as it stands
+    // (as for a reconnecting player).
+    void logInAgain();
     // Called with the new session's services, before its login.
     virtual void beforeLogin() {}
 
@@ -55,6 +58,10 @@ protected:
     TableSet tables;
     GameServerHarness server;
     dal::FrontServer* session = nullptr;
+
+private:
+    // The login of a new session on the server's account.
+    void enter();
 };
 
 }  // namespace support

@@ -65,12 +65,12 @@ TEST_F(RivalryWindowTest, EntryAsksForTheStandingAndShowsRanksRewardsAndRows) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getBadge() != nullptr, index < 3);
         EXPECT_EQ(cell->getPlace() != nullptr, index == 3);
-        EXPECT_EQ(cell->getUid(), 2001 + index);
+        EXPECT_EQ(cell->getUid(), index < 3 ? 2001 + index : 1001) << "the rivals, then the own row";
     }
     auto* fourth = static_cast<PlayerCell*>(rivalry->getTable()->visibleCellAt(3));
     EXPECT_EQ(fourth->getPlace()->getText(), "4");
-    EXPECT_EQ(fourth->getNickname()->getText(), "Demo");
-    EXPECT_EQ(fourth->getTime()->getText(), "13:00");
+    EXPECT_EQ(fourth->getNickname()->getText(), "hero");
+    EXPECT_EQ(fourth->getTime()->getText(), "02:05");
 }
 
 TEST_F(RivalryWindowTest, AnUnrankedPlayerWithAnEntrySeesNoPlace) {
