@@ -3,13 +3,12 @@
 #include "SpriteFrameMgr.h"
 #include "dal/UpdateChecker.h"
 #include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "shared/Observer.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 
 namespace scene::welcome {
@@ -32,9 +31,7 @@ ui::Button* addButton(engine::Node* parent, const char* normal, const char* pres
 }  // namespace
 
 void NoticeWindow::open() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    NoticeWindow* window = create();
-    if (running && window) running->addChild(window);
+    ui::openWindow<NoticeWindow>();
 }
 
 NoticeWindow* NoticeWindow::create() { return engine::createAutoreleased<NoticeWindow>(); }

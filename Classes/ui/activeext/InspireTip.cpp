@@ -43,7 +43,7 @@ std::string percentOf(std::uint32_t kind) { return std::to_string(10u * highestL
 
 }  // namespace
 
-InspireTip* InspireTip::open() { return openInRunningScene<InspireTip>(); }
+InspireTip* InspireTip::open() { return openWindow<InspireTip>(); }
 
 InspireTip* InspireTip::create() { return engine::createAutoreleased<InspireTip>(); }
 

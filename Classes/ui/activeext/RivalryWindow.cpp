@@ -11,7 +11,6 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/NineSlice.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "engine/TouchDispatcher.h"
@@ -25,7 +24,6 @@
 #include "ui/activeext/ItemSlot.h"
 #include "ui/activeext/PlayerCell.h"
 #include "ui/bag/player/PlayerWindow.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::activeext {
 
@@ -75,8 +73,7 @@ float rightEdge(const engine::Node* node) {
 }  // namespace
 
 RivalryWindow* RivalryWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("res30-70")) return nullptr;
-    return openInRunningScene<RivalryWindow>();
+    return openWindow<RivalryWindow>(AssetPacks{"res30-70"});
 }
 
 RivalryWindow* RivalryWindow::create() { return engine::createAutoreleased<RivalryWindow>(); }

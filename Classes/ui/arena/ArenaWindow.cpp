@@ -5,9 +5,7 @@
 #include "dal/Arena.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
@@ -16,6 +14,7 @@
 #include "ui/CharacterAvatar.h"
 #include "ui/CheckBox.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
@@ -23,7 +22,6 @@
 #include "ui/arena/ChallengeOpponentCell.h"
 #include "ui/arena/MarketWindow.h"
 #include "ui/cdlist/FinishPrice.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::arena {
 
@@ -53,11 +51,7 @@ std::string countText(unsigned value) { return std::to_string(value); }
 }  // namespace
 
 ArenaWindow* ArenaWindow::open(bool showLog) {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen(std::vector<std::string>{"arena", "res20-24"}))
-        return nullptr;
-    ArenaWindow* window = create(showLog);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<ArenaWindow>(AssetPacks{"arena", "res20-24"}, showLog);
 }
 
 ArenaWindow* ArenaWindow::create(bool showLog) { return engine::createAutoreleased<ArenaWindow>(showLog); }

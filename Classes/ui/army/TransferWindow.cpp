@@ -12,10 +12,10 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyTypeArt.h"
-#include "ui/army/OpenWithType.h"
 
 namespace ui::army {
 
@@ -37,7 +37,7 @@ engine::Label* boxLabel(float size, const engine::Rgb& colour) {
 
 }  // namespace
 
-void TransferWindow::open(entities::ArmyType type) { openWithType<TransferWindow>(type); }
+void TransferWindow::open(entities::ArmyType type) { openWindow<TransferWindow>(&TransferWindow::initWithType, type); }
 
 bool TransferWindow::initWithType(entities::ArmyType type) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);

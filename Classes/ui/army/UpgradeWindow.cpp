@@ -12,11 +12,11 @@
 #include "entities/ArmyInfo.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyTypeArt.h"
-#include "ui/army/OpenWithType.h"
 
 namespace ui::army {
 
@@ -28,7 +28,7 @@ const engine::Rgb kGold{255, 203, 90};
 
 }  // namespace
 
-void UpgradeWindow::open(entities::ArmyType type) { openWithType<UpgradeWindow>(type); }
+void UpgradeWindow::open(entities::ArmyType type) { openWindow<UpgradeWindow>(&UpgradeWindow::initWithType, type); }
 
 bool UpgradeWindow::initWithType(entities::ArmyType type) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);

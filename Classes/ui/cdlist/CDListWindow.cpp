@@ -5,14 +5,13 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
 #include "ui/DigitLabel.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipText.h"
 #include "ui/cdlist/FinishPrice.h"
@@ -40,7 +39,7 @@ const char* text(const char* key) { return GameUtils::getLocalizedString(key); }
 }  // namespace
 
 void CDListWindow::open() {
-    if (CDListWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<CDListWindow>();
 }
 
 CDListWindow* CDListWindow::create() { return engine::createAutoreleased<CDListWindow>(); }

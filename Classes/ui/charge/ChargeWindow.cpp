@@ -8,14 +8,13 @@
 #include "dal/AccountInstance.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/MessageBox.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "shared/function.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipBox.h"
 #include "ui/cdlist/FinishPrice.h"
 #include "ui/charge/ChargeItem.h"
@@ -29,9 +28,7 @@ ChargeWindow* ChargeWindow::open() {
         return nullptr;
     }
     payment->updateProductList();
-    ChargeWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<ChargeWindow>();
 }
 
 ChargeWindow* ChargeWindow::create() { return engine::createAutoreleased<ChargeWindow>(); }

@@ -18,7 +18,7 @@
 #include "ui/Button.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/guild/AltarItem.h"
@@ -63,7 +63,7 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, float siz
 
 }  // namespace
 
-AltarWindow* AltarWindow::open() { return RunningScene::add(create()); }
+AltarWindow* AltarWindow::open() { return openWindow<AltarWindow>(); }
 
 AltarWindow* AltarWindow::create() { return engine::createAutoreleased<AltarWindow>(); }
 

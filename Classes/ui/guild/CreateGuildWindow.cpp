@@ -9,7 +9,7 @@
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/TextCut.h"
 #include "ui/guild/GuildUtils.h"
 
@@ -39,7 +39,7 @@ const char* resultKey(std::uint8_t result) {
 
 }  // namespace
 
-CreateGuildWindow* CreateGuildWindow::open() { return RunningScene::add(create()); }
+CreateGuildWindow* CreateGuildWindow::open() { return openWindow<CreateGuildWindow>(); }
 
 CreateGuildWindow* CreateGuildWindow::create() { return engine::createAutoreleased<CreateGuildWindow>(); }
 

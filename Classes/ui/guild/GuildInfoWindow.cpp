@@ -9,7 +9,7 @@
 #include "scene/main/NoticeTip.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/guild/GuildBuilding.h"
 #include "ui/guild/GuildHelp.h"
 #include "ui/guild/GuildMember.h"
@@ -26,7 +26,7 @@ constexpr float kGuideDelay = 0.1f;
 
 }  // namespace
 
-GuildInfoWindow* GuildInfoWindow::open() { return RunningScene::add(create()); }
+GuildInfoWindow* GuildInfoWindow::open() { return openWindow<GuildInfoWindow>(); }
 
 GuildInfoWindow* GuildInfoWindow::create() { return engine::createAutoreleased<GuildInfoWindow>(); }
 

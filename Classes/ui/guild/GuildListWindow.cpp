@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/CreateGuildWindow.h"
 #include "ui/guild/GuildInfoWindow.h"
@@ -28,7 +28,7 @@ std::uint16_t characterLevel() { return dal::gCharacter ? dal::gCharacter->selfI
 
 }  // namespace
 
-GuildListWindow* GuildListWindow::open() { return RunningScene::add(create()); }
+GuildListWindow* GuildListWindow::open() { return openWindow<GuildListWindow>(); }
 
 GuildListWindow* GuildListWindow::create() { return engine::createAutoreleased<GuildListWindow>(); }
 

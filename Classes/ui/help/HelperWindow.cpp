@@ -11,7 +11,7 @@
 #include "scene/main/NoticeTip.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/activeext/RivalryWindow.h"
@@ -42,7 +42,7 @@ void openRivalry() { activeext::RivalryWindow::open(); }
 
 }  // namespace
 
-HelperWindow* HelperWindow::open() { return RunningScene::add(create()); }
+HelperWindow* HelperWindow::open() { return openWindow<HelperWindow>(); }
 
 HelperWindow* HelperWindow::create() { return engine::createAutoreleased<HelperWindow>(); }
 

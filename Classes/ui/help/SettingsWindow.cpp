@@ -9,7 +9,7 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bulletin/BulletinWindow.h"
@@ -23,7 +23,7 @@ constexpr float kControlX = 120;
 
 }  // namespace
 
-SettingsWindow* SettingsWindow::open() { return RunningScene::add(create()); }
+SettingsWindow* SettingsWindow::open() { return openWindow<SettingsWindow>(); }
 
 SettingsWindow* SettingsWindow::create() { return engine::createAutoreleased<SettingsWindow>(); }
 

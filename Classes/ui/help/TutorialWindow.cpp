@@ -10,7 +10,7 @@
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/bag/BagArt.h"
 
@@ -37,12 +37,7 @@ engine::Label* pageLabel(const std::string& text, float size, const engine::Rgb&
 }  // namespace
 
 TutorialWindow* TutorialWindow::open() {
-    auto* window = new TutorialWindow();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    return RunningScene::add(engine::autoreleased(window));
+    return openWindow<TutorialWindow>(&TutorialWindow::init);
 }
 
 TutorialWindow::~TutorialWindow() = default;

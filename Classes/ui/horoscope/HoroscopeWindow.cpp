@@ -14,13 +14,11 @@
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
 #include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/EaseActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/HoroscopeTpl.h"
 #include "entities/TemplateLoader.h"
@@ -39,7 +37,6 @@
 #include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/horoscope/StarMerge.h"
 #include "ui/vip/VipWindow.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::horoscope {
 
@@ -104,8 +101,7 @@ const dal::Horoscope::PoolStone* mergeTarget(size_t& candidates) {
 HoroscopeWindow* HoroscopeWindow::create() { return engine::createAutoreleased<HoroscopeWindow>(); }
 
 void HoroscopeWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("horoscope")) return;
-    openInRunningScene<HoroscopeWindow>();
+    openWindow<HoroscopeWindow>(AssetPacks{"horoscope"});
 }
 
 HoroscopeWindow::~HoroscopeWindow() = default;

@@ -5,12 +5,11 @@
 #include "dal/Building.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
 #include "ui/cdlist/FinishPrice.h"
 
@@ -50,7 +49,7 @@ engine::Label* valueLabel(engine::Node* panel, const char* value, float x, float
 }  // namespace
 
 void ImposeWindow::open() {
-    if (ImposeWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<ImposeWindow>();
 }
 
 ImposeWindow* ImposeWindow::create() { return engine::createAutoreleased<ImposeWindow>(); }

@@ -5,13 +5,12 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipInfo.h"
@@ -47,9 +46,7 @@ void toast(const char* key) { TipText::show(GameUtils::getLocalizedString(key), 
 }  // namespace
 
 BuyWindow* BuyWindow::open(const entities::MarketGoodsInfo* goods, unsigned short count) {
-    BuyWindow* window = create(goods, count);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<BuyWindow>(goods, count);
 }
 
 BuyWindow* BuyWindow::create(const entities::MarketGoodsInfo* goods, unsigned short count) {

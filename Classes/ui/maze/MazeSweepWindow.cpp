@@ -8,13 +8,12 @@
 #include "dal/Character.h"
 #include "dal/Maze.h"
 #include "dal/Vip.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "entities/MazeInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/SweepResultList.h"
 #include "ui/TipBox.h"
@@ -44,9 +43,7 @@ unsigned experienceOf(const entities::MazeSweepResultInfo& sweep) {
 }  // namespace
 
 MazeSweepWindow* MazeSweepWindow::open(const entities::MazeInfo& maze, bool useKey) {
-    MazeSweepWindow* window = createWithMazeInfo(maze, useKey);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow(AssetPacks{}, [&] { return createWithMazeInfo(maze, useKey); });
 }
 
 MazeSweepWindow* MazeSweepWindow::createWithMazeInfo(const entities::MazeInfo& maze, bool useKey) {

@@ -8,15 +8,14 @@
 #include "dal/Bag.h"
 #include "dal/Maze.h"
 #include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/MazeInfo.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
@@ -59,10 +58,7 @@ unsigned sweepMinimum(entities::MazeType type) { return type == entities::MAZE_T
 }  // namespace
 
 MazeWindow* MazeWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("maze")) return nullptr;
-    MazeWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<MazeWindow>(AssetPacks{"maze"});
 }
 
 MazeWindow* MazeWindow::create() { return engine::createAutoreleased<MazeWindow>(); }

@@ -50,6 +50,7 @@ std::string doneText(const entities::QuestTpl& tpl) {
 }  // namespace
 
 void QuestDoneWindow::open(QuestDoneMessage* message, const entities::QuestInfo& quest) {
+    // A plain layer, not a window: it has no kind for the registry and adds itself.
     if (QuestDoneWindow* window = create(message, quest))
         engine::Director::getInstance()->getRunningScene()->addChild(window);
 }

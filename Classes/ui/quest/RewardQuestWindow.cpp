@@ -8,15 +8,14 @@
 #include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Clock.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
 #include "ui/DigitLabel.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipBox.h"
@@ -53,7 +52,7 @@ engine::Sprite* placed(const char* frame, float x, float y) {
 }  // namespace
 
 void RewardQuestWindow::open() {
-    if (RewardQuestWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<RewardQuestWindow>();
 }
 
 RewardQuestWindow* RewardQuestWindow::create() { return engine::createAutoreleased<RewardQuestWindow>(); }

@@ -14,13 +14,12 @@
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/guild/DetailWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/range/PlayerCell.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::range {
 
@@ -65,8 +64,7 @@ std::uint32_t ownValue(entities::RangeType kind) {
 }  // namespace
 
 RangeWindow* RangeWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("range")) return nullptr;
-    return RunningScene::add(create());
+    return openWindow<RangeWindow>(AssetPacks{"range"});
 }
 
 RangeWindow* RangeWindow::create() { return engine::createAutoreleased<RangeWindow>(); }

@@ -13,7 +13,7 @@
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/TipBox.h"
 #include "ui/help/HelpWindow.h"
@@ -48,7 +48,7 @@ engine::Label* boxLine(engine::Node* box, const std::string& text, float size, f
 
 }  // namespace
 
-CaptureWindow* CaptureWindow::open() { return RunningScene::add(create()); }
+CaptureWindow* CaptureWindow::open() { return openWindow<CaptureWindow>(); }
 
 CaptureWindow* CaptureWindow::create() { return engine::createAutoreleased<CaptureWindow>(); }
 

@@ -11,7 +11,7 @@
 #include "shared/function.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/slave/HelpItemCell.h"
@@ -27,7 +27,7 @@ const engine::Size kCellSize(860, 136);
 
 }  // namespace
 
-HelpWindow* HelpWindow::open() { return RunningScene::add(create()); }
+HelpWindow* HelpWindow::open() { return openWindow<HelpWindow>(); }
 
 HelpWindow* HelpWindow::create() { return engine::createAutoreleased<HelpWindow>(); }
 

@@ -6,7 +6,7 @@
 #include "shared/function.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/slave/ExpPanle.h"
 #include "ui/slave/InteractPanle.h"
@@ -23,13 +23,7 @@ constexpr int kExperienceTab = 1;
 }  // namespace
 
 InteractiveWindow* InteractiveWindow::open(unsigned int uid) {
-    auto* window = new InteractiveWindow();
-    if (!window->initWithPanel(uid)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return RunningScene::add(window);
+    return openWindow<InteractiveWindow>(&InteractiveWindow::initWithPanel, uid);
 }
 
 bool InteractiveWindow::initWithPanel(unsigned int viewed) {

@@ -9,11 +9,10 @@
 #include "ui/Button.h"
 #include "ui/DirectionType.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/slave/SlaveCage.h"
 #include "ui/slave/SlaveUtils.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::slave {
 
@@ -33,8 +32,7 @@ const engine::Rgb kCounterColour{250, 255, 171};
 }  // namespace
 
 SlaveWindow* SlaveWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("slave")) return nullptr;
-    return RunningScene::add(create());
+    return openWindow<SlaveWindow>(AssetPacks{"slave"});
 }
 
 SlaveWindow* SlaveWindow::create() { return engine::createAutoreleased<SlaveWindow>(); }

@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/bag/BagArt.h"
 #include "ui/subject/SubjectDetailPanel.h"
 #include "ui/subject/SubjectListPanel.h"
@@ -13,7 +13,7 @@
 
 namespace ui::subject {
 
-SubjectWindow* SubjectWindow::open() { return RunningScene::add(create()); }
+SubjectWindow* SubjectWindow::open() { return openWindow<SubjectWindow>(); }
 
 SubjectWindow* SubjectWindow::create() { return engine::createAutoreleased<SubjectWindow>(); }
 

@@ -6,9 +6,7 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/BuildingTpl.h"
 #include "entities/CDListInfo.h"
@@ -16,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/DigitLabel.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/cdlist/FinishPrice.h"
 #include "ui/tech/TechItem.h"
 
@@ -34,7 +33,7 @@ std::string waitingText(int seconds) {
 }  // namespace
 
 void TechWindow::open() {
-    if (TechWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<TechWindow>();
 }
 
 TechWindow* TechWindow::create() { return engine::createAutoreleased<TechWindow>(); }

@@ -6,14 +6,13 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/BuildingTpl.h"
 #include "entities/CDListInfo.h"
 #include "ui/Button.h"
 #include "ui/DigitLabel.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
 #include "ui/cdlist/FinishPrice.h"
 #include "ui/tech/TechIcons.h"
@@ -49,13 +48,7 @@ std::string boxEffect(entities::TechnologyType type, std::int32_t value) {
 }  // namespace
 
 void UpgradeBox::open(entities::TechnologyType type, std::uint16_t level) {
-    auto* box = new UpgradeBox();
-    if (!box->initWithTypeAndLevel(type, level)) {
-        delete box;
-        return;
-    }
-    box->autorelease();
-    engine::Director::getInstance()->getRunningScene()->addChild(box);
+    openWindow<UpgradeBox>(&UpgradeBox::initWithTypeAndLevel, type, level);
 }
 
 bool UpgradeBox::initWithTypeAndLevel(entities::TechnologyType technology, std::uint16_t currentLevel) {

@@ -11,9 +11,7 @@
 #include "engine/AnimationCache.h"
 #include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/IntervalActions.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/QuestTpl.h"
 #include "shared/Retainer.h"
@@ -35,7 +33,7 @@ constexpr int kNextTag = 2;
 
 }  // namespace
 
-GiftWindow* GiftWindow::open(GiftMessage* message) { return openWithMessage<GiftWindow>(message); }
+GiftWindow* GiftWindow::open(GiftMessage* message) { return openWindow<GiftWindow>(&GiftWindow::initWithMessage, message); }
 
 GiftWindow::~GiftWindow() {
     if (message) message->release();

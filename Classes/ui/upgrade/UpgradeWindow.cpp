@@ -10,17 +10,16 @@
 #include "dal/Novice.h"
 #include "engine/Animate.h"
 #include "engine/AnimationCache.h"
-#include "engine/Director.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "entities/TemplateLoader.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
 #include "ui/cdlist/FinishPrice.h"
 
@@ -116,10 +115,11 @@ void logMissingEffect() {
 }  // namespace
 
 void UpgradeWindow::open(entities::BuildingType type) {
-    UpgradeWindow* window = create();
-    if (!window) return;
-    window->setBuildingType(type);
-    engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow(AssetPacks{}, [type] {
+        UpgradeWindow* window = create();
+        if (window) window->setBuildingType(type);
+        return window;
+    });
 }
 
 UpgradeWindow* UpgradeWindow::create() { return engine::createAutoreleased<UpgradeWindow>(); }

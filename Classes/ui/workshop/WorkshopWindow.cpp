@@ -6,12 +6,11 @@
 #include "dal/Character.h"
 #include "dal/Workshop.h"
 #include "engine/AnimationCache.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ItemInfo.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
 #include "ui/help/HelpWindow.h"
@@ -49,10 +48,7 @@ bool isEquipment(const entities::ItemInfo& item) { return item.toItemEquipInfo()
 WorkshopWindow* WorkshopWindow::open(int tab, signed char menu) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_WORKSHOP);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
-    WorkshopWindow* window = create(tab, menu);
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (window && running) running->addChild(window);
-    return window;
+    return openWindow<WorkshopWindow>(tab, menu);
 }
 
 WorkshopWindow* WorkshopWindow::create(int tab, signed char menu) {

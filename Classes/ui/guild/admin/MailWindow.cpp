@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/TextBox.h"
 #include "ui/TextCut.h"
@@ -44,7 +44,7 @@ engine::EditBox* inputAfter(engine::Node* parent, engine::Sprite* caption, int m
 
 }  // namespace
 
-MailWindow* MailWindow::open() { return RunningScene::add(create()); }
+MailWindow* MailWindow::open() { return openWindow<MailWindow>(); }
 
 MailWindow* MailWindow::create() { return engine::createAutoreleased<MailWindow>(); }
 

@@ -8,7 +8,7 @@
 #include "engine/Sprite.h"
 #include "shared/StringUtils.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/guild/GuildUtils.h"
@@ -26,7 +26,7 @@ std::uint64_t diamonds() {
 
 }  // namespace
 
-RenameWindow* RenameWindow::open() { return RunningScene::add(create()); }
+RenameWindow* RenameWindow::open() { return openWindow<RenameWindow>(); }
 
 RenameWindow* RenameWindow::create() { return engine::createAutoreleased<RenameWindow>(); }
 

@@ -15,7 +15,7 @@
 #include "engine/TableView.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/guild/GuildInfoWindow.h"
@@ -57,7 +57,7 @@ const entities::PlayerPrivateInfo::Wallet* wallet() { return dal::gCharacter ? &
 
 }  // namespace
 
-DonateWindow* DonateWindow::open() { return RunningScene::add(create()); }
+DonateWindow* DonateWindow::open() { return openWindow<DonateWindow>(); }
 
 DonateWindow* DonateWindow::create() { return engine::createAutoreleased<DonateWindow>(); }
 

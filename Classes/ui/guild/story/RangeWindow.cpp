@@ -16,7 +16,7 @@
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
 #include "ui/bag/player/PlayerWindow.h"
@@ -27,7 +27,6 @@
 #include "ui/guild/story/InspireTip.h"
 #include "ui/guild/story/PlayerCell.h"
 #include "ui/guild/story/StoryStart.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::guild::story {
 
@@ -67,8 +66,7 @@ bool isLeader() {
 }  // namespace
 
 RangeWindow* RangeWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("range")) return nullptr;
-    return RunningScene::add(create());
+    return openWindow<RangeWindow>(AssetPacks{"range"});
 }
 
 RangeWindow* RangeWindow::create() { return engine::createAutoreleased<RangeWindow>(); }
