@@ -33,7 +33,9 @@ constexpr int kNextTag = 2;
 
 }  // namespace
 
-GiftWindow* GiftWindow::open(GiftMessage* message) { return openWindow<GiftWindow>(&GiftWindow::initWithMessage, message); }
+GiftWindow* GiftWindow::open(GiftMessage* message) {
+    return openWindow<GiftWindow>(&GiftWindow::initWithMessage, message);
+}
 
 GiftWindow::~GiftWindow() {
     if (message) message->release();
