@@ -2,12 +2,12 @@
 
 #include "SpriteFrameMgr.h"
 #include "dal/UpdateChecker.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "shared/Observer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 
@@ -113,6 +113,6 @@ void NoticeWindow::scrollViewDidScroll(engine::ScrollView*) {
 
 void NoticeWindow::onCloseClick(engine::Object*) { closeWindow(true); }
 
-void NoticeWindow::onRefreshClick(engine::Object*) { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
+void NoticeWindow::onRefreshClick(engine::Object*) { ui::playClickSound(); }
 
 }  // namespace scene::welcome

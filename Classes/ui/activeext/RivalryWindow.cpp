@@ -6,7 +6,6 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Misc.h"
 #include "dal/Rivalry.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -16,6 +15,7 @@
 #include "engine/TouchDispatcher.h"
 #include "entities/TemplateLoader.h"
 #include "shared/MachTimer.h"
+#include "ui/ClickSound.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -250,7 +250,7 @@ void RivalryWindow::updateCountdown(float) {
 }
 
 void RivalryWindow::onMenuClick(engine::Object* sender) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (sender == inspireButton) {
         InspireTip::open();
         return;

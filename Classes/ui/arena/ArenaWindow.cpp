@@ -13,6 +13,8 @@
 #include "ui/Button.h"
 #include "ui/CharacterAvatar.h"
 #include "ui/CheckBox.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -21,7 +23,6 @@
 #include "ui/arena/ChallengeLogPanel.h"
 #include "ui/arena/ChallengeOpponentCell.h"
 #include "ui/arena/MarketWindow.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::arena {
 
@@ -63,7 +64,7 @@ void ArenaWindow::challenge(unsigned int uid) {
         return;
     }
     dal::gArena->csChallengeFight(uid);
-    cdlist::playClick();
+    playClickSound();
 }
 
 bool ArenaWindow::init(bool log) {
@@ -269,15 +270,11 @@ void ArenaWindow::clickChallenge(engine::Object* sender) {
 
 void ArenaWindow::buyChallenges() {
     const unsigned price = (dal::gArena->buyCount + 1u) * kChallengePrice;
-    if (!cdlist::hasDiamonds(price)) {
-        TipText::showStandard(text("diamond_not_enough"));
-        return;
-    }
-    dal::gArena->csBuyChallengeTimes();
+    if (hasDiamondsOrToast(price)) dal::gArena->csBuyChallengeTimes();
 }
 
 void ArenaWindow::clickAddButton(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     if (dal::gArena->skipBuyConfirm) {
         buyChallenges();
         return;
@@ -308,16 +305,11 @@ void ArenaWindow::confirmAddChallegeCount(TipBoxState state) {
 void ArenaWindow::clickCheckBoxTip(CheckBox* box) { dal::gArena->skipBuyConfirm = box->isChecked() ? 1 : 0; }
 
 void ArenaWindow::clickSpeedUp(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     const std::int64_t left = cooldownLeft();
     if (left <= 0) return;
-    const unsigned price = cdlist::buildQueuePrice(left);
-    if (!cdlist::hasDiamonds(price)) {
-        TipText::showStandard(text("diamond_not_enough"));
-        return;
-    }
-    TipBox::confirm(TipBox::createDiamondTip("arena_finish_cd_tip", int(price)),
-                    shared::bind_observer(&ArenaWindow::confirmFinishCD, this, observer), true, 0, false);
+    offerDiamondPrice("arena_finish_cd_tip", buildQueuePrice(left),
+                      shared::bind_observer(&ArenaWindow::confirmFinishCD, this, observer));
 }
 
 void ArenaWindow::confirmFinishCD(TipBoxState state) {
@@ -325,17 +317,17 @@ void ArenaWindow::confirmFinishCD(TipBoxState state) {
 }
 
 void ArenaWindow::clickGetReward(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     dal::gArena->csDrawReward();
 }
 
 void ArenaWindow::clickShowLog(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     ChallengeLogPanel::open();
 }
 
 void ArenaWindow::clickShowMarket(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     market = MarketWindow::open();
     if (!market) return;  // gated: the arena stays shown
     setVisible(false);

@@ -11,6 +11,7 @@
 #include "entities/ItemTpl.h"
 #include "entities/RankGoodsItems.h"
 #include "ui/BuyPanel.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -19,7 +20,6 @@
 #include "ui/TipText.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::arena {
 
@@ -79,7 +79,7 @@ void BuyWindow::onUpdateNumber() {
 }
 
 void BuyWindow::onMenuClick(engine::Object* sender) {
-    cdlist::playClick();
+    playClickSound();
     if (sender == cancelButton) {
         closeWindow(false);
     } else if (sender == confirmButton) {

@@ -4,13 +4,14 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Army.h"
 #include "dal/Character.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/ArmyInfo.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
@@ -138,7 +139,7 @@ void TransferWindow::uiUpdate() {
 }
 
 void TransferWindow::onChoiceClick(engine::Object* sender) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     for (Button* choice : choices) choice->setEnabled(choice != sender);
     uiUpdate();
 }
@@ -149,14 +150,10 @@ void TransferWindow::onCheckClick(CheckBox* box) {
 }
 
 void TransferWindow::onTransferClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     const auto& wallet = dal::gCharacter->wallet;
     if (diamondBox->isChecked()) {
-        if (wallet.diamonds + static_cast<std::uint64_t>(wallet.boundDiamonds) < kDiamondPrice) {
-            TipText::showStandard(GameUtils::getLocalizedString("diamond_not_enough"));
-        } else {
-            dal::gArmy->natureTransfer(kDiamonds, armyType, target);
-        }
+        if (hasDiamondsOrToast(kDiamondPrice)) dal::gArmy->natureTransfer(kDiamonds, armyType, target);
     } else if (soulBox->isChecked()) {
         if (wallet.soul < kSoulPrice) TipText::showStandard(GameUtils::getLocalizedString("soul_not_enough"));
         else dal::gArmy->natureTransfer(kSoul, armyType, target);

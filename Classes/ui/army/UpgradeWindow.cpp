@@ -6,12 +6,12 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Army.h"
 #include "dal/Character.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/ArmyInfo.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/OpenWindow.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteLoad.h"
@@ -100,7 +100,7 @@ void UpgradeWindow::uiUpdate() {
 }
 
 void UpgradeWindow::onUpgradeClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (dal::gArmy->natureLevel >= kLastLevel) {
         TipText::showStandard(GameUtils::getLocalizedString("army_max_level"));
     } else if (dal::gCharacter->wallet.soul >= kSoulPrice) {

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
+#include "ui/ClickSound.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"

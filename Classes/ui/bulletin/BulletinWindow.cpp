@@ -5,13 +5,13 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Subject.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "entities/BulletinInfo.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -143,7 +143,7 @@ void BulletinWindow::uiUpdate() {
 }
 
 void BulletinWindow::onKnownClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     closeWindow(false);
 }
 

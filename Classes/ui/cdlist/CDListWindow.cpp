@@ -10,11 +10,12 @@
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
+#include "ui/OpenOnLevel.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
-#include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/impose/ImposeWindow.h"
 #include "ui/tech/TechWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
@@ -214,21 +215,17 @@ void CDListWindow::onMenuClick(engine::Object* sender) {
     for (int i = 0; i < 4; ++i) {
         if (sender == rows[i].go) {
             onGo(i);  // may close the window: nothing of it is touched after this
-            playClick();
+            playClickSound();
             return;
         }
         if (sender == rows[i].speedUp) onSpeedUp(kRowKinds[i]);
     }
     if (sender == openButton) {
-        if (hasDiamonds(kOpenBuilding2Price)) {
-            TipBox::confirm(TipBox::createDiamondTip("cd_building2_open_required", kOpenBuilding2Price),
-                            shared::bind_observer(&CDListWindow::confirmOpenBuilding2, this, observer), true, 0, false);
-        } else {
-            TipText::showStandard(text("diamond_not_enough"));
-        }
+        offerDiamondPrice("cd_building2_open_required", kOpenBuilding2Price,
+                          shared::bind_observer(&CDListWindow::confirmOpenBuilding2, this, observer));
     }
     if (sender == vipButton) vip::VipWindow::open();
-    playClick();
+    playClickSound();
 }
 
 void CDListWindow::onGo(int rowIndex) {

@@ -11,12 +11,12 @@
 #include "engine/MessageBox.h"
 #include "engine/Sprite.h"
 #include "shared/function.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
 #include "ui/TipBox.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/charge/ChargeItem.h"
 
 namespace ui::charge {
@@ -86,7 +86,7 @@ void ChargeWindow::productListUpdate() {
 
 void ChargeWindow::onMenuClick(ChargeItem* card) {
     if (paymentStarted) return;
-    cdlist::playClick();
+    playClickSound();
     const ProductItemInfo& product = card->getProduct();
     const bool started = paymentInstance()->doPayment(int(dal::AccountInstance::getInstance()->areaId),
                                                       dal::gCharacter->selfInfo.uid,

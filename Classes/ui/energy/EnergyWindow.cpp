@@ -13,11 +13,11 @@
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/MaskRectNode.h"
 #include "ui/OpenWindow.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/help/HelpWindow.h"
 
 namespace ui::energy {
@@ -249,7 +249,7 @@ void EnergyWindow::showButtons() {
 void EnergyWindow::onMenuClick(engine::Object* sender) {
     if (sender == helpButton) {
         help::HelpWindow::open(help::HELP_ENERGY);
-        cdlist::playClick();
+        playClickSound();
         return;
     }
     if (cdSeconds > 0) return;

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/TextCut.h"
@@ -129,7 +130,7 @@ void CreateGuildWindow::onCreateClick(engine::Object*) {
         return;
     }
     if (dal::gGuild) dal::gGuild->guildCreate(name);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void CreateGuildWindow::onCreate(std::uint8_t result) {

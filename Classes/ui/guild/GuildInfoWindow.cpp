@@ -8,6 +8,7 @@
 #include "entities/GuildMember.h"
 #include "scene/main/NoticeTip.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/guild/GuildBuilding.h"
@@ -117,7 +118,7 @@ void GuildInfoWindow::closeWindow(bool) {
 }
 
 void GuildInfoWindow::onHelp(engine::Object*) {
-    GuildUtils::playClick();
+    playClickSound();
     GuildHelp::open();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -140,7 +141,7 @@ void GuildListWindow::onMenuClick(engine::Object* sender) {
             GuildUtils::toast("guild.create.not.level");
         }
     }
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void GuildListWindow::onRefresh() {

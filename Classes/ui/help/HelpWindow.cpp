@@ -11,6 +11,7 @@
 #include "engine/TouchDispatcher.h"
 #include "ui/BaseWindow.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/bag/BagArt.h"
 
@@ -72,7 +73,7 @@ void HelpWindow::buildPage() {
 
 void HelpWindow::onMenuClick(engine::Object*) {
     // The sound first: removing the page may free it.
-    bag::playClickSound();
+    playClickSound();
     removeFromParent();
 }
 

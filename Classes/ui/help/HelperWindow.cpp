@@ -10,6 +10,7 @@
 #include "entities/CDListInfo.h"
 #include "scene/main/NoticeTip.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
@@ -160,7 +161,7 @@ void HelperWindow::leaveFor(void (*openTarget)()) {
 
 void HelperWindow::onMenuClick(engine::Object* sender) {
     // Closing may free the hub: the sound is played first.
-    bag::playClickSound();
+    playClickSound();
     if (sender == gold) leaveFor(openMetal);
     else if (sender == soul) leaveFor(openSoul);
     else if (sender == stamp) leaveFor(openStamp);

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/TipText.h"
@@ -87,14 +88,14 @@ void SettingsWindow::onMenuCheck(CheckBox* box) {
         audio->setEffectsVolume(on ? 1.0f : 0.0f);
         if (on) audio->resumeAllEffects();
     }
-    bag::playClickSound();
+    playClickSound();
 }
 
 void SettingsWindow::onMenuClick(engine::Object* sender) {
     if (sender == bulletinButton) bulletin::BulletinWindow::open(nullptr);
     else if (sender == bugButton) TipText::show(GameUtils::getLocalizedString("bug_temp_tip"), 30, 1.8f, 0.6f);
     else if (sender == userCenterButton && sdkInstance()) sdkInstance()->switchToUserCenterView();
-    bag::playClickSound();
+    playClickSound();
 }
 
 }  // namespace ui::help

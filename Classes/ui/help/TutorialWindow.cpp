@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
@@ -158,7 +159,7 @@ void TutorialWindow::setTurorialId(int id) {
 
 void TutorialWindow::onMenuClick(engine::Object* sender) {
     if (auto* button = dynamic_cast<Button*>(sender)) setTurorialId(button->getTag());
-    bag::playClickSound();
+    playClickSound();
 }
 
 }  // namespace ui::help

@@ -9,9 +9,11 @@
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
+#include "ui/OpenOnLevel.h"
 #include "ui/OpenWindow.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::impose {
 
@@ -154,12 +156,12 @@ void ImposeWindow::timeUpdate(float) { uiUpdate(); }
 void ImposeWindow::onMenuClick(engine::Object* sender) {
     if (sender == imposeButton) onImpose();
     if (sender == speedUpButton) onSpeedUp();
-    cdlist::playClick();
+    playClickSound();
 }
 
 void ImposeWindow::onImpose() {
     if (dal::gCharacter->selfInfo.level < kOpenLevel) {
-        cdlist::showOpenOnLevel(kOpenLevel);
+        showOpenOnLevel(kOpenLevel);
         return;
     }
     if (std::uint64_t{imposeGoldYield()} + dal::gCharacter->wallet.gold >= goldCapacity()) {
@@ -174,7 +176,7 @@ void ImposeWindow::onImpose() {
 }
 
 void ImposeWindow::onSpeedUp() {
-    cdlist::offerFinishOf(entities::CDLIST_TAX, shared::bind_observer(&ImposeWindow::confirmFinishCD, this, observer));
+    offerFinishOf(entities::CDLIST_TAX, shared::bind_observer(&ImposeWindow::confirmFinishCD, this, observer));
 }
 
 void ImposeWindow::confirmFinishCD(TipBoxState state) {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
 #include "ui/BuyPanel.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -16,7 +17,6 @@
 #include "ui/TipText.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::maze {
 
@@ -93,7 +93,7 @@ void MazeItemBuyWin::onUpdateNumber() {
 }
 
 void MazeItemBuyWin::onMenuClick(engine::Object* sender) {
-    cdlist::playClick();
+    playClickSound();
     if (sender == cancelButton) {
         closeWindow(false);
     } else if (sender == confirmButton) {

@@ -13,6 +13,7 @@
 #include "entities/MazeInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/SweepResultList.h"
@@ -190,7 +191,7 @@ void MazeSweepWindow::onBeginClick() {
 }
 
 void MazeSweepWindow::onMenuClick(engine::Object* sender) {
-    playClick();
+    playClickSound();
     const entities::MazeSweepResultInfo* sweep = dal::gMaze->sweepResult;
     if (sender == minusButton || sender == plusButton) {
         onMenuLongClick(sender);

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
@@ -173,7 +174,7 @@ void RangeWindow::showKind(entities::RangeType shown) {
 void RangeWindow::onMenuClick(engine::Object* sender) {
     auto* button = static_cast<Button*>(sender);
     showKind(static_cast<entities::RangeType>(button->getTag()));
-    guild::GuildUtils::playClick();
+    playClickSound();
 }
 
 std::uint32_t RangeWindow::ownPlace(entities::RangeType shown) {

@@ -11,6 +11,7 @@
 #include "engine/TouchDispatcher.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
@@ -182,7 +183,7 @@ void CaptureWindow::onRefresh() {
 }
 
 void CaptureWindow::onMenuClick(engine::Object* sender) {
-    SlaveUtils::playClick();
+    playClickSound();
     if (sender == helpButton) {
         help::HelpWindow::open(help::HELP_SLAVE_CAPTURE);
         return;

@@ -10,6 +10,7 @@
 #include "shared/Retainer.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
@@ -122,7 +123,7 @@ void HelpWindow::onSlaveRescue(std::uint8_t result) {
 
 void HelpWindow::onMenuClick(engine::Object*) {
     help::HelpWindow::open(help::HELP_SLAVE_RESCUE);
-    SlaveUtils::playClick();
+    playClickSound();
 }
 
 }  // namespace ui::slave

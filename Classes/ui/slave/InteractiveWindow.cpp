@@ -5,6 +5,7 @@
 #include "shared/Retainer.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/help/HelpWindow.h"
@@ -73,7 +74,7 @@ void InteractiveWindow::onCloseWindow(unsigned char code) {
 
 void InteractiveWindow::onMenuClick(engine::Object*) {
     help::HelpWindow::open(getSelectedTab() == kExperienceTab ? help::HELP_SLAVE_EXPERIENCE : help::HELP_SLAVE_INTERACT);
-    SlaveUtils::playClick();
+    playClickSound();
 }
 
 void InteractiveWindow::onExit() {

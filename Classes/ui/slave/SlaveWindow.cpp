@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DirectionType.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
@@ -79,7 +80,7 @@ void SlaveWindow::onHelpClick(engine::Object*) {
     if (lastRequest != PAGE_SHOW) return;
     const bool slave = dal::gSlave->ownState.identity == entities::SlaveItem::Captive;
     help::HelpWindow::open(slave ? help::HELP_SLAVE_CAPTIVE : help::HELP_SLAVE);
-    SlaveUtils::playClick();
+    playClickSound();
 }
 
 void SlaveWindow::onRefresh(unsigned char code) {

@@ -8,11 +8,11 @@
 #include "dal/Character.h"
 #include "dal/Novice.h"
 #include "dal/Story.h"
-#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Label.h"
 #include "entities/StoryTpl.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/OpenWindow.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
@@ -142,7 +142,7 @@ void StoryDropWindow::onConfirmBuyClick(TipBoxState state) {
 }
 
 void StoryDropWindow::onMenuItemClick(engine::Object* sender) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (sender == sweepItem)
         sweep();
     else

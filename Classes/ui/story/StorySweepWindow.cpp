@@ -13,6 +13,7 @@
 #include "entities/StoryTpl.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/SweepResultList.h"
@@ -149,7 +150,7 @@ void StorySweepWindow::editBoxReturn(engine::EditBox*) {
 }
 
 void StorySweepWindow::onMenuClick(engine::Object* sender) {
-    playClick();
+    playClickSound();
     const entities::StorySweepResultInfo* sweep = dal::gStory->sweepResult;
     if (sender == minusButton || sender == plusButton) {
         onMenuLongClick(sender);

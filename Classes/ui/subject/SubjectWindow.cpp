@@ -4,6 +4,7 @@
 #include "dal/Subject.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/bag/BagArt.h"
@@ -57,7 +58,7 @@ void SubjectWindow::onMenuClick(engine::Object* sender) {
             panelBackground->addChild(panel);
         }
     }
-    bag::playClickSound();
+    playClickSound();
 }
 
 void SubjectWindow::onSubjectSelect(entities::SubjectTpl* subject) {

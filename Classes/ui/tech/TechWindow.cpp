@@ -12,10 +12,11 @@
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/tech/TechItem.h"
 
 namespace ui::tech {
@@ -143,10 +144,10 @@ void TechWindow::timeUpdate(float) { uiUpdate(); }
 
 void TechWindow::onMenuClick(engine::Object* sender) {
     if (sender == finishButton) {
-        cdlist::offerFinishOf(entities::CDLIST_TECHNOLOGY,
+        offerFinishOf(entities::CDLIST_TECHNOLOGY,
                               shared::bind_observer(&TechWindow::confirmFinishCD, this, observer));
     }
-    cdlist::playClick();
+    playClickSound();
 }
 
 void TechWindow::confirmFinishCD(TipBoxState state) {

@@ -11,10 +11,11 @@
 #include "entities/BuildingTpl.h"
 #include "entities/CDListInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
 #include "ui/OpenWindow.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/tech/TechIcons.h"
 
 namespace ui::tech {
@@ -198,10 +199,10 @@ void UpgradeBox::onMenuClick(engine::Object* sender) {
             TipText::showStandard(text("crystal_not_enough"));
         }
     } else if (sender == finishButton) {
-        cdlist::offerFinishOf(entities::CDLIST_TECHNOLOGY,
+        offerFinishOf(entities::CDLIST_TECHNOLOGY,
                               shared::bind_observer(&UpgradeBox::confirmFinishCD, this, observer));
     }
-    cdlist::playClick();
+    playClickSound();
 }
 
 void UpgradeBox::confirmFinishCD(TipBoxState state) {

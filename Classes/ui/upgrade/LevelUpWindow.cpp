@@ -8,7 +8,6 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
@@ -20,6 +19,7 @@
 #include "scene/SceneMgr.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/EffectPlayer.h"
 #include "ui/upgrade/LevelUpMessage.h"
@@ -186,7 +186,7 @@ void LevelUpWindow::onMenuClick(engine::Object*) {
     endMessage();
     removeFromParent();
     scene::SceneMgr::resumeMainScene();
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 

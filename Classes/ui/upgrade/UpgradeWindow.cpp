@@ -19,9 +19,10 @@
 #include "entities/TemplateLoader.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/OpenWindow.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::upgrade {
 
@@ -319,7 +320,7 @@ void UpgradeWindow::onMenuClick(engine::Object* sender) {
     }
     if (sender == upgradeButton) onUpgrade();
     if (sender == speedUpButton) onSpeedUp();
-    cdlist::playClick();
+    playClickSound();
 }
 
 void UpgradeWindow::onUpgrade() {
@@ -365,7 +366,7 @@ void UpgradeWindow::stopEffect(engine::Node* effect) { effect->removeFromParent(
 void UpgradeWindow::onSpeedUp() {
     const std::int64_t wait = shortestWait();
     if (wait == 0) return;
-    cdlist::offerFinish(cdlist::buildQueuePrice(wait),
+    offerFinish(buildQueuePrice(wait),
                         shared::bind_observer(&UpgradeWindow::confirmFinishCD, this, observer));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "entities/ItemInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/OpenWindow.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
@@ -148,7 +149,7 @@ void WorkshopWindow::initUi() {
 }
 
 void WorkshopWindow::onHelpClick(engine::Object*) {
-    bag::playClickSound();
+    playClickSound();
     help::HelpWindow::open(static_cast<help::HelpType>(currentTab));
 }
 

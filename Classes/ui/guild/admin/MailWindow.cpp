@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -129,7 +130,7 @@ TextBox* MailWindow::getTextBox() const {
 }
 
 void MailWindow::openTextBox(engine::Object*) {
-    GuildUtils::playClick();
+    playClickSound();
     TextBox* box = TextBox::create();
     if (!box) return;
     textBox = shared::Retainer(box);
@@ -167,12 +168,12 @@ void MailWindow::onSend(engine::Object*) {
     }
     const std::string sentTitle = TextCut::head(GameUtils::formatLocalized("guild.txt", "s", title.c_str()), kTitleBytes);
     dal::gGuild->guildMail(sentTitle, contentLabel->getText());
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void MailWindow::onCancel(engine::Object*) {
     removeFromParent();
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void MailWindow::onMail(std::uint8_t result) {

@@ -1,12 +1,12 @@
 #include "ui/guild/admin/RenameWindow.h"
 
 #include "GameUtils.h"
-#include "dal/Character.h"
 #include "dal/Guild.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "shared/StringUtils.h"
+#include "ui/DiamondPrice.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -18,11 +18,6 @@ namespace ui::guild {
 namespace {
 
 constexpr std::size_t kLongestRefused = 3;
-
-std::uint64_t diamonds() {
-    if (!dal::gCharacter) return 0;
-    return std::uint64_t{dal::gCharacter->wallet.diamonds} + dal::gCharacter->wallet.boundDiamonds;
-}
 
 }  // namespace
 
@@ -86,7 +81,7 @@ void RenameWindow::onConfirm(engine::Object*) {
         GuildUtils::toast("guild.create.name.empty");
     } else if (name.size() == 1) {
         GuildUtils::toast("guild.create.name.illegal");
-    } else if (diamonds() < kPrice) {
+    } else if (!hasDiamonds(kPrice)) {
         charge::ChargeWindow::offer();
     } else if (shared::isStringContainEmoji(name)) {
         GuildUtils::toast("guild.bad_name_emoji");

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
+#include "ui/ClickSound.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
@@ -113,7 +114,7 @@ void BuyWindow::onMenuClick(engine::Object* sender) {
         confirm();
         return;
     }
-    GuildUtils::playClick();
+    playClickSound();
     if (sender == cancelButton) {
         closeWindow(false);
     } else {
@@ -129,7 +130,7 @@ void BuyWindow::confirm() {
         return;
     }
     spent = true;
-    GuildUtils::playClick();
+    playClickSound();
     if (dal::gGuild) dal::gGuild->guildBuy(goods.id, quantity());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
 #include "ui/guild/GuildUtils.h"
@@ -99,7 +100,7 @@ void InspireTip::onMenuClick(engine::Object*) {
     waiting = true;
     inspireButton->setEnabled(false);
     dal::gGuild->guildStoryInspire();
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 }  // namespace ui::guild::story

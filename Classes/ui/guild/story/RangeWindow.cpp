@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
@@ -259,7 +260,7 @@ void RangeWindow::onMenuClick(engine::Object* sender) {
             if (sender == tabs[i]) selectTab(static_cast<entities::GuildStoryRankType>(i + 1));
     }
     if (dal::gGuild) dal::gGuild->guildStoryRankFetch(kind);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 unsigned RangeWindow::cellCount(engine::TableView*) {
