@@ -15,8 +15,8 @@ namespace ui {
 //  - the asset gate: the packs the window needs are asked for first; while one is missing the
 //    download window opens instead and this window is not built;
 //  - the failed-init rule: a window whose init refuses is freed and the opening answers null;
-//  - the window registry: only BaseWindow kinds open here, since their init reports the opening
-//    to the monitor's registry and their end the closing, so an open window is always counted.
+//  - the window registry: only BaseWindow kinds open here, since a BaseWindow reports its opening
+//    to the monitor's registry as its frame is set and its closing as it dies.
 // Nothing is built while no scene runs. What is no BaseWindow is no window and adds itself to the
 // running scene where it is shown: toasts (TipText), message, info and busy boxes (TipBox, TipInfo,
 // TipBlock), effect and fly-out layers, tutorial masks and guides, the drama layer, the map's
