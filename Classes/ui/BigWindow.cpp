@@ -1,13 +1,13 @@
 #include "ui/BigWindow.h"
 
 #include "SpriteFrameMgr.h"
-#include "engine/Audio.h"
 #include "engine/FrameCache.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
+#include "ui/ClickSound.h"
 #include "ui/Tabs.h"
 
 namespace ui {
@@ -76,7 +76,7 @@ bool BigWindow::onBeforeSelectTab(int index) {
 }
 
 bool BigWindow::selectTab(int index) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (!onBeforeSelectTab(index)) return false;
     for (size_t i = 0; i < tabNodes.size(); ++i) {
         if (tabNodes[i]) tabNodes[i]->setVisible(static_cast<int>(i) == index);

@@ -5,12 +5,12 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
-#include "engine/Audio.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 
 namespace ui {
 
@@ -124,7 +124,7 @@ void PageSwitch::setInputEnable(bool enabled) {
 void PageSwitch::onMenuClick(engine::Object* sender) {
     if (sender == prevButton && currentPage > 1) setCurrentPage(currentPage - 1);
     if (sender == nextButton && currentPage < maxPage) setCurrentPage(currentPage + 1);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
 }
 
 void PageSwitch::editBoxReturn(engine::EditBox* box) {

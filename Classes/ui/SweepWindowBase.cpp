@@ -5,7 +5,6 @@
 #include <string>
 
 #include "GameUtils.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -18,15 +17,13 @@
 #include "engine/TouchDispatcher.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
 #include "ui/SweepResultList.h"
 #include "ui/SweepRulesPanel.h"
-#include "ui/TipBox.h"
-#include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui {
 
@@ -63,7 +60,7 @@ float rightOf(const engine::Node* node) { return node->getBoundingBox().maxX() +
 }  // namespace
 
 unsigned SweepWindowBase::finishPrice(std::int64_t secondsLeft) {
-    return cdlist::buildQueuePrice(std::max<std::int64_t>(secondsLeft, 0));
+    return buildQueuePrice(std::max<std::int64_t>(secondsLeft, 0));
 }
 
 std::int64_t SweepWindowBase::secondsUntil(std::int64_t endTime) {
@@ -215,8 +212,6 @@ void SweepWindowBase::startRefresh() { schedule(&SweepWindowBase::refreshTime, 1
 
 void SweepWindowBase::stopRefresh() { unschedule(&SweepWindowBase::refreshTime); }
 
-void SweepWindowBase::playClick() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
-
 void SweepWindowBase::showLayout(bool running) {
     descPanel->setVisible(!running);
     resultView->setVisible(running);
@@ -252,13 +247,8 @@ void SweepWindowBase::setTyped(unsigned number) {
 }
 
 void SweepWindowBase::offerFinish(std::int64_t endTime, const char* confirmKey) {
-    const unsigned price = finishPrice(secondsUntil(endTime));
-    if (!cdlist::hasDiamonds(price)) {
-        TipText::showStandard(GameUtils::getLocalizedString("diamond_not_enough"));
-        return;
-    }
-    TipBox::confirm(TipBox::createDiamondTip(confirmKey, int(price)),
-                    shared::bind_observer(&SweepWindowBase::confirmSweepFinish, this, observer), true, 0, false);
+    offerDiamondPrice(confirmKey, finishPrice(secondsUntil(endTime)),
+                      shared::bind_observer(&SweepWindowBase::confirmSweepFinish, this, observer));
 }
 
 }  // namespace ui

@@ -89,7 +89,6 @@ protected:
     void offerFinish(std::int64_t endTime, const char* confirmKey);
     void startRefresh();
     void stopRefresh();
-    static void playClick();
 
     SweepRulesPanel* descPanel = nullptr;
     engine::ScrollView* resultView = nullptr;

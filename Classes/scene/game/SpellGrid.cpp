@@ -4,7 +4,6 @@
 
 #include "GameUtils.h"
 #include "dal/Game.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/IntervalActions.h"
 #include "engine/InstantActions.h"
@@ -15,6 +14,7 @@
 #include "scene/game/FunctionCall.h"
 #include "scene/game/Game.h"
 #include "scene/game/SpellText.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/LabelAlterInterval.h"
 
@@ -107,7 +107,7 @@ void SpellGrid::onCdFinish() {
 void SpellGrid::onClick() {
     if (!enoughMp_ || casting_ || isCoolingDown()) return;
     if (dal::gGame) dal::gGame->castSpell(slot_);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 bool SpellGrid::isShown() const {

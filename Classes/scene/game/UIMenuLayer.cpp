@@ -6,7 +6,6 @@
 
 #include "dal/Game.h"
 #include "dal/Novice.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/FrameCache.h"
 #include "engine/ProgressTimer.h"
@@ -20,6 +19,7 @@
 #include "scene/game/Game.h"
 #include "scene/game/Player.h"
 #include "scene/game/SpellGrid.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/LabelAlterInterval.h"
 
@@ -201,7 +201,7 @@ void UIMenuLayer::onAutoFightChange() {
 
 void UIMenuLayer::onAutoButtonClick() {
     if (dal::gGame) dal::gGame->setAutoFight(!dal::gGame->autoFight);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 bool UIMenuLayer::hitsAutoButton(const engine::Touch* touch) const {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Audio.h"
 #include "engine/IntervalActions.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "ui/ClickSound.h"
 #include "ui/itemeffect/FxAlphaTo.h"
 #include "ui/itemeffect/TuoyuanTo.h"
 
@@ -218,12 +218,12 @@ void CharacterSelector::handleClick(engine::Touch* touch) {
 
 void CharacterSelector::clickMaleCharacter() {
     selectionEvent.trigger(profession, entities::GENDER_MALE);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 void CharacterSelector::clickFemaleCharacter() {
     selectionEvent.trigger(profession, entities::GenderType(0));
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 }  // namespace scene::loading

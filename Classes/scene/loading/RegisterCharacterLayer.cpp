@@ -6,7 +6,6 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
@@ -17,13 +16,13 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "scene/loading/CharacterSelector.h"
+#include "ui/ClickSound.h"
 #include "ui/itemeffect/FxRotateCircleWithScaleBy.h"
 
 namespace scene::loading {
 
 namespace {
 
-constexpr const char* kClick = "sound/btn_click.mp3";
 const engine::Size kDesignBox{900, 680};
 
 engine::Rgb circleColour(entities::ProfessionType profession) {
@@ -184,17 +183,17 @@ void RegisterCharacterLayer::slipWithDirection(bool direction) {
 }
 
 void RegisterCharacterLayer::onClickLeftBtn(engine::Object*) {
-    engine::Audio::getInstance()->playEffect(kClick);
+    ui::playClickSound();
     slipWithDirection(true);
 }
 
 void RegisterCharacterLayer::onClickRightBtn(engine::Object*) {
-    engine::Audio::getInstance()->playEffect(kClick);
+    ui::playClickSound();
     slipWithDirection(false);
 }
 
 void RegisterCharacterLayer::onStartClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect(kClick);
+    ui::playClickSound();
     if (registering || !dal::gCharacter) return;
     registering = true;
     dal::gCharacter->registerCharacter(chosenProfession, chosenGender, GameUtils::sharedGameUtils()->getChannelCode(),

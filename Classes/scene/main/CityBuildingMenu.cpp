@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "GameUtils.h"
-#include "engine/Audio.h"
 #include "engine/IntervalActions.h"
 #include "engine/Log.h"
 #include "scene/main/PlayerGates.h"
 #include "ui/Button.h"
-#include "ui/TipText.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenOnLevel.h"
 #include "ui/army/ArmyWindow.h"
 #include "ui/impose/ImposeWindow.h"
 #include "ui/tech/TechWindow.h"
@@ -95,12 +94,12 @@ void CityBuildingMenu::menuClickCallback(engine::Object* sender) {
     } else if (tag == TAG_IMPOSE && buildingType == kCouncil) {
         std::uint16_t level = PlayerGates::level();
         if (level < kImposeLevel) {
-            ui::TipText::showStandard(GameUtils::formatLocalized("open_on_level", "d", static_cast<int>(kImposeLevel)));
+            ui::showOpenOnLevel(static_cast<int>(kImposeLevel));
         } else {
             ui::impose::ImposeWindow::open();
         }
     }
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 }  // namespace scene::main

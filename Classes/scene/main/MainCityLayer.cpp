@@ -26,6 +26,7 @@
 #include "scene/main/PlayerGates.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/TipText.h"
 #include "ui/arena/ArenaWindow.h"
 #include "ui/maze/MazeWindow.h"
@@ -323,7 +324,7 @@ void MainCityLayer::onBuildingUpdate() {
 }
 
 void MainCityLayer::buildingResourceClickCallback(engine::Object* sender) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
     auto* button = static_cast<ui::Button*>(sender);
     for (int resource = RES_GOLD; resource < RES_COUNT; ++resource) {
         if (button != gatherButtons[resource] || !dal::gBuilding) continue;
@@ -387,7 +388,7 @@ void MainCityLayer::buildingClickCallback(engine::Object* sender) {
     entities::BuildingType type = building->getBuildingType();
     if (!checkNovice(type) || !buildingsClickable) return;
     openBuilding(building);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
     buildingClickEvent.trigger(buildingMenu);
 }
 

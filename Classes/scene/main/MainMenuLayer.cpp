@@ -25,7 +25,6 @@
 #include "engine/Animate.h"
 #include "engine/AnimationCache.h"
 #include "engine/Array.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Director.h"
 #include "engine/EaseActions.h"
@@ -51,9 +50,10 @@
 #include "shared/MachTimer.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
+#include "ui/OpenOnLevel.h"
 #include "ui/ProgressBar.h"
-#include "ui/TipText.h"
 #include "ui/army/ArmyWindow.h"
 #include "ui/bag/BagWindow.h"
 #include "ui/bag/ItemSlot.h"
@@ -134,7 +134,6 @@ int questPriority(const entities::QuestInfo* quest) {
     return type >= 1 && type <= 31 ? kQuestPriority[type] : 99;
 }
 constexpr engine::Rgb kFullColour{255, 0, 0};
-
 
 bool updateRewardPending() {
     const auto& sections = dal::AssetsLoader::getInstance()->getSections();
@@ -912,14 +911,14 @@ void MainMenuLayer::onVipClick() {
 
 bool MainMenuLayer::gateOpen(std::uint16_t gate) const {
     if (PlayerGates::level() >= gate) return true;
-    ui::TipText::showStandard(GameUtils::formatLocalized("open_on_level", "d", static_cast<int>(gate)));
+    ui::showOpenOnLevel(static_cast<int>(gate));
     return false;
 }
 
 void MainMenuLayer::onMenuClick(engine::Object* sender) {
     if (!menuEnabled) return;
     openFor(static_cast<Item>(static_cast<engine::Node*>(sender)->getTag()));
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 void MainMenuLayer::openFor(Item item) {

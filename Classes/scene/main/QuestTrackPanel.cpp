@@ -7,7 +7,6 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
-#include "engine/Audio.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -17,6 +16,7 @@
 #include "scene/main/PlayerGates.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/TipText.h"
 #include "ui/arena/ArenaWindow.h"
 #include "ui/army/ArmyWindow.h"
@@ -125,7 +125,7 @@ void QuestTrackPanel::onQuestClicked(engine::Object* /*sender*/) {
         return;
     }
     if (quest) openFor(*quest);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 void QuestTrackPanel::openFor(const entities::QuestInfo& tracked) {

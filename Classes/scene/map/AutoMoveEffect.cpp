@@ -3,11 +3,11 @@
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/SpriteLoad.h"
 #include "scene/map/Stage.h"
-#include "ui/RunningScene.h"
 
 namespace scene::map {
 
@@ -63,7 +63,7 @@ bool AutoMoveEffect::onTouchBegan(engine::Touch* /*touch*/, engine::TouchEvent* 
 void AutoMoveEffect::show() {
     retain();
     removeFromParent();
-    ui::RunningScene::add(this);
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(this);
     release();
 }
 

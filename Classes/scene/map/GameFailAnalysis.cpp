@@ -9,10 +9,10 @@
 #include "engine/Director.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/Button.h"
-#include "ui/RunningScene.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/army/ArmyWindow.h"
@@ -115,7 +115,7 @@ bool GameFailAnalysis::onTouchBegan(engine::Touch* /*touch*/, engine::TouchEvent
 void GameFailAnalysis::show() {
     const engine::Size window = engine::Director::getInstance()->getWindowSize();
     setPosition(window.width / 2, window.height / 2);
-    ui::RunningScene::add(this);
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(this);
 }
 
 void GameFailAnalysis::initUi() {

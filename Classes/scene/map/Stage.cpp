@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "GameUtils.h"
-#include "dal/Character.h"
 #include "dal/Game.h"
 #include "dal/Map.h"
 #include "dal/Maze.h"
@@ -44,6 +43,7 @@
 #include "scene/map/Teleport.h"
 #include "scene/map/UIRebornBox.h"
 #include "shared/Observer.h"
+#include "ui/DiamondPrice.h"
 #include "ui/TipBox.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
@@ -453,9 +453,7 @@ void Stage::onConfirmReborn(UIRebornBoxState state) {
         return;
     }
     const entities::MazeInfo* record = currentMazeRecord();
-    const std::uint64_t diamonds =
-        dal::gCharacter ? std::uint64_t{dal::gCharacter->wallet.diamonds} + dal::gCharacter->wallet.boundDiamonds : 0;
-    if (record && record->rebirthCost != 0 && diamonds < kRebirthDiamonds) {
+    if (record && record->rebirthCost != 0 && !ui::hasDiamonds(kRebirthDiamonds)) {
         ui::TipText::showStandard(GameUtils::getLocalizedString("diamond_not_enough"));
         showRebornTipbox();
         return;

@@ -10,11 +10,11 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/NineSlice.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/Button.h"
 #include "ui/DirectionType.h"
-#include "ui/RunningScene.h"
 #include "ui/TipBox.h"
 
 namespace scene::map {
@@ -104,7 +104,7 @@ bool UIRebornBox::initWithType(engine::Node* content, const Callback& resultCall
 
 void UIRebornBox::show() {
     pop(1);
-    ui::RunningScene::add(this);
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(this);
 }
 
 void UIRebornBox::pop(int times) { ui::TipBox::popFrame(frame, times); }

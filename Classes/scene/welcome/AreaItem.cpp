@@ -4,12 +4,12 @@
 
 #include "GameUtils.h"
 #include "dal/ServerListLoader.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "scene/welcome/SelectAreaWindow.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 
 namespace scene::welcome {
 
@@ -65,7 +65,7 @@ void AreaItem::onClick(engine::Object*) {
         areas->areaSelectedEvent.trigger();
     }
     if (SelectAreaWindow* window = SelectAreaWindow::current()) window->setVisible(false);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 }  // namespace scene::welcome

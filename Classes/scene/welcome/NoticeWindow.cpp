@@ -2,14 +2,13 @@
 
 #include "SpriteFrameMgr.h"
 #include "dal/UpdateChecker.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "shared/Observer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 
 namespace scene::welcome {
@@ -32,9 +31,7 @@ ui::Button* addButton(engine::Node* parent, const char* normal, const char* pres
 }  // namespace
 
 void NoticeWindow::open() {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    NoticeWindow* window = create();
-    if (running && window) running->addChild(window);
+    ui::openWindow<NoticeWindow>();
 }
 
 NoticeWindow* NoticeWindow::create() { return engine::createAutoreleased<NoticeWindow>(); }
@@ -116,6 +113,6 @@ void NoticeWindow::scrollViewDidScroll(engine::ScrollView*) {
 
 void NoticeWindow::onCloseClick(engine::Object*) { closeWindow(true); }
 
-void NoticeWindow::onRefreshClick(engine::Object*) { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
+void NoticeWindow::onRefreshClick(engine::Object*) { ui::playClickSound(); }
 
 }  // namespace scene::welcome

@@ -2,7 +2,6 @@
 
 #include "GameUtils.h"
 #include "dal/ServerListLoader.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
@@ -11,6 +10,7 @@
 #include "scene/welcome/AreaListPanel.h"
 #include "scene/welcome/RecentlyList.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 
 namespace scene::welcome {
 
@@ -73,7 +73,7 @@ void SelectAreaWindow::uiUpdate() {
 
 void SelectAreaWindow::onCloseClick(engine::Object*) {
     setVisible(false);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 }  // namespace scene::welcome

@@ -2,12 +2,12 @@
 
 #include "GameUtils.h"
 #include "dal/ServerListLoader.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/AreaInfo.h"
 #include "scene/welcome/SelectAreaWindow.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 
 namespace scene {
 
@@ -47,7 +47,7 @@ void ServerSelector::uiUpdate() {
 
 void ServerSelector::onSelectClick(engine::Object*) {
     showAreaListWin();
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    ui::playClickSound();
 }
 
 void ServerSelector::showAreaListWin() {

@@ -28,6 +28,7 @@
 #include "scene/welcome/NoticeWindow.h"
 #include "scene/welcome/ServerSelector.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/TipBlock.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
@@ -37,8 +38,6 @@ namespace scene {
 bool WelcomeScene::updateCheckStarted = false;
 
 namespace {
-
-constexpr const char* kClick = "sound/btn_click.mp3";
 
 engine::Size windowSize() { return engine::Director::getInstance()->getWindowSize(); }
 
@@ -219,7 +218,7 @@ bool WelcomeScene::offerUpgrade() {
 }
 
 void WelcomeScene::onStartClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect(kClick);
+    ui::playClickSound();
     if (!offerUpgrade()) return;
     SDKInterface* provider = sdkInstance();
     if (!provider) return;
@@ -271,7 +270,7 @@ void WelcomeScene::onLoginResponse() {
 }
 
 void WelcomeScene::onClearCacheClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect(kClick);
+    ui::playClickSound();
     dal::AssetsLoader::clearCache();
     ui::TipText::showStandard(GameUtils::getLocalizedString("app_cache_clean"));
     if (Device* device = Device::getInstance()) device->doClearCache();

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "GameUtils.h"
-#include "dal/Character.h"
 #include "dal/Rivalry.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/OpenWindow.h"
-#include "ui/TipText.h"
 
 namespace ui::activeext {
 
@@ -43,7 +42,7 @@ std::string percentOf(std::uint32_t kind) { return std::to_string(10u * highestL
 
 }  // namespace
 
-InspireTip* InspireTip::open() { return openInRunningScene<InspireTip>(); }
+InspireTip* InspireTip::open() { return openWindow<InspireTip>(); }
 
 InspireTip* InspireTip::create() { return engine::createAutoreleased<InspireTip>(); }
 
@@ -111,12 +110,8 @@ void InspireTip::greyOut(Button* button, const char* normal) {
 }
 
 void InspireTip::onMenuClick(engine::Object* sender) {
-    const auto& wallet = dal::gCharacter->wallet;
-    if (wallet.diamonds + static_cast<std::uint64_t>(wallet.boundDiamonds) < kInspirePrice) {
-        TipText::showStandard(GameUtils::getLocalizedString("diamond_not_enough"));
-        return;
-    }
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    if (!hasDiamondsOrToast(kInspirePrice)) return;
+    playClickSound();
     dal::gRivalry->longWarInspire(static_cast<entities::InspireType>(sender == lifeButton ? kLife : kAttack));
 }
 

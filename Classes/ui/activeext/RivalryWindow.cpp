@@ -6,17 +6,16 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Misc.h"
 #include "dal/Rivalry.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/NineSlice.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "engine/TouchDispatcher.h"
 #include "entities/TemplateLoader.h"
 #include "shared/MachTimer.h"
+#include "ui/ClickSound.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -25,7 +24,6 @@
 #include "ui/activeext/ItemSlot.h"
 #include "ui/activeext/PlayerCell.h"
 #include "ui/bag/player/PlayerWindow.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::activeext {
 
@@ -75,8 +73,7 @@ float rightEdge(const engine::Node* node) {
 }  // namespace
 
 RivalryWindow* RivalryWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("res30-70")) return nullptr;
-    return openInRunningScene<RivalryWindow>();
+    return openWindow<RivalryWindow>(AssetPacks{"res30-70"});
 }
 
 RivalryWindow* RivalryWindow::create() { return engine::createAutoreleased<RivalryWindow>(); }
@@ -253,7 +250,7 @@ void RivalryWindow::updateCountdown(float) {
 }
 
 void RivalryWindow::onMenuClick(engine::Object* sender) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (sender == inspireButton) {
         InspireTip::open();
         return;

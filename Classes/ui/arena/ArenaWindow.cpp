@@ -5,9 +5,7 @@
 #include "dal/Arena.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
@@ -15,15 +13,16 @@
 #include "ui/Button.h"
 #include "ui/CharacterAvatar.h"
 #include "ui/CheckBox.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
 #include "ui/arena/ChallengeLogPanel.h"
 #include "ui/arena/ChallengeOpponentCell.h"
 #include "ui/arena/MarketWindow.h"
-#include "ui/cdlist/FinishPrice.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::arena {
 
@@ -53,11 +52,7 @@ std::string countText(unsigned value) { return std::to_string(value); }
 }  // namespace
 
 ArenaWindow* ArenaWindow::open(bool showLog) {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen(std::vector<std::string>{"arena", "res20-24"}))
-        return nullptr;
-    ArenaWindow* window = create(showLog);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<ArenaWindow>(AssetPacks{"arena", "res20-24"}, showLog);
 }
 
 ArenaWindow* ArenaWindow::create(bool showLog) { return engine::createAutoreleased<ArenaWindow>(showLog); }
@@ -69,7 +64,7 @@ void ArenaWindow::challenge(unsigned int uid) {
         return;
     }
     dal::gArena->csChallengeFight(uid);
-    cdlist::playClick();
+    playClickSound();
 }
 
 bool ArenaWindow::init(bool log) {
@@ -275,15 +270,11 @@ void ArenaWindow::clickChallenge(engine::Object* sender) {
 
 void ArenaWindow::buyChallenges() {
     const unsigned price = (dal::gArena->buyCount + 1u) * kChallengePrice;
-    if (!cdlist::hasDiamonds(price)) {
-        TipText::showStandard(text("diamond_not_enough"));
-        return;
-    }
-    dal::gArena->csBuyChallengeTimes();
+    if (hasDiamondsOrToast(price)) dal::gArena->csBuyChallengeTimes();
 }
 
 void ArenaWindow::clickAddButton(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     if (dal::gArena->skipBuyConfirm) {
         buyChallenges();
         return;
@@ -314,16 +305,11 @@ void ArenaWindow::confirmAddChallegeCount(TipBoxState state) {
 void ArenaWindow::clickCheckBoxTip(CheckBox* box) { dal::gArena->skipBuyConfirm = box->isChecked() ? 1 : 0; }
 
 void ArenaWindow::clickSpeedUp(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     const std::int64_t left = cooldownLeft();
     if (left <= 0) return;
-    const unsigned price = cdlist::buildQueuePrice(left);
-    if (!cdlist::hasDiamonds(price)) {
-        TipText::showStandard(text("diamond_not_enough"));
-        return;
-    }
-    TipBox::confirm(TipBox::createDiamondTip("arena_finish_cd_tip", int(price)),
-                    shared::bind_observer(&ArenaWindow::confirmFinishCD, this, observer), true, 0, false);
+    offerDiamondPrice("arena_finish_cd_tip", buildQueuePrice(left),
+                      shared::bind_observer(&ArenaWindow::confirmFinishCD, this, observer));
 }
 
 void ArenaWindow::confirmFinishCD(TipBoxState state) {
@@ -331,17 +317,17 @@ void ArenaWindow::confirmFinishCD(TipBoxState state) {
 }
 
 void ArenaWindow::clickGetReward(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     dal::gArena->csDrawReward();
 }
 
 void ArenaWindow::clickShowLog(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     ChallengeLogPanel::open();
 }
 
 void ArenaWindow::clickShowMarket(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     market = MarketWindow::open();
     if (!market) return;  // gated: the arena stays shown
     setVisible(false);

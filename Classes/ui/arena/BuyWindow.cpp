@@ -4,30 +4,27 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Arena.h"
 #include "dal/Bag.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/HoroscopeTpl.h"
 #include "entities/ItemTpl.h"
 #include "entities/RankGoodsItems.h"
 #include "ui/BuyPanel.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipInfo.h"
 #include "ui/TipText.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::arena {
 
 BuyWindow* BuyWindow::open(entities::RankGoodsItems* goods) {
-    BuyWindow* window = create(goods);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<BuyWindow>(goods);
 }
 
 BuyWindow* BuyWindow::create(entities::RankGoodsItems* goods) {
@@ -82,7 +79,7 @@ void BuyWindow::onUpdateNumber() {
 }
 
 void BuyWindow::onMenuClick(engine::Object* sender) {
-    cdlist::playClick();
+    playClickSound();
     if (sender == cancelButton) {
         closeWindow(false);
     } else if (sender == confirmButton) {

@@ -1,17 +1,14 @@
 #include "ui/arena/ChallengeLogPanel.h"
 
 #include "SpriteFrameMgr.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/arena/LogListPanel.h"
 
 namespace ui::arena {
 
 ChallengeLogPanel* ChallengeLogPanel::open() {
-    ChallengeLogPanel* panel = create();
-    if (panel) engine::Director::getInstance()->getRunningScene()->addChild(panel);
-    return panel;
+    return openWindow<ChallengeLogPanel>();
 }
 
 ChallengeLogPanel* ChallengeLogPanel::create() { return engine::createAutoreleased<ChallengeLogPanel>(); }

@@ -8,18 +8,16 @@
 #include "dal/Arena.h"
 #include "dal/Bag.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/PageView.h"
 #include "ui/Pagebar.h"
 #include "ui/TipText.h"
 #include "ui/arena/GoodsItem.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::arena {
 
@@ -32,11 +30,7 @@ void toast(const char* key) { TipText::show(GameUtils::getLocalizedString(key), 
 }  // namespace
 
 MarketWindow* MarketWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen(std::vector<std::string>{"arena", "res20-24"}))
-        return nullptr;
-    MarketWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<MarketWindow>(AssetPacks{"arena", "res20-24"});
 }
 
 MarketWindow::~MarketWindow() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/Audio.h"
 #include "engine/NineSlice.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/SpriteLoad.h"
 
 namespace ui::army {
@@ -80,12 +80,12 @@ Button* ArmyStrip::makeArrow(float rotation, float x, void (ArmyStrip::*click)(e
 }
 
 void ArmyStrip::onLeftClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (scrollView->getContentOffset().x < 0) moveBy(kStep);
 }
 
 void ArmyStrip::onRightClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (scrollView->getContentOffset().x > kLastOffset) moveBy(-kStep);
 }
 

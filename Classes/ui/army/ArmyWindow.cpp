@@ -5,12 +5,10 @@
 #include "dal/Army.h"
 #include "dal/Character.h"
 #include "dal/Novice.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "ui/OpenWindow.h"
 #include "ui/army/BarrackPanel.h"
 #include "ui/army/FormationPanel.h"
 #include "ui/army/MercenaryPanel.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 #include "ui/weaknovice/ArmyCharacterchange.h"
 
 namespace ui::army {
@@ -25,13 +23,8 @@ bool needsLatePack(std::uint32_t type) { return type == entities::ARMY_DYSWZ || 
 
 void ArmyWindow::open(ArmyTabs tab) {
     const auto& formation = dal::gArmy->formation;
-    if ((needsLatePack(formation[0]) || needsLatePack(formation[2])) &&
-        updateresource::UpdateResourceWindow::checkModAndOpen("res30-70")) {
-        return;
-    }
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    ArmyWindow* window = create(tab);
-    if (scene && window) scene->addChild(window);
+    const bool late = needsLatePack(formation[0]) || needsLatePack(formation[2]);
+    openWindow<ArmyWindow>(late ? AssetPacks{"res30-70"} : AssetPacks{}, tab);
 }
 
 ArmyWindow* ArmyWindow::create(ArmyTabs tab) {

@@ -8,7 +8,6 @@
 #include "dal/Army.h"
 #include "dal/Building.h"
 #include "dal/Character.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/ArmyInfo.h"
@@ -16,6 +15,7 @@
 #include "entities/TemplateLoader.h"
 #include "ui/ArmyAvatar.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipInfo.h"
 #include "ui/TipText.h"
@@ -38,8 +38,6 @@ const engine::Rgb kBlue{15, 120, 200};
 const engine::Rgb kLevelColour{255, 163, 0};
 constexpr float kTipWidth = 300;
 constexpr float kTipLeft = -150;
-
-void clickSound() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
 
 std::string numbered(const char* format, int value) {
     char text[64];
@@ -281,7 +279,7 @@ void BarrackPanel::showStats(const entities::ArmyInfo& army) {
 }
 
 void BarrackPanel::onSpellClick(engine::Object*) {
-    clickSound();
+    playClickSound();
     const entities::ArmyTpl* tpl = entities::gTemplate->findArmy(selectedType);
     if (!tpl) return;
     const auto attack = static_cast<entities::SpellAttackType>(tpl->spellAttackType);
@@ -293,7 +291,7 @@ void BarrackPanel::onSpellClick(engine::Object*) {
 }
 
 void BarrackPanel::onNatureClick(engine::Object*) {
-    clickSound();
+    playClickSound();
     const entities::ArmyInfo* army = art::findArmy(selectedType);
     if (!army) return;
     engine::Node* tip = engine::Node::create();
@@ -317,19 +315,19 @@ void BarrackPanel::onNatureClick(engine::Object*) {
 }
 
 void BarrackPanel::onTransferClick(engine::Object*) {
-    clickSound();
+    playClickSound();
     if (levelAllowsNatures()) TransferWindow::open(selectedType);
     else natureLevelToast();
 }
 
 void BarrackPanel::onNatureUpgradeClick(engine::Object*) {
-    clickSound();
+    playClickSound();
     if (levelAllowsNatures()) UpgradeWindow::open(selectedType);
     else natureLevelToast();
 }
 
 void BarrackPanel::onUpgradeClick(engine::Object*) {
-    clickSound();
+    playClickSound();
     const entities::ArmyInfo* army = art::findArmy(selectedType);
     const entities::ArmyLevelTpl* record = army ? entities::gTemplate->findArmyLevel(selectedType, army->level) : nullptr;
     if (!record) return;

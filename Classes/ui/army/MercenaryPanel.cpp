@@ -5,13 +5,13 @@
 #include "dal/Army.h"
 #include "dal/Character.h"
 #include "dal/Friends.h"
-#include "engine/Audio.h"
 #include "engine/FrameCache.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/LayoutBox.h"
 #include "ui/SpriteLoad.h"
 #include "ui/Tabs.h"
@@ -134,12 +134,12 @@ void MercenaryPanel::showHelp() {
 }
 
 void MercenaryPanel::onHelpClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     showHelp();
 }
 
 bool MercenaryPanel::selectTab(int tab) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (!onBeforeSelectTab(tab)) return false;
     lists[0]->setVisible(tab == 0);
     lists[1]->setVisible(tab == 1);

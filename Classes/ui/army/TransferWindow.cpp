@@ -4,18 +4,19 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Army.h"
 #include "dal/Character.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/ArmyInfo.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyTypeArt.h"
-#include "ui/army/OpenWithType.h"
 
 namespace ui::army {
 
@@ -37,7 +38,7 @@ engine::Label* boxLabel(float size, const engine::Rgb& colour) {
 
 }  // namespace
 
-void TransferWindow::open(entities::ArmyType type) { openWithType<TransferWindow>(type); }
+void TransferWindow::open(entities::ArmyType type) { openWindow<TransferWindow>(&TransferWindow::initWithType, type); }
 
 bool TransferWindow::initWithType(entities::ArmyType type) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
@@ -138,7 +139,7 @@ void TransferWindow::uiUpdate() {
 }
 
 void TransferWindow::onChoiceClick(engine::Object* sender) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     for (Button* choice : choices) choice->setEnabled(choice != sender);
     uiUpdate();
 }
@@ -149,14 +150,10 @@ void TransferWindow::onCheckClick(CheckBox* box) {
 }
 
 void TransferWindow::onTransferClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     const auto& wallet = dal::gCharacter->wallet;
     if (diamondBox->isChecked()) {
-        if (wallet.diamonds + static_cast<std::uint64_t>(wallet.boundDiamonds) < kDiamondPrice) {
-            TipText::showStandard(GameUtils::getLocalizedString("diamond_not_enough"));
-        } else {
-            dal::gArmy->natureTransfer(kDiamonds, armyType, target);
-        }
+        if (hasDiamondsOrToast(kDiamondPrice)) dal::gArmy->natureTransfer(kDiamonds, armyType, target);
     } else if (soulBox->isChecked()) {
         if (wallet.soul < kSoulPrice) TipText::showStandard(GameUtils::getLocalizedString("soul_not_enough"));
         else dal::gArmy->natureTransfer(kSoul, armyType, target);

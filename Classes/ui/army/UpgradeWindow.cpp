@@ -6,17 +6,17 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Army.h"
 #include "dal/Character.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/ArmyInfo.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyTypeArt.h"
-#include "ui/army/OpenWithType.h"
 
 namespace ui::army {
 
@@ -28,7 +28,7 @@ const engine::Rgb kGold{255, 203, 90};
 
 }  // namespace
 
-void UpgradeWindow::open(entities::ArmyType type) { openWithType<UpgradeWindow>(type); }
+void UpgradeWindow::open(entities::ArmyType type) { openWindow<UpgradeWindow>(&UpgradeWindow::initWithType, type); }
 
 bool UpgradeWindow::initWithType(entities::ArmyType type) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
@@ -100,7 +100,7 @@ void UpgradeWindow::uiUpdate() {
 }
 
 void UpgradeWindow::onUpgradeClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (dal::gArmy->natureLevel >= kLastLevel) {
         TipText::showStandard(GameUtils::getLocalizedString("army_max_level"));
     } else if (dal::gCharacter->wallet.soul >= kSoulPrice) {

@@ -1,6 +1,5 @@
 #include "ui/bag/BagArt.h"
 
-#include "engine/Audio.h"
 #include "engine/FrameCache.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -15,8 +14,6 @@ engine::Sprite* bagSprite(const std::string& name) {
     if (engine::Sprite* placeholder = engine::Sprite::createWithFrameName(name)) return placeholder;
     return engine::Sprite::create();
 }
-
-void playClickSound() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
 
 void closeBubbleOf(engine::Node* node) {
     for (engine::Node* at = node; at; at = at->getParent()) {

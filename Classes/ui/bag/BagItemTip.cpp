@@ -11,7 +11,9 @@
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
 #include "scene/Monitor.h"
+#include "ui/ClickSound.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenOnLevel.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
@@ -272,7 +274,7 @@ bool BagItemTip::useToken(const entities::ItemPropInfo& prop) {
                                    [tplid](const TokenGate& g) { return g.tplid == tplid; });
     if (gate == std::end(TokenGates)) return false;
     if (characterLevel() < gate->level) {
-        TipText::showStandard(GameUtils::formatLocalized("open_on_level", "d", static_cast<int>(gate->level)));
+        showOpenOnLevel(static_cast<int>(gate->level));
         return false;
     }
     if (gate->closesBag) closeBag();

@@ -7,6 +7,7 @@
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "entities/ItemInfo.h"
+#include "ui/OpenWindow.h"
 #include "ui/bag/BagNovice.h"
 #include "ui/bag/EquipmentPanel.h"
 #include "ui/bag/ItemSlot.h"
@@ -30,7 +31,7 @@ engine::Point centreInWorld(const ItemSlot& slot) {
 }  // namespace
 
 void BagWindow::open(std::uint64_t itemUid) {
-    if (BagWindow* window = create(itemUid)) addToRunningScene(window);
+    openWindow<BagWindow>(itemUid);
 }
 
 BagWindow* BagWindow::create(std::uint64_t itemUid) {

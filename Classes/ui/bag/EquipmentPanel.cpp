@@ -9,6 +9,7 @@
 #include "scene/Monitor.h"
 #include "ui/Button.h"
 #include "ui/CharacterAvatar.h"
+#include "ui/ClickSound.h"
 #include "ui/LabelAlterInterval.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "entities/PlayerPublicInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/TipText.h"
 #include "ui/bag/BagArt.h"

@@ -14,6 +14,8 @@
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/PageView.h"
 #include "ui/Pagebar.h"
 #include "ui/TipBox.h"
@@ -41,12 +43,6 @@ void toastKey(const char* key) { TipText::showStandard(GameUtils::getLocalizedSt
 bool hasGemInOpenHole(const entities::ItemEquipInfo& equip) {
     return std::any_of(equip.gemSlots.begin(), equip.gemSlots.end(),
                        [](const entities::GemSlotInfo& slot) { return slot.open && slot.gem; });
-}
-
-// Diamonds and bound diamonds, summed without wrapping.
-std::uint64_t spendableDiamonds() {
-    const auto& wallet = dal::gCharacter->wallet;
-    return static_cast<std::uint64_t>(wallet.diamonds) + wallet.boundDiamonds;
 }
 
 }  // namespace
@@ -191,14 +187,8 @@ void ItemsPanel::showItem(ItemSlot& cell, const entities::ItemInfo& item) {
 std::uint32_t ItemsPanel::rowPrice() const { return unlockPrice(dal::gBag->openCount); }
 
 void ItemsPanel::offerUnlock() {
-    const std::uint32_t price = rowPrice();
-    if (spendableDiamonds() < price) {
-        toastKey("diamond_not_enough");
-        return;
-    }
-    TipBox::confirm(TipBox::createDiamondTip("bag.unlock_row_confirm", static_cast<int>(price)),
-                    TipBox::StateHandler(shared::bind_observer(&ItemsPanel::confirmUnlockRow, this, autoObserver)),
-                    true, 0, false);
+    offerDiamondPrice("bag.unlock_row_confirm", rowPrice(),
+                      TipBox::StateHandler(shared::bind_observer(&ItemsPanel::confirmUnlockRow, this, autoObserver)));
 }
 
 void ItemsPanel::confirmUnlockRow(TipBoxState state) {

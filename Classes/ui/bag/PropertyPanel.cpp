@@ -7,6 +7,7 @@
 #include "entities/HoroscopeTpl.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/PropertyLabels.h"
 #include "ui/help/HelpWindow.h"

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipBox.h"
@@ -58,7 +60,7 @@ void placeAfter(engine::Sprite* icon, engine::Label* amount, const std::string& 
 
 }  // namespace
 
-void SellWindow::open(const entities::ItemInfo& item) { openStackWindow<SellWindow>(item); }
+void SellWindow::open(const entities::ItemInfo& item) { openWindow<SellWindow>(&SellWindow::initWithGoodsInfo, item); }
 
 SellWindow::~SellWindow() = default;
 

@@ -2,8 +2,6 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ui/BaseWindow.h"
 #include "ui/Scale9Button.h"
@@ -38,10 +36,6 @@ Scale9Button* addFootButton(BaseWindow& window, const char* key, float x, const 
     button->setPosition(x, FootY);
     window.addChild(button);
     return button;
-}
-
-void addToRunningScene(BaseWindow* window) {
-    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(window);
 }
 
 }  // namespace ui::bag

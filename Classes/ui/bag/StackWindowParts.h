@@ -4,10 +4,6 @@
 
 #include "ui/ClickableNode.h"
 
-namespace engine {
-class Scene;
-}
-
 namespace ui {
 class BaseWindow;
 class ScrollLabel;
@@ -21,17 +17,5 @@ namespace ui::bag {
 bool initStackFrame(BaseWindow& window, const char* titleFile, float titleY);
 ScrollLabel* addCountWheel(BaseWindow& window, std::uint16_t stack, float y);
 Scale9Button* addFootButton(BaseWindow& window, const char* key, float x, const ClickableNode::Handler& handler);
-// Adds an initialised window to the running scene, or frees it.
-template <class W, class Item>
-void openStackWindow(const Item& item) {
-    auto* window = new W();
-    if (!window->initWithGoodsInfo(item)) {
-        delete window;
-        return;
-    }
-    window->autorelease();
-    addToRunningScene(window);
-}
-void addToRunningScene(BaseWindow* window);
 
 }  // namespace ui::bag

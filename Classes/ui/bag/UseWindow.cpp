@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipBox.h"
@@ -14,7 +16,7 @@
 
 namespace ui::bag {
 
-void UseWindow::open(const entities::ItemInfo& item) { openStackWindow<UseWindow>(item); }
+void UseWindow::open(const entities::ItemInfo& item) { openWindow<UseWindow>(&UseWindow::initWithGoodsInfo, item); }
 
 UseWindow::~UseWindow() = default;
 

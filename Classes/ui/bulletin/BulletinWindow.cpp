@@ -5,16 +5,15 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Subject.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "entities/BulletinInfo.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
 #include "ui/bulletin/BulletinMessage.h"
@@ -33,7 +32,7 @@ unsigned char channel(int value) { return static_cast<unsigned char>(std::clamp(
 }  // namespace
 
 BulletinWindow* BulletinWindow::open(BulletinMessage* message) {
-    return RunningScene::add(create(message));
+    return openWindow<BulletinWindow>(message);
 }
 
 BulletinWindow* BulletinWindow::create(BulletinMessage* message) {
@@ -144,7 +143,7 @@ void BulletinWindow::uiUpdate() {
 }
 
 void BulletinWindow::onKnownClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     closeWindow(false);
 }
 

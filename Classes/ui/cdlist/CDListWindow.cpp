@@ -5,17 +5,17 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
+#include "ui/OpenOnLevel.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
-#include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/impose/ImposeWindow.h"
 #include "ui/tech/TechWindow.h"
 #include "ui/upgrade/UpgradeWindow.h"
@@ -40,7 +40,7 @@ const char* text(const char* key) { return GameUtils::getLocalizedString(key); }
 }  // namespace
 
 void CDListWindow::open() {
-    if (CDListWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<CDListWindow>();
 }
 
 CDListWindow* CDListWindow::create() { return engine::createAutoreleased<CDListWindow>(); }
@@ -215,21 +215,17 @@ void CDListWindow::onMenuClick(engine::Object* sender) {
     for (int i = 0; i < 4; ++i) {
         if (sender == rows[i].go) {
             onGo(i);  // may close the window: nothing of it is touched after this
-            playClick();
+            playClickSound();
             return;
         }
         if (sender == rows[i].speedUp) onSpeedUp(kRowKinds[i]);
     }
     if (sender == openButton) {
-        if (hasDiamonds(kOpenBuilding2Price)) {
-            TipBox::confirm(TipBox::createDiamondTip("cd_building2_open_required", kOpenBuilding2Price),
-                            shared::bind_observer(&CDListWindow::confirmOpenBuilding2, this, observer), true, 0, false);
-        } else {
-            TipText::showStandard(text("diamond_not_enough"));
-        }
+        offerDiamondPrice("cd_building2_open_required", kOpenBuilding2Price,
+                          shared::bind_observer(&CDListWindow::confirmOpenBuilding2, this, observer));
     }
     if (sender == vipButton) vip::VipWindow::open();
-    playClick();
+    playClickSound();
 }
 
 void CDListWindow::onGo(int rowIndex) {

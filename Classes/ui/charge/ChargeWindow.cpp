@@ -8,16 +8,15 @@
 #include "dal/AccountInstance.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/MessageBox.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "shared/function.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipBox.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/charge/ChargeItem.h"
 
 namespace ui::charge {
@@ -29,9 +28,7 @@ ChargeWindow* ChargeWindow::open() {
         return nullptr;
     }
     payment->updateProductList();
-    ChargeWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<ChargeWindow>();
 }
 
 ChargeWindow* ChargeWindow::create() { return engine::createAutoreleased<ChargeWindow>(); }
@@ -89,7 +86,7 @@ void ChargeWindow::productListUpdate() {
 
 void ChargeWindow::onMenuClick(ChargeItem* card) {
     if (paymentStarted) return;
-    cdlist::playClick();
+    playClickSound();
     const ProductItemInfo& product = card->getProduct();
     const bool started = paymentInstance()->doPayment(int(dal::AccountInstance::getInstance()->areaId),
                                                       dal::gCharacter->selfInfo.uid,

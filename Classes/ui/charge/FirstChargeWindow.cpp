@@ -4,13 +4,12 @@
 
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
@@ -40,9 +39,7 @@ constexpr int kMaxQuality = 5;
 }  // namespace
 
 FirstChargeWindow* FirstChargeWindow::open() {
-    FirstChargeWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<FirstChargeWindow>();
 }
 
 FirstChargeWindow* FirstChargeWindow::create() { return engine::createAutoreleased<FirstChargeWindow>(); }

@@ -5,21 +5,15 @@
 
 #include "SpriteFrameMgr.h"
 #include "dal/CombatReport.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/combatreport/ReportList.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::combatreport {
 
 CombatReportWindow* CombatReportWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen(std::vector<std::string>{"arena", "res20-24"}))
-        return nullptr;
-    CombatReportWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<CombatReportWindow>(AssetPacks{"arena", "res20-24"});
 }
 
 CombatReportWindow* CombatReportWindow::create() { return engine::createAutoreleased<CombatReportWindow>(); }

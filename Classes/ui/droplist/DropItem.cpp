@@ -6,6 +6,7 @@
 #include "GameUtils.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
+#include "ui/ClickSound.h"
 #include "ui/ColorLabel.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
@@ -63,7 +64,7 @@ void DropItem::onSlotClick(engine::Object*) {
     if (slot->tplid != 0) {
         if (bag::ItemTip* tip = bag::ItemTip::create(slot->tplid)) TipInfo::show(slot->background, tip, true, true);
     }
-    bag::playClickSound();
+    playClickSound();
 }
 
 }  // namespace ui::droplist

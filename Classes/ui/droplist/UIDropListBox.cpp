@@ -7,6 +7,7 @@
 #include "engine/TableView.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/StackWindowParts.h"
 #include "ui/droplist/DropItem.h"
@@ -30,13 +31,7 @@ const char* titleOf(DropListBoxType type) {
 
 void UIDropListBox::open(const std::vector<entities::DropItem>& items, shared::function<void()>* callback,
                          DropListBoxType type) {
-    auto* box = new UIDropListBox();
-    if (!box->initWithDropItems(items, callback, type)) {
-        delete box;
-        return;
-    }
-    box->autorelease();
-    bag::addToRunningScene(box);
+    openWindow<UIDropListBox>(&UIDropListBox::initWithDropItems, items, callback, type);
 }
 
 UIDropListBox::~UIDropListBox() = default;

@@ -7,18 +7,17 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/Misc.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/MaskRectNode.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/help/HelpWindow.h"
 
 namespace ui::energy {
@@ -43,9 +42,7 @@ void toast(const std::string& text) { TipText::show(text, 30, 1.8f, 0.6f); }
 }  // namespace
 
 EnergyWindow* EnergyWindow::open() {
-    EnergyWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<EnergyWindow>();
 }
 
 EnergyWindow* EnergyWindow::create() { return engine::createAutoreleased<EnergyWindow>(); }
@@ -252,7 +249,7 @@ void EnergyWindow::showButtons() {
 void EnergyWindow::onMenuClick(engine::Object* sender) {
     if (sender == helpButton) {
         help::HelpWindow::open(help::HELP_ENERGY);
-        cdlist::playClick();
+        playClickSound();
         return;
     }
     if (cdSeconds > 0) return;

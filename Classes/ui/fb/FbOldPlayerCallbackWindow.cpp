@@ -3,12 +3,10 @@
 #include "FBInterface.h"
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/fb/FbOldPlayerList.h"
 
 namespace ui::fb {
@@ -28,7 +26,7 @@ const char* emptyListKey(int mode) {
 }  // namespace
 
 FbOldPlayerCallbackWindow* FbOldPlayerCallbackWindow::open(const std::vector<entities::FbFriendInfo>& friends, int mode) {
-    return RunningScene::add(create(friends, mode));
+    return openWindow<FbOldPlayerCallbackWindow>(friends, mode);
 }
 
 FbOldPlayerCallbackWindow* FbOldPlayerCallbackWindow::create(const std::vector<entities::FbFriendInfo>& friends, int mode) {

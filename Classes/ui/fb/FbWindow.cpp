@@ -8,14 +8,12 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
 #include "dal/ServerListLoader.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
-#include "engine/Scene.h"
 #include "entities/AreaInfo.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 
 namespace ui::fb {
 
@@ -41,7 +39,7 @@ engine::Label* columnLabel(const char* key, float size, float width) {
 FbWindow* FbWindow::open() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_FACEBOOK);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_WELCOME);
-    return RunningScene::add(create());
+    return openWindow<FbWindow>();
 }
 
 FbWindow* FbWindow::create() { return engine::createAutoreleased<FbWindow>(); }

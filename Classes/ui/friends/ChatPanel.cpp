@@ -6,7 +6,6 @@
 #include "dal/Character.h"
 #include "dal/Friends.h"
 #include "dal/Guild.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
@@ -18,6 +17,7 @@
 #include "entities/FriendInfo.h"
 #include "entities/GuildMember.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/TextCut.h"
 #include "ui/friends/ChatItemList.h"
@@ -35,8 +35,6 @@ constexpr float kChatListY = 16;
 constexpr float kApplicationsListY = -57;
 const engine::Size kTableView(200, 450);
 const engine::Size kCellSize(316, 90);
-
-void click() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
 
 }  // namespace
 
@@ -252,7 +250,7 @@ void ChatPanel::selectRow(const Row& row, FriendItem*) {
 }
 
 void ChatPanel::cellTouched(engine::TableView*, engine::TableCell* cell) {
-    click();
+    playClickSound();
     const unsigned index = cell->getIndex();
     if (index >= rows.size()) return;
     selectRow(rows[index], static_cast<FriendItem*>(cell));
@@ -375,7 +373,7 @@ void ChatPanel::showInfo(bool showCard) {
 void ChatPanel::onMenuHandler(engine::Object* sender) {
     const entities::FriendInfo* mate = selectedFriend();
     if (isPrivateTab() && !mate) return;
-    click();
+    playClickSound();
     if (sender == infoButton) {
         showInfo(true);
     } else if (sender == returnButton) {

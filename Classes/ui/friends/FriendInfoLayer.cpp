@@ -5,13 +5,13 @@
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Friends.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/Enums.h"
 #include "entities/FriendInfo.h"
 #include "entities/GuildMember.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
@@ -35,8 +35,6 @@ engine::Label* fieldLabel(engine::Node* parent, float x, float y) {
     parent->addChild(label);
     return label;
 }
-
-void click() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
 
 }  // namespace
 
@@ -158,7 +156,7 @@ void FriendInfoLayer::setEnergyTip() {
 }
 
 void FriendInfoLayer::onAddFriend(engine::Object*) {
-    click();
+    playClickSound();
     const entities::FriendInfo* player = FriendLookup::findAnywhere(uid);
     const entities::GuildMember* member = memberShown ? FriendLookup::findMember(uid) : nullptr;
     if (!dal::gFriends || (!player && !member)) return;
@@ -166,12 +164,12 @@ void FriendInfoLayer::onAddFriend(engine::Object*) {
 }
 
 void FriendInfoLayer::onSendMessage(engine::Object*) {
-    click();
+    playClickSound();
     sendMessageEvent.trigger(uid);
 }
 
 void FriendInfoLayer::onDelete(engine::Object*) {
-    click();
+    playClickSound();
     const entities::FriendInfo* mate = FriendLookup::findFriend(uid);
     if (!mate) return;
     const std::string text = GameUtils::formatLocalized("friend_delete_alert", "s", mate->publicInfo.nickname.c_str());
@@ -184,12 +182,12 @@ void FriendInfoLayer::onDeleteConfirm(TipBoxState state) {
 }
 
 void FriendInfoLayer::onEquipment(engine::Object*) {
-    click();
+    playClickSound();
     ui::bag::player::PlayerWindow::open(uid);
 }
 
 void FriendInfoLayer::onGiveEnergy(engine::Object*) {
-    click();
+    playClickSound();
     if (!dal::gFriends) return;
     if (dal::gFriends->energySendCount >= kMaxGiftsSent) {
         toast(GameUtils::getLocalizedString("friend_send_energy_max"));
@@ -199,7 +197,7 @@ void FriendInfoLayer::onGiveEnergy(engine::Object*) {
 }
 
 void FriendInfoLayer::onAcceptEnergy(engine::Object*) {
-    click();
+    playClickSound();
     if (!dal::gFriends || !dal::gCharacter) return;
     if (dal::gFriends->energyAcceptCount >= kMaxGiftsAccepted) {
         toast(GameUtils::getLocalizedString("friend_accept_energy_max"));

@@ -5,13 +5,11 @@
 #include "dal/Character.h"
 #include "dal/Friends.h"
 #include "dal/Vip.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "scene/main/NoticeTip.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/TextCut.h"
 #include "ui/TabItem.h"
 #include "ui/Tabs.h"
@@ -32,7 +30,7 @@ bool inGuild() { return dal::gCharacter && dal::gCharacter->selfInfo.guildId != 
 }  // namespace
 
 FriendWindow* FriendWindow::open(FriendTabs tab, std::uint32_t uid) {
-    return RunningScene::add(create(tab, uid));
+    return openWindow<FriendWindow>(tab, uid);
 }
 
 FriendWindow* FriendWindow::create(FriendTabs tab, std::uint32_t uid) {

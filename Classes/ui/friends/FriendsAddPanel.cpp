@@ -2,13 +2,13 @@
 
 #include "GameUtils.h"
 #include "dal/Friends.h"
-#include "engine/Audio.h"
 #include "engine/EditBox.h"
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "entities/PlayerPublicInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/TipText.h"
 #include "ui/friends/AddFriendItem.h"
@@ -20,8 +20,6 @@ namespace {
 constexpr int kTouchPriority = -128;
 constexpr float kClaimBelowY = 151;
 constexpr float kRowYs[] = {10, -37, -84, -131, -178};
-
-void click() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
 
 void place(engine::Node* parent, const char* frame, float x, float y) {
     engine::Sprite* sprite = FrameSprite::create(frame);
@@ -106,7 +104,7 @@ void FriendsAddPanel::refresh() {
 void FriendsAddPanel::onSearch(engine::Object*) {
     const std::string text = editBox->getText();
     if (text.empty() || !dal::gFriends) return;
-    click();
+    playClickSound();
     if (dal::gFriends->findFriendByName(text)) {
         TipText::showStandard(text + GameUtils::getLocalizedString("friend_already_friend"));
         return;
@@ -117,7 +115,7 @@ void FriendsAddPanel::onSearch(engine::Object*) {
 // The service drops an answer while its decreased counter stays above 0: a counter of n keeps
 // quiet the first n - 1 answers of the batch and announces the last one.
 void FriendsAddPanel::onAddAll(engine::Object*) {
-    click();
+    playClickSound();
     addAllButton->setEnabled(false);
     int sent = 0;
     for (AddFriendItem* row : rows) {

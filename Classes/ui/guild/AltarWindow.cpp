@@ -16,9 +16,10 @@
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/guild/AltarItem.h"
@@ -63,7 +64,7 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, float siz
 
 }  // namespace
 
-AltarWindow* AltarWindow::open() { return RunningScene::add(create()); }
+AltarWindow* AltarWindow::open() { return openWindow<AltarWindow>(); }
 
 AltarWindow* AltarWindow::create() { return engine::createAutoreleased<AltarWindow>(); }
 
@@ -248,7 +249,7 @@ void AltarWindow::bless() {
     }
     setBlessingEnabled(false);
     if (dal::gGuild) dal::gGuild->guildBlessing();
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void AltarWindow::oneKey() {
@@ -260,14 +261,14 @@ void AltarWindow::oneKey() {
     }
     if (dal::gGuild) dal::gGuild->guildOneKeyBlessing();
     setBlessingEnabled(false);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void AltarWindow::receive() {
     if (!rewardPending) return;
     if (dal::gGuild) dal::gGuild->guildGainBlessingReward();
     rewardPending = false;
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void AltarWindow::onUpdate(std::uint8_t result) {

@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/TemplateLoader.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/AltarWindow.h"
@@ -145,7 +146,7 @@ void BuildItem::openFacility() const {
 }
 
 void BuildItem::onGo(engine::Object*) {
-    GuildUtils::playClick();
+    playClickSound();
     openFacility();
     if (closeCallback) closeCallback();
 }

@@ -1,11 +1,11 @@
 #include "ui/guild/ContestWindow.h"
 
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/guild/GuildUtils.h"
 
 namespace ui::guild {
 
-ContestWindow* ContestWindow::open() { return RunningScene::add(create()); }
+ContestWindow* ContestWindow::open() { return openWindow<ContestWindow>(); }
 
 ContestWindow* ContestWindow::create() { return engine::createAutoreleased<ContestWindow>(); }
 

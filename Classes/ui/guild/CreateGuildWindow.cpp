@@ -8,8 +8,9 @@
 #include "engine/Sprite.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/TextCut.h"
 #include "ui/guild/GuildUtils.h"
 
@@ -39,7 +40,7 @@ const char* resultKey(std::uint8_t result) {
 
 }  // namespace
 
-CreateGuildWindow* CreateGuildWindow::open() { return RunningScene::add(create()); }
+CreateGuildWindow* CreateGuildWindow::open() { return openWindow<CreateGuildWindow>(); }
 
 CreateGuildWindow* CreateGuildWindow::create() { return engine::createAutoreleased<CreateGuildWindow>(); }
 
@@ -129,7 +130,7 @@ void CreateGuildWindow::onCreateClick(engine::Object*) {
         return;
     }
     if (dal::gGuild) dal::gGuild->guildCreate(name);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void CreateGuildWindow::onCreate(std::uint8_t result) {

@@ -11,7 +11,7 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/TextCut.h"
 #include "ui/guild/GuildListTable.h"
 #include "ui/guild/GuildUtils.h"
@@ -31,13 +31,7 @@ const entities::GuildItem* findIn(const std::vector<std::unique_ptr<entities::Gu
 }  // namespace
 
 DetailWindow* DetailWindow::open(std::uint32_t guildId, std::uint8_t mode) {
-    auto* window = new DetailWindow();
-    if (!window->initWithDetail(guildId, mode)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return RunningScene::add(window);
+    return openWindow<DetailWindow>(&DetailWindow::initWithDetail, guildId, mode);
 }
 
 bool DetailWindow::initWithDetail(std::uint32_t id, std::uint8_t listMode) {

@@ -11,6 +11,7 @@
 #include "entities/GuildMember.h"
 #include "entities/TemplateLoader.h"
 #include "shared/StringUtils.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
@@ -189,7 +190,7 @@ void GuildBuilding::onClose() {
 }
 
 void GuildBuilding::onMenuClick(engine::Object* sender) {
-    GuildUtils::playClick();
+    playClickSound();
     if (sender == donateButton) {
         DonateWindow::open();
         onClose();

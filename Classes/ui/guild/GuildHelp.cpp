@@ -6,7 +6,7 @@
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/guild/GuildUtils.h"
 
 namespace ui::guild {
@@ -32,7 +32,7 @@ engine::Label* caption(engine::Node* parent, const char* key, float x, float y) 
 
 }  // namespace
 
-GuildHelp* GuildHelp::open() { return RunningScene::add(create()); }
+GuildHelp* GuildHelp::open() { return openWindow<GuildHelp>(); }
 
 GuildHelp* GuildHelp::create() { return engine::createAutoreleased<GuildHelp>(); }
 

@@ -8,8 +8,9 @@
 #include "entities/GuildMember.h"
 #include "scene/main/NoticeTip.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/guild/GuildBuilding.h"
 #include "ui/guild/GuildHelp.h"
 #include "ui/guild/GuildMember.h"
@@ -26,7 +27,7 @@ constexpr float kGuideDelay = 0.1f;
 
 }  // namespace
 
-GuildInfoWindow* GuildInfoWindow::open() { return RunningScene::add(create()); }
+GuildInfoWindow* GuildInfoWindow::open() { return openWindow<GuildInfoWindow>(); }
 
 GuildInfoWindow* GuildInfoWindow::create() { return engine::createAutoreleased<GuildInfoWindow>(); }
 
@@ -117,7 +118,7 @@ void GuildInfoWindow::closeWindow(bool) {
 }
 
 void GuildInfoWindow::onHelp(engine::Object*) {
-    GuildUtils::playClick();
+    playClickSound();
     GuildHelp::open();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/TemplateLoader.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/GuildUtils.h"
@@ -124,7 +125,7 @@ void GuildItemCell::onMenuClick(engine::Object* sender) {
     case kRefuse: dal::gGuild->guildInvite(guildId, 1); break;
     default: break;
     }
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 }  // namespace ui::guild

@@ -9,8 +9,9 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/CreateGuildWindow.h"
 #include "ui/guild/GuildInfoWindow.h"
@@ -28,7 +29,7 @@ std::uint16_t characterLevel() { return dal::gCharacter ? dal::gCharacter->selfI
 
 }  // namespace
 
-GuildListWindow* GuildListWindow::open() { return RunningScene::add(create()); }
+GuildListWindow* GuildListWindow::open() { return openWindow<GuildListWindow>(); }
 
 GuildListWindow* GuildListWindow::create() { return engine::createAutoreleased<GuildListWindow>(); }
 
@@ -140,7 +141,7 @@ void GuildListWindow::onMenuClick(engine::Object* sender) {
             GuildUtils::toast("guild.create.not.level");
         }
     }
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void GuildListWindow::onRefresh() {

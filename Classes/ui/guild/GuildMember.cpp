@@ -10,6 +10,7 @@
 #include "entities/GuildMember.h"
 #include "scene/main/NoticeTip.h"
 #include "ui/CheckBox.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/Scale9Button.h"
@@ -173,7 +174,7 @@ void GuildMember::onFriendsUpdate(std::uint8_t result) {
 }
 
 void GuildMember::onMenuClick(engine::Object* sender) {
-    GuildUtils::playClick();
+    playClickSound();
     switch (static_cast<engine::Node*>(sender)->getTag()) {
     case kStory: StoryWindow::open(); break;
     case kApproval: ApprovalWindow::open(); break;

@@ -6,7 +6,6 @@
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Guild.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Clock.h"
 #include "engine/EditBox.h"
@@ -65,8 +64,6 @@ void GuildUtils::destroyInstance() {
 void GuildUtils::toast(const char* key) { toastText(GameUtils::getLocalizedString(key)); }
 
 void GuildUtils::toastText(const std::string& text) { TipText::showStandard(text); }
-
-void GuildUtils::playClick() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
 
 engine::EditBox* GuildUtils::createEditBox(const char* frame, const engine::Size& size, const char* font, int maxLength,
                                            engine::EditBoxDelegate* delegate) {

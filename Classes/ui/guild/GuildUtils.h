@@ -49,10 +49,9 @@ public:
     void clearWins();
     const std::vector<BaseWindow*>& registeredWindows() const { return windows; }
 
-    // The standard toast of a localized text, and the click sound, as every guild window uses them.
+    // The standard toast of a localized text, as every guild window uses it.
     static void toast(const char* key);
     static void toastText(const std::string& text);
-    static void playClick();
     // A single-line edit box on a nine-slice frame at touch priority -128, with a send key; sized
     // by the frame when size is empty.
     static engine::EditBox* createEditBox(const char* frame, const engine::Size& size, const char* font, int maxLength,

@@ -3,6 +3,7 @@
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
@@ -52,7 +53,7 @@ void ItemSlot::onEnter() {
 
 void ItemSlot::onClick(engine::Object*) {
     if (tpl) TipInfo::show(this, bag::ItemTip::create(*tpl), true, true);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 }  // namespace ui::guild

@@ -5,13 +5,13 @@
 #include "engine/EditBox.h"
 #include "engine/Sprite.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/GuildUtils.h"
 
 namespace ui::guild {
 
-NoticeWindow* NoticeWindow::open() { return RunningScene::add(create()); }
+NoticeWindow* NoticeWindow::open() { return openWindow<NoticeWindow>(); }
 
 NoticeWindow* NoticeWindow::create() { return engine::createAutoreleased<NoticeWindow>(); }
 

@@ -12,14 +12,13 @@
 #include "engine/TableView.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/donate/DonateWindow.h"
 #include "ui/guild/spell/LearnCell.h"
 #include "ui/guild/spell/SpellGoodsItem.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::guild {
 
@@ -36,10 +35,11 @@ std::uint8_t spellHallLevel() { return GuildUtils::buildingLevel(4); }
 SpellWindow* SpellWindow::create() { return engine::createAutoreleased<SpellWindow>(); }
 
 SpellWindow* SpellWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("guild")) return nullptr;
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GUILD);
-    return RunningScene::add(create());
+    return openWindow(AssetPacks{"guild"}, [] {
+        SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
+        SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GUILD);
+        return create();
+    });
 }
 
 bool SpellWindow::init() {

@@ -10,7 +10,7 @@
 #include "engine/TableView.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/StoryCell.h"
@@ -24,7 +24,7 @@ const engine::Size kRowSize(525, 56);
 
 }  // namespace
 
-StoryWindow* StoryWindow::open() { return RunningScene::add(create()); }
+StoryWindow* StoryWindow::open() { return openWindow<StoryWindow>(); }
 
 StoryWindow* StoryWindow::create() { return engine::createAutoreleased<StoryWindow>(); }
 

@@ -6,7 +6,7 @@
 #include "engine/TableView.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/guild/AltarCell.h"
 #include "ui/guild/GuildInfoWindow.h"
@@ -20,7 +20,7 @@ const engine::Size kRowSize(525, 56);
 
 }  // namespace
 
-WarsWindow* WarsWindow::open() { return RunningScene::add(create()); }
+WarsWindow* WarsWindow::open() { return openWindow<WarsWindow>(); }
 
 WarsWindow* WarsWindow::create() { return engine::createAutoreleased<WarsWindow>(); }
 

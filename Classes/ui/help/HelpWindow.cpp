@@ -6,23 +6,29 @@
 #include "SpriteFrameMgr.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/BaseWindow.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
 #include "ui/bag/BagArt.h"
 
 namespace ui::help {
 
 HelpWindow* HelpWindow::open(HelpType type) {
-    auto* window = new HelpWindow();
-    if (!window->initWithType(type)) {
-        delete window;
+    // A plain layer, not a window: it has no kind for the registry and adds itself.
+    auto* page = new HelpWindow();
+    if (!page->initWithType(type)) {
+        delete page;
         return nullptr;
     }
-    return RunningScene::add(engine::autoreleased(window));
+    page->autorelease();
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) return nullptr;
+    running->addChild(page);
+    return page;
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -67,7 +73,7 @@ void HelpWindow::buildPage() {
 
 void HelpWindow::onMenuClick(engine::Object*) {
     // The sound first: removing the page may free it.
-    bag::playClickSound();
+    playClickSound();
     removeFromParent();
 }
 

@@ -10,8 +10,9 @@
 #include "entities/CDListInfo.h"
 #include "scene/main/NoticeTip.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipText.h"
 #include "ui/activeext/RivalryWindow.h"
@@ -42,7 +43,7 @@ void openRivalry() { activeext::RivalryWindow::open(); }
 
 }  // namespace
 
-HelperWindow* HelperWindow::open() { return RunningScene::add(create()); }
+HelperWindow* HelperWindow::open() { return openWindow<HelperWindow>(); }
 
 HelperWindow* HelperWindow::create() { return engine::createAutoreleased<HelperWindow>(); }
 
@@ -160,7 +161,7 @@ void HelperWindow::leaveFor(void (*openTarget)()) {
 
 void HelperWindow::onMenuClick(engine::Object* sender) {
     // Closing may free the hub: the sound is played first.
-    bag::playClickSound();
+    playClickSound();
     if (sender == gold) leaveFor(openMetal);
     else if (sender == soul) leaveFor(openSoul);
     else if (sender == stamp) leaveFor(openStamp);

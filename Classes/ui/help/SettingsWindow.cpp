@@ -8,8 +8,9 @@
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bulletin/BulletinWindow.h"
@@ -23,7 +24,7 @@ constexpr float kControlX = 120;
 
 }  // namespace
 
-SettingsWindow* SettingsWindow::open() { return RunningScene::add(create()); }
+SettingsWindow* SettingsWindow::open() { return openWindow<SettingsWindow>(); }
 
 SettingsWindow* SettingsWindow::create() { return engine::createAutoreleased<SettingsWindow>(); }
 
@@ -87,14 +88,14 @@ void SettingsWindow::onMenuCheck(CheckBox* box) {
         audio->setEffectsVolume(on ? 1.0f : 0.0f);
         if (on) audio->resumeAllEffects();
     }
-    bag::playClickSound();
+    playClickSound();
 }
 
 void SettingsWindow::onMenuClick(engine::Object* sender) {
     if (sender == bulletinButton) bulletin::BulletinWindow::open(nullptr);
     else if (sender == bugButton) TipText::show(GameUtils::getLocalizedString("bug_temp_tip"), 30, 1.8f, 0.6f);
     else if (sender == userCenterButton && sdkInstance()) sdkInstance()->switchToUserCenterView();
-    bag::playClickSound();
+    playClickSound();
 }
 
 }  // namespace ui::help

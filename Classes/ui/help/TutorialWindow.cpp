@@ -8,9 +8,10 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/bag/BagArt.h"
 
@@ -37,12 +38,7 @@ engine::Label* pageLabel(const std::string& text, float size, const engine::Rgb&
 }  // namespace
 
 TutorialWindow* TutorialWindow::open() {
-    auto* window = new TutorialWindow();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    return RunningScene::add(engine::autoreleased(window));
+    return openWindow<TutorialWindow>(&TutorialWindow::init);
 }
 
 TutorialWindow::~TutorialWindow() = default;
@@ -163,7 +159,7 @@ void TutorialWindow::setTurorialId(int id) {
 
 void TutorialWindow::onMenuClick(engine::Object* sender) {
     if (auto* button = dynamic_cast<Button*>(sender)) setTurorialId(button->getTag());
-    bag::playClickSound();
+    playClickSound();
 }
 
 }  // namespace ui::help

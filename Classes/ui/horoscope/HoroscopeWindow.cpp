@@ -13,14 +13,11 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/EaseActions.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/HoroscopeTpl.h"
 #include "entities/TemplateLoader.h"
@@ -28,6 +25,7 @@
 #include "shared/Retainer.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
@@ -39,7 +37,6 @@
 #include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/horoscope/StarMerge.h"
 #include "ui/vip/VipWindow.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::horoscope {
 
@@ -56,8 +53,6 @@ constexpr const char* kSourceNames[HoroscopeWindow::kSources] = {
 const engine::Rgb kHeaderColour{250, 255, 171};
 
 void toast(const char* key) { TipText::showStandard(GameUtils::getLocalizedString(key)); }
-void clickSound() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
-
 engine::Label* headerLabel(engine::Node* parent, const engine::Point& position) {
     engine::Label* label = engine::Label::create("", "HelveticaNeue", 22);
     label->setColor(kHeaderColour);
@@ -104,8 +99,7 @@ const dal::Horoscope::PoolStone* mergeTarget(size_t& candidates) {
 HoroscopeWindow* HoroscopeWindow::create() { return engine::createAutoreleased<HoroscopeWindow>(); }
 
 void HoroscopeWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("horoscope")) return;
-    openInRunningScene<HoroscopeWindow>();
+    openWindow<HoroscopeWindow>(AssetPacks{"horoscope"});
 }
 
 HoroscopeWindow::~HoroscopeWindow() = default;
@@ -342,20 +336,20 @@ void HoroscopeWindow::onMenuHandler(engine::Object* sender) {
     switch (tag) {
     case kOneKeyTag: return divineAll();
     case kMergeTag:
-        clickSound();
+        playClickSound();
         return areaItems.empty() ? toast("horoscope_fusion_empty") : fusionFilter();
     case kPickAllTag:
-        clickSound();
+        playClickSound();
         return areaItems.empty() ? toast("horoscope_pick_empty") : pickFilter();
     case kSellAllTag:
-        clickSound();
+        playClickSound();
         return areaItems.empty() ? toast("horoscope_pick_empty") : sellFilter();
     case kStarBagTag:
-        clickSound();
+        playClickSound();
         closeWindow(false);
         return StarFortuneWindow::open();
     case kExchangeTag:
-        clickSound();
+        playClickSound();
         closeWindow(false);
         return ScoreExchangeWindow::open();
     default: return divine(static_cast<std::uint8_t>(tag));
@@ -364,13 +358,13 @@ void HoroscopeWindow::onMenuHandler(engine::Object* sender) {
 
 void HoroscopeWindow::divineAll() {
     if (dal::gVip->getPrivilege(static_cast<entities::VipPrivilegeType>(9)) == 0) {
-        clickSound();
+        playClickSound();
         TipBox::confirm(GameUtils::getLocalizedString("horoscope_vip"),
                         shared::bind_observer(&HoroscopeWindow::onVipConfirm, this, observer), true, 0, false);
         return;
     }
     if (!HoroscopeIsDo()) return;
-    clickSound();
+    playClickSound();
     if (dal::gHoroscope->pool.size() >= kAreaSize) return toast("horoscope_free_full");
     lastAction = kOneKeyTag;
     dal::gHoroscope->horoscopeOneKeyDo();
@@ -378,7 +372,7 @@ void HoroscopeWindow::divineAll() {
 
 void HoroscopeWindow::divine(std::uint8_t tag) {
     if (!HoroscopeIsDo()) return;
-    clickSound();
+    playClickSound();
     if (dal::gHoroscope->pool.size() >= kAreaSize) return toast("horoscope_free_full");
     lastAction = tag;
     dal::gHoroscope->horoscopeDo();

@@ -23,7 +23,7 @@ namespace ui::horoscope {
 
 ScoreExchangeWindow* ScoreExchangeWindow::create() { return engine::createAutoreleased<ScoreExchangeWindow>(); }
 
-void ScoreExchangeWindow::open() { openInRunningScene<ScoreExchangeWindow>(); }
+void ScoreExchangeWindow::open() { openWindow<ScoreExchangeWindow>(); }
 
 std::vector<const entities::HoroscopeTpl*> ScoreExchangeWindow::exchangeList() {
     std::vector<const entities::HoroscopeTpl*> list;

@@ -10,7 +10,7 @@ namespace ui::horoscope {
 
 StarFortuneWindow* StarFortuneWindow::create() { return engine::createAutoreleased<StarFortuneWindow>(); }
 
-void StarFortuneWindow::open() { openInRunningScene<StarFortuneWindow>(); }
+void StarFortuneWindow::open() { openWindow<StarFortuneWindow>(); }
 
 bool StarFortuneWindow::init() {
     windowsType = WINDOW_STAR_FORTUNE;

@@ -5,14 +5,15 @@
 #include "dal/Building.h"
 #include "dal/CDList.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
+#include "ui/OpenOnLevel.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::impose {
 
@@ -50,7 +51,7 @@ engine::Label* valueLabel(engine::Node* panel, const char* value, float x, float
 }  // namespace
 
 void ImposeWindow::open() {
-    if (ImposeWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<ImposeWindow>();
 }
 
 ImposeWindow* ImposeWindow::create() { return engine::createAutoreleased<ImposeWindow>(); }
@@ -155,12 +156,12 @@ void ImposeWindow::timeUpdate(float) { uiUpdate(); }
 void ImposeWindow::onMenuClick(engine::Object* sender) {
     if (sender == imposeButton) onImpose();
     if (sender == speedUpButton) onSpeedUp();
-    cdlist::playClick();
+    playClickSound();
 }
 
 void ImposeWindow::onImpose() {
     if (dal::gCharacter->selfInfo.level < kOpenLevel) {
-        cdlist::showOpenOnLevel(kOpenLevel);
+        showOpenOnLevel(kOpenLevel);
         return;
     }
     if (std::uint64_t{imposeGoldYield()} + dal::gCharacter->wallet.gold >= goldCapacity()) {
@@ -175,7 +176,7 @@ void ImposeWindow::onImpose() {
 }
 
 void ImposeWindow::onSpeedUp() {
-    cdlist::offerFinishOf(entities::CDLIST_TAX, shared::bind_observer(&ImposeWindow::confirmFinishCD, this, observer));
+    offerFinishOf(entities::CDLIST_TAX, shared::bind_observer(&ImposeWindow::confirmFinishCD, this, observer));
 }
 
 void ImposeWindow::confirmFinishCD(TipBoxState state) {

@@ -5,12 +5,11 @@
 #include "SpriteFrameMgr.h"
 #include "dal/MagicalEgg.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "shared/Observer.h"
 #include "shared/function.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/PageView.h"
 #include "ui/Pagebar.h"
 #include "ui/SpriteLoad.h"
@@ -49,11 +48,7 @@ void finishPage(LayoutBox* page) {
 }  // namespace
 
 GoodsWindow* GoodsWindow::open(GoodsType type) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    GoodsWindow* window = create(type);
-    if (window) scene->addChild(window);
-    return window;
+    return openWindow<GoodsWindow>(type);
 }
 
 GoodsWindow* GoodsWindow::create(GoodsType type) {

@@ -31,7 +31,6 @@
 #include "ui/magicalegg/Item.h"
 #include "ui/magicalegg/LuckyLayer.h"
 #include "ui/magicalegg/RewardLayer.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::magicalegg {
 
@@ -113,8 +112,7 @@ std::string cutOnBoundary(const std::string& words, std::size_t limit) {
 }  // namespace
 
 MagicalEggWindow* MagicalEggWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("res30-70")) return nullptr;
-    return openInRunningScene<MagicalEggWindow>();
+    return openWindow<MagicalEggWindow>(AssetPacks{"res30-70"});
 }
 
 engine::NineSlice* MagicalEggWindow::addPanel(engine::Node* parent, const engine::Size& size, const engine::Point& at) {

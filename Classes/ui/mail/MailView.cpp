@@ -1,7 +1,6 @@
 #include "ui/mail/MailView.h"
 
 #include "dal/Mail.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -9,6 +8,7 @@
 #include "entities/ItemTpl.h"
 #include "entities/MailInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/mail/ItemSlot.h"
@@ -119,7 +119,7 @@ void MailView::initWithMailId(std::uint32_t id) {
 
 void MailView::onMenuClick(engine::Object* sender) {
     if (!dal::gMail) return;
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (sender == deleteButton) {
         dal::gMail->mailDelete(mailId);
     } else if (sender == takeButton) {

@@ -3,11 +3,9 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Mail.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
 #include "ui/mail/MailTable.h"
 #include "ui/mail/MailView.h"
@@ -21,7 +19,7 @@ void toast(const char* key) { TipText::showStandard(GameUtils::getLocalizedStrin
 }  // namespace
 
 MailWindow* MailWindow::open(MailTabs tab) {
-    return RunningScene::add(create(tab));
+    return openWindow<MailWindow>(tab);
 }
 
 MailWindow* MailWindow::create(MailTabs tab) {

@@ -4,21 +4,20 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
-#include "dal/Character.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipInfo.h"
 #include "ui/TipText.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/charge/ChargeWindow.h"
 
 namespace ui::market {
@@ -47,9 +46,7 @@ void toast(const char* key) { TipText::show(GameUtils::getLocalizedString(key), 
 }  // namespace
 
 BuyWindow* BuyWindow::open(const entities::MarketGoodsInfo* goods, unsigned short count) {
-    BuyWindow* window = create(goods, count);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<BuyWindow>(goods, count);
 }
 
 BuyWindow* BuyWindow::create(const entities::MarketGoodsInfo* goods, unsigned short count) {
@@ -111,9 +108,7 @@ void BuyWindow::layoutPanel(engine::Node* panel) {
     panel->addChild(totalIcon);
     engine::Label* walletCaption = leftLabel(GameUtils::getLocalizedString("market.buy_my_diamond"), 20, kCaptionColour, 145, 35);
     panel->addChild(walletCaption);
-    const auto& wallet = dal::gCharacter->wallet;
-    const std::uint64_t diamonds = std::uint64_t(wallet.diamonds) + wallet.boundDiamonds;
-    walletLabel = leftLabel(std::to_string(diamonds), 20, engine::Rgb{255, 255, 255}, walletCaption->getBoundingBox().maxX(), 35);
+    walletLabel = leftLabel(std::to_string(diamondsHeld()), 20, engine::Rgb{255, 255, 255}, walletCaption->getBoundingBox().maxX(), 35);
     panel->addChild(walletLabel);
     panel->addChild(diamondAfter(walletLabel));
 }
@@ -153,12 +148,11 @@ void BuyWindow::onUpdateNumber() {
 }
 
 void BuyWindow::onMenuClick(engine::Object* sender) {
-    cdlist::playClick();
+    playClickSound();
     if (sender == cancelButton) {
         closeWindow(false);
     } else if (sender == confirmButton) {
-        const auto& wallet = dal::gCharacter->wallet;
-        if (std::uint64_t(wallet.diamonds) + wallet.boundDiamonds < total()) {
+        if (!hasDiamonds(total())) {
             charge::ChargeWindow::offer();
             return;
         }

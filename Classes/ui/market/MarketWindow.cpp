@@ -6,12 +6,11 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
 #include "dal/Market.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/market/PagePanelA.h"
 
@@ -27,9 +26,7 @@ constexpr unsigned kTabFiveVip = 6;
 }  // namespace
 
 MarketWindow* MarketWindow::open() {
-    MarketWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<MarketWindow>();
 }
 
 MarketWindow* MarketWindow::create() { return engine::createAutoreleased<MarketWindow>(); }

@@ -1,8 +1,7 @@
 #include "ui/market/MetalWindow.h"
 
 #include "dal/Market.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "ui/OpenWindow.h"
 
 namespace ui::market {
 
@@ -21,9 +20,7 @@ const ResourceBuyKind MetalWindow::kKind{WINDOW_METAL,
                                        [] { dal::gMarket->buyGold(); }};
 
 MetalWindow* MetalWindow::open() {
-    MetalWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<MetalWindow>();
 }
 
 MetalWindow* MetalWindow::create() { return engine::createAutoreleased<MetalWindow>(); }

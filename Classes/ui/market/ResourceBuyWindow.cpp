@@ -12,9 +12,9 @@
 #include "entities/BuildingTpl.h"
 #include "entities/CDListInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/charge/ChargeWindow.h"
 
 namespace ui::market {
@@ -140,7 +140,7 @@ void ResourceBuyWindow::uiUpdate() {
 }
 
 void ResourceBuyWindow::onBuyClick(engine::Object*) {
-    cdlist::playClick();
+    playClickSound();
     if (!purchaseLeft()) return;
     if (dal::gCharacter->wallet.diamonds < costOf(*kind)) {
         charge::ChargeWindow::offer();

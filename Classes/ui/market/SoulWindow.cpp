@@ -1,8 +1,7 @@
 #include "ui/market/SoulWindow.h"
 
 #include "dal/Market.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "ui/OpenWindow.h"
 
 namespace ui::market {
 
@@ -21,9 +20,7 @@ const ResourceBuyKind SoulWindow::kKind{WINDOW_SOUL,
                                        [] { dal::gMarket->buySoul(); }};
 
 SoulWindow* SoulWindow::open() {
-    SoulWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<SoulWindow>();
 }
 
 SoulWindow* SoulWindow::create() { return engine::createAutoreleased<SoulWindow>(); }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Audio.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/TipInfo.h"
 #include "ui/maze/LevelTips.h"
@@ -56,7 +56,7 @@ void LevelPanel::refreshInfo() {
 void LevelPanel::onTierClick(engine::Object* sender) {
     auto* button = dynamic_cast<Button*>(sender);
     if (!button) return;
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     for (const Tier& tier : tiers)
         if (tier.tag == button->getTag())
             TipInfo::show(button, LevelTips::createWithType(table, std::uint8_t(tier.step)), true, true);

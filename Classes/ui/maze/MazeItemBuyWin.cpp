@@ -3,21 +3,20 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Bag.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
 #include "ui/BuyPanel.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipInfo.h"
 #include "ui/TipText.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::maze {
 
@@ -39,9 +38,7 @@ const char* refusalText(unsigned result) {
 }  // namespace
 
 MazeItemBuyWin* MazeItemBuyWin::open(const entities::MazeGoodsInfo* goods) {
-    MazeItemBuyWin* window = create(goods);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<MazeItemBuyWin>(goods);
 }
 
 MazeItemBuyWin* MazeItemBuyWin::create(const entities::MazeGoodsInfo* goods) {
@@ -96,7 +93,7 @@ void MazeItemBuyWin::onUpdateNumber() {
 }
 
 void MazeItemBuyWin::onMenuClick(engine::Object* sender) {
-    cdlist::playClick();
+    playClickSound();
     if (sender == cancelButton) {
         closeWindow(false);
     } else if (sender == confirmButton) {

@@ -8,13 +8,13 @@
 #include "dal/Character.h"
 #include "dal/Maze.h"
 #include "dal/Vip.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "entities/MazeInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/SweepResultList.h"
 #include "ui/TipBox.h"
@@ -44,9 +44,7 @@ unsigned experienceOf(const entities::MazeSweepResultInfo& sweep) {
 }  // namespace
 
 MazeSweepWindow* MazeSweepWindow::open(const entities::MazeInfo& maze, bool useKey) {
-    MazeSweepWindow* window = createWithMazeInfo(maze, useKey);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow(AssetPacks{}, [&] { return createWithMazeInfo(maze, useKey); });
 }
 
 MazeSweepWindow* MazeSweepWindow::createWithMazeInfo(const entities::MazeInfo& maze, bool useKey) {
@@ -193,7 +191,7 @@ void MazeSweepWindow::onBeginClick() {
 }
 
 void MazeSweepWindow::onMenuClick(engine::Object* sender) {
-    playClick();
+    playClickSound();
     const entities::MazeSweepResultInfo* sweep = dal::gMaze->sweepResult;
     if (sender == minusButton || sender == plusButton) {
         onMenuLongClick(sender);

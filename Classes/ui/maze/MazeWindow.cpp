@@ -7,16 +7,15 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Bag.h"
 #include "dal/Maze.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/MazeInfo.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
@@ -46,8 +45,6 @@ const char* text(const char* key) { return GameUtils::getLocalizedString(key); }
 
 void toast(const std::string& message) { TipText::show(message, 30, 1.8f, 0.6f); }
 
-void playClick() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
-
 std::uint32_t keysHeld() { return dal::gBag->getBagItemCountByTplId(MazeWindow::kKeyItem); }
 
 int currentStep(const entities::MazeInfo& maze) { return static_cast<std::int16_t>(maze.currentFloor); }
@@ -59,10 +56,7 @@ unsigned sweepMinimum(entities::MazeType type) { return type == entities::MAZE_T
 }  // namespace
 
 MazeWindow* MazeWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("maze")) return nullptr;
-    MazeWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<MazeWindow>(AssetPacks{"maze"});
 }
 
 MazeWindow* MazeWindow::create() { return engine::createAutoreleased<MazeWindow>(); }
@@ -228,7 +222,7 @@ void MazeWindow::clickSelectUseKey(CheckBox*) {}
 
 void MazeWindow::onMenuClick(engine::Object* sender) {
     if (sender == shopButton) {
-        playClick();
+        playClickSound();
         closeWindow(false);
         ShopWindow::open(true);
         return;
@@ -282,7 +276,7 @@ bool MazeWindow::offerKeys() {
 }
 
 void MazeWindow::clickSweep() {
-    playClick();
+    playClickSound();
     if (dal::gMaze->sweepResult) {
         openSweep();
         return;
@@ -299,18 +293,18 @@ bool MazeWindow::assetGateStops() const {
 
 void MazeWindow::clickStart() {
     if (dal::gMaze->sweepResult) {
-        playClick();
+        playClickSound();
         openSweep();
         return;
     }
     if (runsUsedUp() || offerKeys()) return;
     if (assetGateStops()) return;
-    playClick();
+    playClickSound();
     dal::gMaze->start(selectedType(), useKeyBox->isChecked());
 }
 
 void MazeWindow::clickReset() {
-    playClick();
+    playClickSound();
     if (dal::gMaze->sweepResult) {
         toast(text("maze.reset_on_sweeping"));
         return;
@@ -325,7 +319,7 @@ void MazeWindow::onConfirmReset(TipBoxState state) {
 }
 
 void MazeWindow::clickContinueSweep() {
-    playClick();
+    playClickSound();
     if (sweepAllowed()) openSweep();
 }
 
@@ -336,7 +330,7 @@ void MazeWindow::clickContinue() {
     } else {
         openSweep();
     }
-    playClick();
+    playClickSound();
 }
 
 }  // namespace ui::maze

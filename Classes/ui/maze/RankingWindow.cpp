@@ -3,25 +3,17 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Maze.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/MazeInfo.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/maze/RankingListPanel.h"
 
 namespace ui::maze {
 
 RankingWindow* RankingWindow::open(entities::MazeType type) {
-    auto* window = new RankingWindow();
-    if (!window->initWithMazeType(type)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<RankingWindow>(&RankingWindow::initWithMazeType, type);
 }
 
 bool RankingWindow::initWithMazeType(entities::MazeType type) {

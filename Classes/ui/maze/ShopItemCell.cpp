@@ -5,12 +5,12 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::maze {
 
@@ -93,7 +93,7 @@ void ShopItemCell::setCanBuyData(std::uint32_t mazeKind, std::uint16_t needStep,
 
 void ShopItemCell::clickBuy(engine::Object*) {
     buyEvent.trigger(static_cast<unsigned short>(getTag()));
-    cdlist::playClick();
+    playClickSound();
 }
 
 void ShopItemCell::onSlotClick(engine::Object*) {

@@ -11,9 +11,7 @@
 #include "dal/Map.h"
 #include "dal/Maze.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/HoroscopeTpl.h"
 #include "entities/ItemTpl.h"
@@ -21,6 +19,7 @@
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/PageView.h"
 #include "ui/Pagebar.h"
 #include "ui/maze/ItemPanel.h"
@@ -54,9 +53,7 @@ ShopItemCell* makeCell(const entities::MazeGoodsInfo& row, int index) {
 }  // namespace
 
 ShopWindow* ShopWindow::open(bool backButton) {
-    ShopWindow* window = create(backButton);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<ShopWindow>(backButton);
 }
 
 ShopWindow* ShopWindow::create(bool backButton) {

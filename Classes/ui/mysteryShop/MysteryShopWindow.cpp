@@ -6,20 +6,18 @@
 #include "SpriteFrameMgr.h"
 #include "dal/CDList.h"
 #include "engine/Clock.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
 #include "ui/mysteryShop/LeftPart.h"
 #include "ui/mysteryShop/RightPart.h"
 #include "ui/mysteryShop/SkipTipContent.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::mysteryShop {
 
@@ -37,10 +35,7 @@ engine::Label* leftLabel(const std::string& text, const engine::Rgb& colour) {
 }  // namespace
 
 MysteryShopWindow* MysteryShopWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("res30-70")) return nullptr;
-    MysteryShopWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<MysteryShopWindow>(AssetPacks{"res30-70"});
 }
 
 MysteryShopWindow* MysteryShopWindow::create() { return engine::createAutoreleased<MysteryShopWindow>(); }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "GameUtils.h"
-#include "dal/Character.h"
 #include "dal/MysteryShop.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/HoroscopeTpl.h"
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
+#include "ui/DiamondPrice.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
@@ -80,8 +80,7 @@ void SellItemCell::onSlotClick(engine::Object*) {
 void SellItemCell::onBuyClick(engine::Object*) {
     const entities::MysteryShopItem* tpl = entities::gTemplate->findMysteryShopItemTpl(itemId);
     if (!tpl || !tpl->item) return;
-    const auto& wallet = dal::gCharacter->wallet;
-    if (std::int64_t(wallet.diamonds) + wallet.boundDiamonds < tpl->priceDiamond) {
+    if (tpl->priceDiamond > 0 && !hasDiamonds(std::uint64_t(tpl->priceDiamond))) {
         TipText::show(GameUtils::getLocalizedString("mysteryshop_tips_lack_diamond"), 30, 1.8f, 0.6f);
         return;
     }

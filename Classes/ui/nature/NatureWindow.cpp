@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "entities/HoroscopeTpl.h"
 #include "entities/TemplateLoader.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
@@ -131,8 +132,7 @@ void NatureWindow::onMenuClick(engine::Object* sender) {
         dal::gNature->natureSpellUpgrade();
         return;
     }
-    const auto& wallet = dal::gCharacter->wallet;
-    if (static_cast<std::uint64_t>(wallet.diamonds) + wallet.boundDiamonds < kResetPrice) {
+    if (!hasDiamonds(kResetPrice)) {
         charge::ChargeWindow::offer();
     } else {
         TipBox::confirm(GameUtils::getLocalizedString("skill_nature_tip_clear"),

@@ -3,7 +3,6 @@
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Quest.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemLabel.h"
@@ -14,6 +13,7 @@
 #include "scene/SceneMgr.h"
 #include "scene/SceneType.h"
 #include "shared/StringUtils.h"
+#include "ui/ClickSound.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/quest/DescribeLableNode.h"
@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kBold = "HelveticaNeue-Bold";
 constexpr engine::Rgb kCaption{255, 200, 60};
 
-void playClick() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
 const char* text(const char* key) { return GameUtils::getLocalizedString(key); }
 
 // The daily multiplier applies to the currencies and points, not to item 4.
@@ -172,24 +171,24 @@ void ContentPanel::onClickGo(engine::Object*) {
     const shared::function<void()> handler = doQuestHandler;
     if (handler) handler();
     if (const entities::QuestInfo* quest = dal::gQuest->findQuestById(id)) goToQuest(*quest->tpl);
-    playClick();
+    playClickSound();
 }
 
 void ContentPanel::onClickDraw(engine::Object*) {
     dal::gQuest->draw(questId);
-    playClick();
+    playClickSound();
 }
 
 void ContentPanel::onClickDrop(engine::Object*) {
     dropQuestId = questId;
     TipBox::confirm(text("quest.drop.quest.confirm"), shared::bind_observer(&ContentPanel::onDropQuest, this, observer), true, 0, false);
-    playClick();
+    playClickSound();
 }
 
 void ContentPanel::onDropQuest(TipBoxState state) {
     if (state == TIPBOX_STATE_CONFIRM && dropQuestId != 0) dal::gQuest->dropQuest(dropQuestId);
 }
 
-void ContentPanel::onClickTarget(engine::Object*) { playClick(); }
+void ContentPanel::onClickTarget(engine::Object*) { playClickSound(); }
 
 }  // namespace ui::quest

@@ -7,7 +7,6 @@
 #include "dal/Character.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
@@ -20,6 +19,7 @@
 #include "scene/SceneMgr.h"
 #include "ui/BaseWindow.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TextCut.h"
 #include "ui/novice/MaskLayer.h"
@@ -50,6 +50,7 @@ std::string doneText(const entities::QuestTpl& tpl) {
 }  // namespace
 
 void QuestDoneWindow::open(QuestDoneMessage* message, const entities::QuestInfo& quest) {
+    // A plain layer, not a window: it has no kind for the registry and adds itself.
     if (QuestDoneWindow* window = create(message, quest))
         engine::Director::getInstance()->getRunningScene()->addChild(window);
 }
@@ -132,7 +133,7 @@ void QuestDoneWindow::onMenuClick(engine::Object*) {
     retain();  // kept to the end of the frame: the button that called is a child
     removeFromParent();
     scene::SceneMgr::resumeMainScene();
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     autorelease();
 }
 

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "dal/Quest.h"
-#include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "engine/TouchDispatcher.h"
 #include "entities/QuestInfo.h"
 #include "entities/QuestTpl.h"
+#include "ui/ClickSound.h"
 #include "ui/SpriteLoad.h"
 #include "ui/quest/QuestNameCell.h"
 
@@ -90,7 +90,7 @@ void QuestTitleListPanel::onClick(engine::TableCell* cell) {
     highlight->setVisible(true);
     highlight->setPositionY(cell->getPositionY() + highlight->getContentSize().height / 2 - 35.5f);
     if (touchedBefore) {
-        engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+        playClickSound();
     } else {
         touchedBefore = true;
     }

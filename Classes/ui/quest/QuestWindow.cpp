@@ -5,11 +5,10 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Quest.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/QuestInfo.h"
 #include "entities/QuestTpl.h"
+#include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
 #include "ui/quest/ContentPanel.h"
 #include "ui/quest/QuestDailyWindow.h"
@@ -29,7 +28,7 @@ bool anyQuestOf(entities::QuestType type) { return !dal::gQuest->fetchQuestByTyp
 }  // namespace
 
 void QuestWindow::open() {
-    if (QuestWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<QuestWindow>();
 }
 
 QuestWindow* QuestWindow::create() { return engine::createAutoreleased<QuestWindow>(); }

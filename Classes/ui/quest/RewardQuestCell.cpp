@@ -8,7 +8,6 @@
 #include "dal/Character.h"
 #include "dal/Quest.h"
 #include "dal/Vip.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
@@ -17,6 +16,7 @@
 #include "entities/QuestTpl.h"
 #include "entities/RewardQuestInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipBox.h"
@@ -158,7 +158,7 @@ void RewardQuestCell::onMenuClick(engine::Object* sender) {
             quickFinish();
         }
     }
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
 }
 
 void RewardQuestCell::quickFinish() {

@@ -5,22 +5,21 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "dal/Quest.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Clock.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipBox.h"
-#include "ui/TipText.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/quest/RewardQuestListPanel.h"
 
@@ -53,7 +52,7 @@ engine::Sprite* placed(const char* frame, float x, float y) {
 }  // namespace
 
 void RewardQuestWindow::open() {
-    if (RewardQuestWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<RewardQuestWindow>();
 }
 
 RewardQuestWindow* RewardQuestWindow::create() { return engine::createAutoreleased<RewardQuestWindow>(); }
@@ -194,15 +193,12 @@ void RewardQuestWindow::onMenuClick(engine::Object* sender) {
     } else if (sender == freeButton) {
         if (!refreshPending) refreshQuestActive(true);
     } else if (sender == paidButton) {
-        const auto& wallet = dal::gCharacter->wallet;
-        if (std::uint64_t{wallet.diamonds} + wallet.boundDiamonds >= kRefreshPrice) {
+        if (hasDiamondsOrToast(kRefreshPrice)) {
             TipBox::confirm(GameUtils::getLocalizedString("quest.reward.refreshs.now.tip"),
                             shared::bind_observer(&RewardQuestWindow::onConfirmRefresh, this, observer), true, 0, false);
-        } else {
-            TipText::show(GameUtils::getLocalizedString("diamond_not_enough"), 30, 1.8f, 0.6f);
         }
     }
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
 }
 
 }  // namespace ui::quest

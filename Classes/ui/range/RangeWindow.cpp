@@ -12,15 +12,15 @@
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/guild/DetailWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/range/PlayerCell.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::range {
 
@@ -65,8 +65,7 @@ std::uint32_t ownValue(entities::RangeType kind) {
 }  // namespace
 
 RangeWindow* RangeWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("range")) return nullptr;
-    return RunningScene::add(create());
+    return openWindow<RangeWindow>(AssetPacks{"range"});
 }
 
 RangeWindow* RangeWindow::create() { return engine::createAutoreleased<RangeWindow>(); }
@@ -175,7 +174,7 @@ void RangeWindow::showKind(entities::RangeType shown) {
 void RangeWindow::onMenuClick(engine::Object* sender) {
     auto* button = static_cast<Button*>(sender);
     showKind(static_cast<entities::RangeType>(button->getTag()));
-    guild::GuildUtils::playClick();
+    playClickSound();
 }
 
 std::uint32_t RangeWindow::ownPlace(entities::RangeType shown) {

@@ -17,7 +17,6 @@
 #include "ui/stonestamp/StoneStampWin.h"
 #include "ui/tech/TechWindow.h"
 #include "ui/workshop/WorkshopWindow.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::scoreadvance {
 
@@ -30,8 +29,7 @@ constexpr int kNoProductMenu = -1;
 ScoreAdvanceWindow* ScoreAdvanceWindow::create() { return engine::createAutoreleased<ScoreAdvanceWindow>(); }
 
 void ScoreAdvanceWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("scoreAdvance")) return;
-    openInRunningScene<ScoreAdvanceWindow>();
+    openWindow<ScoreAdvanceWindow>(AssetPacks{"scoreAdvance"});
 }
 
 bool ScoreAdvanceWindow::init() {

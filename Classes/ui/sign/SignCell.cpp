@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "entities/QuestTpl.h"
 #include "scene/Monitor.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
@@ -113,7 +114,7 @@ void SignCell::clickGetReward(engine::Object*) {
     // One press signs once: the state reply's redraw sets the button again.
     signButton->setEnabled(false);
     dal::gSign->draw();
-    bag::playClickSound();
+    playClickSound();
     scene::Monitor::promptShare(kSignShare);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/sign/SignMessage.h"
 #include "ui/sign/SignRecordList.h"
 
@@ -22,13 +22,7 @@ void addBarLabel(engine::Node* bar, const char* key, float x) {
 }  // namespace
 
 SignWindow* SignWindow::open(SignMessage* message) {
-    auto* window = new SignWindow();
-    if (!window->initWithMessage(message)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return RunningScene::add(window);
+    return openWindow<SignWindow>(&SignWindow::initWithMessage, message);
 }
 
 SignWindow::~SignWindow() {

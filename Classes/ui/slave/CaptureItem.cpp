@@ -7,6 +7,7 @@
 #include "entities/UserInfo.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/slave/SlaveUtils.h"
@@ -63,7 +64,7 @@ void CaptureItem::initWithItem(entities::UserInfo* entry) {
 }
 
 void CaptureItem::onMenuClick(engine::Object* sender) {
-    SlaveUtils::playClick();
+    playClickSound();
     if (sender == avatarButton) {
         bag::player::PlayerWindow::open(uid);
         return;

@@ -11,9 +11,10 @@
 #include "engine/TouchDispatcher.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/TipBox.h"
 #include "ui/help/HelpWindow.h"
@@ -48,7 +49,7 @@ engine::Label* boxLine(engine::Node* box, const std::string& text, float size, f
 
 }  // namespace
 
-CaptureWindow* CaptureWindow::open() { return RunningScene::add(create()); }
+CaptureWindow* CaptureWindow::open() { return openWindow<CaptureWindow>(); }
 
 CaptureWindow* CaptureWindow::create() { return engine::createAutoreleased<CaptureWindow>(); }
 
@@ -182,7 +183,7 @@ void CaptureWindow::onRefresh() {
 }
 
 void CaptureWindow::onMenuClick(engine::Object* sender) {
-    SlaveUtils::playClick();
+    playClickSound();
     if (sender == helpButton) {
         help::HelpWindow::open(help::HELP_SLAVE_CAPTURE);
         return;

@@ -9,11 +9,12 @@
 #include "entities/CageItem.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/TipBox.h"
 #include "ui/bag/player/PlayerWindow.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/slave/SlaveUtils.h"
 #include "ui/slave/SlaveWindow.h"
@@ -232,7 +233,7 @@ void ExpPanle::onMenuClick(engine::Object* sender) {
     } else if (sender == avatarButton) {
         bag::player::PlayerWindow::open(uid);
     }
-    SlaveUtils::playClick();
+    playClickSound();
 }
 
 void ExpPanle::take(const entities::CageItem& cage) {
@@ -254,7 +255,7 @@ void ExpPanle::take(const entities::CageItem& cage) {
 }
 
 void ExpPanle::work(const entities::CageItem* cage) {
-    if (!ui::cdlist::hasDiamonds(kWorkPrice)) {
+    if (!hasDiamonds(kWorkPrice)) {
         charge::ChargeWindow::offer();
         return;
     }
@@ -277,7 +278,7 @@ void ExpPanle::clean(const entities::CageItem* cage) {
         return;
     }
     const std::uint32_t cost = cleanCost(cage->servitudeSeconds);
-    if (!ui::cdlist::hasDiamonds(cost)) {
+    if (!hasDiamonds(cost)) {
         charge::ChargeWindow::offer();
         return;
     }

@@ -6,6 +6,7 @@
 #include "entities/RescueItem.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/slave/SlaveUtils.h"
@@ -102,7 +103,7 @@ void HelpItemCell::onEnter() {
 }
 
 void HelpItemCell::onMenuClick(engine::Object* sender) {
-    SlaveUtils::playClick();
+    playClickSound();
     if (sender == rescueButton) {
         dal::gSlave->slaveRescue(captiveUid);
     } else if (sender == captiveAvatar) {

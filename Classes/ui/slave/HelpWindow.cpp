@@ -10,8 +10,9 @@
 #include "shared/Retainer.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/slave/HelpItemCell.h"
@@ -27,7 +28,7 @@ const engine::Size kCellSize(860, 136);
 
 }  // namespace
 
-HelpWindow* HelpWindow::open() { return RunningScene::add(create()); }
+HelpWindow* HelpWindow::open() { return openWindow<HelpWindow>(); }
 
 HelpWindow* HelpWindow::create() { return engine::createAutoreleased<HelpWindow>(); }
 
@@ -122,7 +123,7 @@ void HelpWindow::onSlaveRescue(std::uint8_t result) {
 
 void HelpWindow::onMenuClick(engine::Object*) {
     help::HelpWindow::open(help::HELP_SLAVE_RESCUE);
-    SlaveUtils::playClick();
+    playClickSound();
 }
 
 }  // namespace ui::slave

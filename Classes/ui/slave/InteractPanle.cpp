@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
@@ -273,7 +274,7 @@ void InteractPanle::onMenuClick(engine::Object* sender) {
         SlaveUtils::toast("slave_interact_count_end");
         return;
     }
-    SlaveUtils::playClick();
+    playClickSound();
     if (sender == resistButton) {
         if (own.resistsLeft > 0) {
             dal::gSlave->slaveResist();

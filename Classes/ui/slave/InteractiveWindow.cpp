@@ -5,8 +5,9 @@
 #include "shared/Retainer.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/slave/ExpPanle.h"
 #include "ui/slave/InteractPanle.h"
@@ -23,13 +24,7 @@ constexpr int kExperienceTab = 1;
 }  // namespace
 
 InteractiveWindow* InteractiveWindow::open(unsigned int uid) {
-    auto* window = new InteractiveWindow();
-    if (!window->initWithPanel(uid)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return RunningScene::add(window);
+    return openWindow<InteractiveWindow>(&InteractiveWindow::initWithPanel, uid);
 }
 
 bool InteractiveWindow::initWithPanel(unsigned int viewed) {
@@ -79,7 +74,7 @@ void InteractiveWindow::onCloseWindow(unsigned char code) {
 
 void InteractiveWindow::onMenuClick(engine::Object*) {
     help::HelpWindow::open(getSelectedTab() == kExperienceTab ? help::HELP_SLAVE_EXPERIENCE : help::HELP_SLAVE_INTERACT);
-    SlaveUtils::playClick();
+    playClickSound();
 }
 
 void InteractiveWindow::onExit() {

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
@@ -135,7 +136,7 @@ void SlaveInfo::report(unsigned char code) {
 void SlaveInfo::onMenuClick(engine::Object* sender) {
     // A report may close the window that holds the panel.
     shared::Retainer keep(this);
-    SlaveUtils::playClick();
+    playClickSound();
     if (sender == workButton) {
         report(REPORT_WORK);
     } else if (sender == resistButton) {

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "GameUtils.h"
-#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -31,8 +30,6 @@ const char* SlaveUtils::text(const char* key) { return GameUtils::getLocalizedSt
 void SlaveUtils::toast(const char* key) { toastText(text(key)); }
 
 void SlaveUtils::toastText(const std::string& text) { TipText::showStandard(text); }
-
-void SlaveUtils::playClick() { engine::Audio::getInstance()->playEffect("sound/btn_click.mp3"); }
 
 std::string SlaveUtils::withName(const char* key, const std::string& name) {
     return TextCut::head(GameUtils::formatLocalized(key, "s", name.c_str()), kLineBytes);

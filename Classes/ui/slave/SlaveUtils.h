@@ -26,7 +26,6 @@ public:
     static const char* text(const char* key);
     static void toast(const char* key);
     static void toastText(const std::string& text);
-    static void playClick();
     // A format filled with another player's name; a format that does not take one shows its key.
     static std::string withName(const char* key, const std::string& name);
     static std::string withNumber(const char* key, unsigned value);

@@ -7,13 +7,13 @@
 #include "engine/Sprite.h"
 #include "shared/function.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DirectionType.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/slave/SlaveCage.h"
 #include "ui/slave/SlaveUtils.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::slave {
 
@@ -33,8 +33,7 @@ const engine::Rgb kCounterColour{250, 255, 171};
 }  // namespace
 
 SlaveWindow* SlaveWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("slave")) return nullptr;
-    return RunningScene::add(create());
+    return openWindow<SlaveWindow>(AssetPacks{"slave"});
 }
 
 SlaveWindow* SlaveWindow::create() { return engine::createAutoreleased<SlaveWindow>(); }
@@ -81,7 +80,7 @@ void SlaveWindow::onHelpClick(engine::Object*) {
     if (lastRequest != PAGE_SHOW) return;
     const bool slave = dal::gSlave->ownState.identity == entities::SlaveItem::Captive;
     help::HelpWindow::open(slave ? help::HELP_SLAVE_CAPTIVE : help::HELP_SLAVE);
-    SlaveUtils::playClick();
+    playClickSound();
 }
 
 void SlaveWindow::onRefresh(unsigned char code) {

@@ -3,9 +3,8 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/SpriteLoad.h"
 #include "ui/nature/NatureWindow.h"
 #include "ui/spell/SpellWindow.h"
@@ -15,9 +14,7 @@ namespace ui::spell {
 void SpellTabsWindow::open() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_SPELL);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    SpellTabsWindow* window = create();
-    if (scene && window) scene->addChild(window);
+    openWindow<SpellTabsWindow>();
 }
 
 SpellTabsWindow* SpellTabsWindow::create() { return engine::createAutoreleased<SpellTabsWindow>(); }

@@ -12,6 +12,7 @@
 #include "entities/SkillItemTpl.h"
 #include "entities/SkillTpl.h"
 #include "entities/TemplateLoader.h"
+#include "ui/DiamondPrice.h"
 #include "ui/Scale9Button.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipBox.h"
@@ -31,11 +32,6 @@ constexpr float kBarStep = 126;
 constexpr float kBarY = -258;
 
 unsigned characterLevel() { return dal::gCharacter->selfInfo.level; }
-
-std::uint64_t spendableDiamonds() {
-    const auto& wallet = dal::gCharacter->wallet;
-    return static_cast<std::uint64_t>(wallet.diamonds) + wallet.boundDiamonds;
-}
 
 engine::Point barPlace(size_t slot) { return engine::Point(kBarX + kBarStep * static_cast<float>(slot), kBarY); }
 
@@ -353,7 +349,7 @@ void SpellWindow::spellAddpoint() {
 }
 
 void SpellWindow::onMenuClick(engine::Object* sender) {
-    const std::uint64_t diamonds = spendableDiamonds();
+    const std::uint64_t diamonds = diamondsHeld();
     if (sender == enableButton) {
         if (characterLevel() < kSecondSetLevel) {
             TipText::showStandard(GameUtils::formatLocalized("horoscope_star_open", "d", static_cast<int>(kSecondSetLevel)));

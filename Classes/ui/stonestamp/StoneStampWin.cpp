@@ -49,7 +49,7 @@ bool isTop(std::uint16_t level) {
 
 StoneStampWin* StoneStampWin::create() { return engine::createAutoreleased<StoneStampWin>(); }
 
-StoneStampWin* StoneStampWin::open() { return openInRunningScene<StoneStampWin>(); }
+StoneStampWin* StoneStampWin::open() { return openWindow<StoneStampWin>(); }
 
 std::uint32_t StoneStampWin::parseCount(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');

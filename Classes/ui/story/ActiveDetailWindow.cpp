@@ -2,10 +2,9 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
 #include "ui/story/ActiveDropWindow.h"
 #include "ui/story/DetailItem.h"
@@ -13,9 +12,7 @@
 namespace ui::story {
 
 ActiveDetailWindow* ActiveDetailWindow::open(const entities::ActiveGroupInfo& group) {
-    ActiveDetailWindow* window = createWithActiveInfo(group);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow(AssetPacks{}, [&] { return createWithActiveInfo(group); });
 }
 
 ActiveDetailWindow* ActiveDetailWindow::createWithActiveInfo(const entities::ActiveGroupInfo& group) {

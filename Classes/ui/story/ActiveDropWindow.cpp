@@ -3,24 +3,16 @@
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Story.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "entities/Enums.h"
 #include "entities/QuestTpl.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
 
 namespace ui::story {
 
 ActiveDropWindow* ActiveDropWindow::open(const entities::ActiveInfo& stage) {
-    auto* window = new ActiveDropWindow();
-    if (!window->initWithActiveInfo(stage)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<ActiveDropWindow>(&ActiveDropWindow::initWithActiveInfo, stage);
 }
 
 std::string ActiveDropWindow::titleOf(const entities::ActiveInfo& stage) {

@@ -7,6 +7,7 @@
 #include "engine/Touch.h"
 #include "entities/QuestTpl.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenOnLevel.h"
 #include "ui/TipText.h"
 #include "ui/story/ActiveDetailWindow.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
@@ -91,7 +92,7 @@ bool ActiveItem::tryClick(engine::Touch* touch) {
 void ActiveItem::onClick() {
     if (updateresource::UpdateResourceWindow::checkModAndOpen("res20-24")) return;
     if (characterLevel() <= kLockedLevel) {
-        TipText::show(GameUtils::formatLocalized("open_on_level", "d", kLockedLevel + 1), 30, 1.8f, 0.6f);
+        showOpenOnLevel(kLockedLevel + 1);
     } else if (group.minutes() > 0) {
         ActiveDetailWindow::open(group);
     } else {

@@ -8,13 +8,12 @@
 #include "dal/Character.h"
 #include "dal/Novice.h"
 #include "dal/Story.h"
-#include "engine/Audio.h"
 #include "engine/Clock.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "entities/StoryTpl.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
 #include "ui/army/ArmyWindow.h"
@@ -49,9 +48,7 @@ bool sweepRunning() {
 }  // namespace
 
 StoryDropWindow* StoryDropWindow::open(const entities::StoryTpl& story) {
-    StoryDropWindow* window = createWithStoryTpl(story);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow(AssetPacks{}, [&] { return createWithStoryTpl(story); });
 }
 
 StoryDropWindow* StoryDropWindow::createWithStoryTpl(const entities::StoryTpl& story) {
@@ -145,7 +142,7 @@ void StoryDropWindow::onConfirmBuyClick(TipBoxState state) {
 }
 
 void StoryDropWindow::onMenuItemClick(engine::Object* sender) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (sender == sweepItem)
         sweep();
     else

@@ -8,13 +8,12 @@
 #include "dal/Novice.h"
 #include "dal/Story.h"
 #include "dal/Vip.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/StoryTpl.h"
 #include "shared/MachTimer.h"
 #include "ui/FrameSprite.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipText.h"
@@ -47,9 +46,7 @@ unsigned buffExperienceBonus() {
 }  // namespace
 
 StorySweepPanle* StorySweepPanle::open(const entities::StoryTpl& story) {
-    StorySweepPanle* panel = createWithStoryTpl(story);
-    if (panel) engine::Director::getInstance()->getRunningScene()->addChild(panel);
-    return panel;
+    return openWindow(AssetPacks{}, [&] { return createWithStoryTpl(story); });
 }
 
 StorySweepPanle* StorySweepPanle::createWithStoryTpl(const entities::StoryTpl& story) {

@@ -8,13 +8,13 @@
 #include "dal/Character.h"
 #include "dal/Novice.h"
 #include "dal/Story.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "entities/StoryTpl.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/SweepResultList.h"
 #include "ui/TipBox.h"
@@ -40,9 +40,7 @@ unsigned experienceOf(const entities::StorySweepResultInfo& sweep) {
 }  // namespace
 
 StorySweepWindow* StorySweepWindow::open(const entities::StoryTpl& story) {
-    StorySweepWindow* window = createWithStoryTpl(story);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow(AssetPacks{}, [&] { return createWithStoryTpl(story); });
 }
 
 StorySweepWindow* StorySweepWindow::createWithStoryTpl(const entities::StoryTpl& story) {
@@ -152,7 +150,7 @@ void StorySweepWindow::editBoxReturn(engine::EditBox*) {
 }
 
 void StorySweepWindow::onMenuClick(engine::Object* sender) {
-    playClick();
+    playClickSound();
     const entities::StorySweepResultInfo* sweep = dal::gStory->sweepResult;
     if (sender == minusButton || sender == plusButton) {
         onMenuLongClick(sender);

@@ -2,10 +2,9 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "entities/StoryTpl.h"
 #include "entities/TemplateLoader.h"
+#include "ui/OpenWindow.h"
 #include "ui/story/ActivePanel.h"
 #include "ui/story/ChapterPage.h"
 #include "ui/story/StoryDropWindow.h"
@@ -14,9 +13,7 @@ namespace ui::story {
 
 StoryWindow* StoryWindow::open(std::uint16_t storyId) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_STORY);
-    StoryWindow* window = create(storyId);
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<StoryWindow>(storyId);
 }
 
 StoryWindow* StoryWindow::create(std::uint16_t storyId) {

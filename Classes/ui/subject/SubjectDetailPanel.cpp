@@ -14,6 +14,7 @@
 #include "entities/ItemTpl.h"
 #include "entities/SubjectTpl.h"
 #include "ui/BaseWindow.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
@@ -249,7 +250,7 @@ void SubjectDetailPanel::onMenuClick(engine::Object* sender) {
     button->setText(GameUtils::getLocalizedString("btn.subject_taken"));
     button->setEnabled(false);
     dal::gSubject->drawSubjectReward(subjectId, std::uint32_t(button->getTag()));
-    bag::playClickSound();
+    playClickSound();
 }
 
 void SubjectDetailPanel::onSlotClick(engine::Object* sender) {
@@ -257,7 +258,7 @@ void SubjectDetailPanel::onSlotClick(engine::Object* sender) {
     if (slot && slot->tplid != 0) {
         if (bag::ItemTip* tip = bag::ItemTip::create(slot->tplid)) TipInfo::show(slot->background, tip, true, true);
     }
-    bag::playClickSound();
+    playClickSound();
 }
 
 }  // namespace ui::subject

@@ -4,8 +4,9 @@
 #include "dal/Subject.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/bag/BagArt.h"
 #include "ui/subject/SubjectDetailPanel.h"
 #include "ui/subject/SubjectListPanel.h"
@@ -13,7 +14,7 @@
 
 namespace ui::subject {
 
-SubjectWindow* SubjectWindow::open() { return RunningScene::add(create()); }
+SubjectWindow* SubjectWindow::open() { return openWindow<SubjectWindow>(); }
 
 SubjectWindow* SubjectWindow::create() { return engine::createAutoreleased<SubjectWindow>(); }
 
@@ -57,7 +58,7 @@ void SubjectWindow::onMenuClick(engine::Object* sender) {
             panelBackground->addChild(panel);
         }
     }
-    bag::playClickSound();
+    playClickSound();
 }
 
 void SubjectWindow::onSubjectSelect(entities::SubjectTpl* subject) {

@@ -6,17 +6,17 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/BuildingTpl.h"
 #include "entities/CDListInfo.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
 #include "ui/LayoutBox.h"
-#include "ui/cdlist/FinishPrice.h"
+#include "ui/OpenWindow.h"
 #include "ui/tech/TechItem.h"
 
 namespace ui::tech {
@@ -34,7 +34,7 @@ std::string waitingText(int seconds) {
 }  // namespace
 
 void TechWindow::open() {
-    if (TechWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<TechWindow>();
 }
 
 TechWindow* TechWindow::create() { return engine::createAutoreleased<TechWindow>(); }
@@ -144,10 +144,10 @@ void TechWindow::timeUpdate(float) { uiUpdate(); }
 
 void TechWindow::onMenuClick(engine::Object* sender) {
     if (sender == finishButton) {
-        cdlist::offerFinishOf(entities::CDLIST_TECHNOLOGY,
+        offerFinishOf(entities::CDLIST_TECHNOLOGY,
                               shared::bind_observer(&TechWindow::confirmFinishCD, this, observer));
     }
-    cdlist::playClick();
+    playClickSound();
 }
 
 void TechWindow::confirmFinishCD(TipBoxState state) {

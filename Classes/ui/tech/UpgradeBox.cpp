@@ -6,16 +6,16 @@
 #include "dal/CDList.h"
 #include "dal/Character.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/BuildingTpl.h"
 #include "entities/CDListInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/tech/TechIcons.h"
 
 namespace ui::tech {
@@ -49,13 +49,7 @@ std::string boxEffect(entities::TechnologyType type, std::int32_t value) {
 }  // namespace
 
 void UpgradeBox::open(entities::TechnologyType type, std::uint16_t level) {
-    auto* box = new UpgradeBox();
-    if (!box->initWithTypeAndLevel(type, level)) {
-        delete box;
-        return;
-    }
-    box->autorelease();
-    engine::Director::getInstance()->getRunningScene()->addChild(box);
+    openWindow<UpgradeBox>(&UpgradeBox::initWithTypeAndLevel, type, level);
 }
 
 bool UpgradeBox::initWithTypeAndLevel(entities::TechnologyType technology, std::uint16_t currentLevel) {
@@ -205,10 +199,10 @@ void UpgradeBox::onMenuClick(engine::Object* sender) {
             TipText::showStandard(text("crystal_not_enough"));
         }
     } else if (sender == finishButton) {
-        cdlist::offerFinishOf(entities::CDLIST_TECHNOLOGY,
+        offerFinishOf(entities::CDLIST_TECHNOLOGY,
                               shared::bind_observer(&UpgradeBox::confirmFinishCD, this, observer));
     }
-    cdlist::playClick();
+    playClickSound();
 }
 
 void UpgradeBox::confirmFinishCD(TipBoxState state) {

@@ -10,11 +10,11 @@
 #include "dal/UpdateResource.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "engine/TouchDispatcher.h"
 #include "entities/AssetsSectionInfo.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
 #include "ui/TipBox.h"
@@ -74,7 +74,7 @@ void UpdateResourceWindow::open() {
         TipText::showStandard(text("asset_is_preparing"));
         return;
     }
-    if (UpdateResourceWindow* window = create()) engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow<UpdateResourceWindow>();
 }
 
 bool UpdateResourceWindow::checkModAndOpen(const char* modName) {

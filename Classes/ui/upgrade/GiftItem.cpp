@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
+#include "ui/ClickSound.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemTip.h"
@@ -57,7 +57,7 @@ bool GiftItem::initWithTpl(const entities::ItemTpl& tpl, std::uint32_t count) {
 }
 
 void GiftItem::onSlotClick(engine::Object*) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (bag::ItemTip* tip = bag::ItemTip::create(tplid)) TipInfo::show(slot, tip, true, true);
 }
 

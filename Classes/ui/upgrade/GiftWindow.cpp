@@ -9,15 +9,13 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
-#include "engine/Director.h"
 #include "engine/IntervalActions.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/QuestTpl.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/OpenWindow.h"
 #include "ui/LayoutBox.h"
@@ -35,7 +33,9 @@ constexpr int kNextTag = 2;
 
 }  // namespace
 
-GiftWindow* GiftWindow::open(GiftMessage* message) { return openWithMessage<GiftWindow>(message); }
+GiftWindow* GiftWindow::open(GiftMessage* message) {
+    return openWindow<GiftWindow>(&GiftWindow::initWithMessage, message);
+}
 
 GiftWindow::~GiftWindow() {
     if (message) message->release();
@@ -126,7 +126,7 @@ void GiftWindow::addButtons(bool due) {
 
 void GiftWindow::onMenuClick(engine::Object* sender) {
     const shared::Retainer keep(this);
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (static_cast<engine::Node*>(sender)->getTag() == kNextTag) {
         endChain();
         return closeWindow(false);

@@ -8,7 +8,6 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
-#include "engine/Audio.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
@@ -20,8 +19,8 @@
 #include "scene/SceneMgr.h"
 #include "shared/Retainer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
-#include "ui/OpenWindow.h"
 #include "ui/EffectPlayer.h"
 #include "ui/upgrade/LevelUpMessage.h"
 #include "ui/upgrade/TutorialHold.h"
@@ -66,7 +65,17 @@ engine::Label* boldLine(const std::string& text, const engine::Rgb& colour) {
 
 }  // namespace
 
-LevelUpWindow* LevelUpWindow::open(LevelUpMessage* message) { return openWithMessage<LevelUpWindow>(message); }
+LevelUpWindow* LevelUpWindow::open(LevelUpMessage* message) {
+    // A plain layer, not a window: it has no kind for the registry and adds itself.
+    auto* notice = new LevelUpWindow();
+    if (!notice->initWithMessage(message)) {
+        delete notice;
+        return nullptr;
+    }
+    notice->autorelease();
+    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) running->addChild(notice);
+    return notice;
+}
 
 LevelUpWindow::~LevelUpWindow() {
     if (message) message->release();
@@ -177,7 +186,7 @@ void LevelUpWindow::onMenuClick(engine::Object*) {
     endMessage();
     removeFromParent();
     scene::SceneMgr::resumeMainScene();
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 

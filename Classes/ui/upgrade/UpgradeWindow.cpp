@@ -10,19 +10,19 @@
 #include "dal/Novice.h"
 #include "engine/Animate.h"
 #include "engine/AnimationCache.h"
-#include "engine/Director.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/CDListInfo.h"
 #include "entities/TemplateLoader.h"
 #include "shared/MachTimer.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 
 namespace ui::upgrade {
 
@@ -116,10 +116,11 @@ void logMissingEffect() {
 }  // namespace
 
 void UpgradeWindow::open(entities::BuildingType type) {
-    UpgradeWindow* window = create();
-    if (!window) return;
-    window->setBuildingType(type);
-    engine::Director::getInstance()->getRunningScene()->addChild(window);
+    openWindow(AssetPacks{}, [type] {
+        UpgradeWindow* window = create();
+        if (window) window->setBuildingType(type);
+        return window;
+    });
 }
 
 UpgradeWindow* UpgradeWindow::create() { return engine::createAutoreleased<UpgradeWindow>(); }
@@ -319,7 +320,7 @@ void UpgradeWindow::onMenuClick(engine::Object* sender) {
     }
     if (sender == upgradeButton) onUpgrade();
     if (sender == speedUpButton) onSpeedUp();
-    cdlist::playClick();
+    playClickSound();
 }
 
 void UpgradeWindow::onUpgrade() {
@@ -365,7 +366,7 @@ void UpgradeWindow::stopEffect(engine::Node* effect) { effect->removeFromParent(
 void UpgradeWindow::onSpeedUp() {
     const std::int64_t wait = shortestWait();
     if (wait == 0) return;
-    cdlist::offerFinish(cdlist::buildQueuePrice(wait),
+    offerFinish(buildQueuePrice(wait),
                         shared::bind_observer(&UpgradeWindow::confirmFinishCD, this, observer));
 }
 

@@ -24,7 +24,6 @@
 #include "ui/ScrollBar.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/vip/VipItem.h"
 #include "ui/vip/VipWeek.h"

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/DigitLabel.h"
 #include "ui/bag/BagArt.h"
 
@@ -64,7 +65,7 @@ void VipTag::setClickRegionFactor(float factor, DirectionType direction) {
 
 void VipTag::onClick(engine::Object*) {
     if (clickHandler) clickHandler();
-    bag::playClickSound();
+    playClickSound();
 }
 
 }  // namespace ui::vip

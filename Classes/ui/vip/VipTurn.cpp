@@ -7,14 +7,13 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Bag.h"
 #include "dal/Vip.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/QuestTpl.h"
 #include "ui/Button.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipBox.h"
 #include "ui/vip/TurnItem.h"
 
@@ -39,9 +38,7 @@ Button* greyableButton(const char* normal, const char* pressed, const Button::Ha
 VipTurn* VipTurn::open() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_VIP);
-    VipTurn* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<VipTurn>();
 }
 
 VipTurn* VipTurn::create() { return engine::createAutoreleased<VipTurn>(); }

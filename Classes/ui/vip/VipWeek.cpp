@@ -11,9 +11,7 @@
 #include "engine/CharMapLabel.h"
 #include "engine/Clock.h"
 #include "engine/ColorLayer.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/QuestTpl.h"
 #include "entities/TemplateLoader.h"
@@ -21,6 +19,7 @@
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/vip/WeekItem.h"
 
 namespace ui::vip {
@@ -48,9 +47,7 @@ void fillRow(const std::array<WeekItem*, VipWeek::kCells>& row, const entities::
 }  // namespace
 
 VipWeek* VipWeek::open() {
-    VipWeek* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<VipWeek>();
 }
 
 VipWeek* VipWeek::create() { return engine::createAutoreleased<VipWeek>(); }

@@ -2,8 +2,7 @@
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "ui/OpenWindow.h"
 #include "ui/vip/VipBuys.h"
 #include "ui/vip/VipRemark.h"
 
@@ -12,9 +11,7 @@ namespace ui::vip {
 VipWindow* VipWindow::open() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_VIP);
-    VipWindow* window = create();
-    if (window) engine::Director::getInstance()->getRunningScene()->addChild(window);
-    return window;
+    return openWindow<VipWindow>();
 }
 
 VipWindow* VipWindow::create() { return engine::createAutoreleased<VipWindow>(); }

@@ -11,9 +11,9 @@
 #include "scene/SceneMgr.h"
 #include "scene/main/MainMenuLayer.h"
 #include "scene/main/QuestTrackPanel.h"
+#include "ui/DiamondPrice.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
-#include "ui/cdlist/FinishPrice.h"
 #include "ui/story/StorySweepWindow.h"
 #include "ui/weaknovice/HighlightMask.h"
 #include "ui/weaknovice/WeakNoviceGuider.h"
@@ -171,7 +171,7 @@ void NoviceStorySweep::onSweep() {
     sweepWindow.reset(window);
     dal::gNovice->completeWeakNovice(type);
     // The speed-up is pointed at only while it can still be paid.
-    const bool payable = cdlist::hasDiamonds(ui::SweepWindowBase::finishPrice(ui::SweepWindowBase::secondsUntil(sweep->endTime)));
+    const bool payable = hasDiamonds(ui::SweepWindowBase::finishPrice(ui::SweepWindowBase::secondsUntil(sweep->endTime)));
     if (sweep->isExpired() || !payable)
         pointFinish();
     else

@@ -9,6 +9,8 @@
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/workshop/ChangeItem.h"
@@ -138,7 +140,7 @@ void ChangePanel::setSelectIndex(signed char index) {
 }
 
 bool ChangePanel::canChange() const {
-    return gemId != 0 && target != 0 && !pending && dal::gBag->findItemByItemId(gemId) && spendableDiamonds() >= cost;
+    return gemId != 0 && target != 0 && !pending && dal::gBag->findItemByItemId(gemId) && diamondsHeld() >= cost;
 }
 
 void ChangePanel::updateButton() {
@@ -147,7 +149,7 @@ void ChangePanel::updateButton() {
 
 void ChangePanel::onMenuHandler(engine::Object*) {
     if (!canChange()) return;
-    bag::playClickSound();
+    playClickSound();
     pending = true;
     updateButton();
     dal::gWorkshop->changeGemstone(gemId, target);

@@ -14,6 +14,7 @@
 #include "entities/MakeRuleTpl.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/ItemSlot.h"
@@ -157,7 +158,7 @@ void ProductMaterialView::updateCount() {
 }
 
 void ProductMaterialView::onMenuClick(engine::Object* sender) {
-    bag::playClickSound();
+    playClickSound();
     if (sender == prevButton && count >= 2) --count;
     if (sender == nextButton && count < largestCount) ++count;
     if (sender == makeButton) make();

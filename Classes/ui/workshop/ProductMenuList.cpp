@@ -14,6 +14,7 @@
 #include "entities/MakeRuleTpl.h"
 #include "shared/StringUtils.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/ScrollBar.h"
 #include "ui/bag/BagArt.h"
 #include "ui/workshop/ProductItemView.h"
@@ -202,7 +203,7 @@ void ProductMenuList::refresh(bool reset) {
 }
 
 void ProductMenuList::onBack(engine::Object*) {
-    bag::playClickSound();
+    playClickSound();
     if (depth == 0) return;
     --depth;
     if (depth == 0) group = -1;

@@ -13,6 +13,8 @@
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
 #include "ui/bag/BagArt.h"
@@ -201,14 +203,14 @@ void ResetPanel::updateCost(bool clearLocks) {
 }
 
 void ResetPanel::onMenuHandler(engine::Object* sender) {
-    bag::playClickSound();
+    playClickSound();
     const int tag = static_cast<engine::Node*>(sender)->getTag();
     const bool placed = placedEquip() != nullptr;
     if (tag == WashTag) {
         if (!placed || allLocked() || pending) return;
         if (gold() < goldCost) {
             alertKey("gold_not_enough");
-        } else if (spendableDiamonds() < lockCost) {
+        } else if (diamondsHeld() < lockCost) {
             alertKey("diamond_not_enough");
         } else {
             std::uint8_t mask = 0;
@@ -247,7 +249,7 @@ void ResetPanel::confirm(TipBoxState state) {
     if (state == TIPBOX_STATE_CONFIRM && placedEquip() && lastLock < lockable()) toggleLock(lastLock);
 }
 
-bool ResetPanel::checkGoldEnough() const { return gold() >= goldCost && spendableDiamonds() >= lockCost; }
+bool ResetPanel::checkGoldEnough() const { return gold() >= goldCost && diamondsHeld() >= lockCost; }
 
 bag::ItemSlot* ResetPanel::getItemByTouch(engine::Touch* touch) const {
     return placedEquip() && slotHolds(*equipSlot, touch) ? equipSlot : nullptr;

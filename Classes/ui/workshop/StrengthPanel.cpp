@@ -14,6 +14,7 @@
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/TipBox.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/ItemSlot.h"
@@ -238,7 +239,7 @@ bag::ItemSlot* StrengthPanel::getItemByTouch(engine::Touch* touch) const {
 
 void StrengthPanel::onStrengthClick(engine::Object*) {
     if (equipId == 0 || pending) return;
-    bag::playClickSound();
+    playClickSound();
     const entities::ItemInfo* item = dal::gBag->findItemByItemId(equipId);
     if (!item) return;
     if (gold() < cost) {

@@ -6,6 +6,7 @@
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
 #include "entities/TemplateLoader.h"
+#include "ui/ClickSound.h"
 #include "ui/LayoutBox.h"
 #include "ui/Scale9Button.h"
 #include "ui/TipBox.h"
@@ -91,7 +92,7 @@ void WorkItemTip::fireGuideTarget(engine::Node* target) {
 }
 
 void WorkItemTip::onMenuClick(engine::Object* sender) {
-    bag::playClickSound();
+    playClickSound();
     // The action may rebuild what holds the bubble.
     retain();
     bool asked = false;

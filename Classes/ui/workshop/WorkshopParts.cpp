@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "ui/DiamondPrice.h"
 #include "ui/TipBox.h"
 #include "ui/TipText.h"
 #include "ui/bag/BagArt.h"
@@ -21,11 +22,6 @@ void toastKey(const char* key) { TipText::showStandard(GameUtils::getLocalizedSt
 void alertKey(const char* key) { TipBox::alert(GameUtils::getLocalizedString(key), true, 0, false); }
 
 std::uint32_t gold() { return dal::gCharacter->wallet.gold; }
-
-std::uint64_t spendableDiamonds() {
-    const auto& wallet = dal::gCharacter->wallet;
-    return static_cast<std::uint64_t>(wallet.diamonds) + wallet.boundDiamonds;
-}
 
 bool slotHolds(const bag::ItemSlot& slot, engine::Touch* touch) {
     const engine::Rect rect(slot.background->convertToWorldSpace(engine::Point()), slot.getContentSize());

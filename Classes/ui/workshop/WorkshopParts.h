@@ -24,8 +24,6 @@ constexpr std::uint64_t HeldItem = ~std::uint64_t{0};  // setItem's "re-read wha
 void toastKey(const char* key);
 void alertKey(const char* key);
 std::uint32_t gold();
-// Diamonds and bound diamonds, summed without wrapping.
-std::uint64_t spendableDiamonds();
 // The slot's rectangle on screen (its icon's world position, the slot's size) holds the touch.
 bool slotHolds(const bag::ItemSlot& slot, engine::Touch* touch);
 engine::Label* textLabel(const std::string& text, const char* font, float size, const engine::Rgb& colour,

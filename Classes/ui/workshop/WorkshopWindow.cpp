@@ -6,12 +6,12 @@
 #include "dal/Character.h"
 #include "dal/Workshop.h"
 #include "engine/AnimationCache.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "entities/ItemInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
 #include "ui/help/HelpWindow.h"
@@ -49,10 +49,7 @@ bool isEquipment(const entities::ItemInfo& item) { return item.toItemEquipInfo()
 WorkshopWindow* WorkshopWindow::open(int tab, signed char menu) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_WORKSHOP);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
-    WorkshopWindow* window = create(tab, menu);
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (window && running) running->addChild(window);
-    return window;
+    return openWindow<WorkshopWindow>(tab, menu);
 }
 
 WorkshopWindow* WorkshopWindow::create(int tab, signed char menu) {
@@ -152,7 +149,7 @@ void WorkshopWindow::initUi() {
 }
 
 void WorkshopWindow::onHelpClick(engine::Object*) {
-    bag::playClickSound();
+    playClickSound();
     help::HelpWindow::open(static_cast<help::HelpType>(currentTab));
 }
 

@@ -20,6 +20,7 @@
 #include "testing/TestClock.h"
 #include "testing/WidgetHooks.h"
 #include "ui/Button.h"
+#include "ui/OpenWindow.h"
 #include "ui/ProgressBar.h"
 #include "ui/horoscope/HoroscopeWindow.h"
 #include "ui/scoreadvance/ScoreAdvanceWindow.h"
@@ -132,6 +133,28 @@ TEST_F(UpdateResourceWindowTest, GatedWindowsOpenTheDownloadWindowWhileTheirModu
         EXPECT_FALSE(window.shown());
         ASSERT_NE(download(), nullptr);
         download()->closeWindow(false);
+        engine::testing::TestClock::runFrames(1);
+    }
+}
+
+TEST_F(UpdateResourceWindowTest, AnOpeningBuildsNoWindowWhileOneOfItsPacksIsMissing) {
+    checked({{"arena", 1, true}, {"guild", 2, false}});
+    const struct {
+        ui::AssetPacks packs;
+        bool built;
+    } cases[] = {{{}, true}, {{"guild"}, true}, {{"guild", "arena"}, false}, {{"arena"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.packs.empty() ? "no packs" : c.packs.back());
+        int builds = 0;
+        ui::scoreadvance::ScoreAdvanceWindow* window = ui::openWindow(c.packs, [&builds] {
+            ++builds;
+            return ui::scoreadvance::ScoreAdvanceWindow::create();
+        });
+        EXPECT_EQ(builds, c.built ? 1 : 0);
+        EXPECT_EQ(window != nullptr, c.built);
+        EXPECT_EQ(download() != nullptr, !c.built);
+        if (window) window->closeWindow(false);
+        if (download()) download()->closeWindow(false);
         engine::testing::TestClock::runFrames(1);
     }
 }

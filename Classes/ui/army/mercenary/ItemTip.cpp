@@ -4,11 +4,11 @@
 #include "SpriteFrameMgr.h"
 #include "dal/Army.h"
 #include "dal/Character.h"
-#include "engine/Audio.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "entities/PlayerPublicInfo.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/LayoutBox.h"
 #include "ui/SpriteLoad.h"
 #include "ui/TipInfo.h"
@@ -57,7 +57,7 @@ Button* ItemTip::addItem(engine::Node* box, const char* normal, const char* pres
 }
 
 void ItemTip::onMenuClick(engine::Object* sender) {
-    engine::Audio::getInstance()->playEffect("sound/btn_click.mp3");
+    playClickSound();
     if (sender == viewButton) bag::player::PlayerWindow::open(uid);
     else if (sender == chatButton) friends::FriendWindow::open(friends::FRIEND_TAB_PRIVATE, uid);
     else if (sender == fireButton) dal::gArmy->fireFriend(uid);

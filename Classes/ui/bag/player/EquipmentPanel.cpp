@@ -16,6 +16,7 @@
 #include "entities/TemplateLoader.h"
 #include "ui/Button.h"
 #include "ui/CharacterAvatar.h"
+#include "ui/ClickSound.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
 #include "ui/bag/BagItemTip.h"

@@ -3,6 +3,7 @@
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/World.h"
+#include "ui/OpenWindow.h"
 #include "ui/bag/StackWindowParts.h"
 #include "ui/bag/player/EquipmentPanel.h"
 #include "ui/bag/player/ProfilePanel.h"
@@ -12,13 +13,7 @@
 namespace ui::bag::player {
 
 void PlayerWindow::open(std::uint32_t uid) {
-    auto* window = new PlayerWindow();
-    if (!window->init(uid)) {
-        delete window;
-        return;
-    }
-    window->autorelease();
-    addToRunningScene(window);
+    openWindow(AssetPacks{}, [uid] { return engine::createAutoreleased<PlayerWindow>(uid); });
 }
 
 PlayerWindow::~PlayerWindow() = default;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/GuildUtils.h"
@@ -92,12 +93,12 @@ void ApprovalCell::unSelectCell() { setBackground("ui/guild/cell_bg.png"); }
 
 void ApprovalCell::onAgree(engine::Object*) {
     if (dal::gGuild && uid != 0) dal::gGuild->guildVerify(uid, 0);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void ApprovalCell::onIgnore(engine::Object*) {
     if (dal::gGuild && uid != 0) dal::gGuild->guildVerify(uid, 1);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 }  // namespace ui::guild

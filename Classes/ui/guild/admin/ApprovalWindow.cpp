@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/guild/GuildUtils.h"
@@ -20,7 +20,7 @@ const engine::Size kRowSize(723, 66);
 
 }  // namespace
 
-ApprovalWindow* ApprovalWindow::open() { return RunningScene::add(create()); }
+ApprovalWindow* ApprovalWindow::open() { return openWindow<ApprovalWindow>(); }
 
 ApprovalWindow* ApprovalWindow::create() { return engine::createAutoreleased<ApprovalWindow>(); }
 

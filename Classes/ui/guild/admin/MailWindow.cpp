@@ -7,8 +7,9 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/TextBox.h"
 #include "ui/TextCut.h"
@@ -44,7 +45,7 @@ engine::EditBox* inputAfter(engine::Node* parent, engine::Sprite* caption, int m
 
 }  // namespace
 
-MailWindow* MailWindow::open() { return RunningScene::add(create()); }
+MailWindow* MailWindow::open() { return openWindow<MailWindow>(); }
 
 MailWindow* MailWindow::create() { return engine::createAutoreleased<MailWindow>(); }
 
@@ -129,7 +130,7 @@ TextBox* MailWindow::getTextBox() const {
 }
 
 void MailWindow::openTextBox(engine::Object*) {
-    GuildUtils::playClick();
+    playClickSound();
     TextBox* box = TextBox::create();
     if (!box) return;
     textBox = shared::Retainer(box);
@@ -167,12 +168,12 @@ void MailWindow::onSend(engine::Object*) {
     }
     const std::string sentTitle = TextCut::head(GameUtils::formatLocalized("guild.txt", "s", title.c_str()), kTitleBytes);
     dal::gGuild->guildMail(sentTitle, contentLabel->getText());
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void MailWindow::onCancel(engine::Object*) {
     removeFromParent();
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void MailWindow::onMail(std::uint8_t result) {

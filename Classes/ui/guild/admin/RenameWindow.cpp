@@ -1,14 +1,14 @@
 #include "ui/guild/admin/RenameWindow.h"
 
 #include "GameUtils.h"
-#include "dal/Character.h"
 #include "dal/Guild.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "shared/StringUtils.h"
+#include "ui/DiamondPrice.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/guild/GuildUtils.h"
@@ -19,14 +19,9 @@ namespace {
 
 constexpr std::size_t kLongestRefused = 3;
 
-std::uint64_t diamonds() {
-    if (!dal::gCharacter) return 0;
-    return std::uint64_t{dal::gCharacter->wallet.diamonds} + dal::gCharacter->wallet.boundDiamonds;
-}
-
 }  // namespace
 
-RenameWindow* RenameWindow::open() { return RunningScene::add(create()); }
+RenameWindow* RenameWindow::open() { return openWindow<RenameWindow>(); }
 
 RenameWindow* RenameWindow::create() { return engine::createAutoreleased<RenameWindow>(); }
 
@@ -86,7 +81,7 @@ void RenameWindow::onConfirm(engine::Object*) {
         GuildUtils::toast("guild.create.name.empty");
     } else if (name.size() == 1) {
         GuildUtils::toast("guild.create.name.illegal");
-    } else if (diamonds() < kPrice) {
+    } else if (!hasDiamonds(kPrice)) {
         charge::ChargeWindow::offer();
     } else if (shared::isStringContainEmoji(name)) {
         GuildUtils::toast("guild.bad_name_emoji");

@@ -7,13 +7,13 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/GuildUtils.h"
 
 namespace ui::guild {
 
-TransferWindow* TransferWindow::open() { return RunningScene::add(create()); }
+TransferWindow* TransferWindow::open() { return openWindow<TransferWindow>(); }
 
 TransferWindow* TransferWindow::create() { return engine::createAutoreleased<TransferWindow>(); }
 

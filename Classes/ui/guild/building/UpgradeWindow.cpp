@@ -7,7 +7,7 @@
 #include "entities/TemplateLoader.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/building/LevelItem.h"
@@ -32,7 +32,7 @@ std::uint8_t guildLevel() { return GuildUtils::buildingLevel(1); }
 
 }  // namespace
 
-UpgradeWindow* UpgradeWindow::open() { return RunningScene::add(create()); }
+UpgradeWindow* UpgradeWindow::open() { return openWindow<UpgradeWindow>(); }
 
 UpgradeWindow* UpgradeWindow::create() { return engine::createAutoreleased<UpgradeWindow>(); }
 

@@ -13,9 +13,11 @@
 #include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
+#include "ui/ClickSound.h"
+#include "ui/DiamondPrice.h"
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/charge/ChargeWindow.h"
 #include "ui/guild/GuildInfoWindow.h"
@@ -57,7 +59,7 @@ const entities::PlayerPrivateInfo::Wallet* wallet() { return dal::gCharacter ? &
 
 }  // namespace
 
-DonateWindow* DonateWindow::open() { return RunningScene::add(create()); }
+DonateWindow* DonateWindow::open() { return openWindow<DonateWindow>(); }
 
 DonateWindow* DonateWindow::create() { return engine::createAutoreleased<DonateWindow>(); }
 
@@ -185,7 +187,7 @@ void DonateWindow::refresh(std::uint8_t result) {
     setDigits(wealthDigits, dal::gGuild ? dal::gGuild->guildInfo.funds : 0);
     const auto* purse = wallet();
     goldLabel->setText(std::to_string(purse ? purse->gold : 0));
-    diamondLabel->setText(std::to_string(purse ? std::uint64_t{purse->diamonds} + purse->boundDiamonds : 0));
+    diamondLabel->setText(std::to_string(diamondsHeld()));
     tableView->reloadData();
 }
 
@@ -213,7 +215,7 @@ void DonateWindow::donateGold() {
         goldButton->setEnabled(false);
         if (dal::gGuild) dal::gGuild->guildDonate(kGold, static_cast<std::uint32_t>(amount));
     }
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 void DonateWindow::donateDiamonds() {
@@ -226,14 +228,13 @@ void DonateWindow::donateDiamonds() {
         GuildUtils::toast("guild.donate.diamond.empty1");
         return;
     }
-    const auto* purse = wallet();
-    if (!affords(amount, purse ? std::uint64_t{purse->diamonds} + purse->boundDiamonds : 0)) {
+    if (!affords(amount, diamondsHeld())) {
         charge::ChargeWindow::offer();
     } else {
         diamondButton->setEnabled(false);
         if (dal::gGuild) dal::gGuild->guildDonate(kDiamonds, static_cast<std::uint32_t>(amount));
     }
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 bool DonateWindow::onBeforeSelectTab(int index) {

@@ -10,7 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "entities/ItemTpl.h"
-#include "ui/RunningScene.h"
+#include "ui/ClickSound.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollLabel.h"
 #include "ui/TipInfo.h"
@@ -40,12 +41,7 @@ std::uint32_t ownContribution() {
 }  // namespace
 
 BuyWindow* BuyWindow::open(const entities::GuildMarketTpl* row) {
-    auto* window = new BuyWindow();
-    if (!window->initWithItem(row)) {
-        delete window;
-        return nullptr;
-    }
-    return RunningScene::add(engine::autoreleased(window));
+    return openWindow<BuyWindow>(&BuyWindow::initWithItem, row);
 }
 
 bool BuyWindow::initWithItem(const entities::GuildMarketTpl* row) {
@@ -118,7 +114,7 @@ void BuyWindow::onMenuClick(engine::Object* sender) {
         confirm();
         return;
     }
-    GuildUtils::playClick();
+    playClickSound();
     if (sender == cancelButton) {
         closeWindow(false);
     } else {
@@ -134,7 +130,7 @@ void BuyWindow::confirm() {
         return;
     }
     spent = true;
-    GuildUtils::playClick();
+    playClickSound();
     if (dal::gGuild) dal::gGuild->guildBuy(goods.id, quantity());
 }
 

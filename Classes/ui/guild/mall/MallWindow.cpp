@@ -14,9 +14,9 @@
 #include "ui/DigitLabel.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
+#include "ui/OpenWindow.h"
 #include "ui/PageView.h"
 #include "ui/Pagebar.h"
-#include "ui/RunningScene.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/mall/GoodsItem.h"
@@ -51,7 +51,7 @@ std::vector<const entities::GuildMarketTpl*> shownOffers() {
 
 }  // namespace
 
-MallWindow* MallWindow::open() { return RunningScene::add(create()); }
+MallWindow* MallWindow::open() { return openWindow<MallWindow>(); }
 
 MallWindow* MallWindow::create() { return engine::createAutoreleased<MallWindow>(); }
 

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "entities/GuildSpellTpl.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/TipInfo.h"
 #include "ui/guild/GuildUtils.h"
@@ -74,7 +75,7 @@ void LearnCell::onIconClick(engine::Object*) {
     engine::Label* text = engine::Label::create(row->description, "HelveticaNeue", 18);
     text->setDimensions(engine::Size(200, 0));
     TipInfo::show(iconButton, text, false, true);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 }  // namespace ui::guild

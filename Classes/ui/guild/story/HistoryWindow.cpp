@@ -8,10 +8,9 @@
 #include "engine/TableView.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/story/StoryCell.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::guild::story {
 
@@ -22,10 +21,11 @@ const engine::Size kViewSize(600, 285);
 }  // namespace
 
 HistoryWindow* HistoryWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("guild")) return nullptr;
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GUILD);
-    return RunningScene::add(create());
+    return openWindow(AssetPacks{"guild"}, [] {
+        SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
+        SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GUILD);
+        return create();
+    });
 }
 
 HistoryWindow* HistoryWindow::create() { return engine::createAutoreleased<HistoryWindow>(); }

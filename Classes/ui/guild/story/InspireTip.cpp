@@ -7,8 +7,9 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/guild/GuildUtils.h"
 
 namespace ui::guild::story {
@@ -26,7 +27,7 @@ std::uint16_t inspires() { return dal::gGuild ? dal::gGuild->inspireCount : 0; }
 
 }  // namespace
 
-InspireTip* InspireTip::open() { return RunningScene::add(create()); }
+InspireTip* InspireTip::open() { return openWindow<InspireTip>(); }
 
 InspireTip* InspireTip::create() { return engine::createAutoreleased<InspireTip>(); }
 
@@ -99,7 +100,7 @@ void InspireTip::onMenuClick(engine::Object*) {
     waiting = true;
     inspireButton->setEnabled(false);
     dal::gGuild->guildStoryInspire();
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 }  // namespace ui::guild::story

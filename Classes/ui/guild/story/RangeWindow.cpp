@@ -14,9 +14,10 @@
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "ui/Button.h"
+#include "ui/ClickSound.h"
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/ScrollBar.h"
 #include "ui/bag/player/PlayerWindow.h"
@@ -27,7 +28,6 @@
 #include "ui/guild/story/InspireTip.h"
 #include "ui/guild/story/PlayerCell.h"
 #include "ui/guild/story/StoryStart.h"
-#include "ui/updateresource/UpdateResourceWindow.h"
 
 namespace ui::guild::story {
 
@@ -67,8 +67,7 @@ bool isLeader() {
 }  // namespace
 
 RangeWindow* RangeWindow::open() {
-    if (updateresource::UpdateResourceWindow::checkModAndOpen("range")) return nullptr;
-    return RunningScene::add(create());
+    return openWindow<RangeWindow>(AssetPacks{"range"});
 }
 
 RangeWindow* RangeWindow::create() { return engine::createAutoreleased<RangeWindow>(); }
@@ -261,7 +260,7 @@ void RangeWindow::onMenuClick(engine::Object* sender) {
             if (sender == tabs[i]) selectTab(static_cast<entities::GuildStoryRankType>(i + 1));
     }
     if (dal::gGuild) dal::gGuild->guildStoryRankFetch(kind);
-    GuildUtils::playClick();
+    playClickSound();
 }
 
 unsigned RangeWindow::cellCount(engine::TableView*) {

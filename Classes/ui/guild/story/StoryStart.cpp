@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "scene/SceneMgr.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
 #include "ui/guild/GuildWindow.h"
 
@@ -24,7 +24,7 @@ bool battleStarted() { return dal::gGuild && dal::gGuild->m_storyState == kRunni
 
 }  // namespace
 
-StoryStart* StoryStart::open() { return RunningScene::add(create()); }
+StoryStart* StoryStart::open() { return openWindow<StoryStart>(); }
 
 StoryStart* StoryStart::create() { return engine::createAutoreleased<StoryStart>(); }
 

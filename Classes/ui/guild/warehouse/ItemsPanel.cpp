@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "entities/ItemInfo.h"
 #include "entities/TemplateLoader.h"
+#include "ui/ClickSound.h"
 #include "ui/PageView.h"
 #include "ui/TipInfo.h"
 #include "ui/bag/BagArt.h"
@@ -90,7 +91,7 @@ void ItemsPanel::onPageViewClick(PageView*, engine::Touch* touch) {
         WorehouseTip* tip = WorehouseTip::create(*item, true, shared::bind_observer(&ItemsPanel::takeOut, this, autoObserver));
         if (tip) TipInfo::show(cell->background, tip, true, true);
     }
-    bag::playClickSound();
+    playClickSound();
 }
 
 void ItemsPanel::takeOut(std::uint64_t itemId) {
@@ -105,7 +106,7 @@ void ItemsPanel::takeOut(std::uint64_t itemId) {
 }
 
 void ItemsPanel::onMenuClick(engine::Object*) {
-    bag::playClickSound();
+    playClickSound();
     if (dal::gGuild) dal::gGuild->guildBagTidy();
 }
 

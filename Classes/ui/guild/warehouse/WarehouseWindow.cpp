@@ -8,7 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/FrameSprite.h"
-#include "ui/RunningScene.h"
+#include "ui/OpenWindow.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/warehouse/BagItemsPanel.h"
@@ -16,7 +16,7 @@
 
 namespace ui::guild {
 
-WarehouseWindow* WarehouseWindow::open() { return RunningScene::add(create()); }
+WarehouseWindow* WarehouseWindow::open() { return openWindow<WarehouseWindow>(); }
 
 WarehouseWindow* WarehouseWindow::create() { return engine::createAutoreleased<WarehouseWindow>(); }
 
