@@ -8,46 +8,106 @@
 #include <string>
 #include <vector>
 
+#include "dal/Maze.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/TableView.h"
+#include "entities/TemplateLoader.h"
 #include "scene/SceneMgr.h"
 #include "testing/TestClock.h"
+#include "testing/NodeQueries.h"
 #include "ui/Button.h"
 #include "ui/LayoutBox.h"
 #include "ui/Scale9Button.h"
 #include "ui/Tabs.h"
 #include "ui/TipBox.h"
+#include "ui/arena/ArenaWindow.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/cdlist/CDListWindow.h"
 #include "ui/guild/GuildFixture.h"
 #include "ui/guild/SpellWindow.h"
 #include "ui/guild/spell/SpellGoodsItem.h"
 #include "ui/impose/ImposeWindow.h"
+#include "ui/magicalegg/MagicalEggWindow.h"
+#include "ui/maze/MazeSweepWindow.h"
+#include "ui/maze/MazeWindow.h"
+#include "ui/mysteryShop/MysteryShopWindow.h"
+#include "ui/mysteryShop/RightPart.h"
+#include "ui/mysteryShop/SellItemCell.h"
 #include "ui/quest/ContentPanel.h"
 #include "ui/quest/QuestTitleListPanel.h"
 #include "ui/quest/QuestWindow.h"
 #include "ui/quest/RewardQuestCell.h"
 #include "ui/quest/RewardQuestListPanel.h"
 #include "ui/quest/RewardQuestWindow.h"
+#include "ui/story/StoryDropWindow.h"
+#include "ui/story/StorySweepWindow.h"
+#include "ui/vip/VipBuys.h"
+#include "ui/vip/VipTurn.h"
+#include "ui/vip/VipWindow.h"
 
 namespace {
 
 using engine::testing::TestClock;
 
-class WindowLivenessTest : public guildtest::GuildFixture {
+// One way a window (or its row) goes while its box is up or its request is out.
+using Free = std::pair<const char*, std::function<void()>>;
+
+// A window that leaves something behind it (a box, a request): how to open it and how it can go.
+struct LateCase {
+    const char* what;
+    std::function<void()> open;
+    std::vector<Free> frees;
+};
+
+const Free kCloseAll{"all windows closed", [] { scene::SceneMgr::closeAllBaseWindows(); }};
+const Free kLeaveGuild{"the leave-guild close", [] { ui::guild::GuildUtils::sharedGuildUtils()->revmoveWindow(); }};
+const Free kSceneChange{"a scene change",
+                        [] { engine::Director::getInstance()->replaceScene(engine::Scene::create()); }};
+
+// The table runs over a logged-in session of the window's own bench.
+template <class Bench>
+class LateAnswers : public Bench {
 protected:
-    WindowLivenessTest() { characterJson = R"({"level": 30, "guild_id": 0, "gold": 600000, "diamonds": 5000})"; }
     static void frames(int count) { TestClock::runFrames(count); }
+    static engine::Scene* scene() { return engine::Director::getInstance()->getRunningScene(); }
+    static ui::TipBox* box() { return dynamic_cast<ui::TipBox*>(scene()->getChildByTag(ui::TipBox::kTag)); }
+    template <class T>
+    static T* find() {
+        return engine::testing::findByType<T>(scene());
+    }
     // Everything the player still sees of the window, the box included, goes.
     void clearScreen() {
         scene::SceneMgr::closeAllBaseWindows();
-        while (engine::Node* box = running()->getChildByTag(ui::TipBox::kTag)) box->removeFromParent();
+        while (engine::Node* left = scene()->getChildByTag(ui::TipBox::kTag)) left->removeFromParent();
         ui::guild::GuildUtils::sharedGuildUtils()->clearWins();
         frames(1);
-        deliver("");
+        this->deliver("");
     }
-    static ui::TipBox* box() { return dynamic_cast<ui::TipBox*>(running()->getChildByTag(ui::TipBox::kTag)); }
+    // Opens each box, frees what opened it each way it can go, then confirms: nothing is sent.
+    void confirmEachLate(const std::vector<LateCase>& cases) {
+        for (const LateCase& c : cases) {
+            for (const auto& [how, free] : c.frees) {
+                SCOPED_TRACE(std::string(c.what) + ", " + how);
+                c.open();
+                ASSERT_NE(box(), nullptr);
+                this->deliver("");
+                free();
+                frames(1);
+                ui::TipBox* late = box();
+                ASSERT_NE(late, nullptr) << "the box outlives what opened it";
+                late->getConfirmButton()->activate(nullptr);
+                frames(1);
+                EXPECT_TRUE(this->deliver("").empty()) << "nothing sent for a window that is gone";
+                clearScreen();
+            }
+        }
+    }
+};
+
+class WindowLivenessTest : public LateAnswers<guildtest::GuildFixture> {
+protected:
+    WindowLivenessTest() { characterJson = R"({"level": 30, "guild_id": 0, "gold": 600000, "diamonds": 5000})"; }
 
     void openQuestDrop() {
         deliver(R"({"message": "quests", "quests": [{"id": 7005, "progress": 0, "target": 1}]})");
@@ -73,6 +133,32 @@ protected:
         if (!hall) return nullptr;
         return static_cast<ui::quest::RewardQuestCell*>(hall->getOffers()->getTableView()->visibleCellAt(0));
     }
+    ui::maze::MazeSweepWindow* openMazeSweep() {
+        deliver(R"({"message": "maze_info", "mazes": [{"value": 65535, "best": 40, "value8": 1}, {"value": 65535}]})");
+        deliver(R"({"message": "maze_sweep", "value1": 2, "seconds": 600, "floors": []})");
+        return ui::maze::MazeSweepWindow::open(*dal::gMaze->maze1, true);
+    }
+    ui::story::StorySweepWindow* openStorySweep() {
+        deliver(R"({"message": "story_sweep", "story": 1, "count": 2, "seconds": 600, "runs": []})");
+        return ui::story::StorySweepWindow::open(*entities::gTemplate->findStory(1));
+    }
+    ui::arena::ArenaWindow* openArena() {
+        ui::arena::ArenaWindow* arena = ui::arena::ArenaWindow::open(false);
+        frames(1);
+        deliver("");
+        return arena;
+    }
+    ui::mysteryShop::MysteryShopWindow* openMysteryShop() {
+        ui::mysteryShop::MysteryShopWindow* shop = ui::mysteryShop::MysteryShopWindow::open();
+        deliver("");
+        frames(1);
+        return shop;
+    }
+    static ui::story::StoryDropWindow* openStage(std::uint16_t id) {
+        ui::story::StoryDropWindow* stage = ui::story::StoryDropWindow::open(*entities::gTemplate->findStory(id));
+        frames(1);
+        return stage;
+    }
     void openSpellDonate() {
         joinAs(1);
         deliver(R"({"message": "guild_members", "members": [{"uid": 1001, "nickname": "hero", "duty": 1,
@@ -85,73 +171,127 @@ protected:
 };
 
 TEST_F(WindowLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
-    const std::function<void()> closeAll = [] { scene::SceneMgr::closeAllBaseWindows(); };
-    const std::function<void()> leaveGuild = [] { ui::guild::GuildUtils::sharedGuildUtils()->revmoveWindow(); };
-    struct Case {
-        const char* box;
-        std::function<void()> open;
-        std::vector<std::pair<const char*, std::function<void()>>> frees;
-    };
-    const Case cases[] = {
-        {"quest log: drop", [this] { openQuestDrop(); }, {{"all windows closed", closeAll}}},
+    const Free rebuiltBySelfInfo{"a self-info reply rebuilds the list",
+                                 [this] { deliver(R"({"message": "guild_self_info", "spells": [9, 10, 3, 0, 0, 0]})"); }};
+    confirmEachLate({
+        {"quest log: drop", [this] { openQuestDrop(); }, {kCloseAll}},
         {"bounty hall: drop",
          [this] {
              if (auto* row = bountyRow()) row->getDropButton()->activate(nullptr);
          },
-         {{"all windows closed", closeAll}}},
+         {kCloseAll}},
         {"bounty hall: quick finish leads to VIP",
          [this] {
              if (auto* row = bountyRow()) row->getQuickButton()->activate(nullptr);
          },
-         {{"all windows closed", closeAll}}},
+         {kCloseAll}},
         {"bounty hall: paid refresh",
          [this] {
              if (auto* hall = openHall()) hall->onMenuClick(hall->getPaidButton());
          },
-         {{"all windows closed", closeAll}}},
+         {kCloseAll}},
         {"cooldowns: a second build queue",
          [] {
              ui::cdlist::CDListWindow::open();
              if (auto* list = first<ui::cdlist::CDListWindow>()) list->getOpenButton()->activate(nullptr);
          },
-         {{"all windows closed", closeAll}}},
+         {kCloseAll}},
         {"cooldowns: finish the research now",
          [this] {
              deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 1, "seconds": 9000}]})");
              ui::cdlist::CDListWindow::open();
              if (auto* list = first<ui::cdlist::CDListWindow>()) list->getRow(0).speedUp->activate(nullptr);
          },
-         {{"all windows closed", closeAll}}},
+         {kCloseAll}},
         {"tax: finish the wait now",
          [this] {
              deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 3, "seconds": 9000, "count": 2, "limit": 5}]})");
              ui::impose::ImposeWindow::open();
              if (auto* impose = first<ui::impose::ImposeWindow>()) impose->getSpeedUpButton()->activate(nullptr);
          },
-         {{"all windows closed", closeAll}}},
-        {"guild skills: go and donate",
-         [this] { openSpellDonate(); },
-         {{"a self-info reply rebuilds the list",
-           [this] { deliver(R"({"message": "guild_self_info", "spells": [9, 10, 3, 0, 0, 0]})"); }},
-          {"the leave-guild close", leaveGuild},
-          {"all windows closed", closeAll}}},
-    };
-    for (const Case& c : cases) {
-        for (const auto& [how, free] : c.frees) {
-            SCOPED_TRACE(std::string(c.box) + ", " + how);
-            c.open();
-            ASSERT_NE(box(), nullptr);
-            deliver("");
-            free();
-            frames(1);
-            ui::TipBox* late = box();
-            ASSERT_NE(late, nullptr) << "the box outlives what opened it";
-            late->getConfirmButton()->activate(nullptr);
-            frames(1);
-            EXPECT_TRUE(deliver("").empty()) << "nothing sent for a window that is gone";
-            clearScreen();
-        }
-    }
+         {kCloseAll}},
+        {"guild skills: go and donate", [this] { openSpellDonate(); }, {rebuiltBySelfInfo, kLeaveGuild, kCloseAll}},
+        {"maze: reset the run",
+         [this] {
+             deliver(R"({"message": "maze_info", "mazes": [{"value": 65535, "best": 30, "value8": 1}, {"value": 65535}]})");
+             deliver(R"({"message": "maze_progress", "type": 1, "floor": 11})");
+             if (auto* maze = ui::maze::MazeWindow::open()) maze->getResetBtn()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"maze sweep: end it early",
+         [this] {
+             if (auto* sweep = openMazeSweep()) sweep->getEndBtn()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"maze sweep: finish it now",
+         [this] {
+             if (auto* sweep = openMazeSweep()) sweep->getAccelerateBtn()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"stage: buy a run",
+         [this] {
+             deliver(R"({"message": "story_limits", "limits": [{"id": 13, "used": 1}]})");
+             if (auto* stage = openStage(13)) stage->getBuyButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"stage: attack with one mercenary",
+         [this] {
+             deliver(R"({"message": "energy", "energy": 100})");
+             deliver(R"({"message": "mercenaries", "mercenaries": [{"grid": 0}]})");
+             if (auto* stage = openStage(12)) stage->getAttackItem()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"story sweep: end it early",
+         [this] {
+             if (auto* sweep = openStorySweep()) sweep->getEndBtn()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"story sweep: finish it now",
+         [this] {
+             if (auto* sweep = openStorySweep()) sweep->getAccelerateBtn()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"arena: buy challenges",
+         [this] {
+             deliver(R"({"message": "arena_fight_count", "left": 0, "bought": 1})");
+             if (auto* arena = openArena()) arena->getAddButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"arena: finish the wait now",
+         [this] {
+             deliver(R"({"message": "cooldowns", "cooldowns": [{"kind": 2, "seconds": 90}]})");
+             if (auto* arena = openArena()) arena->getSpeedUpButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"VIP: open a card",
+         [] {
+             if (auto* vip = ui::vip::VipWindow::open()) vip->getBuys()->getOpenButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"VIP wheel: draw all",
+         [this] {
+             deliver(R"({"message": "bag_update", "items": [{"tplid": 102, "grid": 5, "uid": 77, "count": 36}]})");
+             deliver(R"({"message": "vip_lottery", "state": 0, "wheel": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], "results": []})");
+             if (auto* wheel = ui::vip::VipTurn::open()) wheel->getDrawAllButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"mystery shop: paid refresh",
+         [this] {
+             if (auto* shop = openMysteryShop()) shop->getRefreshButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"mystery shop: buy",
+         [this] {
+             if (auto* shop = openMysteryShop()) shop->getRightPart()->getCells().at(1)->getBuyButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"magic egg: smash without hammers",
+         [this] {
+             deliver(R"({"message": "egg_info", "eggs": [[2001, 1], [2002, 0]], "open_in": 0, "end_in": 3600})");
+             if (auto* egg = ui::magicalegg::MagicalEggWindow::open()) egg->getSmashButton(0)->activate(nullptr);
+         },
+         {kCloseAll}},
+    });
 }
 
 TEST_F(WindowLivenessTest, AReplyAfterItsWindowWentDoesNothing) {
