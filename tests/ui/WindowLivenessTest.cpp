@@ -40,6 +40,15 @@
 #include "ui/quest/RewardQuestCell.h"
 #include "ui/quest/RewardQuestListPanel.h"
 #include "ui/quest/RewardQuestWindow.h"
+#include "ui/slave/CageItem.h"
+#include "ui/slave/CaptureItem.h"
+#include "ui/slave/CaptureWindow.h"
+#include "ui/slave/ExpPanle.h"
+#include "ui/slave/InteractPanle.h"
+#include "ui/slave/InteractiveWindow.h"
+#include "ui/slave/SlaveCage.h"
+#include "ui/slave/SlaveFixture.h"
+#include "ui/slave/SlaveInfo.h"
 #include "ui/story/StoryDropWindow.h"
 #include "ui/story/StorySweepWindow.h"
 #include "ui/vip/VipBuys.h"
@@ -316,6 +325,111 @@ TEST_F(WindowLivenessTest, AReplyAfterItsWindowWentDoesNothing) {
         EXPECT_EQ(first<ui::bag::player::PlayerWindow>(), nullptr);
         clearScreen();
     }
+}
+
+class CaptureLivenessTest : public LateAnswers<support::SlaveFixture> {
+protected:
+    ui::slave::CaptureWindow* openCapture() {
+        ui::slave::CaptureWindow* opened = ui::slave::CaptureWindow::open();
+        frames(1);
+        deliver("");
+        return opened;
+    }
+    ui::slave::InteractiveWindow* openCage(unsigned uid) {
+        ui::slave::InteractiveWindow* opened = ui::slave::InteractiveWindow::open(uid);
+        frames(1);
+        deliver("");
+        return opened;
+    }
+    ui::slave::ExpPanle* openExperience() {
+        ui::slave::InteractiveWindow* opened = openCage(9);
+        if (!opened) return nullptr;
+        opened->selectTab(1);
+        frames(1);
+        deliver("");
+        return opened->getExpPanel();
+    }
+    ui::slave::SlaveInfo* openServitude() {
+        becomeSlave(3600, 0, 3, 0, 3);
+        ui::slave::SlaveWindow* opened = openSlaveWindow();
+        return opened ? opened->getCage()->getSlavePanel() : nullptr;
+    }
+};
+
+TEST_F(CaptureLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
+    confirmEachLate({
+        {"capture: buy a catch from a row",
+         [this] {
+             deliver(R"({"message": "slave_info", "identity": 2, "catches": 0, "bought": 3, "interactions": 3})");
+             if (auto* opened = openCapture()) engine::testing::findAll<ui::slave::CaptureItem>(opened->getGrid()).at(0)->getCatchButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"capture: buy a catch",
+         [this] {
+             deliver(R"({"message": "slave_info", "identity": 2, "catches": 0, "bought": 3, "interactions": 3})");
+             if (auto* opened = openCapture()) opened->getAddButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"capture: seize an owned target",
+         [this] {
+             openCapture();
+             deliver(R"({"message": "slave_catch", "uid": 22, "result": 4, "other_uid": 8, "other_name": "Hal",
+                        "other_value": 33})");
+         },
+         {kCloseAll}},
+        {"cage: release the servant",
+         [this] {
+             if (auto* opened = openCage(9)) opened->getInteractPanel()->getReleaseButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"cage: a VIP interaction",
+         [this] {
+             auto* opened = openCage(9);
+             deliver(R"({"message": "vip_level", "vip_level": 1})");
+             deliver(R"({"message": "vip_info", "seconds": 86400})");
+             if (opened) opened->getInteractPanel()->getInteractionButton(5)->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"cage: collect the experience",
+         [this] {
+             if (auto* panel = openExperience()) panel->getWorkButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"cage: release from the experience tab",
+         [this] {
+             if (auto* panel = openExperience()) panel->getReleaseButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"cages: open a locked cage",
+         [this] {
+             ui::slave::SlaveWindow* opened = openSlaveWindow();
+             if (!opened) return;
+             engine::testing::findAll<ui::slave::CageItem>(opened->getCage()->getCageRow()).at(2)->getCageButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"servant: buy a resist",
+         [this] {
+             if (auto* panel = openServitude()) panel->getResistButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"servant: pay the ransom",
+         [this] {
+             if (auto* panel = openServitude()) panel->getRansomButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"servant's cage: buy a resist",
+         [this] {
+             becomeSlave(3600, 0, 3, 0, 3);
+             if (auto* opened = openCage(Own)) opened->getInteractPanel()->getResistButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"servant's cage: pay the ransom",
+         [this] {
+             becomeSlave(3600);
+             if (auto* opened = openCage(Own)) opened->getInteractPanel()->getRansomButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+    });
 }
 
 }  // namespace
