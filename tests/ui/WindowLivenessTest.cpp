@@ -14,6 +14,7 @@
 #include "engine/TableView.h"
 #include "entities/TemplateLoader.h"
 #include "scene/SceneMgr.h"
+#include "support/GrowthWindowFixture.h"
 #include "testing/TestClock.h"
 #include "testing/NodeQueries.h"
 #include "ui/Button.h"
@@ -27,6 +28,11 @@
 #include "ui/guild/GuildFixture.h"
 #include "ui/guild/SpellWindow.h"
 #include "ui/guild/spell/SpellGoodsItem.h"
+#include "ui/horoscope/ExchangeItem.h"
+#include "ui/horoscope/HoroscopeWindow.h"
+#include "ui/horoscope/ScoreExchangeWindow.h"
+#include "ui/horoscope/StarFortuneLayer.h"
+#include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/impose/ImposeWindow.h"
 #include "ui/magicalegg/MagicalEggWindow.h"
 #include "ui/maze/MazeSweepWindow.h"
@@ -427,6 +433,39 @@ TEST_F(CaptureLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
          [this] {
              becomeSlave(3600);
              if (auto* opened = openCage(Own)) opened->getInteractPanel()->getRansomButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+    });
+}
+
+class GrowthLivenessTest : public LateAnswers<support::GrowthWindowFixture> {};
+
+TEST_F(GrowthLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
+    confirmEachLate({
+        {"stars: merge the pool",
+         [this] {
+             deliver(support::stones({{1, 3}, {2, 2}, {3, 1}}));
+             ui::horoscope::HoroscopeWindow::open();
+             frames(1);
+             if (auto* stars = find<ui::horoscope::HoroscopeWindow>())
+                 stars->getButtonByTag(ui::horoscope::HoroscopeWindow::kMergeTag)->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"star bag: merge the unlocked stars",
+         [this] {
+             deliver(R"({"message": "horoscope_bag", "stones": [{"position": 10, "tplid": 101, "level": 1},
+                        {"position": 12, "tplid": 2, "level": 1}]})");
+             ui::horoscope::StarFortuneWindow::open();
+             frames(1);
+             if (auto* bag = find<ui::horoscope::StarFortuneLayer>()) bag->getMergeButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"star exchange: buy a star",
+         [this] {
+             deliver(R"({"message": "horoscope_props", "integral": 500})");
+             ui::horoscope::ScoreExchangeWindow::open();
+             frames(1);
+             if (auto* offer = find<ui::horoscope::ExchangeItem>()) offer->getExchangeButton()->activate(nullptr);
          },
          {kCloseAll}},
     });
