@@ -18,6 +18,7 @@
 #include "testing/TestClock.h"
 #include "testing/NodeQueries.h"
 #include "ui/Button.h"
+#include "ui/HeroWindowFixture.h"
 #include "ui/LayoutBox.h"
 #include "ui/Scale9Button.h"
 #include "ui/Tabs.h"
@@ -34,6 +35,9 @@
 #include "ui/horoscope/StarFortuneLayer.h"
 #include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/impose/ImposeWindow.h"
+#include "ui/nature/NatureWindow.h"
+#include "ui/spell/SpellTabsWindow.h"
+#include "ui/spell/SpellWindow.h"
 #include "ui/magicalegg/MagicalEggWindow.h"
 #include "ui/maze/MazeSweepWindow.h"
 #include "ui/maze/MazeWindow.h"
@@ -466,6 +470,41 @@ TEST_F(GrowthLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
              ui::horoscope::ScoreExchangeWindow::open();
              frames(1);
              if (auto* offer = find<ui::horoscope::ExchangeItem>()) offer->getExchangeButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+    });
+}
+
+class HeroLivenessTest : public LateAnswers<support::HeroWindowTest> {
+protected:
+    ui::spell::SpellTabsWindow* openSkills(unsigned level) {
+        setLevel(level);
+        setWallet(0, 0, 1000, 0);
+        ui::spell::SpellTabsWindow::open();
+        frames(1);
+        return find<ui::spell::SpellTabsWindow>();
+    }
+};
+
+TEST_F(HeroLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
+    confirmEachLate({
+        {"skills: reset the points",
+         [this] {
+             if (auto* tabs = openSkills(30)) tabs->getSkillsPanel()->getResetButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"skills: open the second set",
+         [this] {
+             if (auto* tabs = openSkills(50)) tabs->getSkillsPanel()->getEnableButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"talents: reset the points",
+         [this] {
+             deliver(R"({"message": "natures", "points": 2, "learned": [1001, 11], "raisable": [1002, 21], "level": 1})");
+             auto* tabs = openSkills(55);
+             if (!tabs) return;
+             tabs->selectTab(1);
+             tabs->getTalentsPanel()->getResetButton()->activate(nullptr);
          },
          {kCloseAll}},
     });
