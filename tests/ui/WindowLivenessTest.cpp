@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "dal/Bag.h"
 #include "dal/Maze.h"
 #include "engine/Director.h"
+#include "engine/MenuItemImage.h"
 #include "engine/Scene.h"
 #include "engine/TableView.h"
 #include "entities/TemplateLoader.h"
@@ -17,13 +19,23 @@
 #include "support/GrowthWindowFixture.h"
 #include "testing/TestClock.h"
 #include "testing/NodeQueries.h"
+#include "testing/TouchInput.h"
 #include "ui/Button.h"
+#include "ui/ScrollLabel.h"
+#include "ui/TipInfo.h"
+#include "ui/bag/BagScreen.h"
 #include "ui/HeroWindowFixture.h"
 #include "ui/LayoutBox.h"
 #include "ui/Scale9Button.h"
 #include "ui/Tabs.h"
 #include "ui/TipBox.h"
 #include "ui/arena/ArenaWindow.h"
+#include "ui/bag/BagItemTip.h"
+#include "ui/bag/BagWindow.h"
+#include "ui/bag/ItemSlot.h"
+#include "ui/bag/ItemsPanel.h"
+#include "ui/bag/SellWindow.h"
+#include "ui/bag/UseWindow.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/cdlist/CDListWindow.h"
 #include "ui/guild/GuildFixture.h"
@@ -507,6 +519,88 @@ TEST_F(HeroLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
              tabs->getTalentsPanel()->getResetButton()->activate(nullptr);
          },
          {kCloseAll}},
+    });
+}
+
+// A warrior with stacks to sell and use, energy cards, a lottery token and a locked row.
+class BagLivenessTest : public LateAnswers<bagtest::BagScreenTest> {
+protected:
+    std::string character() const override {
+        return R"({"level": 30, "profession": 1, "gold": 20000, "diamonds": 500, "energy": 150})";
+    }
+    std::string startState() const override {
+        return R"({"open_count": 32, "bag": [{"tplid": 1001, "grid": 20, "uid": 20},
+            {"tplid": 2001, "grid": 21, "uid": 21, "count": 5}, {"tplid": 2302, "grid": 23, "uid": 23, "count": 4},
+            {"tplid": 2101, "grid": 24, "uid": 24, "count": 1, "price": 5}, {"tplid": 2303, "grid": 27, "uid": 27},
+            {"tplid": 102, "grid": 42, "uid": 42, "count": 9}]})";
+    }
+    static const entities::ItemInfo& item(std::uint16_t grid) { return *dal::gBag->findItemByGrid(grid); }
+    // The tip of the item at a grid, in a bubble as the bag shows it.
+    static ui::bag::BagItemTip* tip(std::uint16_t grid) {
+        engine::Node* anchor = engine::Node::create();
+        anchor->setContentSize(engine::Size(60, 60));
+        anchor->setPosition(480, 320);
+        scene()->addChild(anchor);
+        ui::bag::BagItemTip* shown = ui::bag::BagItemTip::create(item(grid), false, true, nullptr);
+        ui::TipInfo::show(anchor, shown, true, true);
+        frames(1);
+        return shown;
+    }
+    // Taps a cell of the open bag.
+    static void tapCell(unsigned index) {
+        auto* bag = find<ui::bag::BagWindow>();
+        if (!bag) return;
+        ui::bag::ItemsPanel* panel = bag->getItemsPanel();
+        panel->turnToPage(static_cast<int>(index / ui::bag::ItemsPanel::CellsPerPage), false);
+        frames(1);
+        engine::testing::TouchInput::tap(bagtest::worldCentre(panel->findSlot(index)));
+        frames(1);
+    }
+    static void openBag() {
+        ui::bag::BagWindow::open(0);
+        frames(1);
+    }
+};
+
+TEST_F(BagLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
+    const Free tipsClosed{"the tips closed", [] { scene::SceneMgr::closeAllTipInfo(); }};
+    confirmEachLate({
+        {"sell part of a stack",
+         [] {
+             ui::bag::SellWindow::open(item(21));
+             frames(1);
+             if (auto* sell = find<ui::bag::SellWindow>()) sell->getConfirmButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"use energy cards past the cap",
+         [] {
+             ui::bag::UseWindow::open(item(23));
+             frames(1);
+             auto* use = find<ui::bag::UseWindow>();
+             if (!use) return;
+             use->getWheel()->setPublicNodePos(2);
+             use->getConfirmButton()->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"bag: unlock a row",
+         [] {
+             openBag();
+             tapCell(33);
+         },
+         {kCloseAll}},
+        {"bag: sell a single item",
+         [] {
+             openBag();
+             if (auto* bag = find<ui::bag::BagWindow>()) bag->getItemsPanel()->getSellItem()->activate();
+             frames(1);
+             tapCell(4);
+         },
+         {kCloseAll}},
+        {"item tip: the lottery token leads to VIP", [] { tip(42)->getUseButton()->activate(nullptr); },
+         {tipsClosed, kCloseAll}},
+        {"item tip: an energy card past the cap", [] { tip(27)->getUseButton()->activate(nullptr); },
+         {tipsClosed, kCloseAll}},
+        {"item tip: show the item", [] { tip(20)->getShowButton()->activate(nullptr); }, {tipsClosed, kCloseAll}},
     });
 }
 
