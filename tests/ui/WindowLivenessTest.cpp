@@ -76,6 +76,12 @@
 #include "ui/vip/VipBuys.h"
 #include "ui/vip/VipTurn.h"
 #include "ui/vip/VipWindow.h"
+#include "ui/workshop/InlayPanel.h"
+#include "ui/workshop/ResetPanel.h"
+#include "ui/workshop/StrengthPanel.h"
+#include "ui/workshop/WorkItemTip.h"
+#include "ui/workshop/WorkshopScreen.h"
+#include "ui/workshop/WorkshopWindow.h"
 
 namespace {
 
@@ -601,6 +607,57 @@ TEST_F(BagLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
         {"item tip: an energy card past the cap", [] { tip(27)->getUseButton()->activate(nullptr); },
          {tipsClosed, kCloseAll}},
         {"item tip: show the item", [] { tip(20)->getShowButton()->activate(nullptr); }, {tipsClosed, kCloseAll}},
+    });
+}
+
+class WorkshopLivenessTest : public LateAnswers<workshoptest::WorkshopScreenTest> {
+protected:
+    static void noAction(std::uint64_t, std::uint32_t, std::uint8_t) {}
+};
+
+TEST_F(WorkshopLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
+    using workshoptest::BLADE;
+    using workshoptest::PLATE;
+    const Free tipsClosed{"the tips closed", [] { scene::SceneMgr::closeAllTipInfo(); }};
+    confirmEachLate({
+        {"strengthen: an unbound item binds",
+         [this] {
+             if (auto* shop = openOn(ui::workshop::WORKSHOP_TAB_STRENGTHEN)) {
+                 shop->getStrengthPanel()->setItem(BLADE);
+                 shop->getStrengthPanel()->getStrengthButton()->activate(nullptr);
+             }
+         },
+         {kCloseAll}},
+        {"wash: the first lock costs diamonds",
+         [this] {
+             if (auto* shop = openOn(ui::workshop::WORKSHOP_TAB_RESET)) {
+                 ui::workshop::ResetPanel* wash = shop->getResetPanel();
+                 wash->setItem(PLATE);
+                 wash->onMenuHandler(wash->getLockItem(0));
+             }
+         },
+         {kCloseAll}},
+        {"inlay: open a closed hole",
+         [this] {
+             if (auto* shop = openOn(ui::workshop::WORKSHOP_TAB_INLAY)) {
+                 ui::workshop::InlayPanel* inlay = shop->getInlayPanel();
+                 inlay->setItem(BLADE);
+                 inlay->onClickHitHole(inlay->getCell(2));
+             }
+         },
+         {kCloseAll}},
+        {"item tip: show the item",
+         [] {
+             engine::Node* anchor = engine::Node::create();
+             anchor->setContentSize(engine::Size(60, 60));
+             scene()->addChild(anchor);
+             auto* tip = ui::workshop::WorkItemTip::create(*item(BLADE), false,
+                                                           ui::workshop::WorkItemTip::ActionCallback(shared::bind(&noAction)));
+             ui::TipInfo::show(anchor, tip, true, true);
+             frames(1);
+             tip->onMenuClick(tip->getShowButton());
+         },
+         {tipsClosed, kCloseAll}},
     });
 }
 
