@@ -39,6 +39,8 @@
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/cdlist/CDListWindow.h"
 #include "ui/guild/GuildFixture.h"
+#include "ui/guild/GuildInfoWindow.h"
+#include "ui/guild/GuildMember.h"
 #include "ui/guild/SpellWindow.h"
 #include "ui/guild/spell/SpellGoodsItem.h"
 #include "ui/horoscope/ExchangeItem.h"
@@ -131,11 +133,12 @@ protected:
                 this->deliver("");
                 free();
                 frames(1);
+                this->deliver("");  // what the freeing itself asks for
                 ui::TipBox* late = box();
                 ASSERT_NE(late, nullptr) << "the box outlives what opened it";
                 late->getConfirmButton()->activate(nullptr);
                 frames(1);
-                EXPECT_TRUE(this->deliver("").empty()) << "nothing sent for a window that is gone";
+                EXPECT_EQ(this->deliver(""), std::vector<std::string>{}) << "nothing sent for a window that is gone";
                 clearScreen();
             }
         }
@@ -312,6 +315,23 @@ TEST_F(WindowLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
              if (auto* wheel = ui::vip::VipTurn::open()) wheel->getDrawAllButton()->activate(nullptr);
          },
          {kCloseAll}},
+        {"VIP wheel: leave after a draw",
+         [this] {
+             deliver(R"({"message": "vip_lottery", "state": 2, "wheel": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10], "results": [1, 2]})");
+             if (auto* wheel = ui::vip::VipTurn::open()) wheel->closeWindow(true);
+         },
+         {kCloseAll}},
+        {"guild members: leave the guild",
+         [this] {
+             joinAs(3);
+             ui::guild::GuildInfoWindow* home = ui::guild::GuildInfoWindow::open();
+             if (!home) return;
+             home->selectTab(1);
+             deliver("");
+             ui::guild::GuildMember* tab = home->getMembersTab();
+             tab->onMenuClick(tab->getButton(ui::guild::GuildMember::kLeave));
+         },
+         {kLeaveGuild, kCloseAll}},
         {"mystery shop: paid refresh",
          [this] {
              if (auto* shop = openMysteryShop()) shop->getRefreshButton()->activate(nullptr);
