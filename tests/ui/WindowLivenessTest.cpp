@@ -17,6 +17,7 @@
 #include "entities/TemplateLoader.h"
 #include "scene/SceneMgr.h"
 #include "support/GrowthWindowFixture.h"
+#include "support/ServiceSceneFixture.h"
 #include "testing/TestClock.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
@@ -38,6 +39,9 @@
 #include "ui/bag/UseWindow.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/cdlist/CDListWindow.h"
+#include "ui/friends/ChatPanel.h"
+#include "ui/friends/FriendInfoLayer.h"
+#include "ui/friends/FriendWindow.h"
 #include "ui/guild/GuildFixture.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/guild/GuildMember.h"
@@ -678,6 +682,39 @@ TEST_F(WorkshopLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
              tip->onMenuClick(tip->getShowButton());
          },
          {tipsClosed, kCloseAll}},
+    });
+}
+
+// Friend 2002 on the list, one energy short of the cap.
+class FriendsLivenessTest : public LateAnswers<support::ServiceSceneFixture> {
+protected:
+    std::string character() const override { return R"({"level": 30, "energy": 199})"; }
+    std::string startState() const override {
+        return R"({"friends": [{"uid": 2002, "nickname": "rival", "state": 1, "level": 9}]})";
+    }
+    static ui::friends::FriendInfoLayer* rivalsCard() {
+        ui::friends::FriendWindow* window = ui::friends::FriendWindow::open(ui::friends::FRIEND_TAB_FRIENDS, 0);
+        if (!window) return nullptr;
+        ui::friends::ChatPanel* panel = window->getChatPanel();
+        panel->setSelect(2002);
+        panel->showInfo(true);
+        return panel->getCard();
+    }
+};
+
+TEST_F(FriendsLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
+    confirmEachLate({
+        {"friend card: delete",
+         [] {
+             if (auto* card = rivalsCard()) card->onDelete(nullptr);
+         },
+         {kCloseAll}},
+        {"friend card: accept energy up to the cap",
+         [this] {
+             deliver(R"({"message": "energy_list", "gifts": [[2002, 0, 1, 0]]})");
+             if (auto* card = rivalsCard()) card->onAcceptEnergy(nullptr);
+         },
+         {kCloseAll}},
     });
 }
 
