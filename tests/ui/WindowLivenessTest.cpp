@@ -14,6 +14,7 @@
 #include "engine/MenuItemImage.h"
 #include "engine/Scene.h"
 #include "engine/TableView.h"
+#include "entities/MarketGoodsInfo.h"
 #include "entities/TemplateLoader.h"
 #include "scene/SceneMgr.h"
 #include "support/GrowthWindowFixture.h"
@@ -57,11 +58,14 @@
 #include "ui/spell/SpellTabsWindow.h"
 #include "ui/spell/SpellWindow.h"
 #include "ui/magicalegg/MagicalEggWindow.h"
+#include "ui/market/BuyWindow.h"
+#include "ui/maze/MazeItemBuyWin.h"
 #include "ui/maze/MazeSweepWindow.h"
 #include "ui/maze/MazeWindow.h"
 #include "ui/mysteryShop/MysteryShopWindow.h"
 #include "ui/mysteryShop/RightPart.h"
 #include "ui/mysteryShop/SellItemCell.h"
+#include "ui/maze/ShopWindow.h"
 #include "ui/quest/ContentPanel.h"
 #include "ui/quest/QuestTitleListPanel.h"
 #include "ui/quest/QuestWindow.h"
@@ -356,26 +360,55 @@ TEST_F(WindowLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
 }
 
 TEST_F(WindowLivenessTest, AReplyAfterItsWindowWentDoesNothing) {
-    server.command(R"({"cmd": "on", "opcode": 301, "packets": []})");
     struct Case {
-        const char* how;
-        void (*free)();
+        const char* request;
+        int opcode;  // held until the window went
+        std::function<void()> send;
+        const char* answer;
+        std::vector<Free> frees;
     };
+    static const entities::MarketGoodsInfo shard = [] {
+        entities::MarketGoodsInfo goods;
+        goods.item = entities::gTemplate->findItemTpl(2001);
+        goods.buyLimit = 9;
+        goods.price = 10;
+        return goods;
+    }();
     const Case cases[] = {
-        {"all windows closed", [] { scene::SceneMgr::closeAllBaseWindows(); }},
-        {"the leave-guild close", [] { ui::guild::GuildUtils::sharedGuildUtils()->revmoveWindow(); }},
-        {"a scene change", [] { engine::Director::getInstance()->replaceScene(engine::Scene::create()); }},
+        {"another player's record", 301, [] { ui::bag::player::PlayerWindow::open(302); },
+         R"({"message": "player_detail", "uid": 302, "level": 45, "horoscopes": [[5, 2]]})",
+         {kCloseAll, kLeaveGuild, kSceneChange}},
+        {"a maze shop purchase", 1640,
+         [this] {
+             deliver(R"({"message": "bag_update", "items": [{"tplid": 100, "grid": 6, "uid": 66, "count": 500}]})");
+             ui::maze::ShopWindow* shop = ui::maze::ShopWindow::open(false);
+             frames(1);
+             if (shop) shop->clickBuyItem(0);
+             if (auto* dialog = first<ui::maze::MazeItemBuyWin>()) dialog->getConfirmButton()->activate(nullptr);
+         },
+         R"({"message": "maze_buy_result", "result": 0})", {kCloseAll, kSceneChange}},
+        {"a market purchase", 1400,
+         [] {
+             if (auto* dialog = ui::market::BuyWindow::open(&shard, 1)) dialog->getConfirmButton()->activate(nullptr);
+         },
+         R"({"message": "market_buy_result", "result": 0})", {kCloseAll, kSceneChange}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        ui::bag::player::PlayerWindow::open(302);
-        frames(1);
-        ASSERT_NE(first<ui::bag::player::PlayerWindow>(), nullptr);
-        c.free();
-        frames(2);
-        deliver(R"({"message": "player_detail", "uid": 302, "level": 45, "horoscopes": [[5, 2]]})");
-        EXPECT_EQ(first<ui::bag::player::PlayerWindow>(), nullptr);
-        clearScreen();
+        for (const Free& free : c.frees) {
+            SCOPED_TRACE(std::string(c.request) + ", " + free.first);
+            server.command(R"({"cmd": "on", "opcode": )" + std::to_string(c.opcode) + R"(, "packets": []})");
+            c.send();
+            frames(1);
+            ASSERT_NE(first<ui::BaseWindow>(), nullptr);
+            EXPECT_FALSE(deliver("").empty()) << "the request is out";
+            free.second();
+            frames(2);
+            deliver("");
+            deliver(c.answer);
+            frames(1);
+            EXPECT_EQ(first<ui::BaseWindow>(), nullptr) << "nothing opens for a window that is gone";
+            clearScreen();
+        }
     }
 }
 
