@@ -375,7 +375,11 @@ TEST_F(WindowLivenessTest, AReplyAfterItsWindowWentDoesNothing) {
         return goods;
     }();
     const Case cases[] = {
-        {"another player's record", 301, [] { ui::bag::player::PlayerWindow::open(302); },
+        {"another player's record", 301,
+         [] {
+             TestClock::advance(61);  // the record of the round before is stale
+             ui::bag::player::PlayerWindow::open(302);
+         },
          R"({"message": "player_detail", "uid": 302, "level": 45, "horoscopes": [[5, 2]]})",
          {kCloseAll, kLeaveGuild, kSceneChange}},
         {"a maze shop purchase", 1640,
