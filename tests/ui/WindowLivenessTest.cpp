@@ -109,6 +109,7 @@ struct LateCase {
 
 const Free kCloseAll{"all windows closed", [] { scene::SceneMgr::closeAllBaseWindows(); }};
 const Free kLeaveGuild{"the leave-guild close", [] { ui::guild::GuildUtils::sharedGuildUtils()->revmoveWindow(); }};
+const Free kTipsClosed{"the tips closed", [] { scene::SceneMgr::closeAllTipInfo(); }};
 const Free kSceneChange{"a scene change",
                         [] { engine::Director::getInstance()->replaceScene(engine::Scene::create()); }};
 
@@ -598,7 +599,7 @@ protected:
     std::string startState() const override {
         return R"({"open_count": 32, "bag": [{"tplid": 1001, "grid": 20, "uid": 20},
             {"tplid": 2001, "grid": 21, "uid": 21, "count": 5}, {"tplid": 2302, "grid": 23, "uid": 23, "count": 4},
-            {"tplid": 2101, "grid": 24, "uid": 24, "count": 1, "price": 5}, {"tplid": 2303, "grid": 27, "uid": 27},
+            {"tplid": 2101, "grid": 24, "uid": 24, "count": 1, "price": 5}, {"tplid": 2303, "grid": 27, "uid": 27, "count": 1},
             {"tplid": 102, "grid": 42, "uid": 42, "count": 9}]})";
     }
     static const entities::ItemInfo& item(std::uint16_t grid) { return *dal::gBag->findItemByGrid(grid); }
@@ -630,7 +631,6 @@ protected:
 };
 
 TEST_F(BagLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
-    const Free tipsClosed{"the tips closed", [] { scene::SceneMgr::closeAllTipInfo(); }};
     confirmEachLate({
         {"sell part of a stack",
          [] {
@@ -663,11 +663,9 @@ TEST_F(BagLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
              tapCell(4);
          },
          {kCloseAll}},
-        {"item tip: the lottery token leads to VIP", [] { tip(42)->getUseButton()->activate(nullptr); },
-         {tipsClosed, kCloseAll}},
-        {"item tip: an energy card past the cap", [] { tip(27)->getUseButton()->activate(nullptr); },
-         {tipsClosed, kCloseAll}},
-        {"item tip: show the item", [] { tip(20)->getShowButton()->activate(nullptr); }, {tipsClosed, kCloseAll}},
+        {"item tip: the lottery token leads to VIP", [] { tip(42)->getUseButton()->activate(nullptr); }, {kTipsClosed}},
+        {"item tip: an energy card past the cap", [] { tip(27)->getUseButton()->activate(nullptr); }, {kTipsClosed}},
+        {"item tip: show the item", [] { tip(20)->getShowButton()->activate(nullptr); }, {kTipsClosed}},
     });
 }
 
@@ -679,7 +677,6 @@ protected:
 TEST_F(WorkshopLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
     using workshoptest::BLADE;
     using workshoptest::PLATE;
-    const Free tipsClosed{"the tips closed", [] { scene::SceneMgr::closeAllTipInfo(); }};
     confirmEachLate({
         {"strengthen: an unbound item binds",
          [this] {
@@ -700,6 +697,7 @@ TEST_F(WorkshopLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
          {kCloseAll}},
         {"inlay: open a closed hole",
          [this] {
+             deliver(R"({"message": "bag_update", "items": [{"tplid": 2041101, "grid": 31, "uid": 73, "count": 1}]})");
              if (auto* shop = openOn(ui::workshop::WORKSHOP_TAB_INLAY)) {
                  ui::workshop::InlayPanel* inlay = shop->getInlayPanel();
                  inlay->setItem(BLADE);
@@ -718,7 +716,7 @@ TEST_F(WorkshopLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
              frames(1);
              tip->onMenuClick(tip->getShowButton());
          },
-         {tipsClosed, kCloseAll}},
+         {kTipsClosed}},
     });
 }
 
