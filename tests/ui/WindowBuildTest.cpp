@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "entities/Enums.h"
+#include "entities/MazeType.h"
 #include "scene/MainMenuContainer.h"
 #include "scene/SceneMgr.h"
 #include "testing/ResourceHooks.h"
@@ -18,9 +20,12 @@
 #include "ui/activeext/InspireTip.h"
 #include "ui/activeext/RivalryWindow.h"
 #include "ui/arena/ArenaWindow.h"
+#include "ui/arena/BuyWindow.h"
 #include "ui/arena/ChallengeLogPanel.h"
 #include "ui/arena/MarketWindow.h"
 #include "ui/army/ArmyWindow.h"
+#include "ui/army/TransferWindow.h"
+#include "ui/army/UpgradeWindow.h"
 #include "ui/bag/BagWindow.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/cdlist/CDListWindow.h"
@@ -34,6 +39,7 @@
 #include "ui/guild/AltarWindow.h"
 #include "ui/guild/ContestWindow.h"
 #include "ui/guild/CreateGuildWindow.h"
+#include "ui/guild/DetailWindow.h"
 #include "ui/guild/GuildFixture.h"
 #include "ui/guild/GuildHelp.h"
 #include "ui/guild/GuildInfoWindow.h"
@@ -49,12 +55,15 @@
 #include "ui/guild/admin/TransferWindow.h"
 #include "ui/guild/building/UpgradeWindow.h"
 #include "ui/guild/donate/DonateWindow.h"
+#include "ui/guild/mall/BuyWindow.h"
 #include "ui/guild/mall/MallWindow.h"
 #include "ui/guild/story/HistoryWindow.h"
 #include "ui/guild/story/InspireTip.h"
 #include "ui/guild/story/RangeWindow.h"
 #include "ui/guild/story/StoryStart.h"
 #include "ui/guild/warehouse/WarehouseWindow.h"
+#include "ui/help/HelpType.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/help/HelperWindow.h"
 #include "ui/help/SettingsWindow.h"
 #include "ui/help/TutorialWindow.h"
@@ -62,12 +71,16 @@
 #include "ui/horoscope/ScoreExchangeWindow.h"
 #include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/impose/ImposeWindow.h"
+#include "ui/magicalegg/GoodsType.h"
+#include "ui/magicalegg/GoodsWindow.h"
 #include "ui/magicalegg/MagicalEggWindow.h"
 #include "ui/mail/MailWindow.h"
+#include "ui/market/BuyWindow.h"
 #include "ui/market/MarketWindow.h"
 #include "ui/market/MetalWindow.h"
 #include "ui/market/SoulWindow.h"
 #include "ui/maze/MazeWindow.h"
+#include "ui/maze/RankingWindow.h"
 #include "ui/maze/ShopWindow.h"
 #include "ui/mysteryShop/MysteryShopWindow.h"
 #include "ui/quest/QuestWindow.h"
@@ -80,11 +93,14 @@
 #include "ui/slave/SlaveWindow.h"
 #include "ui/spell/SpellTabsWindow.h"
 #include "ui/stonestamp/StoneStampWin.h"
+#include "ui/story/StoryWindow.h"
 #include "ui/subject/SubjectWindow.h"
 #include "ui/tech/TechWindow.h"
+#include "ui/tech/UpgradeBox.h"
 #include "ui/updateresource/UpdateResourceWindow.h"
 #include "ui/upgrade/LevelUpMessage.h"
 #include "ui/upgrade/LevelUpWindow.h"
+#include "ui/upgrade/UpgradeWindow.h"
 #include "ui/vip/VipTurn.h"
 #include "ui/vip/VipWeek.h"
 #include "ui/vip/VipWindow.h"
@@ -115,6 +131,12 @@ public:
     }
 };
 
+// A window and how it is asked for.
+struct OpenCase {
+    const char* window;
+    void (*open)();
+};
+
 class WindowBuildTest : public guildtest::GuildFixture {
 protected:
     void SetUp() override {
@@ -125,6 +147,28 @@ protected:
         running()->addChild(menu, 0, scene::MainMenuContainer::kTag);
         menu->release();
     }
+    // Opens each window: once nothing of it is shown, the city has its menu back and the guild
+    // registry does not hold it; its requests are answered meanwhile, whether it was built or not.
+    template <std::size_t N>
+    void expectEachLeavesTheCityAsItWas(const OpenCase (&cases)[N]) {
+        for (const OpenCase& c : cases) {
+            SCOPED_TRACE(c.window);
+            menu->calls.clear();
+            c.open();
+            TestClock::runFrames(1);
+            deliver("");
+            if (first<ui::BaseWindow>() == nullptr) {
+                EXPECT_FALSE(menu->setAside()) << "nothing shown, the city still cleared";
+            }
+            scene::SceneMgr::closeAllBaseWindows();
+            while (engine::Node* box = running()->getChildByTag(ui::TipBox::kTag)) box->removeFromParent();
+            TestClock::runFrames(1);
+            EXPECT_FALSE(menu->setAside());
+            EXPECT_TRUE(ui::guild::GuildUtils::sharedGuildUtils()->registeredWindows().empty());
+            ui::guild::GuildUtils::sharedGuildUtils()->clearWins();
+        }
+    }
+
     MenuStandIn* menu = nullptr;
 };
 
@@ -166,11 +210,7 @@ TEST_F(WindowBuildTest, AWindowDroppedBeforeItShowsLeavesTheCityAndTheGuildClose
 // Without its art a window fails somewhere in its build or shows half drawn. Either way, once
 // nothing is shown the city has its menu back, and no registry or service keeps the window.
 TEST_F(WindowBuildTest, AWindowWithoutItsArtLeavesTheCityAsItWas) {
-    struct Case {
-        const char* window;
-        void (*open)();
-    };
-    const Case cases[] = {
+    const OpenCase cases[] = {
         {"activeext/InspireTip", [] { ui::activeext::InspireTip::open(); }},
         {"activeext/RivalryWindow", [] { ui::activeext::RivalryWindow::open(); }},
         {"arena/ArenaWindow", [] { ui::arena::ArenaWindow::open(false); }},
@@ -242,24 +282,35 @@ TEST_F(WindowBuildTest, AWindowWithoutItsArtLeavesTheCityAsItWas) {
         {"vip/VipWindow", [] { ui::vip::VipWindow::open(); }},
         {"workshop/WorkshopWindow",
          [] { ui::workshop::WorkshopWindow::open(ui::workshop::WORKSHOP_TAB_STRENGTHEN, -1); }},
+        {"army/TransferWindow", [] { ui::army::TransferWindow::open(entities::ARMY_SWORDSMAN); }},
+        {"army/UpgradeWindow", [] { ui::army::UpgradeWindow::open(entities::ARMY_SWORDSMAN); }},
+        {"help/HelpWindow", [] { ui::help::HelpWindow::open(ui::help::HELP_SLAVE); }},
+        {"magicalegg/GoodsWindow", [] { ui::magicalegg::GoodsWindow::open(ui::magicalegg::GOODS_POOL); }},
+        {"maze/RankingWindow", [] { ui::maze::RankingWindow::open(entities::MAZE_TYPE_1); }},
+        {"story/StoryWindow", [] { ui::story::StoryWindow::open(1); }},
+        {"tech/UpgradeBox", [] { ui::tech::UpgradeBox::open(entities::TECHNOLOGY_GOLD, 1); }},
+        {"upgrade/UpgradeWindow", [] { ui::upgrade::UpgradeWindow::open(entities::BuildingType(0)); }},
     };
     engine::testing::setStrictResources();  // the common sheets only
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        menu->calls.clear();
-        c.open();
-        TestClock::runFrames(1);
-        deliver("");  // its requests answered, whether it was built or not
-        if (first<ui::BaseWindow>() == nullptr) {
-            EXPECT_FALSE(menu->setAside()) << "nothing shown, the city still cleared";
-        }
-        scene::SceneMgr::closeAllBaseWindows();
-        while (engine::Node* box = running()->getChildByTag(ui::TipBox::kTag)) box->removeFromParent();
-        TestClock::runFrames(1);
-        EXPECT_FALSE(menu->setAside());
-        EXPECT_TRUE(ui::guild::GuildUtils::sharedGuildUtils()->registeredWindows().empty());
-        ui::guild::GuildUtils::sharedGuildUtils()->clearWins();
-    }
+    expectEachLeavesTheCityAsItWas(cases);
+}
+
+TEST_F(WindowBuildTest, AWindowWithoutItsRecordLeavesTheCityAsItWas) {
+    const OpenCase cases[] = {
+        {"army/TransferWindow", [] { ui::army::TransferWindow::open(entities::ArmyType(99)); }},
+        {"army/UpgradeWindow", [] { ui::army::UpgradeWindow::open(entities::ArmyType(99)); }},
+        {"arena/BuyWindow", [] { ui::arena::BuyWindow::open(nullptr); }},
+        {"guild/DetailWindow", [] { ui::guild::DetailWindow::open(999, 0); }},
+        {"guild/mall/BuyWindow", [] { ui::guild::BuyWindow::open(nullptr); }},
+        {"help/HelpWindow", [] { ui::help::HelpWindow::open(ui::help::HelpType(99)); }},
+        {"magicalegg/GoodsWindow", [] { ui::magicalegg::GoodsWindow::open(ui::magicalegg::GoodsType(9)); }},
+        {"market/BuyWindow", [] { ui::market::BuyWindow::open(nullptr); }},
+        {"maze/RankingWindow", [] { ui::maze::RankingWindow::open(entities::MazeType(9)); }},
+        {"story/StoryWindow", [] { ui::story::StoryWindow::open(65000); }},
+        {"tech/UpgradeBox", [] { ui::tech::UpgradeBox::open(entities::TechnologyType(99), 999); }},
+        {"upgrade/UpgradeWindow", [] { ui::upgrade::UpgradeWindow::open(entities::BuildingType(99)); }},
+    };
+    expectEachLeavesTheCityAsItWas(cases);
 }
 
 }  // namespace
