@@ -19,20 +19,20 @@
 #include "scene/SceneMgr.h"
 #include "support/GrowthWindowFixture.h"
 #include "support/ServiceSceneFixture.h"
-#include "testing/TestClock.h"
 #include "testing/NodeQueries.h"
+#include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/Button.h"
-#include "ui/ScrollLabel.h"
-#include "ui/TipInfo.h"
-#include "ui/bag/BagScreen.h"
 #include "ui/HeroWindowFixture.h"
 #include "ui/LayoutBox.h"
 #include "ui/Scale9Button.h"
+#include "ui/ScrollLabel.h"
 #include "ui/Tabs.h"
 #include "ui/TipBox.h"
+#include "ui/TipInfo.h"
 #include "ui/arena/ArenaWindow.h"
 #include "ui/bag/BagItemTip.h"
+#include "ui/bag/BagScreen.h"
 #include "ui/bag/BagWindow.h"
 #include "ui/bag/ItemSlot.h"
 #include "ui/bag/ItemsPanel.h"
@@ -54,18 +54,16 @@
 #include "ui/horoscope/StarFortuneLayer.h"
 #include "ui/horoscope/StarFortuneWindow.h"
 #include "ui/impose/ImposeWindow.h"
-#include "ui/nature/NatureWindow.h"
-#include "ui/spell/SpellTabsWindow.h"
-#include "ui/spell/SpellWindow.h"
 #include "ui/magicalegg/MagicalEggWindow.h"
 #include "ui/market/BuyWindow.h"
 #include "ui/maze/MazeItemBuyWin.h"
 #include "ui/maze/MazeSweepWindow.h"
 #include "ui/maze/MazeWindow.h"
+#include "ui/maze/ShopWindow.h"
 #include "ui/mysteryShop/MysteryShopWindow.h"
 #include "ui/mysteryShop/RightPart.h"
 #include "ui/mysteryShop/SellItemCell.h"
-#include "ui/maze/ShopWindow.h"
+#include "ui/nature/NatureWindow.h"
 #include "ui/quest/ContentPanel.h"
 #include "ui/quest/QuestTitleListPanel.h"
 #include "ui/quest/QuestWindow.h"
@@ -81,8 +79,11 @@
 #include "ui/slave/SlaveCage.h"
 #include "ui/slave/SlaveFixture.h"
 #include "ui/slave/SlaveInfo.h"
+#include "ui/spell/SpellTabsWindow.h"
+#include "ui/spell/SpellWindow.h"
 #include "ui/story/StoryDropWindow.h"
 #include "ui/story/StorySweepWindow.h"
+#include "ui/story/StoryWindow.h"
 #include "ui/vip/VipBuys.h"
 #include "ui/vip/VipTurn.h"
 #include "ui/vip/VipWindow.h"
@@ -127,6 +128,7 @@ protected:
     // Everything the player still sees of the window, the box included, goes.
     void clearScreen() {
         scene::SceneMgr::closeAllBaseWindows();
+        scene::SceneMgr::closeAllTipInfo();
         while (engine::Node* left = scene()->getChildByTag(ui::TipBox::kTag)) left->removeFromParent();
         ui::guild::GuildUtils::sharedGuildUtils()->clearWins();
         frames(1);
@@ -392,6 +394,8 @@ TEST_F(WindowLivenessTest, AReplyAfterItsWindowWentDoesNothing) {
              if (auto* dialog = first<ui::maze::MazeItemBuyWin>()) dialog->getConfirmButton()->activate(nullptr);
          },
          R"({"message": "maze_buy_result", "result": 0})", {kCloseAll, kSceneChange}},
+        {"the activity list", 1800, [] { ui::story::StoryWindow::open(1); },
+         R"({"message": "active_list", "server_time": 0})", {kCloseAll, kSceneChange}},
         {"a market purchase", 1400,
          [] {
              if (auto* dialog = ui::market::BuyWindow::open(&shard, 1)) dialog->getConfirmButton()->activate(nullptr);
@@ -519,6 +523,28 @@ TEST_F(CaptureLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
              if (auto* opened = openCage(Own)) opened->getInteractPanel()->getRansomButton()->activate(nullptr);
          },
          {kCloseAll}},
+        {"servant: freed by the ransom",
+         [this] {
+             becomeSlave(3600);
+             openSlaveWindow();
+             result("slave_ransom", 0);
+         },
+         {kCloseAll}},
+        {"servant's cage: freed by a resist",
+         [this] {
+             becomeSlave(3600);
+             openCage(Own);
+             result("slave_resist", 1);
+         },
+         {kCloseAll}},
+        {"servant: the servitude runs out",
+         [this] {
+             resetClock();
+             becomeSlave(2);
+             openSlaveWindow();
+             wait(4);
+         },
+         {kCloseAll}},
     });
 }
 
@@ -533,6 +559,16 @@ TEST_F(GrowthLivenessTest, ABoxAnsweredAfterItsWindowWentDoesNothing) {
              frames(1);
              if (auto* stars = find<ui::horoscope::HoroscopeWindow>())
                  stars->getButtonByTag(ui::horoscope::HoroscopeWindow::kMergeTag)->activate(nullptr);
+         },
+         {kCloseAll}},
+        {"stars: divining at once leads to VIP",
+         [this] {
+             deliver(R"({"message": "character", "vip_level": 0, "vip_seconds": 0})");
+             deliver(props(0) + ", " + gold(50000));
+             ui::horoscope::HoroscopeWindow::open();
+             frames(1);
+             if (auto* stars = find<ui::horoscope::HoroscopeWindow>())
+                 stars->getButtonByTag(ui::horoscope::HoroscopeWindow::kOneKeyTag)->activate(nullptr);
          },
          {kCloseAll}},
         {"star bag: merge the unlocked stars",
