@@ -20,7 +20,17 @@
 #include "engine/Log.h"
 #include "shared/function.h"
 
+DemoFlow::~DemoFlow() {
+    SceneWalk::recordInto(nullptr);
+    if (screenshots_.empty()) return;
+    if (pictures_.write(screenshots_))
+        engine::log("demo: %zu pictures listed in %s/%s", pictures_.size(), screenshots_.c_str(), PictureIndex::kFileName);
+    else
+        engine::log("demo: the picture index could not be written to %s", screenshots_.c_str());
+}
+
 void DemoFlow::start(const std::string& screenshots) {
+    if (!screenshots.empty()) SceneWalk::recordInto(&pictures_);
     SceneWalk* walk = SceneWalk::create();
     walk->setScreenshotFolder(screenshots);
     screenshots_ = screenshots;

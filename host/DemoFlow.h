@@ -4,6 +4,7 @@
 
 #include "BagWalk.h"
 #include "CityWalk.h"
+#include "PictureIndex.h"
 #include "SceneWalk.h"
 #include "SessionPushes.h"
 #include "ShopWalk.h"
@@ -26,7 +27,9 @@ public:
     // The area whose game server keeps the guide account (demo.sh lists it).
     static constexpr const char* kGuideArea = "Guide Vale";
 
-    // screenshots: the folder for a picture per step, or empty.
+    // Writes the pictures' index into their folder.
+    ~DemoFlow();
+    // screenshots: the folder for a picture per step (and their index.html), or empty.
     void start(const std::string& screenshots);
     bool finished() const;
 
@@ -63,5 +66,6 @@ private:
     shared::Retainer noviceWalk_;
     shared::Retainer guideTourWalk_;
     std::string screenshots_;
+    PictureIndex pictures_;
     shared::AutoObserver observer_;
 };

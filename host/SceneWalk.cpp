@@ -2,6 +2,7 @@
 
 #include "GameUtils.h"
 #include <cstdio>
+#include <filesystem>
 
 #include "PeerWait.h"
 #include "engine/Director.h"
@@ -41,6 +42,14 @@ bool httpOutstanding() {
     return http && http->outstandingCount() > 0;
 }
 
+// The step's own line: the walks log what they did just before their picture.
+std::string lastWalkLine() {
+    const std::vector<std::string> lines = engine::logcapture::lines();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (line->rfind("demo: ", 0) == 0) return line->substr(6);
+    return {};
+}
+
 bool tap(const engine::Node* node) {
     if (!node) return false;
     TouchInput::tapNode(node);
@@ -61,7 +70,9 @@ bool SceneWalk::saveScreen(const std::string& path) {
     const engine::Size size = engine::Director::getInstance()->getWindowSize();
     engine::Image* picture =
         engine::testing::drawSubtree(engine::testing::runningScene(), engine::Rect(0, 0, size.width, size.height));
-    return picture && picture->saveToFile(path);
+    if (!picture || !picture->saveToFile(path)) return false;
+    if (index_) index_->add(std::filesystem::path(path).filename().string(), lastWalkLine());
+    return true;
 }
 
 engine::Point SceneWalk::screenCentre() {

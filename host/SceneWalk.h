@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "PictureIndex.h"
 #include "testing/NodeQueries.h"
 #include "shared/function.h"
 
@@ -34,7 +35,10 @@ public:
     // Each step then leaves folder/NN-name.png, the screen as it stands.
     void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
     // The running scene drawn at the window's size into path; false when it cannot be written.
+    // Each picture written goes into the index set, if any, with the last "demo:" log line.
     static bool saveScreen(const std::string& path);
+    // null: pictures go into no index.
+    static void recordInto(PictureIndex* index) { index_ = index; }
     // Where the walks tap: the window's middle, and a node's content middle on the screen.
     static engine::Point screenCentre();
     static engine::Point centreOf(const engine::Node* node);
@@ -62,6 +66,7 @@ private:
     void nextRound();
     static bool entered();
 
+    static inline PictureIndex* index_ = nullptr;
     shared::function<void()> inCity_;
     std::string area_;
     std::deque<Round> rounds_;
