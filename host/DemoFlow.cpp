@@ -67,19 +67,19 @@ void DemoFlow::walkCity() {
 
 void DemoFlow::onLoginPopups(const char* outcome) {
     engine::log("demo: %s", outcome);
-    CityWalk::create()->start(shared::bind_observer(&DemoFlow::onCityWalked, this, observer_));
+    CityWalk::create()->start(screenshots_, shared::bind_observer(&DemoFlow::onCityWalked, this, observer_));
 }
 
 void DemoFlow::onCityWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
-    windowWalk_.start(shared::bind_observer(&DemoFlow::onWindowsWalked, this, observer_));
+    windowWalk_.start(screenshots_, shared::bind_observer(&DemoFlow::onWindowsWalked, this, observer_));
 }
 
 void DemoFlow::onWindowsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     BagWalk* walk = BagWalk::create();
     bagWalk_ = shared::Retainer(walk);
-    walk->start(shared::bind_observer(&DemoFlow::onBagWalked, this, observer_));
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onBagWalked, this, observer_));
 }
 
 void DemoFlow::onBagWalked(const char* outcome) {

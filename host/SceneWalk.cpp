@@ -16,6 +16,7 @@
 #include "scene/EffectLayer.h"
 #include "scene/SceneMgr.h"
 #include "scene/loading/AssetsLoadingScene.h"
+#include "scene/loading/LoadingScene.h"
 #include "scene/loading/RegisterCharacterLayer.h"
 #include "scene/welcome/AccountSelectLayer.h"
 #include "scene/welcome/AreaItem.h"
@@ -75,6 +76,12 @@ bool SceneWalk::saveScreen(const std::string& path) {
     return true;
 }
 
+void SceneWalk::saveNumbered(const std::string& folder, const char* prefix, int number, const char* name) {
+    char file[96];
+    std::snprintf(file, sizeof file, "/%s-%02d-%s.png", prefix, number, name);
+    if (!saveScreen(folder + file)) engine::log("demo: the picture %s could not be written", file + 1);
+}
+
 engine::Point SceneWalk::screenCentre() {
     const engine::Size size = engine::Director::getInstance()->getWindowSize();
     return engine::Point(size.width / 2, size.height / 2);
@@ -123,6 +130,7 @@ void SceneWalk::nextRound() {
     inCity_ = rounds_.front().entered;  // copying moves it out of the round
     rounds_.pop_front();
     mayLeaveCity_ = false;
+    loadingPictured_ = false;
     next(Step::OpenAreas, "welcome", "back on the welcome scene: logging in again on \"" + area_ + "\"");
 }
 
@@ -131,13 +139,16 @@ void SceneWalk::look(float dt) {
     auto* welcome = shown<scene::WelcomeScene>();
     switch (step_) {
         case Step::Account:
-            if (tap(shown<scene::welcome::AccountSelectLayer>() ? shown<scene::welcome::AccountSelectLayer>()->getStartNowButton() : nullptr))
+            // the picture shows the choice, before the tap takes it away
+            if (auto* account = shown<scene::welcome::AccountSelectLayer>(); account && account->getStartNowButton()) {
                 next(Step::Notice, "account", "account choice: start now with the publisher's account");
+                tap(account->getStartNowButton());
+            }
             break;
         case Step::Notice:
             if (auto* notice = shown<scene::welcome::NoticeWindow>()) {
-                notice->closeWindow(true);
                 next(Step::OpenAreas, "notices", "read the notices and closed them");
+                notice->closeWindow(true);
             } else if (waited_ > kNoticeSeconds && !httpOutstanding()) {
                 next(Step::OpenAreas, "welcome", "no notices today");
             }
@@ -152,6 +163,11 @@ void SceneWalk::look(float dt) {
             if (welcome && tap(welcome->getStartButton())) next(Step::Register, "start", "pressed start");
             break;
         case Step::Register:
+            if (!loadingPictured_ && shown<scene::LoadingScene>() &&
+                !shown<scene::loading::RegisterCharacterLayer>()) {
+                loadingPictured_ = true;
+                next(Step::Register, "loading", "the loading scene: tables and the login");
+            }
             if (entered()) next(Step::MainCity, "main-city", "loading done, straight into the game");
             if (shown<scene::loading::RegisterCharacterLayer>()) {
                 TouchInput::touchDown({700, 320});
@@ -166,8 +182,13 @@ void SceneWalk::look(float dt) {
         case Step::Registered:
             if (auto* carousel = shown<scene::loading::RegisterCharacterLayer>(); carousel && !carousel->isSwitching()) {
                 tap(carousel->getStartItem());
-                next(Step::Assets, "loading", "registering the chosen profession");
+                engine::log("demo: registering the chosen profession");
+                step_ = Step::Registering;
             }
+            break;
+        case Step::Registering:
+            if (!shown<scene::loading::RegisterCharacterLayer>())
+                next(Step::Assets, "registered", "registered: the loading scene logs the new character in");
             break;
         case Step::Assets:
             if (entered()) next(Step::MainCity, "main-city", "entered the game");
@@ -190,9 +211,10 @@ void SceneWalk::look(float dt) {
             }
             break;
         case Step::Alert:
+            // the picture shows the alert, before the tap confirms it
             if (auto* box = shown<ui::TipBox>(); box && box->getConfirmButton()) {
-                tap(box->getConfirmButton());
                 next(Step::Welcome, "disconnected", "the connection dropped: confirmed the alert");
+                tap(box->getConfirmButton());
             }
             break;
         case Step::Welcome:

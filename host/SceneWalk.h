@@ -37,6 +37,8 @@ public:
     // The running scene drawn at the window's size into path; false when it cannot be written.
     // Each picture written goes into the index set, if any, with the last "demo:" log line.
     static bool saveScreen(const std::string& path);
+    // folder/PREFIX-NN-name.png, the screen as it stands; one that cannot be written is logged.
+    static void saveNumbered(const std::string& folder, const char* prefix, int number, const char* name);
     // null: pictures go into no index.
     static void recordInto(PictureIndex* index) { index_ = index; }
     // Where the walks tap: the window's middle, and a node's content middle on the screen.
@@ -50,7 +52,7 @@ public:
     }
 
 private:
-    enum class Step { Account, Notice, OpenAreas, PickArea, Start, Register, Swipe, Registered, Assets, MainCity, Alert, Welcome, Done };
+    enum class Step { Account, Notice, OpenAreas, PickArea, Start, Register, Swipe, Registered, Registering, Assets, MainCity, Alert, Welcome, Done };
 
     void look(float dt);
     // Moves on, logging what was done.
@@ -75,4 +77,6 @@ private:
     Step step_ = Step::Account;
     float waited_ = 0;
     bool mayLeaveCity_ = false;
+    // The round's loading scene has its picture.
+    bool loadingPictured_ = false;
 };
