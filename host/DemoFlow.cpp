@@ -6,10 +6,13 @@
 #include "BattleWalk.h"
 #include "CampaignWalk.h"
 #include "EventsWalk.h"
+#include "FriendsWalk.h"
 #include "GuideTourWalk.h"
 #include "GuildWalk.h"
 #include "LoginPopupsWalk.h"
+#include "MailWalk.h"
 #include "NoviceWalk.h"
+#include "QuestWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -83,6 +86,13 @@ void DemoFlow::onWindowsWalked(const char* outcome) {
 }
 
 void DemoFlow::onBagWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    moreWalks_.start({[]() -> StepWalk* { return FriendsWalk::create(); }, []() -> StepWalk* { return MailWalk::create(); },
+                      []() -> StepWalk* { return QuestWalk::create(); }},
+                     screenshots_, shared::bind_observer(&DemoFlow::onMoreWalked, this, observer_));
+}
+
+void DemoFlow::onMoreWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     EventsWalk* walk = EventsWalk::create();
     eventsWalk_ = shared::Retainer(walk);

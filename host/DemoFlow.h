@@ -8,6 +8,7 @@
 #include "SceneWalk.h"
 #include "SessionPushes.h"
 #include "ShopWalk.h"
+#include "WalkChain.h"
 #include "WindowWalk.h"
 #include "dal/AccountInstance.h"
 #include "shared/AutoObserver.h"
@@ -16,7 +17,7 @@
 // The demo: a player walks the start-up through the scenes (SceneWalk); once in the main city the
 // flow logs what the server sent the services at login and each service's start-state push, then
 // answers the login's popups and walks the city's windows, the army and skills windows, the bag,
-// the events and the helpers, the story campaign and the maze, the guild, the shops and a battle
+// friends, mail, the quests and the bounty hall, the events and the helpers, the story campaign and the maze, the guild, the shops and a battle
 // before the walk leaves the city. Back on the welcome scene a second account logs in on the
 // tutorial area and walks its new character's tutorial; back there again a third account logs in on
 // the guide area and meets each feature guide once (GuideTourWalk).
@@ -44,6 +45,7 @@ private:
     void onCityWalked(const char* outcome);
     void onWindowsWalked(const char* outcome);
     void onBagWalked(const char* outcome);
+    void onMoreWalked(const char* outcome);
     void onEventsWalked(const char* outcome);
     void onCampaignsWalked(const char* outcome);
     void onGuildWalked(const char* outcome);
@@ -57,6 +59,8 @@ private:
     SessionPushes sessionPushes_;
     WindowWalk windowWalk_;
     shared::Retainer bagWalk_;
+    // friends, mail, the quests
+    WalkChain moreWalks_;
     shared::Retainer eventsWalk_;
     shared::Retainer shopWalk_;
     shared::Retainer campaignWalk_;

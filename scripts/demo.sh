@@ -62,6 +62,11 @@ s.update({"armies": [{"type": 0, "level": 1, "nature": 1}, {"type": 1, "level": 
 s["lottery"] = True
 # auto fight learned (guide 26): the battle walk taps its button
 s["flags"] = s["flags"] + [26]
+# the friend of the friends walk answers private lines; the bounty hall of the quest walk: two
+# offers, accepts and a free refresh left
+s["second_player"] = {"uid": 2001, "nickname": "Brann", "level": 9}
+s["bounties"] = [{"id": 7005, "state": 1, "quality": 2}, {"id": 3, "state": 1, "quality": 3}]
+s["cooldowns"] += [{"kind": 7, "count": 3, "limit": 5}, {"kind": 8, "seconds": 3600}, {"kind": 9, "count": 1}]
 print(json.dumps(s))' devserver/first_session.json)
 account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 27, \"gold\": 5000,
  \"guild_id\": 7, \"guild_name\": \"Owls\",
