@@ -13,6 +13,8 @@
 #include "MailWalk.h"
 #include "NoviceWalk.h"
 #include "QuestWalk.h"
+#include "StarsWalk.h"
+#include "WorkshopWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -149,7 +151,14 @@ void DemoFlow::onRoundWalked(const char* outcome) {
 void DemoFlow::onGuideAreaEntered() {
     GuideTourWalk* walk = GuideTourWalk::create();
     guideTourWalk_ = shared::Retainer(walk);
-    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onRoundWalked, this, observer_));
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onGuideToured, this, observer_));
+}
+
+// The guide area's account has every workshop tab open, and its server divines.
+void DemoFlow::onGuideToured(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    guideAreaWalks_.start({[]() -> StepWalk* { return WorkshopWalk::create(); }, []() -> StepWalk* { return StarsWalk::create(); }},
+                          screenshots_, shared::bind_observer(&DemoFlow::onRoundWalked, this, observer_));
 }
 
 void DemoFlow::logStartState() {

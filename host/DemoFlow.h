@@ -20,7 +20,8 @@
 // friends, mail, the quests and the bounty hall, the events and the helpers, the story campaign and the maze, the guild, the shops and a battle
 // before the walk leaves the city. Back on the welcome scene a second account logs in on the
 // tutorial area and walks its new character's tutorial; back there again a third account logs in on
-// the guide area and meets each feature guide once (GuideTourWalk).
+// the guide area, meets each feature guide once (GuideTourWalk), then walks the workshop and the
+// hero stars.
 class DemoFlow {
 public:
     // The area whose game server plays a new character's tutorial (demo.sh lists it).
@@ -53,6 +54,7 @@ private:
     void onBattleWalked(const char* outcome);
     void onTutorialEntered();
     void onGuideAreaEntered();
+    void onGuideToured(const char* outcome);
     void onRoundWalked(const char* outcome);
 
     shared::Retainer walk_;
@@ -69,6 +71,8 @@ private:
     shared::Retainer battleWalk_;
     shared::Retainer noviceWalk_;
     shared::Retainer guideTourWalk_;
+    // the workshop, the hero stars
+    WalkChain guideAreaWalks_;
     std::string screenshots_;
     PictureIndex pictures_;
     shared::AutoObserver observer_;
