@@ -106,7 +106,11 @@ bool WorkshopWalk::inlay() {
         const entities::ItemEquipInfo* equip = item ? item->toItemEquipInfo() : nullptr;
         for (const std::uint64_t gem : kGemstones) {
             const entities::ItemInfo* stack = dal::gBag->findItemByItemId(gem);
-            if (!equip || !stack || panel->checkCanInlay(*equip, *stack) < 0) continue;
+            if (!equip || !stack) continue;
+            if (panel->checkCanInlay(*equip, *stack) < 0) {
+                confirmBox();  // the check alerts why the gemstone cannot go in
+                continue;
+            }
             panel->setItem(piece);
             engine::log("demo: workshop, inlaying \"%s\" in \"%s\"", nameOf(gem), nameOf(piece));
             picture("inlay");
