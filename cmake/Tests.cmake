@@ -16,7 +16,7 @@ file(GLOB_RECURSE TEST_SUPPORT CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/sup
 # screenshots are tested there too.
 add_library(test_support STATIC ${TEST_SUPPORT} ${PROJECT_SOURCE_DIR}/host/HostJavaSide.cpp
                                 ${PROJECT_SOURCE_DIR}/host/PeerWait.cpp ${PROJECT_SOURCE_DIR}/host/ProviderStandIn.cpp
-                                ${PROJECT_SOURCE_DIR}/host/SceneWalk.cpp)
+                                ${PROJECT_SOURCE_DIR}/host/SceneWalk.cpp ${PROJECT_SOURCE_DIR}/host/PictureIndex.cpp)
 target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/host
                            PRIVATE ${PROJECT_SOURCE_DIR}/Classes)
 target_link_libraries(test_support PUBLIC engine_testing engine GTest::gtest)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SceneWalk.h"
 #include "TopOfScene.h"
 
 #include "dal/Bag.h"
@@ -38,7 +39,8 @@ ui::BaseWindow* openWindow(ui::WindowsType kind) { return scene::Monitor::getIns
 
 BagWalk* BagWalk::create() { return engine::createAutoreleased<BagWalk>(); }
 
-void BagWalk::start(const Done& done) {
+void BagWalk::start(const std::string& screenshots, const Done& done) {
+    screenshots_ = screenshots;
     done_ = done;
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
     if (!running) return finish("no scene for the bag");
@@ -54,6 +56,7 @@ void BagWalk::openBag(float) {
                                     [](auto* item) { return item; });
     engine::log("demo: bag open: %u cells, %d items in them", static_cast<unsigned>(dal::gBag->openCount),
                 static_cast<int>(held));
+    picture("bag");
     bag->closeWindow(false);
     scheduleOnce(&BagWalk::showPrompt, 0.2f);
 }
@@ -69,6 +72,7 @@ void BagWalk::pressPrompt(float) {
     ui::bag::MessageTip* prompt = ui::bag::MessageTip::live();
     if (!prompt || !prompt->getButton()) return finish("no better-equipment prompt");
     engine::log("demo: the prompt proposes item %llu", static_cast<unsigned long long>(prompt->getItemId()));
+    picture("prompt");
     prompt->getButton()->activate(nullptr);
     scheduleOnce(&BagWalk::afterFlight, ui::bag::BagWindow::FlySeconds + 0.5f);
 }
@@ -79,6 +83,7 @@ void BagWalk::afterFlight(float) {
     const ui::bag::ItemSlot* ring = bag->getEquipmentPanel()->getItemSlot(entities::EQUIP_POSITION_RING_1);
     engine::log("demo: worn from the prompt: %s, the flight %s", ring && ring->itemTpl ? ring->itemTpl->name.c_str() : "nothing",
                 bag->isWearing() ? "still running" : "landed");
+    picture("worn");
     bag->closeWindow(false);
     scheduleOnce(&BagWalk::sellStack, 0.2f);
 }
@@ -92,6 +97,7 @@ void BagWalk::sellStack(float) {
     window->getWheel()->setPublicNodePos(SoldPieces);
     engine::log("demo: selling %d of %s for %llu gold", window->getWheel()->getValue(), stack->tpl->name.c_str(),
                 static_cast<unsigned long long>(window->getTotal()));
+    picture("sell");
     dal::gCharacter->infoUpdateEvent.once(shared::bind_observer(&BagWalk::onWallet, this, observer_));
     window->getConfirmButton()->activate(nullptr);
     scheduleOnce(&BagWalk::confirmSale, 0.1f);
@@ -105,6 +111,7 @@ void BagWalk::onWallet() {
     const entities::ItemInfo* stack = dal::gBag->findItemByGrid(StackGrid);
     engine::log("demo: sold: gold now %u, %u left in the stack", dal::gCharacter->wallet.gold,
                 stack && stack->toItemPropInfo() ? static_cast<unsigned>(stack->toItemPropInfo()->count) : 0u);
+    picture("sold");
     scheduleOnce(&BagWalk::showPlayer, 0.1f);
 }
 
@@ -119,8 +126,13 @@ void BagWalk::logPlayer(float) {
     const ui::bag::player::EquipmentPanel* panel = window->getEquipmentPanel();
     engine::log("demo: player %u: %zu stars worn, stamp %s", OtherPlayer, panel->starsInUse().size(),
                 panel->getStampButton()->isEnabled() ? "open" : "closed");
+    picture("player");
     window->closeWindow(false);
     finish("bag walked");
+}
+
+void BagWalk::picture(const char* name) {
+    if (!screenshots_.empty()) SceneWalk::saveNumbered(screenshots_, "bag", ++pictures_, name);
 }
 
 void BagWalk::finish(const char* outcome) {

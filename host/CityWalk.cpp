@@ -1,7 +1,9 @@
 #include "CityWalk.h"
 
+#include <iterator>
 #include <string>
 
+#include "SceneWalk.h"
 #include "dal/AssetsLoader.h"
 #include "dal/Building.h"
 #include "dal/CDList.h"
@@ -62,7 +64,8 @@ long long queueSeconds(entities::CDListType kind) {
 
 CityWalk* CityWalk::create() { return engine::createAutoreleased<CityWalk>(); }
 
-void CityWalk::start(const Done& done) {
+void CityWalk::start(const std::string& screenshots, const Done& done) {
+    screenshots_ = screenshots;
     done_ = done;
     engine::Director::getInstance()->getRunningScene()->addChild(this);
     schedule(&CityWalk::step, 1.0f);
@@ -73,8 +76,13 @@ void CityWalk::step(float) {
     static constexpr Step kSteps[] = {&CityWalk::openCooldownList, &CityWalk::upgradeCouncil, &CityWalk::speedUpCouncil,
                                       &CityWalk::collectTax,       &CityWalk::researchGold,   &CityWalk::startDownload,
                                       &CityWalk::pauseDownload};
+    static constexpr const char* kPictures[] = {"cooldowns", "council-upgrade", "council-speed-up", "tax",
+                                                "gold-research", "download", "download-paused"};
+    static_assert(std::size(kPictures) == std::size(kSteps));
     if (next_ < static_cast<int>(std::size(kSteps))) {
-        (this->*kSteps[next_++])();
+        (this->*kSteps[next_])();
+        if (!screenshots_.empty()) SceneWalk::saveNumbered(screenshots_, "city", next_ + 1, kPictures[next_]);
+        ++next_;
         return;
     }
     closeWindows();

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
+#include "ArenaWalk.h"
 #include "BagWalk.h"
 #include "BattleWalk.h"
 #include "CampaignWalk.h"
+#include "CaptureWalk.h"
 #include "EventsWalk.h"
+#include "FriendsWalk.h"
 #include "GuideTourWalk.h"
 #include "GuildWalk.h"
 #include "LoginPopupsWalk.h"
-#include "ModeWalks.h"
+#include "MailWalk.h"
+#include "MazeWalk.h"
 #include "NoviceWalk.h"
+#include "QuestWalk.h"
+#include "StarsWalk.h"
+#include "StoryMapWalk.h"
+#include "WorkshopWalk.h"
 #include "dal/Bag.h"
 #include "dal/Buff.h"
 #include "dal/Building.h"
@@ -21,7 +29,17 @@
 #include "engine/Log.h"
 #include "shared/function.h"
 
+DemoFlow::~DemoFlow() {
+    SceneWalk::recordInto(nullptr);
+    if (screenshots_.empty()) return;
+    if (pictures_.write(screenshots_))
+        engine::log("demo: %zu pictures listed in %s/%s", pictures_.size(), screenshots_.c_str(), PictureIndex::kFileName);
+    else
+        engine::log("demo: the picture index could not be written to %s", screenshots_.c_str());
+}
+
 void DemoFlow::start(const std::string& screenshots) {
+    if (!screenshots.empty()) SceneWalk::recordInto(&pictures_);
     SceneWalk* walk = SceneWalk::create();
     walk->setScreenshotFolder(screenshots);
     screenshots_ = screenshots;
@@ -58,22 +76,29 @@ void DemoFlow::walkCity() {
 
 void DemoFlow::onLoginPopups(const char* outcome) {
     engine::log("demo: %s", outcome);
-    CityWalk::create()->start(shared::bind_observer(&DemoFlow::onCityWalked, this, observer_));
+    CityWalk::create()->start(screenshots_, shared::bind_observer(&DemoFlow::onCityWalked, this, observer_));
 }
 
 void DemoFlow::onCityWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
-    windowWalk_.start(shared::bind_observer(&DemoFlow::onWindowsWalked, this, observer_));
+    windowWalk_.start(screenshots_, shared::bind_observer(&DemoFlow::onWindowsWalked, this, observer_));
 }
 
 void DemoFlow::onWindowsWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     BagWalk* walk = BagWalk::create();
     bagWalk_ = shared::Retainer(walk);
-    walk->start(shared::bind_observer(&DemoFlow::onBagWalked, this, observer_));
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onBagWalked, this, observer_));
 }
 
 void DemoFlow::onBagWalked(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    moreWalks_.start({[]() -> StepWalk* { return FriendsWalk::create(); }, []() -> StepWalk* { return MailWalk::create(); },
+                      []() -> StepWalk* { return QuestWalk::create(); }},
+                     screenshots_, shared::bind_observer(&DemoFlow::onMoreWalked, this, observer_));
+}
+
+void DemoFlow::onMoreWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
     EventsWalk* walk = EventsWalk::create();
     eventsWalk_ = shared::Retainer(walk);
@@ -112,9 +137,9 @@ void DemoFlow::onShopsWalked(const char* outcome) {
 // The battle goes after the walks that stay in the city: it replaces the city's scene.
 void DemoFlow::onBattleWalked(const char* outcome) {
     engine::log("demo: %s", outcome);
-    ModeWalks* walk = ModeWalks::create();
-    modeWalks_ = shared::Retainer(walk);
-    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onModesWalked, this, observer_));
+    modeWalks_.start({[]() -> StepWalk* { return StoryMapWalk::create(); }, []() -> StepWalk* { return ArenaWalk::create(); },
+                      []() -> StepWalk* { return MazeWalk::create(); }, []() -> StepWalk* { return CaptureWalk::create(); }},
+                     screenshots_, shared::bind_observer(&DemoFlow::onModesWalked, this, observer_));
 }
 
 void DemoFlow::onModesWalked(const char* outcome) {
@@ -137,7 +162,14 @@ void DemoFlow::onRoundWalked(const char* outcome) {
 void DemoFlow::onGuideAreaEntered() {
     GuideTourWalk* walk = GuideTourWalk::create();
     guideTourWalk_ = shared::Retainer(walk);
-    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onRoundWalked, this, observer_));
+    walk->start(screenshots_, shared::bind_observer(&DemoFlow::onGuideToured, this, observer_));
+}
+
+// The guide area's account has every workshop tab open, and its server divines.
+void DemoFlow::onGuideToured(const char* outcome) {
+    engine::log("demo: %s", outcome);
+    guideAreaWalks_.start({[]() -> StepWalk* { return WorkshopWalk::create(); }, []() -> StepWalk* { return StarsWalk::create(); }},
+                          screenshots_, shared::bind_observer(&DemoFlow::onRoundWalked, this, observer_));
 }
 
 void DemoFlow::logStartState() {

@@ -1,5 +1,6 @@
 #include "GuildWalk.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "PeerWait.h"
@@ -14,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
+#include "engine/TableView.h"
 #include "entities/GuildInfo.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
@@ -29,12 +31,20 @@
 #include "ui/PageView.h"
 #include "ui/Scale9Button.h"
 #include "ui/bag/ItemSlot.h"
+#include "ui/Tabs.h"
 #include "ui/guild/AltarWindow.h"
 #include "ui/guild/BuildItem.h"
+#include "ui/guild/CreateGuildWindow.h"
 #include "ui/guild/GuildBuilding.h"
 #include "ui/guild/GuildInfoWindow.h"
+#include "ui/guild/GuildListTable.h"
+#include "ui/guild/GuildListWindow.h"
+#include "ui/guild/GuildMember.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/SpellWindow.h"
+#include "ui/guild/StoryWindow.h"
+#include "ui/guild/admin/ApprovalCell.h"
+#include "ui/guild/admin/ApprovalWindow.h"
 #include "ui/guild/building/UpgradeWindow.h"
 #include "ui/guild/donate/DonateWindow.h"
 #include "ui/guild/mall/BuyWindow.h"
@@ -61,6 +71,9 @@ constexpr std::uint32_t kAltar = 3;
 constexpr std::uint32_t kSkills = 4;
 constexpr std::uint32_t kWarehouse = 5;
 constexpr std::uint16_t kFirstStoreGrid = 200;
+// The home's tabs.
+constexpr unsigned kHomeTab = 0;
+constexpr unsigned kMembersTab = 1;
 
 template <class T>
 T* shown() {
@@ -104,7 +117,9 @@ StepWalk::Beat GuildWalk::takeStep(int index) {
         &GuildWalk::openHome,    &GuildWalk::donate,       &GuildWalk::afterDonation, &GuildWalk::upgrade,
         &GuildWalk::afterUpgrade, &GuildWalk::learnSkill,  &GuildWalk::afterLearning, &GuildWalk::openMall,
         &GuildWalk::buyGoods,    &GuildWalk::afterPurchase, &GuildWalk::storeItem,    &GuildWalk::takeItemBack,
-        &GuildWalk::afterTaking, &GuildWalk::bless,        &GuildWalk::afterSpin,     &GuildWalk::openStory,
+        &GuildWalk::afterTaking, &GuildWalk::bless,        &GuildWalk::afterSpin,     &GuildWalk::showMembers,
+        &GuildWalk::approve,     &GuildWalk::afterApproval, &GuildWalk::readChronicle, &GuildWalk::openGuildList,
+        &GuildWalk::openCreation, &GuildWalk::openStory,
         &GuildWalk::enterBattle, &GuildWalk::inBattle,     &GuildWalk::afterBattle,   &GuildWalk::leaveGuild};
     if (index >= int(std::size(steps))) return Beat::PastTheEnd;
     return (this->*steps[index])() ? Beat::Taken : Beat::Waiting;
@@ -336,6 +351,86 @@ bool GuildWalk::afterSpin() {
     picture("altar-spun");
     press(altar->getReceiveButton());
     closeByButton(altar);
+    return true;
+}
+
+bool GuildWalk::showMembers() {
+    auto* home = shown<guild::GuildInfoWindow>();
+    if (!home) return false;
+    home->getTabs()->setSelectTab(kMembersTab);
+    engine::log("demo: guild members: %zu, %zu applications waiting", dal::gGuild->members.size(),
+                dal::gGuild->verifyItems.size());
+    picture("members");
+    return true;
+}
+
+// The leader's approval window from the members tab, its first application agreed.
+bool GuildWalk::approve() {
+    auto* home = shown<guild::GuildInfoWindow>();
+    if (!home) return false;
+    if (!shown<guild::ApprovalWindow>()) press(home->getMembersTab()->getButton(guild::GuildMember::kApproval));
+    auto* window = shown<guild::ApprovalWindow>();
+    if (!window) return false;
+    auto* application = static_cast<guild::ApprovalCell*>(window->getTableView()->visibleCellAt(0));
+    if (!application) {
+        engine::log("demo: no application to approve");
+        picture("approval");
+        return true;
+    }
+    applicant_ = application->getUid();
+    engine::log("demo: approving \"%s\" (%s)", application->getNameLabel()->getText().c_str(),
+                application->getLevelLabel()->getText().c_str());
+    picture("approval");
+    press(application->getAgreeButton());
+    return true;
+}
+
+bool GuildWalk::afterApproval() {
+    auto* window = shown<guild::ApprovalWindow>();
+    const auto& applications = dal::gGuild->verifyItems;
+    const bool waiting = std::any_of(applications.begin(), applications.end(),
+                                     [this](const auto& application) { return application->uid == applicant_; });
+    if (window && waiting) return false;
+    engine::log("demo: %zu applications left, %zu members", dal::gGuild->verifyItems.size(), dal::gGuild->members.size());
+    picture("approved");
+    closeByButton(window);
+    return true;
+}
+
+bool GuildWalk::readChronicle() {
+    auto* home = shown<guild::GuildInfoWindow>();
+    if (!shown<guild::StoryWindow>() && home) press(home->getMembersTab()->getButton(guild::GuildMember::kStory));
+    auto* window = shown<guild::StoryWindow>();
+    if (!window) return false;
+    engine::log("demo: the guild's chronicle: %zu entries", dal::gGuild->guildStories.size());
+    picture("chronicle");
+    closeByButton(window);
+    return true;
+}
+
+// The guild list and the founding window, as a player outside a guild sees them; nothing founded.
+bool GuildWalk::openGuildList() {
+    if (!shown<guild::GuildListWindow>()) guild::GuildListWindow::open();
+    auto* list = shown<guild::GuildListWindow>();
+    if (!list || !list->getTable()->getTableView()->visibleCellAt(0)) return false;  // the search's answer
+    engine::log("demo: the guild list: the server's guilds listed");
+    picture("guild-list");
+    return true;
+}
+
+bool GuildWalk::openCreation() {
+    auto* list = shown<guild::GuildListWindow>();
+    if (!list) return false;
+    if (!shown<guild::CreateGuildWindow>()) press(list->getCreateButton());
+    auto* create = shown<guild::CreateGuildWindow>();
+    if (!create) return false;
+    engine::testing::typeText(create->getNameBox(), kFoundedName);
+    engine::log("demo: founding a guild: \"%s\", %s, %s", create->getNameBox()->getText().c_str(),
+                create->getLevelNeed()->getText().c_str(), create->getGoldNeed()->getText().c_str());
+    picture("creation");
+    create->closeWindow(false);
+    list->closeWindow(false);
+    if (auto* home = shown<guild::GuildInfoWindow>()) home->getTabs()->setSelectTab(kHomeTab);
     return true;
 }
 

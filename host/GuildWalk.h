@@ -11,7 +11,8 @@ class BuildItem;
 
 // The guild tour, a step every half second by taps: the home from the city's menu, a gold
 // donation, the hall's upgrade, a skill learned, a mall purchase, an item stored in the warehouse
-// and taken back, a blessing at the altar with its spin, the guild battle's rankings; then the battle
+// and taken back, a blessing at the altar with its spin, the members, an application approved, the
+// chronicle, the guild list and the founding window, the guild battle's rankings; then the battle
 // starts (the demo's server is asked by a log line), its start window's go enters it, and back in
 // the city its end notice is confirmed. Each window closes back to the home, and each step is
 // logged with a picture.
@@ -22,6 +23,7 @@ public:
     // The demo's script starts the guild battle on this log line.
     static constexpr const char* kBattleRequest = "demo: please start the guild battle";
     static constexpr const char* kDonatedGold = "3000";
+    static constexpr const char* kFoundedName = "Larks";
 
     static GuildWalk* create();
     GuildWalk() : StepWalk("guild", kAnswerSeconds) {}
@@ -48,6 +50,12 @@ private:
     bool afterTaking();
     bool bless();
     bool afterSpin();
+    bool showMembers();
+    bool approve();
+    bool afterApproval();
+    bool readChronicle();
+    bool openGuildList();
+    bool openCreation();
     bool openStory();
     bool enterBattle();
     bool inBattle();
@@ -62,6 +70,7 @@ private:
 
     std::uint8_t guildLevel_ = 0;
     std::uint64_t storedItem_ = 0;
+    std::uint32_t applicant_ = 0;
     int bought_ = kAwaitingPurchase;
     shared::AutoObserver observer_;
 };

@@ -2,6 +2,7 @@
 
 #include "GameUtils.h"
 #include <cstdio>
+#include <filesystem>
 
 #include "PeerWait.h"
 #include "engine/Director.h"
@@ -15,6 +16,7 @@
 #include "scene/EffectLayer.h"
 #include "scene/SceneMgr.h"
 #include "scene/loading/AssetsLoadingScene.h"
+#include "scene/loading/LoadingScene.h"
 #include "scene/loading/RegisterCharacterLayer.h"
 #include "scene/welcome/AccountSelectLayer.h"
 #include "scene/welcome/AreaItem.h"
@@ -41,6 +43,14 @@ bool httpOutstanding() {
     return http && http->outstandingCount() > 0;
 }
 
+// The step's own line: the walks log what they did just before their picture.
+std::string lastWalkLine() {
+    const std::vector<std::string> lines = engine::logcapture::lines();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (line->rfind("demo: ", 0) == 0) return line->substr(6);
+    return {};
+}
+
 bool tap(const engine::Node* node) {
     if (!node) return false;
     TouchInput::tapNode(node);
@@ -61,7 +71,15 @@ bool SceneWalk::saveScreen(const std::string& path) {
     const engine::Size size = engine::Director::getInstance()->getWindowSize();
     engine::Image* picture =
         engine::testing::drawSubtree(engine::testing::runningScene(), engine::Rect(0, 0, size.width, size.height));
-    return picture && picture->saveToFile(path);
+    if (!picture || !picture->saveToFile(path)) return false;
+    if (index_) index_->add(std::filesystem::path(path).filename().string(), lastWalkLine());
+    return true;
+}
+
+void SceneWalk::saveNumbered(const std::string& folder, const char* prefix, int number, const char* name) {
+    char file[96];
+    std::snprintf(file, sizeof file, "/%s-%02d-%s.png", prefix, number, name);
+    if (!saveScreen(folder + file)) engine::log("demo: the picture %s could not be written", file + 1);
 }
 
 engine::Point SceneWalk::screenCentre() {
@@ -112,6 +130,7 @@ void SceneWalk::nextRound() {
     inCity_ = rounds_.front().entered;  // copying moves it out of the round
     rounds_.pop_front();
     mayLeaveCity_ = false;
+    loadingPictured_ = false;
     next(Step::OpenAreas, "welcome", "back on the welcome scene: logging in again on \"" + area_ + "\"");
 }
 
@@ -120,13 +139,16 @@ void SceneWalk::look(float dt) {
     auto* welcome = shown<scene::WelcomeScene>();
     switch (step_) {
         case Step::Account:
-            if (tap(shown<scene::welcome::AccountSelectLayer>() ? shown<scene::welcome::AccountSelectLayer>()->getStartNowButton() : nullptr))
+            // the picture shows the choice, before the tap takes it away
+            if (auto* account = shown<scene::welcome::AccountSelectLayer>(); account && account->getStartNowButton()) {
                 next(Step::Notice, "account", "account choice: start now with the publisher's account");
+                tap(account->getStartNowButton());
+            }
             break;
         case Step::Notice:
             if (auto* notice = shown<scene::welcome::NoticeWindow>()) {
-                notice->closeWindow(true);
                 next(Step::OpenAreas, "notices", "read the notices and closed them");
+                notice->closeWindow(true);
             } else if (waited_ > kNoticeSeconds && !httpOutstanding()) {
                 next(Step::OpenAreas, "welcome", "no notices today");
             }
@@ -141,6 +163,11 @@ void SceneWalk::look(float dt) {
             if (welcome && tap(welcome->getStartButton())) next(Step::Register, "start", "pressed start");
             break;
         case Step::Register:
+            if (!loadingPictured_ && shown<scene::LoadingScene>() &&
+                !shown<scene::loading::RegisterCharacterLayer>()) {
+                loadingPictured_ = true;
+                next(Step::Register, "loading", "the loading scene: tables and the login");
+            }
             if (entered()) next(Step::MainCity, "main-city", "loading done, straight into the game");
             if (shown<scene::loading::RegisterCharacterLayer>()) {
                 TouchInput::touchDown({700, 320});
@@ -155,8 +182,13 @@ void SceneWalk::look(float dt) {
         case Step::Registered:
             if (auto* carousel = shown<scene::loading::RegisterCharacterLayer>(); carousel && !carousel->isSwitching()) {
                 tap(carousel->getStartItem());
-                next(Step::Assets, "loading", "registering the chosen profession");
+                engine::log("demo: registering the chosen profession");
+                step_ = Step::Registering;
             }
+            break;
+        case Step::Registering:
+            if (!shown<scene::loading::RegisterCharacterLayer>())
+                next(Step::Assets, "registered", "registered: the loading scene logs the new character in");
             break;
         case Step::Assets:
             if (entered()) next(Step::MainCity, "main-city", "entered the game");
@@ -179,9 +211,10 @@ void SceneWalk::look(float dt) {
             }
             break;
         case Step::Alert:
+            // the picture shows the alert, before the tap confirms it
             if (auto* box = shown<ui::TipBox>(); box && box->getConfirmButton()) {
-                tap(box->getConfirmButton());
                 next(Step::Welcome, "disconnected", "the connection dropped: confirmed the alert");
+                tap(box->getConfirmButton());
             }
             break;
         case Step::Welcome:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "PictureIndex.h"
 #include "testing/NodeQueries.h"
 #include "shared/function.h"
 
@@ -34,7 +35,12 @@ public:
     // Each step then leaves folder/NN-name.png, the screen as it stands.
     void setScreenshotFolder(const std::string& folder) { screenshots_ = folder; }
     // The running scene drawn at the window's size into path; false when it cannot be written.
+    // Each picture written goes into the index set, if any, with the last "demo:" log line.
     static bool saveScreen(const std::string& path);
+    // folder/PREFIX-NN-name.png, the screen as it stands; one that cannot be written is logged.
+    static void saveNumbered(const std::string& folder, const char* prefix, int number, const char* name);
+    // null: pictures go into no index.
+    static void recordInto(PictureIndex* index) { index_ = index; }
     // Where the walks tap: the window's middle, and a node's content middle on the screen.
     static engine::Point screenCentre();
     static engine::Point centreOf(const engine::Node* node);
@@ -46,7 +52,7 @@ public:
     }
 
 private:
-    enum class Step { Account, Notice, OpenAreas, PickArea, Start, Register, Swipe, Registered, Assets, MainCity, Alert, Welcome, Done };
+    enum class Step { Account, Notice, OpenAreas, PickArea, Start, Register, Swipe, Registered, Registering, Assets, MainCity, Alert, Welcome, Done };
 
     void look(float dt);
     // Moves on, logging what was done.
@@ -62,6 +68,7 @@ private:
     void nextRound();
     static bool entered();
 
+    static inline PictureIndex* index_ = nullptr;
     shared::function<void()> inCity_;
     std::string area_;
     std::deque<Round> rounds_;
@@ -70,4 +77,6 @@ private:
     Step step_ = Step::Account;
     float waited_ = 0;
     bool mayLeaveCity_ = false;
+    // The round's loading scene has its picture.
+    bool loadingPictured_ = false;
 };

@@ -1,7 +1,5 @@
 #include "StepWalk.h"
 
-#include <cstdio>
-
 #include "SceneWalk.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -33,10 +31,7 @@ void StepWalk::beat(float dt) {
 }
 
 void StepWalk::picture(const char* name) {
-    if (screenshots_.empty()) return;
-    char file[96];
-    std::snprintf(file, sizeof file, "/%s-%02d-%s.png", prefix_, ++pictures_, name);
-    if (!SceneWalk::saveScreen(screenshots_ + file)) engine::log("demo: the picture %s could not be written", file + 1);
+    if (!screenshots_.empty()) SceneWalk::saveNumbered(screenshots_, prefix_, ++pictures_, name);
 }
 
 void StepWalk::finish(const char* outcome) {

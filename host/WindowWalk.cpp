@@ -1,5 +1,6 @@
 #include "WindowWalk.h"
 
+#include "SceneWalk.h"
 #include "dal/Army.h"
 #include "dal/Spell.h"
 #include "entities/ArmyInfo.h"
@@ -31,7 +32,8 @@ Window* openedWindow() {
 
 }  // namespace
 
-void WindowWalk::start(const Done& done) {
+void WindowWalk::start(const std::string& screenshots, const Done& done) {
+    screenshots_ = screenshots;
     done_ = done;
     walkArmy();
     walkSkills();
@@ -50,12 +52,15 @@ void WindowWalk::walkArmy() {
     dal::gArmy->armyUpdateEvent.once(shared::bind_observer(&WindowWalk::onArmies, this, observer_));
     barrack->getUpgradeBtn()->activate(nullptr);
     engine::log("demo: army upgrade pressed");
+    picture("barrack");
     window->selectTab(ui::army::ARMY_TAB_FORMATION);
     const ui::army::AvatarItem* placed = window->formationPanel->getPlacedAvatar();
     engine::log("demo: formation shows %s", placed->isVisible() ? "a placed army" : "no army placed");
+    picture("formation");
     window->selectTab(ui::army::ARMY_TAB_MERCENARY);
     window->mercenaryPanel->showHelp();
     engine::log("demo: mercenaries: %zu places held, help shown", dal::gArmy->mercenaries.size());
+    picture("mercenaries");
     // A touch ends the help; the walk has none.
     if (auto* help = openedWindow<ui::army::mercenary::HelpLayer>()) help->removeFromParent();
     window->closeWindow(false);
@@ -75,5 +80,10 @@ void WindowWalk::walkSkills() {
     const ui::spell::SpellWindow* skills = window->getSkillsPanel();
     engine::log("demo: skills window: %zu cells, %s points, %zu bar slots", skills->getTreeCells().size(),
                 skills->getPointLabel()->getText().c_str(), skills->getBarCells().size());
+    picture("skills");
     window->closeWindow(false);
+}
+
+void WindowWalk::picture(const char* name) {
+    if (!screenshots_.empty()) SceneWalk::saveNumbered(screenshots_, "army", ++pictures_, name);
 }

@@ -69,6 +69,15 @@ s["slave"] = {"info": {"identity": 1, "catches": 1, "interactions": 1, "resists"
               "cages": [{"index": 0, "state": 1}, {"index": 1, "state": 0}, {"index": 2, "state": 0}, {"index": 3, "state": 0}],
               "losers": [{"uid": 2102, "nickname": "Cora", "level": 30, "value": 1},
                          {"uid": 2103, "nickname": "Dirk", "level": 31, "value": 2}]}
+# the friend of the friends walk answers private lines; the bounty hall of the quest walk: two
+# offers, accepts and a free refresh left
+s["second_player"] = {"uid": 2001, "nickname": "Brann", "level": 9}
+s["bounties"] = [{"id": 7005, "state": 1, "quality": 2}, {"id": 3, "state": 1, "quality": 3}]
+s["cooldowns"] += [{"kind": 7, "count": 3, "limit": 5}, {"kind": 8, "seconds": 3600}, {"kind": 9, "count": 1}]
+# the guild walk: an application waiting for approval and the chronicle of the guild
+s["guild"]["applications"] = [{"uid": 2301, "nickname": "Wren", "level": 24, "value": 1, "time": 1767261600}]
+s["guild"]["stories"] = [{"id": 1, "kind": 1, "text1": "Brann", "time": 1767261600},
+                         {"id": 2, "kind": 5, "text1": "Demo", "value8": 3, "time": 1767265200}]
 print(json.dumps(s))' devserver/first_session.json)
 account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 32, \"gold\": 5000,
  \"guild_id\": 7, \"guild_name\": \"Owls\",

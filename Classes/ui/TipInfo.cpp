@@ -32,7 +32,8 @@ void TipInfo::show(engine::Node* target, engine::Node* content, bool closeButton
         engine::log("info bubble: no running scene, not shown");
         return;
     }
-    running->removeChildByTag(kTag);
+    // a new bubble replaces the one shown, if any
+    if (engine::Node* shown = running->getChildByTag(kTag)) running->removeChild(shown);
     running->addChild(bubble);
 }
 

@@ -938,6 +938,9 @@ for _icon in ('bug', 'bulletin', 'ucenter'):
     EVENTS_FRAMES['ui/help/settings/txt_%s.png' % _icon] = (90, 24, (230, 200, 120))
 for _music in ('bg', 'effect'):
     EVENTS_FRAMES['ui/help/settings/txt_%s_music.png' % _music] = (120, 24, (230, 200, 120))
+# The help pages' texts, one per help type, on the help sheet.
+for _page in range(5, 18):
+    EVENTS_FRAMES['ui/help/text_%d.png' % _page] = (520, 230, (70, 60, 52))
 # The tutorial window's topic titles, read as frames of the help sheet.
 for _topic in range(1, 5):
     EVENTS_FRAMES['ui/help/tutorial/title%d.png' % _topic] = (200, 40, (120, 100, 70))
@@ -1093,7 +1096,7 @@ LEFTOVER_PICTURES = [
         ('card04', (200, 160, 90)), ('gem_ruby2', (220, 40, 60)), ('icon2010103', (240, 200, 60)),
         ('icon2010104', (240, 180, 40)), ('icon2010105', (240, 160, 20)), ('token100', (180, 140, 60)),
         ('token101', (160, 160, 170)), ('token102', (200, 120, 60)), ('token103', (120, 170, 200)),
-        ('token104', (150, 200, 120))]]
+        ('token104', (150, 200, 120)), ('key01', (210, 180, 70))]]
 LEFTOVER_DIGITS = [('ui/chars/main_time_chars.png', 13, 16), ('ui/chars/sign_days_num.png', 14, 20)]
 
 
@@ -1215,7 +1218,7 @@ DEMO_PICTURE_NAMES = [
     'ui/slave/%s.png' % name for name in (
         'slave_identity_txt', 'slave_title', 'today_max_exp', 'capture_count_txt', 'capture_title', 'cd_txt',
         'emptry_n', 'emptry_p', 'enable', 'guild_txt', 'identity_txt', 'interact_cd_txt', 'interact_cold_txt',
-        'interact_fh_txt', 'interact_slave_title', 'level_enable', 'level_txt', 'lock', 'master_txt', 'nickname',
+        'interact_fh_txt', 'interact_slave_title', 'level_20', 'level_35', 'level_45', 'level_enable', 'level_txt', 'lock', 'master_txt', 'nickname',
         'slave_btn_capture_r_n', 'slave_btn_capture_r_p', 'slave_btn_release_n', 'slave_btn_release_p',
         'slave_help_title', 'slave_txt', 'vip_get_txt', 'workexp', 'worktime')] + [
     'ui/slave/interact_btn_%s_%s.png' % (name, state) for name in ('clean', 'get', 'help', 'work') for state in 'np'] + [

@@ -21,6 +21,7 @@ import struct
 import xml.etree.ElementTree as ElementTree
 
 import account
+from replies import start_pushes
 
 from . import bag
 from .range import rows_xml
@@ -341,9 +342,11 @@ def START_STATE(start):
     guild = start.get("guild")
     if not guild:
         return []
+    # the applications waiting and the chronicle come after the guild, as the server pushes them
     return [dict(guild.get("info", {}), message="guild_info"),
             {"message": "guild_members", "members": guild.get("members", [])},
-            dict(guild.get("self", {}), message="guild_self_info")]
+            dict(guild.get("self", {}), message="guild_self_info")] + start_pushes(
+        guild, [("applications", "guild_verify_list", "applications"), ("stories", "guild_story", "stories")])
 
 
 def own_guild(server):
@@ -453,7 +456,27 @@ def on_own_blessing(server, body, guild):
     return answer
 
 
+# An application to the own guild (1732: uid, 0 agrees, 1 ignores) leaves the account's list; an
+# agreed applicant becomes a member. The answer, the list's removal and, agreed, the members follow.
+AGREED = 0
+
+
+def on_own_verify(server, body, guild):
+    uid, verdict = struct.unpack_from("<IB", body)
+    applications = guild.setdefault("applications", [])
+    applicant = next((a for a in applications if a["uid"] == uid), None)
+    if applicant is None:
+        return [{"message": "guild_verify_result", "result": 1}]
+    applications.remove(applicant)
+    answer = [{"message": "guild_verify_result"}, {"message": "guild_verify_list", "removed": [uid]}]
+    if verdict == AGREED:
+        guild.setdefault("members", []).append({key: applicant[key] for key in ("uid", "nickname", "level") if key in applicant})
+        answer.append(members_message(guild))
+    return answer
+
+
 HANDLERS.update({1723: with_own_guild(HANDLERS[1723], on_own_donate),
+                 1732: with_own_guild(HANDLERS[1732], on_own_verify),
                  1726: with_own_guild(HANDLERS[1726], on_own_buy),
                  1747: with_own_guild(HANDLERS[1747], on_own_blessing),
                  1725: with_own_guild(HANDLERS[1725], on_own_upgrade),

@@ -13,6 +13,7 @@
 #include "dal/ServerListLoader.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
@@ -156,6 +157,23 @@ TEST_F(StartUpTest, AScreenshotIsTheWholeFrameWithTheSpritesWhereTheyStand) {
     const unsigned char* logo = picture->getData() + (120 * picture->getWidth() + 480) * 4;
     EXPECT_EQ((std::vector<int>{logo[0], logo[1], logo[2]}), (std::vector<int>{230, 180, 60}));
     picture->release();
+}
+
+TEST_F(StartUpTest, APictureGoesIntoTheIndexWithItsStepsLine) {
+    bench.launch();
+    ASSERT_TRUE(waitFor<scene::welcome::AccountSelectLayer>());
+    std::filesystem::create_directories(bench.saveFolder());
+    PictureIndex index;
+    SceneWalk::recordInto(&index);
+    engine::log("demo: looked at the account choice");
+    engine::log("host: a line of another kind");
+    const bool saved = SceneWalk::saveScreen(bench.saveFolder() + "01-account.png");
+    SceneWalk::recordInto(nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(index.size(), 1u);
+    EXPECT_NE(index.html().find("01-account.png: looked at the account choice</figcaption>"), std::string::npos);
+    EXPECT_TRUE(SceneWalk::saveScreen(bench.saveFolder() + "02-unlisted.png"));
+    EXPECT_EQ(index.size(), 1u) << "no index set, none recorded";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/NineSlice.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "support/LogLines.h"
 #include "support/UiScene.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
@@ -57,6 +58,13 @@ TEST_F(TipInfoTest, BubbleGoesToTheFirstSideThatFitsByQuadrant) {
         EXPECT_EQ(bubble()->getPosition(), c.centre) << c.name;
         EXPECT_EQ(engine::testing::findAll<ui::TipInfo>(scene).size(), 1u) << "a new bubble replaces the old";
     }
+}
+
+TEST_F(TipInfoTest, FirstBubbleFindsNothingToReplace) {
+    engine::logcapture::clear();
+    ui::TipInfo::show(target(100, 100), sized(147, 47), false, false);
+    ASSERT_NE(bubble(), nullptr);
+    EXPECT_FALSE(support::logged("removeChildByTag: child not found"));
 }
 
 TEST_F(TipInfoTest, NothingFitsFallsBackBesideTheTargetAtHalfHeight) {

@@ -50,7 +50,12 @@ void CageItem::initWithItem(entities::CageItem* shown) {
     reachable = needLevel != 0 && dal::gCharacter->selfInfo.level >= needLevel;
     // A handler moves on copy: each button gets its own.
     const auto click = [this] { return Button::Handler(shared::bind(&CageItem::onMenuClick, this)); };
-    if (!reachable) {
+    // a cage not open yet shows neither its level badge nor its state
+    if (needLevel >= kNotYetOpenFrom) {
+        cageButton = Button::create("ui/slave/lock.png", "ui/slave/lock.png", click());
+        badge = image("ui/slave/level_enable.png");
+        displayState = DISPLAY_NOT_OPEN;
+    } else if (!reachable) {
         cageButton = Button::create("ui/slave/enable.png", "ui/slave/enable.png", click());
         badge = image("ui/slave/level_" + std::to_string(needLevel) + ".png");
         displayState = DISPLAY_OUT_OF_REACH;
@@ -60,11 +65,6 @@ void CageItem::initWithItem(entities::CageItem* shown) {
     } else {
         cageButton = Button::create("ui/slave/emptry_n.png", "ui/slave/emptry_p.png", click());
         displayState = entry->state == kStateOccupied ? DISPLAY_OCCUPIED : DISPLAY_EMPTY;
-    }
-    if (needLevel >= kNotYetOpenFrom) {
-        cageButton = Button::create("ui/slave/lock.png", "ui/slave/lock.png", click());
-        badge = image("ui/slave/level_enable.png");
-        displayState = DISPLAY_NOT_OPEN;
     }
     addChild(cageButton);
     setContentSize(cageButton->getContentSize());
@@ -79,7 +79,9 @@ void CageItem::initWithItem(entities::CageItem* shown) {
 
 void CageItem::showOccupant() {
     const entities::UserInfo& slave = entry->slave;
-    engine::Sprite* figure = image(figureFile(slave.profession, slave.gender));
+    // a player of no known profession has no figure to load
+    const std::string file = figureFile(slave.profession, slave.gender);
+    engine::Sprite* figure = file.empty() ? nullptr : image(file);
     if (!figure) figure = engine::Sprite::create();
     figure->setPosition(-2, -17);
     addChild(figure);

@@ -9,6 +9,7 @@
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
 #include "engine/Director.h"
+#include "engine/FrameCache.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Label.h"
@@ -94,6 +95,13 @@ engine::Animation* guideAnimation(const char* name) {
     }
     animation->setDelayPerUnit(kFrameDelay);
     return animation;
+}
+
+// The menu's icons are frames; the auto button's is the picture file the battle swaps.
+engine::Sprite* iconSprite(const char* name) {
+    if (engine::FrameCache::getInstance()->find(name)) return FrameSprite::create(name);
+    engine::Sprite* picture = engine::Sprite::create(name);
+    return picture ? picture : FrameSprite::create(name);
 }
 
 void fadeOut(engine::Node* node) {
@@ -207,7 +215,7 @@ void FunctionOpen::placeFrames(const engine::Size& window) {
 void FunctionOpen::setIcon(const char* frame, const char* textKey) {
     const engine::Size window = engine::Director::getInstance()->getWindowSize();
     if (icon) icon->removeFromParent();
-    icon = FrameSprite::create(frame);
+    icon = iconSprite(frame);
     icon->setPosition(window.width / 2, window.height / 2);
     addChild(icon);
     if (!text) {

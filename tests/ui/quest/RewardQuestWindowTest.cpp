@@ -1,6 +1,8 @@
 #include "ui/quest/RewardQuestWindow.h"
 
+#include "dal/Quest.h"
 #include "engine/CharMapLabel.h"
+#include "entities/RewardQuestInfo.h"
 #include "engine/Label.h"
 #include "engine/TableView.h"
 #include "ui/Button.h"
@@ -157,6 +159,30 @@ TEST_F(RewardQuestWindowTest, DropSendsTheQuestItAskedAbout) {
     offers(R"({"id": 7001, "state": 2, "quality": 4}, {"id": 3, "state": 2, "quality": 5})");
     answerTipBox(true);
     EXPECT_EQ(sentBodies(), std::vector<std::string>{"5D1B0000"});
+}
+
+// The account's own two offers, answered by the server: an accept turns its row into a quest under
+// way, a refresh raises the quality of the offer left.
+class RewardQuestServerTest : public RewardQuestWindowTest {
+protected:
+    std::string startState() const override {
+        return R"({"bounties": [{"id": 7005, "state": 1, "quality": 2}, {"id": 3, "state": 1, "quality": 5}]})";
+    }
+};
+
+TEST_F(RewardQuestServerTest, AcceptAndRefreshAreAnsweredWithTheAccountsList) {
+    RewardQuestWindow::open();
+    auto* hall = static_cast<RewardQuestWindow*>(window(ui::WINDOW_REWARD_QUEST));
+    ASSERT_NE(hall, nullptr);
+    ASSERT_TRUE(server.runUntil([&] { return hall->getOffers()->getTableView()->visibleCellAt(1) != nullptr; }));
+    click(row(hall, 0)->getAcceptButton());
+    ASSERT_TRUE(server.runUntil([&] { return shown(row(hall, 0)->getQuickButton()); }));
+    EXPECT_TRUE(shown(row(hall, 1)->getAcceptButton())) << "the other stays an offer";
+
+    click(hall->getFreeButton());
+    ASSERT_TRUE(server.runUntil([] { return dal::gQuest->rewardQuests.size() == 2 && dal::gQuest->rewardQuests[1]->quality == 1; }))
+        << "the top quality turns back";
+    EXPECT_EQ(dal::gQuest->rewardQuests[0]->quality, 2u) << "a quest under way keeps its quality";
 }
 
 }  // namespace

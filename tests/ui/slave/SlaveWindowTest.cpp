@@ -5,6 +5,7 @@
 #include "dal/Slave.h"
 #include "engine/CharMapLabel.h"
 #include "engine/Label.h"
+#include "engine/MissLog.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "shared/Retainer.h"
@@ -101,7 +102,10 @@ TEST_F(SlaveWindowTest, CageStatesFollowTheLevelAndTheEntry) {
         entry.state = c.state;
         CageItem* item = CageItem::create();
         shared::Retainer keep(item);
+        engine::MissLog::clear();
         item->initWithItem(&entry);
+        EXPECT_FALSE(engine::MissLog::contains("file", "")) << "an occupant of no known profession loads no figure";
+        EXPECT_FALSE(engine::MissLog::contains("file", "ui/slave/level_55.png")) << "a cage not open shows no level";
         EXPECT_EQ(item->getDisplayState(), c.display);
         EXPECT_EQ(item->getCaptureButton() != nullptr, c.display == CageItem::DISPLAY_EMPTY);
         EXPECT_EQ(item->getBadge() != nullptr, c.badge != nullptr);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dal/Guild.h"
 #include "engine/Label.h"
 #include "engine/TableView.h"
 #include "shared/Retainer.h"
@@ -60,6 +61,35 @@ TEST_F(ApprovalWindowTest, TheSecondPlayerIsApprovedAndLeavesTheList) {
     EXPECT_NE(dal::gGuild->getGuildMember(1002), nullptr);
     support::expectGoldenRequests(server, {{"ignore", [&] { ApprovalCell::create(0)->getIgnoreButton()->activate(nullptr); },
                                             1732, "EB030000 01"}});
+}
+
+// The server keeps the own guild's applications: an agreed one leaves the list and joins, one no
+// longer listed is refused.
+class OwnGuildApprovalTest : public ApprovalWindowTest {
+protected:
+    OwnGuildApprovalTest() { characterJson = R"({"uid": 1001, "level": 30, "guild_id": 7})"; }
+    std::string startState() const override {
+        return R"({"guild": {"info": {"id": 7, "name": "Owls", "leader": "hero", "level": 2},
+                   "members": [{"uid": 1001, "nickname": "hero", "duty": 0}],
+                   "applications": [{"uid": 1002, "nickname": "second", "level": 22, "time": 50}]}})";
+    }
+};
+
+TEST_F(OwnGuildApprovalTest, AnAgreedApplicantJoinsAndAGoneOneIsRefused) {
+    ASSERT_TRUE(server.runUntil([] { return dal::gGuild->verifyItems.size() == 1; })) << "pushed with the guild";
+    ApprovalWindow* window = ApprovalWindow::open();
+    ASSERT_EQ(window->cellCount(window->getTableView()), 1u);
+    ApprovalCell* cell = ApprovalCell::create(0);
+    const shared::Retainer keep(cell);
+    cell->getAgreeButton()->activate(nullptr);
+    ASSERT_TRUE(server.runUntil([&] { return dal::gGuild->getGuildMember(1002) != nullptr; }));
+    EXPECT_EQ(window->cellCount(window->getTableView()), 0u);
+    EXPECT_EQ(toasts(), std::vector<std::string>{localized("guild.tips.duty.success")});
+
+    ui::TipText::clearShownRecord();
+    cell->getAgreeButton()->activate(nullptr);
+    ASSERT_TRUE(server.runUntil([&] { return !toasts().empty(); }));
+    EXPECT_EQ(toasts(), std::vector<std::string>{localized("guild.tips.duty.fail")});
 }
 
 }  // namespace
