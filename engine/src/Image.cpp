@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -75,6 +76,11 @@ bool Image::initWithPixels(int width, int height, const unsigned char* rgba) {
     if (!initWithSize(width, height)) return false;
     if (!pixels_.empty()) std::memcpy(pixels_.data(), rgba, pixels_.size());
     return true;
+}
+
+std::vector<unsigned char> Image::takeData() {
+    width_ = height_ = 0;
+    return std::exchange(pixels_, {});
 }
 
 bool Image::decodePng(const unsigned char* bytes, size_t length) {

@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include "engine/Image.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -21,7 +22,37 @@ bool Texture::initWithImage(Image* image) {
     height_ = image->getHeight();
     pixels_.assign(image->getData(), image->getData() + image->getDataLength());
     derivedFrom_ = image->getDerivedFrom();
+    markUsed();
     return true;
+}
+
+bool Texture::initWithImageTaken(Image* image) {
+    if (image == nullptr) return false;
+    width_ = image->getWidth();
+    height_ = image->getHeight();
+    derivedFrom_ = image->getDerivedFrom();
+    pixels_ = image->takeData();
+    markUsed();
+    return true;
+}
+
+void Texture::dropPixels() {
+    if (!canDropPixels()) return;
+    std::vector<unsigned char>().swap(pixels_);  // gives the memory back, unlike clearing
+    dropped_ = true;
+}
+
+void Texture::decodeAgain() const {
+    dropped_ = false;
+    auto* image = new Image();
+    if (image->initWithImageFile(key_) && image->getWidth() == width_ && image->getHeight() == height_) {
+        pixels_ = image->takeData();
+    } else {
+        // The file went or changed size since: transparent keeps every reader inside the texture.
+        log("texture pixels could not be decoded again: %s", key_.c_str());
+        pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    }
+    image->release();
 }
 
 }  // namespace engine

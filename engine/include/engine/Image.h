@@ -27,6 +27,8 @@ public:
     unsigned char* getData() { return pixels_.data(); }
     const unsigned char* getData() const { return pixels_.data(); }
     size_t getDataLength() const { return pixels_.size(); }
+    // Hands the pixels over (a texture made from an image nobody else reads); the image is left empty.
+    std::vector<unsigned char> takeData();
     bool hasAlpha() const { return hasAlpha_; }
 
     // Writes the pixels as an RGBA PNG file at the path (not through the file lookup).

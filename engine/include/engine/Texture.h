@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     static Texture* createWithImage(Image* image, const std::string& key = "");
 
     bool initWithImage(Image* image);
+    // Takes the image's pixels over instead of copying them; the image is left empty.
+    bool initWithImageTaken(Image* image);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -32,22 +35,47 @@ public:
     void setWrap(TextureWrap wrap) { wrap_ = wrap; }
     TextureWrap getWrap() const { return wrap_; }
 
-    // RGBA, rows from the top.
-    const unsigned char* getPixels() const { return pixels_.data(); }
+    // RGBA, rows from the top; pixels dropped while unused are decoded again here.
+    const unsigned char* getPixels() const {
+        if (dropped_) decodeAgain();
+        return pixels_.data();
+    }
     // Only render textures draw into their own texture.
-    unsigned char* writablePixels() { return pixels_.data(); }
+    unsigned char* writablePixels() {
+        if (dropped_) decodeAgain();
+        return pixels_.data();
+    }
+
+    // A texture decoded from the image file its key names may drop its pixels while unused (the
+    // texture cache's budget); the next read decodes the file again.
+    void setDecodedFromKey(bool on) { decodedFromKey_ = on; }
+    bool canDropPixels() const { return decodedFromKey_ && !dropped_; }
+    void dropPixels();
+    // Bytes of pixels held now (none while dropped).
+    size_t heldBytes() const { return pixels_.capacity(); }
+    // Drawing marks its textures: the budget drops the least recently used pixels first.
+    void markUsed() const { lastUse_ = ++useClock_; }
+    uint64_t lastUse() const { return lastUse_; }
 
     // Keys of the textures that went into the image this texture was made from (grey copies).
     const std::vector<std::string>& getDerivedFrom() const { return derivedFrom_; }
 
 private:
+    void decodeAgain() const;
+
     int width_ = 0;
     int height_ = 0;
     std::string key_;
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;
-    std::vector<unsigned char> pixels_;
+    // Decoded again on a read after being dropped, so a const read may fill them.
+    mutable std::vector<unsigned char> pixels_;
+    mutable bool dropped_ = false;
+    bool decodedFromKey_ = false;
+    mutable uint64_t lastUse_ = 0;
     std::vector<std::string> derivedFrom_;
+
+    static inline uint64_t useClock_ = 0;
 };
 
 }  // namespace engine

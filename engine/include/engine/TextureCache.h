@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,8 +11,13 @@ class Image;
 class Texture;
 
 // Textures by full path (or by the key they were added under); the cache holds one reference.
+// The pixels of textures decoded from files are held within a budget: past it, the least recently
+// used ones are dropped (the texture stays, with its size) and decoded again when next read.
 class TextureCache {
 public:
+    // A phone's native heap is small; the frames of a window and its scene fit.
+    static constexpr size_t kDefaultPixelBudget = 24u << 20;
+
     static TextureCache* getInstance();
     // Drops every texture (engine shutdown and test isolation).
     static void destroyInstance();
@@ -27,6 +33,11 @@ public:
     // Drops every texture only the cache still holds.
     void removeUnusedTextures();
 
+    void setPixelBudget(size_t bytes);
+    size_t pixelBudget() const { return pixelBudget_; }
+    // Bytes of pixels the cached textures hold now.
+    size_t heldPixelBytes() const;
+
     void setCompressedTexturesPremultiplied(bool on) { compressedPremultiplied_ = on; }
     bool isCompressedTexturesPremultiplied() const { return compressedPremultiplied_; }
 
@@ -38,8 +49,12 @@ public:
 
 private:
     TextureCache() = default;
+    void store(Texture* texture, const std::string& key);
+    // Drops the least recently used file textures' pixels, never `keep`'s, until the budget holds.
+    void keepWithinBudget(const Texture* keep);
 
     std::map<std::string, Texture*> textures_;
+    size_t pixelBudget_ = kDefaultPixelBudget;
     bool compressedPremultiplied_ = false;
     int removeUnusedCount_ = 0;
 };
