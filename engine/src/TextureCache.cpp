@@ -38,7 +38,8 @@ Texture* TextureCache::textureFor(const std::string& path) {
     if (Texture* cached = find(key)) return cached;
     auto* image = new Image();
     Texture* texture = nullptr;
-    if (image->initWithImageFile(key)) {
+    // Room is made before the pixels are decoded, so the old ones and the new never add up.
+    if (image->initWithImageFile(key, [this](size_t bytes) { keepWithinBudget(nullptr, bytes); })) {
         // The image is this call's own: its pixels move into the texture rather than being copied.
         texture = new Texture();
         texture->initWithImageTaken(image);
@@ -118,16 +119,17 @@ size_t TextureCache::heldPixelBytes() const {
     return held;
 }
 
-void TextureCache::keepWithinBudget(const Texture* keep) {
+void TextureCache::keepWithinBudget(const Texture* keep, size_t incoming) {
+    const size_t budget = incoming < pixelBudget_ ? pixelBudget_ - incoming : 0;
     size_t held = heldPixelBytes();
-    if (held <= pixelBudget_) return;
+    if (held <= budget) return;
     std::vector<Texture*> droppable;
     for (const auto& entry : textures_)
         if (entry.second != keep && entry.second->canDropPixels()) droppable.push_back(entry.second);
     std::sort(droppable.begin(), droppable.end(),
               [](const Texture* a, const Texture* b) { return a->lastUse() < b->lastUse(); });
     for (Texture* texture : droppable) {
-        if (held <= pixelBudget_) return;
+        if (held <= budget) return;
         held -= texture->heldBytes();
         texture->dropPixels();
     }

@@ -50,8 +50,9 @@ public:
 private:
     TextureCache() = default;
     void store(Texture* texture, const std::string& key);
-    // Drops the least recently used file textures' pixels, never `keep`'s, until the budget holds.
-    void keepWithinBudget(const Texture* keep);
+    // Drops the least recently used file textures' pixels, never `keep`'s, until the budget holds
+    // them with `incoming` bytes more.
+    void keepWithinBudget(const Texture* keep, size_t incoming = 0);
 
     std::map<std::string, Texture*> textures_;
     size_t pixelBudget_ = kDefaultPixelBudget;
