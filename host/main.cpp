@@ -13,6 +13,8 @@ constexpr int kOwnMappingFrom = 256 * 1024;
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     engine::setLogEcho(true);
+    // Every line goes to standard output; nothing here reads them back.
+    engine::logcapture::setEnabled(false);
     HostOptions options;
     if (!options.parse(argc, argv)) return 2;
     return HostLoop(options).run();

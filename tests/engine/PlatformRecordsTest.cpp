@@ -169,6 +169,25 @@ TEST(LogTest, ProgressLinesUpdateInPlaceOnlyOnATerminal) {
     }
 }
 
+TEST(LogTest, WithoutCaptureLinesAreOnlyEchoed) {
+    engine::testing::EngineFixture engine;
+    FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    engine::setLogEcho(stream, false);
+    engine::logcapture::setEnabled(false);
+    engine::log("echoed");
+    engine::assertion(false, "kept nowhere", "here.cpp", "f", 1);
+    engine::setLogEcho(nullptr, false);
+    std::rewind(stream);
+    char echoed[256] = {};
+    const size_t length = std::fread(echoed, 1, sizeof echoed - 1, stream);
+    std::fclose(stream);
+    EXPECT_EQ(std::string(echoed, length), "echoed\n[assert] here.cpp:1 f: kept nowhere\n");
+    EXPECT_TRUE(engine::logcapture::lines().empty());
+    EXPECT_TRUE(engine::logcapture::assertionLines().empty());
+    engine::logcapture::setEnabled(true);
+}
+
 TEST(EngineFixtureTest, ResetLeavesNoStateOfAnEarlierTest) {
     struct Case {
         const char* facility;
@@ -203,6 +222,11 @@ TEST(EngineFixtureTest, ResetLeavesNoStateOfAnEarlierTest) {
          [] { return engine::testing::MessageBoxRecord::shown().empty(); }},
         {"text sizes", [] { engine::testing::TestText::setSize("wide", 1000, 30); },
          [] { return engine::TextMetric::measure("wide", "HelveticaNeue", 30, engine::Size()).width == 60; }},
+        {"log capture", [] { engine::logcapture::setEnabled(false); },
+         [] {
+             engine::log("kept");
+             return engine::logcapture::lines() == std::vector<std::string>{"kept"};
+         }},
         {"draw log", [] { engine::DrawLog::setCapturing(true); },
          [] { return !engine::DrawLog::isCapturing(); }},
         {"menu font", [] { engine::MenuItemFont::setFontSize(18); },
