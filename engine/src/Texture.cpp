@@ -2,6 +2,7 @@
 
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/TextureCache.h"
 
 namespace engine {
 
@@ -45,7 +46,10 @@ void Texture::dropPixels() {
 void Texture::decodeAgain() const {
     dropped_ = false;
     auto* image = new Image();
-    if (image->initWithImageFile(key_) && image->getWidth() == width_ && image->getHeight() == height_) {
+    auto makeRoom = [this](size_t bytes) {
+        if (TextureCache* cache = TextureCache::instanceIfExists()) cache->makeRoomFor(bytes, this);
+    };
+    if (image->initWithImageFile(key_, makeRoom) && image->getWidth() == width_ && image->getHeight() == height_) {
         pixels_ = image->takeData();
     } else {
         // The file went or changed size since: transparent keeps every reader inside the texture.

@@ -24,6 +24,8 @@ TextureCache* TextureCache::getInstance() {
     return instance();
 }
 
+TextureCache* TextureCache::instanceIfExists() { return instance(); }
+
 void TextureCache::destroyInstance() {
     delete instance();
     instance() = nullptr;

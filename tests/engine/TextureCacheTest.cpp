@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,6 +94,7 @@ TEST_F(TextureCacheTest, PixelsPastTheBudgetAreDroppedLeastRecentlyUsedFirstAndD
             EXPECT_EQ(loaded[i]->getPixels()[kBytes - 4], 10 * (i + 1)) << c.name << ", load " << i;
             EXPECT_EQ(loaded[i]->heldBytes(), kBytes) << c.name << ", read again";
         }
+        EXPECT_LE(cache->heldPixelBytes(), std::max(c.budget, kBytes)) << c.name << ": reading again made room";
     }
 }
 

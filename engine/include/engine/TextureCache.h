@@ -19,6 +19,8 @@ public:
     static constexpr size_t kDefaultPixelBudget = 24u << 20;
 
     static TextureCache* getInstance();
+    // The cache if one exists; none is made.
+    static TextureCache* instanceIfExists();
     // Drops every texture (engine shutdown and test isolation).
     static void destroyInstance();
 
@@ -37,6 +39,9 @@ public:
     size_t pixelBudget() const { return pixelBudget_; }
     // Bytes of pixels the cached textures hold now.
     size_t heldPixelBytes() const;
+    // Drops pixels (never `keep`'s) until the budget holds `incoming` bytes more: before a texture
+    // decodes its dropped pixels again.
+    void makeRoomFor(size_t incoming, const Texture* keep) { keepWithinBudget(keep, incoming); }
 
     void setCompressedTexturesPremultiplied(bool on) { compressedPremultiplied_ = on; }
     bool isCompressedTexturesPremultiplied() const { return compressedPremultiplied_; }
