@@ -43,17 +43,16 @@ void Texture::dropPixels() {
     dropped_ = true;
 }
 
-void Texture::decodeAgain() const {
+void Texture::remakePixels() const {
     dropped_ = false;
+    if (TextureCache* cache = TextureCache::instanceIfExists())
+        cache->makeRoomFor(static_cast<size_t>(width_) * height_ * 4, this);
     auto* image = new Image();
-    auto makeRoom = [this](size_t bytes) {
-        if (TextureCache* cache = TextureCache::instanceIfExists()) cache->makeRoomFor(bytes, this);
-    };
-    if (image->initWithImageFile(key_, makeRoom) && image->getWidth() == width_ && image->getHeight() == height_) {
+    if (remake_(*image) && image->getWidth() == width_ && image->getHeight() == height_) {
         pixels_ = image->takeData();
     } else {
         // The file went or changed size since: transparent keeps every reader inside the texture.
-        log("texture pixels could not be decoded again: %s", key_.c_str());
+        log("texture pixels could not be made again: %s", key_.c_str());
         pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     }
     image->release();

@@ -45,7 +45,7 @@ Texture* TextureCache::textureFor(const std::string& path) {
         // The image is this call's own: its pixels move into the texture rather than being copied.
         texture = new Texture();
         texture->initWithImageTaken(image);
-        texture->setDecodedFromKey(!registered);
+        if (!registered) texture->setRemake([key](Image& into) { return into.initWithImageFile(key); });
         store(texture, key);
     }
     image->release();
@@ -61,6 +61,13 @@ Texture* TextureCache::addTexture(Image* image, const std::string& key) {
         return nullptr;
     }
     store(texture, key);
+    return texture;
+}
+
+Texture* TextureCache::addTexture(Image* image, const std::string& key, Texture::Remake remake) {
+    if (Texture* cached = find(key)) return cached;
+    Texture* texture = addTexture(image, key);
+    if (texture) texture->setRemake(std::move(remake));
     return texture;
 }
 

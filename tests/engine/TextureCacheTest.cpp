@@ -98,21 +98,31 @@ TEST_F(TextureCacheTest, PixelsPastTheBudgetAreDroppedLeastRecentlyUsedFirstAndD
     }
 }
 
-TEST_F(TextureCacheTest, ALowerBudgetDropsAtOnceAndTexturesNotFromFilesKeepTheirPixels) {
+TEST_F(TextureCacheTest, ALowerBudgetDropsAtOnceOnlyPixelsThatCanBeMadeAgain) {
     Texture* file = cache->textureFor(picture(40));
     Image* image = Image::create();
     image->initWithSize(kSide, kSide);
     Texture* added = cache->addTexture(image, "made-in-memory");
+    int remakes = 0;
+    Texture* greyed = cache->addTexture(image, "grey-copy", [&remakes](Image& into) {
+        ++remakes;
+        std::vector<unsigned char> grey(kBytes, 128);
+        return into.initWithPixels(kSide, kSide, grey.data());
+    });
     RenderTexture* target = RenderTexture::create(kSide, kSide);
 
     cache->setPixelBudget(0);
     EXPECT_EQ(file->heldBytes(), 0u);
+    EXPECT_EQ(greyed->heldBytes(), 0u);
     EXPECT_EQ(added->heldBytes(), kBytes);
     EXPECT_EQ(target->getTexture()->heldBytes(), kBytes);
     EXPECT_EQ(cache->find(file->getKey()), file);
+    EXPECT_EQ(cache->find("grey-copy"), greyed);
+    EXPECT_EQ(greyed->getPixels()[0], 128);
+    EXPECT_EQ(remakes, 1);
 }
 
-TEST_F(TextureCacheTest, APictureThatCannotBeDecodedAgainReadsTransparentWithALogLine) {
+TEST_F(TextureCacheTest, APictureThatCannotBeMadeAgainReadsTransparentWithALogLine) {
     const std::string gone = picture(50);
     const std::string resized = picture(60);
     Texture* first = cache->textureFor(gone);
@@ -126,7 +136,7 @@ TEST_F(TextureCacheTest, APictureThatCannotBeDecodedAgainReadsTransparentWithALo
     for (Texture* texture : {first, second}) {
         const unsigned char* pixels = texture->getPixels();
         EXPECT_EQ(std::vector<unsigned char>(pixels, pixels + kBytes), std::vector<unsigned char>(kBytes, 0));
-        EXPECT_TRUE(support::logged("texture pixels could not be decoded again: " + texture->getKey()));
+        EXPECT_TRUE(support::logged("texture pixels could not be made again: " + texture->getKey()));
     }
 }
 

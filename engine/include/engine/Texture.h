@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,21 +36,23 @@ public:
     void setWrap(TextureWrap wrap) { wrap_ = wrap; }
     TextureWrap getWrap() const { return wrap_; }
 
-    // RGBA, rows from the top; pixels dropped while unused are decoded again here.
+    // RGBA, rows from the top; pixels dropped while unused are made again here.
     const unsigned char* getPixels() const {
-        if (dropped_) decodeAgain();
+        if (dropped_) remakePixels();
         return pixels_.data();
     }
     // Only render textures draw into their own texture.
     unsigned char* writablePixels() {
-        if (dropped_) decodeAgain();
+        if (dropped_) remakePixels();
         return pixels_.data();
     }
 
-    // A texture decoded from the image file its key names may drop its pixels while unused (the
-    // texture cache's budget); the next read decodes the file again.
-    void setDecodedFromKey(bool on) { decodedFromKey_ = on; }
-    bool canDropPixels() const { return decodedFromKey_ && !dropped_; }
+    // Makes the same pixels again into the image (decoding the file again, greying the source
+    // again). With one, the texture may drop its pixels while unused (the texture cache's budget)
+    // and the next read remakes them.
+    using Remake = std::function<bool(Image& into)>;
+    void setRemake(Remake remake) { remake_ = std::move(remake); }
+    bool canDropPixels() const { return remake_ && !dropped_; }
     void dropPixels();
     // Bytes of pixels held now (none while dropped).
     size_t heldBytes() const { return pixels_.capacity(); }
@@ -61,17 +64,17 @@ public:
     const std::vector<std::string>& getDerivedFrom() const { return derivedFrom_; }
 
 private:
-    void decodeAgain() const;
+    void remakePixels() const;
 
     int width_ = 0;
     int height_ = 0;
     std::string key_;
     TextureFilter filter_ = TextureFilter::Linear;
     TextureWrap wrap_ = TextureWrap::Clamp;
-    // Decoded again on a read after being dropped, so a const read may fill them.
+    // Made again on a read after being dropped, so a const read may fill them.
     mutable std::vector<unsigned char> pixels_;
     mutable bool dropped_ = false;
-    bool decodedFromKey_ = false;
+    Remake remake_;
     mutable uint64_t lastUse_ = 0;
     std::vector<std::string> derivedFrom_;
 

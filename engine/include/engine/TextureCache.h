@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Texture.h"
+
 namespace engine {
 
 class Image;
-class Texture;
 
 // Textures by full path (or by the key they were added under); the cache holds one reference.
-// The pixels of textures decoded from files are held within a budget: past it, the least recently
-// used ones are dropped (the texture stays, with its size) and decoded again when next read.
+// The pixels of textures decoded from files (and of those added with a way to make them again) are
+// held within a budget: past it, the least recently used ones are dropped (the texture stays, with
+// its size) and made again when next read.
 class TextureCache {
 public:
     // A phone's native heap is small; the frames of a window and its scene fit.
@@ -27,6 +29,8 @@ public:
     // Loads on first use; missing or undecodable: null and a recorded miss.
     Texture* textureFor(const std::string& path);
     Texture* addTexture(Image* image, const std::string& key);
+    // The same for pixels the caller can make again: they count against the budget like a file's.
+    Texture* addTexture(Image* image, const std::string& key, Texture::Remake remake);
     Texture* find(const std::string& key) const;
 
     void remove(Texture* texture);
