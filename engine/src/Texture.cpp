@@ -51,7 +51,7 @@ void Texture::remakePixels() const {
     if (remake_(*image) && image->getWidth() == width_ && image->getHeight() == height_) {
         pixels_ = image->takeData();
     } else {
-        // The file went or changed size since: transparent keeps every reader inside the texture.
+        // The source went or changed size since: transparent keeps every reader inside the texture.
         log("texture pixels could not be made again: %s", key_.c_str());
         pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     }

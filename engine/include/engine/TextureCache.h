@@ -17,7 +17,7 @@ class Image;
 // its size) and made again when next read.
 class TextureCache {
 public:
-    // A phone's native heap is small; the frames of a window and its scene fit.
+    // A phone gives a game's native heap little room; a picture larger than this is held alone.
     static constexpr size_t kDefaultPixelBudget = 24u << 20;
 
     static TextureCache* getInstance();
@@ -59,8 +59,8 @@ public:
 private:
     TextureCache() = default;
     void store(Texture* texture, const std::string& key);
-    // Drops the least recently used file textures' pixels, never `keep`'s, until the budget holds
-    // them with `incoming` bytes more.
+    // Drops the pixels of the least recently used textures that can make them again, never
+    // `keep`'s, until the budget holds them with `incoming` bytes more.
     void keepWithinBudget(const Texture* keep, size_t incoming = 0);
 
     std::map<std::string, Texture*> textures_;
