@@ -64,7 +64,7 @@ TEST_F(TextureCacheTest, PixelsPastTheBudgetAreDroppedLeastRecentlyUsedFirstAndD
     struct Case {
         const char* name;
         size_t budget;
-        std::vector<int> drawnAfterLoad;  // by load index, drawn right after its own load and the next
+        std::vector<int> drawnAfterLoad;  // by load index, drawn after every load from its own on
         std::vector<bool> held;           // per load, after all three loads
     };
     const Case cases[] = {
