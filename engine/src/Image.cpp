@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -21,6 +22,20 @@ bool looksLikePng(const unsigned char* bytes, size_t length) {
     return length >= kPngSignatureLength && png_sig_cmp(bytes, 0, kPngSignatureLength) == 0;
 }
 
+// RGBA bytes of the picture the header claims (its first chunk, width and height at 16 and 20).
+size_t claimedPixelBytes(const unsigned char* bytes, size_t length) {
+    constexpr size_t kSizeEnd = 24;
+    if (!looksLikePng(bytes, length) || length < kSizeEnd) return 0;
+    auto be32 = [bytes](size_t at) {
+        return png_uint_32{bytes[at]} << 24 | png_uint_32{bytes[at + 1]} << 16 | png_uint_32{bytes[at + 2]} << 8 |
+               png_uint_32{bytes[at + 3]};
+    };
+    const png_uint_32 width = be32(16);
+    const png_uint_32 height = be32(20);
+    if (width > kMaxSide || height > kMaxSide) return 0;
+    return static_cast<size_t>(width) * height * 4;
+}
+
 }  // namespace
 
 Image* Image::create() {
@@ -29,7 +44,9 @@ Image* Image::create() {
     return image;
 }
 
-bool Image::initWithImageFile(const std::string& path) {
+bool Image::initWithImageFile(const std::string& path) { return initWithImageFile(path, {}); }
+
+bool Image::initWithImageFile(const std::string& path, const std::function<void(size_t)>& beforeDecode) {
     if (const VirtualResources::Image* registered = VirtualResources::image(path)) {
         return initWithVirtual(*registered);
     }
@@ -40,6 +57,7 @@ bool Image::initWithImageFile(const std::string& path) {
         auto placeholder = VirtualResources::placeholderImage();
         return placeholder && initWithVirtual(*placeholder);
     }
+    if (beforeDecode) beforeDecode(claimedPixelBytes(bytes.get(), size));
     if (!decodePng(bytes.get(), size)) {
         log("image decode failed: %s", path.c_str());
         return false;
@@ -75,6 +93,11 @@ bool Image::initWithPixels(int width, int height, const unsigned char* rgba) {
     if (!initWithSize(width, height)) return false;
     if (!pixels_.empty()) std::memcpy(pixels_.data(), rgba, pixels_.size());
     return true;
+}
+
+std::vector<unsigned char> Image::takeData() {
+    width_ = height_ = 0;
+    return std::exchange(pixels_, {});
 }
 
 bool Image::decodePng(const unsigned char* bytes, size_t length) {

@@ -16,6 +16,7 @@ struct LogState {
     std::mutex mutex;
     std::vector<std::string> lines;
     std::vector<std::string> assertions;
+    bool capturing = true;
     FILE* echo = nullptr;
     bool terminal = false;
     // A progress line is on the terminal without its line end.
@@ -51,8 +52,10 @@ void record(std::string line, Kind kind) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    append(s.lines, line);
-    if (kind == Kind::Assertion) append(s.assertions, line);
+    if (s.capturing) {
+        append(s.lines, line);
+        if (kind == Kind::Assertion) append(s.assertions, line);
+    }
     echo(s, line, kind == Kind::Progress);
 }
 
@@ -101,6 +104,11 @@ void setLogEcho(FILE* stream, bool terminal) {
 }
 
 namespace logcapture {
+
+void setEnabled(bool on) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().capturing = on;
+}
 
 std::vector<std::string> lines() {
     std::lock_guard<std::mutex> lock(state().mutex);

@@ -84,6 +84,7 @@ void Painter::drawQuad(Node* node, const Rect& local, const TexturedQuad& quad, 
     // A render texture's own sprite cannot draw into the buffer it shows.
     if (!target || quad.texture == target->getTexture()) return;
     target->noteDrawnTexture(quad.texture->getKey());
+    quad.texture->markUsed();
     Rasteriser::drawQuad(targetOf(target), inBuffer(world, target), local, quad, tint, blend);
 }
 

@@ -38,7 +38,7 @@ bool RenderTexture::init(int width, int height) {
     auto* image = new Image();
     image->initWithSize(width, height);
     texture_ = new Texture();
-    texture_->initWithImage(image);
+    texture_->initWithImageTaken(image);
     image->release();
     sprite_ = Sprite::createWithTexture(texture_);
     sprite_->setPosition(Point(width / 2.0f, height / 2.0f));

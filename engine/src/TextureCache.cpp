@@ -1,5 +1,7 @@
 #include "engine/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/MissLog.h"
@@ -22,6 +24,8 @@ TextureCache* TextureCache::getInstance() {
     return instance();
 }
 
+TextureCache* TextureCache::instanceIfExists() { return instance(); }
+
 void TextureCache::destroyInstance() {
     delete instance();
     instance() = nullptr;
@@ -31,11 +35,19 @@ TextureCache::~TextureCache() { removeAll(); }
 
 Texture* TextureCache::textureFor(const std::string& path) {
     // Registered names are their own keys; files are cached by full path.
-    const std::string key = VirtualResources::image(path) ? path : Files::getInstance()->fullPath(path);
+    const bool registered = VirtualResources::image(path) != nullptr;
+    const std::string key = registered ? path : Files::getInstance()->fullPath(path);
     if (Texture* cached = find(key)) return cached;
     auto* image = new Image();
     Texture* texture = nullptr;
-    if (image->initWithImageFile(key)) texture = addTexture(image, key);
+    // Room is made before the pixels are decoded, so the old ones and the new never add up.
+    if (image->initWithImageFile(key, [this](size_t bytes) { keepWithinBudget(nullptr, bytes); })) {
+        // The image is this call's own: its pixels move into the texture rather than being copied.
+        texture = new Texture();
+        texture->initWithImageTaken(image);
+        if (!registered) texture->setRemake([key](Image& into) { return into.initWithImageFile(key); });
+        store(texture, key);
+    }
     image->release();
     if (texture == nullptr) MissLog::record("image", path);
     return texture;
@@ -48,9 +60,21 @@ Texture* TextureCache::addTexture(Image* image, const std::string& key) {
         texture->release();
         return nullptr;
     }
+    store(texture, key);
+    return texture;
+}
+
+Texture* TextureCache::addTexture(Image* image, const std::string& key, Texture::Remake remake) {
+    if (Texture* cached = find(key)) return cached;
+    Texture* texture = addTexture(image, key);
+    if (texture) texture->setRemake(std::move(remake));
+    return texture;
+}
+
+void TextureCache::store(Texture* texture, const std::string& key) {
     texture->setKey(key);
     textures_[key] = texture;  // the cache keeps the creation reference
-    return texture;
+    keepWithinBudget(texture);
 }
 
 Texture* TextureCache::find(const std::string& key) const {
@@ -90,6 +114,33 @@ void TextureCache::removeUnusedTextures() {
         } else {
             ++it;
         }
+    }
+}
+
+void TextureCache::setPixelBudget(size_t bytes) {
+    pixelBudget_ = bytes;
+    keepWithinBudget(nullptr);
+}
+
+size_t TextureCache::heldPixelBytes() const {
+    size_t held = 0;
+    for (const auto& entry : textures_) held += entry.second->heldBytes();
+    return held;
+}
+
+void TextureCache::keepWithinBudget(const Texture* keep, size_t incoming) {
+    const size_t budget = incoming < pixelBudget_ ? pixelBudget_ - incoming : 0;
+    size_t held = heldPixelBytes();
+    if (held <= budget) return;
+    std::vector<Texture*> droppable;
+    for (const auto& entry : textures_)
+        if (entry.second != keep && entry.second->canDropPixels()) droppable.push_back(entry.second);
+    std::sort(droppable.begin(), droppable.end(),
+              [](const Texture* a, const Texture* b) { return a->lastUse() < b->lastUse(); });
+    for (Texture* texture : droppable) {
+        if (held <= budget) return;
+        held -= texture->heldBytes();
+        texture->dropPixels();
     }
 }
 

@@ -46,6 +46,7 @@ void EngineFixture::reset() {
     Clock::useTestClock(true);
     Clock::reset();
     FrameView::setInitialFrameSize(Size(960, 640));
+    logcapture::setEnabled(true);
     logcapture::clear();
     Director::getInstance()->setSceneObserver(&recordScene);
 }

@@ -120,6 +120,30 @@ TEST_F(ImageTest, UndecodableContentFailsWithALogLineAndNoTexture) {
     EXPECT_FALSE(image->initWithImageData(truncated.data(), truncated.size()));
 }
 
+TEST_F(ImageTest, TheDecodedSizeIsToldFromTheHeaderBeforeThePixelsAreDecoded) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        size_t told;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"sample_sheet.png", png, 48 * 16 * 4, true},
+        {"no_pixels.png", headerOnlyPng(4, 4), 4 * 4 * 4, false},
+        {"too_wide.png", headerOnlyPng(9000, 1), 0, false},
+        {"text.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'}, 0, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<size_t> told;
+        Image* image = Image::create();
+        EXPECT_EQ(image->initWithImageFile(write(c.name, c.bytes), [&](size_t bytes) {
+            told.push_back(bytes);
+            EXPECT_EQ(image->getDataLength(), 0u) << c.name << ": told before decoding";
+        }), c.decodes) << c.name;
+        EXPECT_EQ(told, std::vector<size_t>{c.told}) << c.name;
+    }
+}
+
 TEST_F(ImageTest, TexturesAreCachedByFullPathAndCopyTheirPixels) {
     TextureCache* cache = TextureCache::getInstance();
     Texture* a = cache->textureFor("image/sample_sheet.png");

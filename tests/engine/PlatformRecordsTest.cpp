@@ -140,6 +140,20 @@ TEST(LogTest, OneLinePerCallFromAnyThreadAndAssertionsContinue) {
     engine::logcapture::clear();
 }
 
+// What the logging wrote to an echo stream of that kind.
+std::string echoed(bool terminal, const std::function<void()>& logging) {
+    FILE* stream = std::tmpfile();
+    if (stream == nullptr) return "(no temporary file)";
+    engine::setLogEcho(stream, terminal);
+    logging();
+    engine::setLogEcho(nullptr, false);
+    std::rewind(stream);
+    char text[256] = {};
+    const size_t length = std::fread(text, 1, sizeof text - 1, stream);
+    std::fclose(stream);
+    return std::string(text, length);
+}
+
 // Each case leaves state behind in one facility; a fixture reset must find it fresh.
 TEST(LogTest, ProgressLinesUpdateInPlaceOnlyOnATerminal) {
     struct Case {
@@ -153,20 +167,29 @@ TEST(LogTest, ProgressLinesUpdateInPlaceOnlyOnATerminal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.terminal);
         engine::logcapture::clear();
-        FILE* stream = std::tmpfile();
-        ASSERT_NE(stream, nullptr);
-        engine::setLogEcho(stream, c.terminal);
-        engine::logProgress("tables %d/%d", 1, 3);
-        engine::logProgress("tables %d/%d", 3, 3);
-        engine::log("next");
-        engine::setLogEcho(nullptr, false);
-        std::rewind(stream);
-        char echoed[256] = {};
-        size_t length = std::fread(echoed, 1, sizeof echoed - 1, stream);
-        std::fclose(stream);
-        EXPECT_EQ(std::string(echoed, length), c.echoed);
+        EXPECT_EQ(echoed(c.terminal,
+                         [] {
+                             engine::logProgress("tables %d/%d", 1, 3);
+                             engine::logProgress("tables %d/%d", 3, 3);
+                             engine::log("next");
+                         }),
+                  c.echoed);
         EXPECT_EQ(engine::logcapture::lines(), (std::vector<std::string>{"tables 1/3", "tables 3/3", "next"}));
     }
+}
+
+TEST(LogTest, WithoutCaptureLinesAreOnlyEchoed) {
+    engine::testing::EngineFixture engine;
+    engine::logcapture::setEnabled(false);
+    EXPECT_EQ(echoed(false,
+                     [] {
+                         engine::log("echoed");
+                         engine::assertion(false, "kept nowhere", "here.cpp", "f", 1);
+                     }),
+              "echoed\n[assert] here.cpp:1 f: kept nowhere\n");
+    EXPECT_TRUE(engine::logcapture::lines().empty());
+    EXPECT_TRUE(engine::logcapture::assertionLines().empty());
+    engine::logcapture::setEnabled(true);
 }
 
 TEST(EngineFixtureTest, ResetLeavesNoStateOfAnEarlierTest) {
@@ -203,6 +226,11 @@ TEST(EngineFixtureTest, ResetLeavesNoStateOfAnEarlierTest) {
          [] { return engine::testing::MessageBoxRecord::shown().empty(); }},
         {"text sizes", [] { engine::testing::TestText::setSize("wide", 1000, 30); },
          [] { return engine::TextMetric::measure("wide", "HelveticaNeue", 30, engine::Size()).width == 60; }},
+        {"log capture", [] { engine::logcapture::setEnabled(false); },
+         [] {
+             engine::log("kept");
+             return engine::logcapture::lines() == std::vector<std::string>{"kept"};
+         }},
         {"draw log", [] { engine::DrawLog::setCapturing(true); },
          [] { return !engine::DrawLog::isCapturing(); }},
         {"menu font", [] { engine::MenuItemFont::setFontSize(18); },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
 
     // PNG content is recognised by its signature, whatever the name ends with.
     bool initWithImageFile(const std::string& path);
+    // The same; before a PNG file's pixels are allocated, `beforeDecode` gets their size in bytes
+    // from the file's header (a cache makes room for them).
+    bool initWithImageFile(const std::string& path, const std::function<void(size_t)>& beforeDecode);
     bool initWithImageData(const unsigned char* bytes, size_t length);
     // A transparent image.
     bool initWithSize(int width, int height);
@@ -27,6 +31,8 @@ public:
     unsigned char* getData() { return pixels_.data(); }
     const unsigned char* getData() const { return pixels_.data(); }
     size_t getDataLength() const { return pixels_.size(); }
+    // Hands the pixels over (a texture made from an image nobody else reads); the image is left empty.
+    std::vector<unsigned char> takeData();
     bool hasAlpha() const { return hasAlpha_; }
 
     // Writes the pixels as an RGBA PNG file at the path (not through the file lookup).

@@ -28,6 +28,8 @@ void setLogEcho(bool toStdout);
 void setLogEcho(FILE* stream, bool terminal);
 
 namespace logcapture {
+// On by default (tests read the lines); a program that only echoes them turns it off and keeps none.
+void setEnabled(bool on);
 std::vector<std::string> lines();
 std::vector<std::string> assertionLines();
 void clear();
