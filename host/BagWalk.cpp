@@ -125,7 +125,7 @@ void BagWalk::logPlayer(float) {
 
 void BagWalk::finish(const char* outcome) {
     if (!done_) return;
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     removeFromParent();
     done(outcome);
 }
