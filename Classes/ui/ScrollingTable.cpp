@@ -3,6 +3,7 @@
 #include "engine/Layer.h"
 #include "engine/TableView.h"
 #include "ui/BaseWindow.h"
+#include "ui/BigWindow.h"
 #include "ui/ScrollBar.h"
 #include "ui/guild/GuildUtils.h"
 
@@ -50,5 +51,6 @@ void ScrollingTable<Base>::addTable(const engine::Size& size, const engine::Poin
 
 template class ScrollingTable<engine::Layer>;
 template class ScrollingTable<BaseWindow>;
+template class ScrollingTable<BigWindow>;
 
 }  // namespace ui

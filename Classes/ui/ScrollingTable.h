@@ -16,8 +16,8 @@ namespace ui {
 class ScrollBar;
 
 // A layer or window showing one top-down table with its scroll bar: the node takes the touches
-// and hands them to the table, and the bar follows the scrolling. Made for engine::Layer and
-// ui::BaseWindow.
+// and hands them to the table, and the bar, where there is one, follows the scrolling. Made for
+// engine::Layer, ui::BaseWindow and ui::BigWindow.
 template <class Base>
 class ScrollingTable : public Base, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:

@@ -102,30 +102,6 @@ TEST(FunctionTest, CopiesCallIndependentlyAndMovesTakeOver) {
     EXPECT_EQ(counter.sum, 15);
 }
 
-// A copy of an observer-bound callable holds its own reference and stops with the observer.
-TEST(FunctionTest, CopiedObserverCallablesKeepTheirOwnReference) {
-    auto* watcher = new Watcher();
-    shared::Observer* observer = watcher->observer->observer();
-    observer->retain();  // to read its count after its holders let go
-    {
-        shared::function<void(int)> source = shared::bind_observer(&Watcher::onEvent, watcher, observer);
-        shared::function<void(int)> copy = source;
-        EXPECT_EQ(observer->referenceCount(), 4u);
-        source(1);
-        copy(1);
-        EXPECT_EQ(watcher->calls, 2);
-        watcher->kill();
-        copy(1);
-        EXPECT_EQ(watcher->calls, 2);
-        EXPECT_EQ(observer->referenceCount(), 2u);
-        shared::function<void(int)> copyOfDead = copy;  // the link dropped: nothing to hold
-        EXPECT_EQ(observer->referenceCount(), 2u);
-    }
-    EXPECT_EQ(observer->referenceCount(), 1u);
-    observer->release();
-    delete watcher;
-}
-
 TEST(FunctionTest, EmptyFunctionThrowsWithText) {
     shared::function<int(int)> source = shared::bind(&twice);
     shared::function<int(int)> target = std::move(source);
@@ -168,22 +144,44 @@ TEST(FunctionTest, ObserverGuardedCallsStopWhenObserverDies) {
     EXPECT_EQ(watcher.calls, 2);
 }
 
-TEST(FunctionTest, CallablesKeepTheObserverUntilReleased) {
-    auto* watcher = new Watcher();
-    shared::Observer* observer = watcher->observer->observer();
-    observer->retain();  // to read its count after its holders let go
-    {
-        shared::function<void(int)> f = shared::bind_observer(&Watcher::onEvent, watcher, observer);
-        EXPECT_EQ(observer->referenceCount(), 3u);
-        watcher->kill();
-        EXPECT_FALSE(observer->alive);
-        EXPECT_EQ(observer->referenceCount(), 2u);
-        f(1);  // finds it dead and lets go at once
+// A watcher whose observer is held once more, so that its count can be read after its holders
+// let go; by then only that hold is left.
+class HeldObserverTest : public ::testing::Test {
+protected:
+    void SetUp() override { observer->retain(); }
+    void TearDown() override {
         EXPECT_EQ(observer->referenceCount(), 1u);
+        observer->release();
+        delete watcher;
     }
+    Watcher* watcher = new Watcher();
+    shared::Observer* observer = watcher->observer->observer();
+};
+
+TEST_F(HeldObserverTest, CallablesKeepTheObserverUntilReleased) {
+    shared::function<void(int)> f = shared::bind_observer(&Watcher::onEvent, watcher, observer);
+    EXPECT_EQ(observer->referenceCount(), 3u);
+    watcher->kill();
+    EXPECT_FALSE(observer->alive);
+    EXPECT_EQ(observer->referenceCount(), 2u);
+    f(1);  // finds it dead and lets go at once
     EXPECT_EQ(observer->referenceCount(), 1u);
-    observer->release();
-    delete watcher;
+}
+
+// A copy of an observer-bound callable holds its own reference and stops with the observer.
+TEST_F(HeldObserverTest, CopiesHoldTheirOwnReference) {
+    shared::function<void(int)> source = shared::bind_observer(&Watcher::onEvent, watcher, observer);
+    shared::function<void(int)> copy = source;
+    EXPECT_EQ(observer->referenceCount(), 4u);
+    source(1);
+    copy(1);
+    EXPECT_EQ(watcher->calls, 2);
+    watcher->kill();
+    copy(1);
+    EXPECT_EQ(watcher->calls, 2);
+    EXPECT_EQ(observer->referenceCount(), 2u);
+    shared::function<void(int)> copyOfDead = copy;  // its link was dropped: nothing to hold
+    EXPECT_EQ(observer->referenceCount(), 2u);
 }
 
 TEST(FunctionTest, DataCarryingCallPassesStoredRetainer) {

@@ -51,7 +51,7 @@ engine::Label* RankingWindow::addOwnPlace() {
     return place;
 }
 
-engine::Label* RankingWindow::label18(const std::string& text) { return engine::Label::create(text, "HelveticaNeue", 18); }
+engine::Label* RankingWindow::label18(const char* text) { return engine::Label::create(text, "HelveticaNeue", 18); }
 
 engine::Size RankingWindow::tableCellSize(engine::TableView*) { return kRowSize; }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "ui/BaseWindow.h"
 #include "ui/ScrollingTable.h"
 #include "ui/WindowsType.h"
@@ -32,7 +30,7 @@ protected:
     void addRows();
     // The "my place" caption at the bottom left; returns the label after it.
     engine::Label* addOwnPlace();
-    static engine::Label* label18(const std::string& text);
+    static engine::Label* label18(const char* text);
 
     engine::Sprite* ownPlaceCaption = nullptr;
 };
