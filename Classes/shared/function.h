@@ -35,7 +35,10 @@ public:
         }
         return *this;
     }
-    ~function() { delete impl_; }
+    ~function() {
+        delete impl_;
+        impl_ = nullptr;
+    }
 
     R operator()(A... args) const {
         if (!impl_) throw null_function_exception();
