@@ -18,6 +18,8 @@
 #include "testing/TestClock.h"
 #include "ui/bag/BagWindow.h"
 
+#include "WindowBench.h"
+
 namespace {
 
 using engine::testing::TestClock;
@@ -65,14 +67,7 @@ struct Bench {
 
 void BM_OpenBagWith96Cells(benchmark::State& state) {
     Bench bench;
-    for (auto _ : state) {
-        ui::bag::BagWindow::open(0);
-        TestClock::runFrames(1);
-        state.PauseTiming();
-        bench.scene->removeAllChildren();
-        TestClock::runFrames(1);
-        state.ResumeTiming();
-    }
+    bench::timeOpening(state, bench.scene, [] { ui::bag::BagWindow::open(0); });
 }
 BENCHMARK(BM_OpenBagWith96Cells)->Unit(benchmark::kMillisecond);
 

@@ -7,18 +7,15 @@
 #include <sstream>
 #include <vector>
 
-#include "dal/FrontServer.h"
-#include "dal/Novice.h"
 #include "dal/Quest.h"
-#include "engine/Scene.h"
 #include "entities/TemplateLoader.h"
 #include "support/ReplyFeed.h"
 #include "support/TableSet.h"
-#include "support/UiResources.h"
 #include "testing/EngineFixture.h"
-#include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "ui/quest/QuestWindow.h"
+
+#include "WindowBench.h"
 
 namespace {
 
@@ -58,10 +55,7 @@ struct Bench {
     explicit Bench(int stored) {
         writeTables(tables);
         tables.parse();
-        scene = support::startUiScene();
-        engine::testing::setLenientResources(engine::Size(64, 64));
-        session = dal::FrontServer::getInstance();
-        dal::gNovice->step = entities::FORCE_NOVICE_DONE;
+        screen.start(engine::Size(64, 64));
         dal::gQuest->questListLoaded = true;
         for (int i = 0; i < stored; ++i) {
             const std::uint32_t id = FirstStoredId + static_cast<std::uint32_t>(i);
@@ -71,17 +65,10 @@ struct Bench {
         ui::quest::QuestWindow::open();
         TestClock::runFrames(1);
     }
-    ~Bench() {
-        scene->removeAllChildren();
-        TestClock::runFrames(1);
-        support::stopUiScene();
-        dal::FrontServer::destroyInstance();
-    }
 
     engine::testing::EngineFixture engineState;
     support::TableSet tables;
-    engine::Scene* scene = nullptr;
-    dal::FrontServer* session = nullptr;
+    bench::WindowBench screen;
 };
 
 void BM_OneQuestUpdateWithTheWindowOpen(benchmark::State& state) {
@@ -90,7 +77,7 @@ void BM_OneQuestUpdateWithTheWindowOpen(benchmark::State& state) {
     std::size_t turn = 0;
     for (auto _ : state) {
         const std::vector<std::uint8_t>& body = bodies[turn++ % 2];
-        support::dispatchReply(*bench.session, 900, body.data(), body.size());
+        support::dispatchReply(*bench.screen.session, 900, body.data(), body.size());
         TestClock::runFrames(1);
     }
 }

@@ -6,18 +6,15 @@
 #include <string>
 
 #include "dal/Character.h"
-#include "dal/FrontServer.h"
-#include "dal/Novice.h"
 #include "dal/Story.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "support/TableSet.h"
-#include "support/UiResources.h"
 #include "testing/EngineFixture.h"
-#include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "ui/story/StoryWindow.h"
+
+#include "WindowBench.h"
 
 namespace {
 
@@ -55,36 +52,20 @@ struct Bench {
     Bench() {
         writeTables(tables);
         tables.parse();
-        scene = support::startUiScene();
-        engine::testing::setLenientResources(engine::Size(64, 64));
-        dal::FrontServer::getInstance();
-        dal::gNovice->step = entities::FORCE_NOVICE_DONE;
+        screen.start(engine::Size(64, 64));
         dal::gCharacter->selfInfo.level = 60;
         for (int c = 1; c <= Chapters; ++c)
             for (int m = 1; m <= Modes; ++m) dal::gStory->progress[static_cast<std::uint16_t>(storyId(c, m))] = 3;
     }
-    ~Bench() {
-        scene->removeAllChildren();
-        TestClock::runFrames(1);
-        support::stopUiScene();
-        dal::FrontServer::destroyInstance();
-    }
 
     engine::testing::EngineFixture engineState;
     support::TableSet tables;
-    engine::Scene* scene = nullptr;
+    bench::WindowBench screen;
 };
 
 void BM_OpenStoryWindowOn30Chapters(benchmark::State& state) {
     Bench bench;
-    for (auto _ : state) {
-        ui::story::StoryWindow::open(0);
-        TestClock::runFrames(1);
-        state.PauseTiming();
-        bench.scene->removeAllChildren();
-        TestClock::runFrames(1);
-        state.ResumeTiming();
-    }
+    bench::timeOpening(state, bench.screen.scene, [] { ui::story::StoryWindow::open(0); });
 }
 BENCHMARK(BM_OpenStoryWindowOn30Chapters)->Unit(benchmark::kMillisecond);
 
@@ -100,7 +81,7 @@ void BM_AddAsManyPlainSpritesAndLabels(benchmark::State& state) {
             name->setPosition(marker->getPosition());
             node->addChild(name);
         }
-        bench.scene->addChild(node);
+        bench.screen.scene->addChild(node);
         TestClock::runFrames(1);
         state.PauseTiming();
         node->removeFromParent();

@@ -137,7 +137,7 @@ void BagWalk::picture(const char* name) {
 
 void BagWalk::finish(const char* outcome) {
     if (!done_) return;
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     removeFromParent();
     done(outcome);
 }

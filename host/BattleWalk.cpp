@@ -166,6 +166,6 @@ void BattleWalk::next(Step step, const char* name, const std::string& what) {
 void BattleWalk::finish(const char* outcome) {
     engine::Director::getInstance()->getScheduler()->unschedule(this, &BattleWalk::look);
     if (!done_) return;
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     done(outcome);
 }

@@ -181,7 +181,7 @@ void CampaignWalk::shoot(const char* name, const std::string& what) {
 
 void CampaignWalk::finish(const char* outcome) {
     if (!done_) return;
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     removeFromParent();
     done(outcome);
 }

@@ -87,7 +87,7 @@ void CityWalk::step(float) {
     }
     closeWindows();
     unschedule(&CityWalk::step);
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     removeFromParent();
     if (done) done("city windows walked");
 }

@@ -191,6 +191,6 @@ void GuideTourWalk::finish() {
     engine::Director::getInstance()->getScheduler()->unschedule(this, &GuideTourWalk::look);
     engine::log("demo: guide tour: %d of %zu guides walked through", walked_, kTourSize);
     if (!done_) return;
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     done("guide tour over");
 }

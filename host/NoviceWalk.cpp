@@ -276,6 +276,6 @@ void NoviceWalk::picture() {
 void NoviceWalk::finish(const char* outcome) {
     engine::Director::getInstance()->getScheduler()->unschedule(this, &NoviceWalk::look);
     if (!done_) return;
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     done(outcome);
 }

@@ -127,7 +127,7 @@ bool SceneWalk::laterRoundsArea(const std::string& area) const {
 
 void SceneWalk::nextRound() {
     area_ = rounds_.front().area;
-    inCity_ = rounds_.front().entered;  // copying moves it out of the round
+    inCity_ = std::move(rounds_.front().entered);
     rounds_.pop_front();
     mayLeaveCity_ = false;
     loadingPictured_ = false;
@@ -201,7 +201,7 @@ void SceneWalk::look(float dt) {
             break;
         case Step::MainCity:
             if (inCity_) {
-                shared::function<void()> inCity = inCity_;  // copying moves it out: called once
+                shared::function<void()> inCity = std::move(inCity_);  // called once
                 inCity();
             }
             if (mayLeaveCity_ && waited_ > 2) {

@@ -52,6 +52,6 @@ void SessionPushes::received(const char* service) {
 void SessionPushes::callIfDrained() {
     if (!waiting_.empty() || !drained_) return;
     engine::log("demo: every service received its start state");
-    Drained call = drained_;  // takes it: called once
+    Drained call = std::move(drained_);  // called once
     call();
 }

@@ -157,7 +157,7 @@ void ShopWalk::picture(const char* name) {
 
 void ShopWalk::finish(const char* outcome) {
     if (!done_) return;
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     removeFromParent();
     done(outcome);
 }

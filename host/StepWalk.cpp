@@ -37,6 +37,6 @@ void StepWalk::picture(const char* name) {
 void StepWalk::finish(const char* outcome) {
     if (!done_) return;
     engine::Director::getInstance()->getScheduler()->unschedule(this, &StepWalk::beat);
-    Done done = done_;  // copying moves it out: called once
+    Done done = std::move(done_);  // called once
     done(outcome);
 }

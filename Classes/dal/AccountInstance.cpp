@@ -1,5 +1,6 @@
 #include "dal/AccountInstance.h"
 
+#include <utility>
 #include <vector>
 
 #include "client/Connector.h"
@@ -120,7 +121,7 @@ void AccountInstance::finish(RC_Login result) {
     waiting.swap(loginResultEvent.handlers());
     shared::Event<void(RC_Login)> answered;
     for (auto& handler : waiting)
-        if (!handler.removed) answered.once(handler.func);
+        if (!handler.removed) answered.once(std::move(handler.func));
     answered.trigger(result);
 }
 

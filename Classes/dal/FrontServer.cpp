@@ -207,7 +207,7 @@ void FrontServer::reportConnectResult(bool connected) {
     pending.swap(connectResultEvent.handlers());
     shared::Event<void(bool)> waiting;
     for (auto& handler : pending)
-        if (!handler.removed) waiting.once(handler.func);
+        if (!handler.removed) waiting.once(std::move(handler.func));
     waiting.trigger(connected);
 }
 

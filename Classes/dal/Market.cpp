@@ -1,5 +1,7 @@
 #include "dal/Market.h"
 
+#include <utility>
+
 #include "client/Connector.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
@@ -123,7 +125,7 @@ Market::BuyCallback Market::giveUp(PendingBuy& pending) {
 
 void Market::dropFencedBuys() {
     while (!pendingBuys.empty() && pendingBuys.front().fence != 0 && pendingBuys.front().fence <= fetchesAnswered) {
-        PendingBuy dropped = pendingBuys.front();
+        PendingBuy dropped = std::move(pendingBuys.front());
         pendingBuys.pop_front();
         endIfWaiting(dropped);
     }
@@ -184,7 +186,7 @@ void Market::handleMarketBuyResponse(client::PacketIn& packet) {
     if (pendingBuys.empty()) {
         engine::log("market: purchase result %u without a purchase", unsigned(result));
     } else {
-        const PendingBuy answered = pendingBuys.front();
+        const PendingBuy answered = std::move(pendingBuys.front());
         pendingBuys.pop_front();
         if (answered.timedOut) {
             engine::log("market: late purchase result %u dropped", unsigned(result));

@@ -106,21 +106,21 @@ void Maze::clearSweepResult() {
 
 void Maze::handleMazeInfoUpdate(client::PacketIn& packet) {
     struct Standing {
-        std::uint16_t value16;
+        std::uint16_t ranking;
         std::uint16_t bestFloor;
-        std::uint8_t value8;
+        std::uint8_t runsLeft;
     };
     std::array<Standing, 2> read{};
     for (Standing& standing : read) {
-        standing.value16 = packet.ReadUShort();
+        standing.ranking = packet.ReadUShort();
         standing.bestFloor = packet.ReadUShort();
-        standing.value8 = packet.ReadByte();
+        standing.runsLeft = packet.ReadByte();
     }
     for (std::size_t i = 0; i < read.size(); ++i) {
         entities::MazeInfo* maze = i == 0 ? maze1 : maze2;
-        maze->value16 = read[i].value16;
+        maze->ranking = read[i].ranking;
         maze->bestFloor = read[i].bestFloor;
-        maze->value8 = read[i].value8;
+        maze->runsLeft = read[i].runsLeft;
     }
     mazeInfoEvent.trigger();
 }

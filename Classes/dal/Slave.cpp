@@ -63,13 +63,13 @@ void readPlayer(client::PacketIn& packet, entities::UserInfo& player) {
 // The player head and the guild name.
 void readPlayerOfGuild(client::PacketIn& packet, entities::UserInfo& player) {
     readPlayer(packet, player);
-    player.secondText = packet.ReadString();
+    player.guildName = packet.ReadString();
 }
 
 std::unique_ptr<entities::UserInfo> readListedPlayer(client::PacketIn& packet) {
     auto player = std::make_unique<entities::UserInfo>();
     readPlayerOfGuild(packet, *player);
-    player->byteValue = packet.ReadByte();
+    player->identity = packet.ReadByte();
     return player;
 }
 
@@ -186,7 +186,7 @@ void Slave::handleSlaveInfo(client::PacketIn& packet) {
     entities::SlaveItem own = ownState;
     own.identity = packet.ReadByte();
     own.catchesLeft = packet.ReadByte();
-    own.purchaseCount = packet.ReadUShort();
+    own.timesBought = packet.ReadUShort();
     own.interactionsLeft = packet.ReadByte();
     own.resistsLeft = packet.ReadByte();
     own.value16 = packet.ReadUShort();

@@ -1,6 +1,7 @@
 #include "dal/VcodeRequest.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
@@ -59,8 +60,8 @@ StatisticServer::RC_vcode VcodeRequest::readAnswer(engine::HttpResponse* respons
 void VcodeRequest::onResponse(engine::HttpClient*, engine::HttpResponse* response) {
     const StatisticServer::RC_vcode answer = readAnswer(response);
     settle();
-    // Taking the callback leaves it empty: a second delivery calls nothing.
-    shared::function<void (StatisticServer::RC_vcode)> once = callback;
+    // Moved out, so a second delivery calls nothing.
+    shared::function<void (StatisticServer::RC_vcode)> once = std::move(callback);
     if (once) once(answer);
 }
 

@@ -114,7 +114,7 @@ bool Workshop::init() {
     upgradeCounts.resize(UpgradeSubGroups);
     washInfo = std::make_unique<WashInfo>();
     FrontServer* session = FrontServer::getInstance();
-    // The session takes each handler over: one bound call per opcode.
+    // One bound call per opcode, each the session's own.
     const auto result = [this] { return shared::bind(&Workshop::handleResult, this); };
     session->registerHandler(SC_STRENGTH, result());
     session->registerHandler(SC_CHANGE_GEMSTONE, result());

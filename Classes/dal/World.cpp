@@ -1,5 +1,7 @@
 #include "dal/World.h"
 
+#include <utility>
+
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
 #include "dal/Character.h"
@@ -105,12 +107,12 @@ void World::handleDetailInfo(client::PacketIn& packet) {
 void World::answerPendingQueries(const entities::PlayerPublicInfo& record) {
     // Each answered item leaves before its call, so a callback may query again safely.
     for (std::size_t i = 0; i < pendingQueries.size();) {
-        const PendingQueryItem& item = pendingQueries[i];
+        PendingQueryItem& item = pendingQueries[i];
         if (item.uid != record.uid || item.area != record.area) {
             ++i;
             continue;
         }
-        QueryCallback callback = item.callback;
+        QueryCallback callback = std::move(item.callback);
         pendingQueries.erase(pendingQueries.begin() + static_cast<std::ptrdiff_t>(i));
         callback(&record);
     }

@@ -17,9 +17,9 @@ public:
     explicit MazeInfo(MazeType type) : mazeType(type) {}
 
     const MazeType mazeType;
-    uint16_t value16 = 0;
+    uint16_t ranking = 0;  // the player's own place, NOT_INSIDE when unranked
     uint16_t bestFloor = 0;
-    uint8_t value8 = 0;
+    uint8_t runsLeft = 0;  // today
     uint16_t currentFloor = NOT_INSIDE;
     uint8_t rebirthCost = 0;  // set: a rebirth on the maze floor costs diamonds
     uint32_t experience = 0;  // gained in the current run

@@ -16,7 +16,7 @@ struct SlaveItem {
     uint32_t identity = Free;
     uint8_t interactionsLeft = 0;
     uint8_t catchesLeft = 0;
-    uint16_t purchaseCount = 0;  // prices extra catches and resists
+    uint16_t timesBought = 0;  // prices extra catches and resists
     uint8_t resistsLeft = 0;
     uint16_t value16 = 0;
     uint32_t value32 = 0;

@@ -12,8 +12,8 @@ struct UserInfo {
     uint8_t profession = 0;
     uint8_t gender = 0;
     uint16_t level = 0;
-    std::string secondText;
-    uint8_t byteValue = 0;
+    std::string guildName;
+    uint8_t identity = 0;  // in the loser and enemy lists only
 };
 
 }  // namespace entities

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "shared/DepthGuard.h"
@@ -28,9 +29,9 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // Both take the function's implementation, leaving the caller's function empty.
-    void attach(const function_type& handler) { handlers_.push_back(handler_t{handler, true, false}); }
-    void once(const function_type& handler) { handlers_.push_back(handler_t{handler, false, false}); }
+    // Both keep their own function: a moved-in one is taken over, a named one is copied.
+    void attach(function_type handler) { handlers_.push_back(handler_t{std::move(handler), true, false}); }
+    void once(function_type handler) { handlers_.push_back(handler_t{std::move(handler), false, false}); }
 
     // Handlers appended during the pass run in the same pass. A nested trigger runs its own pass
     // but records are erased only when the outermost pass ends, so indices stay valid.

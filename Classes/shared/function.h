@@ -13,8 +13,8 @@ namespace shared {
 template <class Signature>
 class function;
 
-// A callable owning one implementation. Copies transfer it: the source is left empty, so a
-// handler is never shared between two holders.
+// A callable owning one implementation. A copy clones it, so two holders call independently;
+// a move hands it over and leaves the source empty.
 template <class R, class... A>
 class function<R(A...)> {
 public:
@@ -22,12 +22,16 @@ public:
 
     function() noexcept = default;
     explicit function(impl_type* impl) noexcept : impl_(impl) {}
-    function(const function& other) noexcept : impl_(other.impl_) { other.impl_ = nullptr; }
-    function& operator=(const function& other) noexcept {
+    function(const function& other) : impl_(other.impl_ ? other.impl_->clone() : nullptr) {}
+    function(function&& other) noexcept : impl_(std::exchange(other.impl_, nullptr)) {}
+    function& operator=(const function& other) {
+        if (this != &other) *this = function(other);
+        return *this;
+    }
+    function& operator=(function&& other) noexcept {
         if (this != &other) {
             delete impl_;
-            impl_ = other.impl_;
-            other.impl_ = nullptr;
+            impl_ = std::exchange(other.impl_, nullptr);
         }
         return *this;
     }
@@ -45,7 +49,7 @@ public:
     explicit operator bool() const noexcept { return impl_ != nullptr; }
 
 private:
-    mutable impl_type* impl_ = nullptr;
+    impl_type* impl_ = nullptr;
 };
 
 template <class R, class... A>

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
@@ -185,7 +186,7 @@ void TipBox::popFrame(engine::Node* frame, int times) {
 
 void TipBox::onMenuItemClick(engine::Object* sender) {
     const auto state = static_cast<TipBoxState>(static_cast<engine::Node*>(sender)->getTag());
-    const StateHandler handler = stateHandler;
+    const StateHandler handler = std::move(stateHandler);
     engine::Audio::getInstance()->playEffect(state == TIPBOX_STATE_CLOSE ? "sound/btn_close.mp3" : "sound/btn_click.mp3");
     unscheduleAll();
     // The box may be freed here; the handler runs after it has gone and may open another one.
@@ -194,7 +195,7 @@ void TipBox::onMenuItemClick(engine::Object* sender) {
 }
 
 void TipBox::autoClose(float) {
-    const StateHandler handler = stateHandler;
+    const StateHandler handler = std::move(stateHandler);
     removeFromParent();
     if (handler) handler(TIPBOX_STATE_CLOSE);
 }

@@ -70,10 +70,10 @@ TEST_F(MazeTest, InfoFillsBothMazes) {
     EXPECT_EQ(maze->maze2->mazeType, entities::MAZE_TYPE_2);
     deliver(R"({"message": "maze_info", "mazes": [{"value": 1, "best": 12, "value8": 2}, {"value": 5, "best": 3}]})");
     EXPECT_EQ(maze->maze1->bestFloor, 12);
-    EXPECT_EQ(maze->maze1->value16, 1);
-    EXPECT_EQ(maze->maze1->value8, 2);
+    EXPECT_EQ(maze->maze1->ranking, 1);
+    EXPECT_EQ(maze->maze1->runsLeft, 2);
     EXPECT_EQ(maze->maze2->bestFloor, 3);
-    EXPECT_EQ(maze->maze2->value16, 5);
+    EXPECT_EQ(maze->maze2->ranking, 5);
     EXPECT_EQ(raised.names, (Names{"info"}));
 }
 

@@ -239,7 +239,7 @@ void listState(std::ostream& out) {
         << arena.fightLogs.size() << " top " << arena.topList.size() << " opponents " << arena.opponents.size() << ':'
         << int{arena.opponentTotal} << '\n';
     for (const entities::MazeInfo* maze : {dal::gMaze->maze1, dal::gMaze->maze2})
-        out << "maze " << maze->value16 << ':' << maze->bestFloor << ':' << maze->currentFloor << ':' << maze->experience
+        out << "maze " << maze->ranking << ':' << maze->bestFloor << ':' << maze->currentFloor << ':' << maze->experience
             << ':' << maze->drops.size() << '\n';
     if (const auto* sweep = dal::gMaze->sweepResult) out << "maze sweep " << sweep->value1 << ':' << sweep->floors.size() << '\n';
     const dal::Story& story = *dal::gStory;

@@ -141,7 +141,7 @@ TEST_F(SlaveTest, TheOwnStateReadsTheMasterOnlyForASlave) {
     const entities::SlaveItem& own = slave->ownState;
     EXPECT_EQ(own.identity, entities::SlaveItem::Master);
     EXPECT_EQ(own.catchesLeft, 3);
-    EXPECT_EQ(own.purchaseCount, 0x0102);
+    EXPECT_EQ(own.timesBought, 0x0102);
     EXPECT_EQ(own.interactionsLeft, 4);
     EXPECT_EQ(own.resistsLeft, 5);
     EXPECT_EQ(own.value16, 6);
@@ -158,7 +158,7 @@ TEST_F(SlaveTest, TheOwnStateReadsTheMasterOnlyForASlave) {
     EXPECT_EQ(own.master.profession, 2);
     EXPECT_EQ(own.master.gender, 1);
     EXPECT_EQ(own.master.level, 300);
-    EXPECT_EQ(own.master.secondText, "Oaks");
+    EXPECT_EQ(own.master.guildName, "Oaks");
     EXPECT_EQ(own.servitudeSeconds, 3600u);
     EXPECT_EQ(own.interactionCooldown, 60u);
     EXPECT_EQ(own.experienceToday, 9u);
@@ -172,7 +172,7 @@ TEST_F(SlaveTest, CagesAreUpdatedInPlaceAndAnIndexBeyondTheListAppendsOne) {
     ASSERT_EQ(slave->cages.size(), 2u);
     const entities::CageItem& held = *slave->cages[1];
     EXPECT_EQ(held.slave.nickname, "Bob");
-    EXPECT_EQ(held.slave.secondText, "Elms");
+    EXPECT_EQ(held.slave.guildName, "Elms");
     EXPECT_EQ(held.servitudeSeconds, 100u);
     EXPECT_EQ(held.interactionCooldown, 20u);
     EXPECT_EQ(held.value16, 3);
@@ -201,7 +201,7 @@ TEST_F(SlaveTest, StampedListsAreReplacedOnlyByANewerStamp) {
     EXPECT_EQ(slave->rescues[0]->captive.nickname, "Cid");
     EXPECT_EQ(slave->rescues[0]->captive.level, 8);
     EXPECT_EQ(slave->rescues[0]->master.uid, 2u);
-    EXPECT_EQ(slave->rescues[0]->master.secondText, "Ashes");
+    EXPECT_EQ(slave->rescues[0]->master.guildName, "Ashes");
 
     deliver(R"({"message": "slave_rescue_list", "stamp": 4, "short": true})");
     deliver(R"({"message": "slave_rescue_list", "stamp": 3, "short": true})");
@@ -220,8 +220,8 @@ TEST_F(SlaveTest, StampedListsAreReplacedOnlyByANewerStamp) {
         const std::string head = std::string(R"({"message": ")") + c.message + R"(", "stamp": )";
         deliver(head + R"(2, "players": [{"uid": 5, "nickname": "Eve", "guild": "Firs", "value": 1}, {"uid": 6}]})");
         ASSERT_EQ(c.list.size(), 2u);
-        EXPECT_EQ(c.list[0]->secondText, "Firs");
-        EXPECT_EQ(c.list[0]->byteValue, 1);
+        EXPECT_EQ(c.list[0]->guildName, "Firs");
+        EXPECT_EQ(c.list[0]->identity, 1);
         deliver(head + R"(2, "short": true})");
         EXPECT_EQ(c.list.size(), 2u);
         deliver(head + R"(3, "players": []})");

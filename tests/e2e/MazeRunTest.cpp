@@ -52,7 +52,7 @@ protected:
 TEST_F(MazeRunTest, AStepIsFoughtSettledAndTheNextStepFollowsUntilTheReset) {
     MazeWindow* maze = openMaze();
     ASSERT_NE(maze, nullptr);
-    EXPECT_EQ(dal::gMaze->maze1->value8, 1) << "the run left came with the login";
+    EXPECT_EQ(dal::gMaze->maze1->runsLeft, 1) << "the run left came with the login";
     maze->getUseKeyBox()->setChecked(false);  // a run without a key
     tap(maze->getStartBtn());
     deliver("");
@@ -84,7 +84,7 @@ TEST_F(MazeRunTest, AStepIsFoughtSettledAndTheNextStepFollowsUntilTheReset) {
     tapTipBoxConfirm();
     deliver("");
     EXPECT_EQ(dal::gMaze->maze1->currentFloor, 0xFFFF) << "the run ended";
-    EXPECT_EQ(dal::gMaze->maze1->value8, 0) << "the reset took the run left";
+    EXPECT_EQ(dal::gMaze->maze1->runsLeft, 0) << "the reset took the run left";
     EXPECT_TRUE(dal::gMaze->maze1->drops.empty());
     EXPECT_EQ(dal::gMap->mapInfo, nullptr) << "the run's map was left";
 }

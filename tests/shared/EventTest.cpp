@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shared/AutoObserver.h"
@@ -54,16 +55,20 @@ TEST_F(EventTest, HandlersRunInAttachOrderAndOneShotsOnce) {
     EXPECT_EQ(listener.calls, (Calls{"first1", "second1", "first1", "first2", "first2"}));
 }
 
-TEST_F(EventTest, AttachLeavesCallerFunctionEmpty) {
+TEST_F(EventTest, AttachCopiesANamedFunctionAndTakesAMovedOne) {
     shared::function<void(int)> handler = shared::bind(&Listener::first, &listener);
     event.attach(handler);
+    event.once(handler);
+    ASSERT_FALSE(handler.empty());
+    handler(0);
+    event.attach(std::move(handler));
     EXPECT_TRUE(handler.empty());
+    event.trigger(1);
+    EXPECT_EQ(listener.calls, (Calls{"first0", "first1", "first1", "first1"}));
     // Attaching the moved-from function makes the pass throw at its turn and skip the erase.
-    event.once(shared::bind(&Listener::second, &listener));
     event.attach(handler);
-    EXPECT_THROW(event.trigger(1), shared::null_function_exception);
+    EXPECT_THROW(event.trigger(2), shared::null_function_exception);
     EXPECT_EQ(event.size(), 3u);
-    EXPECT_EQ(listener.calls, (Calls{"first1", "second1"}));
 }
 
 TEST_F(EventTest, HandlerAttachedDuringTriggerRunsInSamePass) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
@@ -73,24 +74,37 @@ TEST(FunctionTest, BindFormsCall) {
     EXPECT_EQ(shared::bind(&Base::name, &derived)(), "derived");
 }
 
-TEST(FunctionTest, CopyAndAssignmentTransferOwnership) {
+// One handler given to two holders: each copy calls on its own, and the source still calls.
+TEST(FunctionTest, CopiesCallIndependentlyAndMovesTakeOver) {
     Counter counter;
+    Counter replaced;
     shared::function<void(int)> source = shared::bind(&Counter::add, &counter);
     shared::function<void(int)> copied(source);
-    EXPECT_TRUE(source.empty());
-    copied(1);
-
-    shared::function<void(int)> assigned = shared::bind(&Counter::add, &counter);
-    assigned = copied;
+    shared::function<void(int)> assigned = shared::bind(&Counter::add, &replaced);
+    assigned = source;
+    shared::function<void(int)>& alias = assigned;
+    assigned = alias;  // self-assignment keeps the callable
+    source(1);
+    copied(2);
+    assigned(4);
+    EXPECT_EQ(counter.calls, 3);
+    EXPECT_EQ(counter.sum, 7);
+    EXPECT_EQ(replaced.calls, 0);
+    shared::function<void(int)> empty;
+    copied = empty;
     EXPECT_TRUE(copied.empty());
-    assigned(2);
-    EXPECT_EQ(counter.calls, 2);
-    EXPECT_EQ(counter.sum, 3);
+
+    shared::function<void(int)> moved(std::move(source));
+    EXPECT_TRUE(source.empty());
+    copied = std::move(moved);
+    EXPECT_TRUE(moved.empty());
+    copied(8);
+    EXPECT_EQ(counter.sum, 15);
 }
 
 TEST(FunctionTest, EmptyFunctionThrowsWithText) {
     shared::function<int(int)> source = shared::bind(&twice);
-    shared::function<int(int)> target = source;
+    shared::function<int(int)> target = std::move(source);
     const auto callEmpty = [](const shared::function<int(int)>& f) {
         try {
             f(1);
@@ -130,22 +144,44 @@ TEST(FunctionTest, ObserverGuardedCallsStopWhenObserverDies) {
     EXPECT_EQ(watcher.calls, 2);
 }
 
-TEST(FunctionTest, CallablesKeepTheObserverUntilReleased) {
-    auto* watcher = new Watcher();
-    shared::Observer* observer = watcher->observer->observer();
-    observer->retain();  // to read its count after its holders let go
-    {
-        shared::function<void(int)> f = shared::bind_observer(&Watcher::onEvent, watcher, observer);
-        EXPECT_EQ(observer->referenceCount(), 3u);
-        watcher->kill();
-        EXPECT_FALSE(observer->alive);
-        EXPECT_EQ(observer->referenceCount(), 2u);
-        f(1);  // finds it dead and lets go at once
+// A watcher whose observer is held once more, so that its count can be read after its holders
+// let go; by then only that hold is left.
+class HeldObserverTest : public ::testing::Test {
+protected:
+    void SetUp() override { observer->retain(); }
+    void TearDown() override {
         EXPECT_EQ(observer->referenceCount(), 1u);
+        observer->release();
+        delete watcher;
     }
+    Watcher* watcher = new Watcher();
+    shared::Observer* observer = watcher->observer->observer();
+};
+
+TEST_F(HeldObserverTest, CallablesKeepTheObserverUntilReleased) {
+    shared::function<void(int)> f = shared::bind_observer(&Watcher::onEvent, watcher, observer);
+    EXPECT_EQ(observer->referenceCount(), 3u);
+    watcher->kill();
+    EXPECT_FALSE(observer->alive);
+    EXPECT_EQ(observer->referenceCount(), 2u);
+    f(1);  // finds it dead and lets go at once
     EXPECT_EQ(observer->referenceCount(), 1u);
-    observer->release();
-    delete watcher;
+}
+
+// A copy of an observer-bound callable holds its own reference and stops with the observer.
+TEST_F(HeldObserverTest, CopiesHoldTheirOwnReference) {
+    shared::function<void(int)> source = shared::bind_observer(&Watcher::onEvent, watcher, observer);
+    shared::function<void(int)> copy = source;
+    EXPECT_EQ(observer->referenceCount(), 4u);
+    source(1);
+    copy(1);
+    EXPECT_EQ(watcher->calls, 2);
+    watcher->kill();
+    copy(1);
+    EXPECT_EQ(watcher->calls, 2);
+    EXPECT_EQ(observer->referenceCount(), 2u);
+    shared::function<void(int)> copyOfDead = copy;  // its link was dropped: nothing to hold
+    EXPECT_EQ(observer->referenceCount(), 2u);
 }
 
 TEST(FunctionTest, DataCarryingCallPassesStoredRetainer) {
@@ -157,13 +193,17 @@ TEST(FunctionTest, DataCarryingCallPassesStoredRetainer) {
         shared::function<void(int)> oneArg = shared::bind_observer(
             &Watcher::onValueAndRetained, &watcher, watcher.observer->observer(), shared::Retainer(kept));
         EXPECT_EQ(kept->referenceCount(), 3u);
+        const shared::function<void()> copied = noArgs;  // carries a Retainer of its own
+        EXPECT_EQ(kept->referenceCount(), 4u);
+        copied();
         noArgs();
         oneArg(10);
-        EXPECT_EQ(watcher.calls, 11);
+        EXPECT_EQ(watcher.calls, 12);
         EXPECT_EQ(watcher.last, kept);
         watcher.kill();
         noArgs();
-        EXPECT_EQ(watcher.calls, 11);
+        copied();
+        EXPECT_EQ(watcher.calls, 12);
     }
     EXPECT_EQ(kept->referenceCount(), 1u);
     kept->release();

@@ -14,6 +14,7 @@ class __function_impl<R(A...)> {
 public:
     virtual ~__function_impl() = default;
     virtual R operator()(A... args) = 0;
+    virtual __function_impl* clone() const = 0;
 };
 
 template <class R, class... A>
@@ -22,6 +23,7 @@ public:
     using Pointer = R (*)(A...);
     explicit __static_function_impl(Pointer function) : function_(function) {}
     R operator()(A... args) override { return function_(std::forward<A>(args)...); }
+    __function_impl<R(A...)>* clone() const override { return new __static_function_impl(*this); }
 
 private:
     Pointer function_;
@@ -33,13 +35,15 @@ class __member_function_impl final : public __function_impl<R(A...)> {
 public:
     __member_function_impl(C* object, Method method) : object_(object), method_(method) {}
     R operator()(A... args) override { return (object_->*method_)(std::forward<A>(args)...); }
+    __function_impl<R(A...)>* clone() const override { return new __member_function_impl(*this); }
 
 private:
     C* object_;
     Method method_;
 };
 
-// One counted reference to an observer, dropped as soon as a check finds it dead.
+// One counted reference to an observer, dropped as soon as a check finds it dead. A copy takes
+// a reference of its own.
 class ObserverLink {
 public:
     explicit ObserverLink(Observer* observer) : observer_(observer) {
@@ -48,7 +52,7 @@ public:
     ~ObserverLink() {
         if (observer_) observer_->release();
     }
-    ObserverLink(const ObserverLink&) = delete;
+    ObserverLink(const ObserverLink& other) : ObserverLink(other.observer_) {}
     ObserverLink& operator=(const ObserverLink&) = delete;
 
     bool alive() {
@@ -71,6 +75,7 @@ public:
     void operator()(A... args) override {
         if (link_.alive()) (object_->*method_)(std::forward<A>(args)...);
     }
+    __function_impl<void(A...)>* clone() const override { return new __object_function_impl(*this); }
 
 private:
     C* object_;
@@ -87,6 +92,7 @@ public:
     void operator()(A... args) override {
         if (link_.alive()) (object_->*method_)(std::forward<A>(args)..., D(data_));
     }
+    __function_impl<void(A...)>* clone() const override { return new __object_function_impl_da(*this); }
 
 private:
     C* object_;

@@ -1,5 +1,7 @@
 #include "ui/drama/DramaLayer.h"
 
+#include <utility>
+
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Novice.h"
@@ -328,10 +330,10 @@ void DramaLayer::desdroy(float /*dt*/) {
 void DramaLayer::callLine(signed char index) {
     if (lineCallback.empty()) return;
     // Taken out while it runs: a callback that starts another drama replaces it.
-    shared::function<void(signed char)> callback = lineCallback;
+    shared::function<void(signed char)> callback = std::move(lineCallback);
     unsigned playsBefore = playCount;
     callback(index);
-    if (playCount == playsBefore && lineCallback.empty()) lineCallback = callback;
+    if (playCount == playsBefore && lineCallback.empty()) lineCallback = std::move(callback);
 }
 
 bool DramaLayer::onTouchBegan(engine::Touch* /*touch*/, engine::TouchEvent* /*event*/) {

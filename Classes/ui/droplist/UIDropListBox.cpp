@@ -1,5 +1,7 @@
 #include "ui/droplist/UIDropListBox.h"
 
+#include <utility>
+
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
 #include "engine/Director.h"
@@ -41,7 +43,7 @@ bool UIDropListBox::initWithDropItems(const std::vector<entities::DropItem>& dro
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_DROPLIST);
     if (!initWithBackground("ui/droplist/bg.png", false, 22, 46)) return false;
-    if (given) callback = *given;
+    if (given) callback = std::move(*given);
     type = boxType;
     const std::uint32_t profession = static_cast<std::uint32_t>(dal::gCharacter->selfInfo.profession);
     for (const entities::DropItem& item : dropItems) {

@@ -56,16 +56,7 @@ bool GuildMember::init() {
     if (!engine::Layer::init()) return false;
     addChild(FrameSprite::create("ui/guild/guild_table_bg.png"));
     addHeader();
-    tableView = engine::TableView::create(this, kViewSize);
-    tableView->setDirection(engine::ScrollDirection::Vertical);
-    tableView->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    tableView->setDelegate(this);
-    tableView->setTouchEnabled(false);
-    tableView->setPosition(-kViewSize.width / 2, -kViewSize.height / 2 + 10);
-    addChild(tableView);
-    scrollBar = ScrollBar::createAssociative(tableView);
-    scrollBar->setPositionX(kViewSize.width / 2 + 8);
-    addChild(scrollBar);
+    addTable(kViewSize, engine::Point(-kViewSize.width / 2, -kViewSize.height / 2 + 10), kViewSize.width / 2 + 8);
     buttonBox = LayoutBox::create();
     for (unsigned kind = 0; kind < kButtons; ++kind) {
         buttons[kind] = Scale9Button::create(GameUtils::getLocalizedString(kButtonKeys[kind]),
@@ -237,21 +228,6 @@ void GuildMember::cellHighlight(engine::TableView*, engine::TableCell* cell) { s
 
 void GuildMember::cellUnhighlight(engine::TableView*, engine::TableCell* cell) {
     static_cast<MemberCell*>(cell)->unSelectCell();
-}
-
-void GuildMember::scrollViewDidScroll(engine::ScrollView*) { GuildUtils::followScroll(scrollBar); }
-
-bool GuildMember::onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchBegan(touch, event);
-    return true;
-}
-
-void GuildMember::onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchMoved(touch, event); }
-
-void GuildMember::onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchEnded(touch, event); }
-
-void GuildMember::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchCancelled(touch, event);
 }
 
 }  // namespace ui::guild

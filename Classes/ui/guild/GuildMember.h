@@ -4,15 +4,11 @@
 #include <memory>
 
 #include "engine/Layer.h"
-#include "engine/TableViewDataSource.h"
-#include "engine/TableViewDelegate.h"
 #include "shared/AutoObserver.h"
 #include "shared/Retainer.h"
+#include "ui/ScrollingTable.h"
 #include "ui/TipBoxState.h"
 
-namespace engine {
-class TableView;
-}
 namespace scene::main {
 class NoticeTip;
 }
@@ -21,14 +17,13 @@ namespace ui {
 class CheckBox;
 class LayoutBox;
 class Scale9Button;
-class ScrollBar;
 }  // namespace ui
 
 namespace ui::guild {
 
 // The members tab: the member table and, by the player's duty, the administration, chronicle
 // and leave buttons.
-class GuildMember : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class GuildMember : public ScrollingTable<engine::Layer> {
 public:
     enum ButtonKind : unsigned { kStory, kApproval, kRename, kTransfer, kMail, kLeave, kButtons };
 
@@ -36,10 +31,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) override;
 
     unsigned cellCount(engine::TableView* table) override;
     engine::Size tableCellSize(engine::TableView* table) override;
@@ -47,7 +38,6 @@ public:
     void cellTouched(engine::TableView* table, engine::TableCell* cell) override;
     void cellHighlight(engine::TableView* table, engine::TableCell* cell) override;
     void cellUnhighlight(engine::TableView* table, engine::TableCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void onRefresh();
     void onVerifyCount();
@@ -58,7 +48,6 @@ public:
 
     Scale9Button* getButton(ButtonKind kind) const { return buttons[kind]; }
     scene::main::NoticeTip* getBadge() const { return badge; }
-    engine::TableView* getTableView() const { return tableView; }
     CheckBox* getLeaveCheckBox() const;
 
 private:
@@ -67,8 +56,6 @@ private:
     void onLeaveAnswer(TipBoxState state);
     void reloadKeepingPlace();
 
-    engine::TableView* tableView = nullptr;
-    ScrollBar* scrollBar = nullptr;
     LayoutBox* buttonBox = nullptr;
     Scale9Button* buttons[kButtons] = {};
     scene::main::NoticeTip* badge = nullptr;

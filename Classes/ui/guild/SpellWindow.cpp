@@ -149,19 +149,4 @@ engine::TableCell* SpellWindow::cellAt(engine::TableView* table, unsigned index)
 
 void SpellWindow::cellTouched(engine::TableView*, engine::TableCell*) { engine::log("guild skills: a learned row was touched"); }
 
-void SpellWindow::scrollViewDidScroll(engine::ScrollView*) { GuildUtils::followScroll(scrollBar); }
-
-bool SpellWindow::onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchBegan(touch, event);
-    return true;
-}
-
-void SpellWindow::onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchMoved(touch, event); }
-
-void SpellWindow::onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchEnded(touch, event); }
-
-void SpellWindow::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchCancelled(touch, event);
-}
-
 }  // namespace ui::guild

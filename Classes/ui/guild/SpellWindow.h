@@ -2,26 +2,23 @@
 
 #include <memory>
 
-#include "engine/TableViewDataSource.h"
-#include "engine/TableViewDelegate.h"
 #include "shared/AutoObserver.h"
 #include "ui/BigWindow.h"
+#include "ui/ScrollingTable.h"
 
 namespace engine {
 class CharMapLabel;
 class Label;
-class TableView;
 }  // namespace engine
 
 namespace ui {
 class LayoutBox;
-class ScrollBar;
 }  // namespace ui
 
 namespace ui::guild {
 
 // The six guild skills: the next level of each on offer, and the levels already learned.
-class SpellWindow : public BigWindow, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class SpellWindow : public ScrollingTable<BigWindow> {
 public:
     static SpellWindow* create();
     // Null while the guild resources are still to be downloaded.
@@ -29,24 +26,18 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) override;
     void closeWindow(bool playSound) override;
 
     unsigned cellCount(engine::TableView* table) override;
     engine::Size tableCellSize(engine::TableView* table) override;
     engine::TableCell* cellAt(engine::TableView* table, unsigned index) override;
     void cellTouched(engine::TableView* table, engine::TableCell* cell) override;
-    void scrollViewDidScroll(engine::ScrollView* view) override;
 
     void onRefresh();
     // Leaves for the donation window, without reopening the guild home.
     void donateWindow();
 
     LayoutBox* getOffers() const { return offers; }
-    engine::TableView* getTableView() const { return tableView; }
     engine::Label* getContributionLabel() const { return contributionLabel; }
     engine::CharMapLabel* getLevelDigits() const { return levelDigits; }
 
@@ -54,8 +45,6 @@ private:
     engine::CharMapLabel* levelDigits = nullptr;
     engine::Label* contributionLabel = nullptr;
     LayoutBox* offers = nullptr;
-    engine::TableView* tableView = nullptr;
-    ScrollBar* scrollBar = nullptr;
     std::unique_ptr<shared::AutoObserver> enterObserver;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "GameUtils.h"
 #include "dal/Character.h"
@@ -172,7 +173,7 @@ void StarFortuneLayer::onMenuHandler(engine::Object* sender) {
     if (sender == mergeButton) return fusionFilter();
     // The action closes the window holding this layer: both stay alive until it returns.
     const shared::Retainer keep(this);
-    const BackAction action = backAction;
+    const BackAction action = std::move(backAction);
     action(0);
 }
 

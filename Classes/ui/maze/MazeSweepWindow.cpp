@@ -173,7 +173,7 @@ void MazeSweepWindow::onBeginClick() {
     const int current = currentStep(*maze);
     const unsigned target = typedNumber();
     const unsigned least = maze->mazeType == entities::MAZE_TYPE_1 ? 10 : 5;
-    if (current == 0 && maze->value8 == 0) {
+    if (current == 0 && maze->runsLeft == 0) {
         toast(text("maze.time_use_up"));
         closeWindow(false);
     } else if (maze->bestFloor < least) {

@@ -45,9 +45,10 @@ protected:
 private:
     void idleLayout();
     void onBeginClick();
-    // The step a target must be above: the current one, 1 outside a run.
+    // The step the shown target is kept above: the current one, 1 outside a run.
     unsigned floorStep() const;
-    // The lowest step a sweep may reach: the step after the floor.
+    // Where the minus button stops: the step after the floor. A typed target may go lower;
+    // the start only refuses one at or below the current step.
     unsigned lowestStep() const;
     // The current step, 0 outside a run: what the gold counts from.
     unsigned paidFrom() const;

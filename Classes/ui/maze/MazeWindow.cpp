@@ -176,11 +176,11 @@ void MazeWindow::refreshByInfo(const entities::MazeInfo& maze) {
     descLabel->setText(text(first ? "maze.dec1" : "maze.dec2"));
     stepLabel->setText(std::to_string(currentStep(maze) + 1));
     expLabel->setText(std::to_string(maze.experience));
-    runsLabel->setText(std::to_string(unsigned(maze.value8)) + " / 1");
+    runsLabel->setText(std::to_string(unsigned(maze.runsLeft)) + " / 1");
     firstPanel->refreshInfo();
     bestLabel->setText(std::to_string(maze.bestFloor));
-    rankingLabel->setText(maze.value16 == entities::MazeInfo::NOT_INSIDE ? text("maze.ranking.outside")
-                                                                          : std::to_string(maze.value16));
+    rankingLabel->setText(maze.ranking == entities::MazeInfo::NOT_INSIDE ? text("maze.ranking.outside")
+                                                                          : std::to_string(maze.ranking));
     const bool running = inRun(maze);
     for (engine::Node* node : Nodes{sweepButton, startButton, runsCaption, runsLabel})
         node->setVisible(!running);
@@ -244,7 +244,7 @@ void MazeWindow::onMenuClick(engine::Object* sender) {
 }
 
 bool MazeWindow::runsUsedUp() const {
-    if (selectedInfo().value8 != 0) return false;
+    if (selectedInfo().runsLeft != 0) return false;
     toast(text("maze.time_use_up"));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "ui/novice/GainSkill.h"
 
+#include <utility>
+
 #include "GameUtils.h"
 #include "SpriteFrameMgr.h"
 #include "dal/Character.h"
@@ -113,7 +115,7 @@ void GainSkill::callback() {
     shared::Retainer hold(this);
     removeFromParentAndCleanup(true);
     if (onArrived) {
-        const shared::function<void()> call = onArrived;
+        const shared::function<void()> call = std::move(onArrived);
         call();
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/novice/MaskLayer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/Animate.h"
 #include "engine/AnimationCache.h"
@@ -128,9 +129,9 @@ void MaskLayer::addCallback(const shared::function<void()>& newCallback) {
 // stored one would not survive. Copies take the target, so it goes back unless it was replaced.
 void MaskLayer::fireCallback() {
     const std::uint32_t generation = callbackGeneration;
-    const shared::function<void()> call = callback;
+    shared::function<void()> call = std::move(callback);
     call();
-    if (generation == callbackGeneration) callback = call;
+    if (generation == callbackGeneration) callback = std::move(call);
 }
 
 bool MaskLayer::isBare() const { return swallow && !arrow->isVisible() && !ring->isVisible(); }

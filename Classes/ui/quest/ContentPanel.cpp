@@ -1,5 +1,7 @@
 #include "ui/quest/ContentPanel.h"
 
+#include <utility>
+
 #include "GameUtils.h"
 #include "dal/Character.h"
 #include "dal/Quest.h"
@@ -168,7 +170,7 @@ std::uint32_t ContentPanel::rewardAmount(const entities::QuestInfo& quest, std::
 void ContentPanel::onClickGo(engine::Object*) {
     // The handler closes the window this panel belongs to: nothing of the panel is read after it.
     const std::uint32_t id = questId;
-    const shared::function<void()> handler = doQuestHandler;
+    const shared::function<void()> handler = std::move(doQuestHandler);
     if (handler) handler();
     if (const entities::QuestInfo* quest = dal::gQuest->findQuestById(id)) goToQuest(*quest->tpl);
     playClickSound();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "GameUtils.h"
 #include "dal/Character.h"
@@ -130,7 +131,7 @@ void DailyCell::onMenuClick(engine::Object* sender) {
         return;
     }
     // The handler closes the quest window and so destroys this row: nothing of it is read after.
-    const shared::function<void()> handler = beforeOpen;
+    const shared::function<void()> handler = std::move(beforeOpen);
     if (handler) handler();
     if (row.open) row.open();
 }

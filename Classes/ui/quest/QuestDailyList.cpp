@@ -1,5 +1,7 @@
 #include "ui/quest/QuestDailyList.h"
 
+#include <utility>
+
 #include "GameUtils.h"
 #include "dal/Daily.h"
 #include "engine/Director.h"
@@ -72,7 +74,7 @@ void QuestDailyList::onUpdate() {
 
 void QuestDailyList::callBackFun() {
     // Leaving closes the quest window and destroys this list: run a copy.
-    const shared::function<void()> handler = leave;
+    const shared::function<void()> handler = std::move(leave);
     if (handler) handler();
 }
 

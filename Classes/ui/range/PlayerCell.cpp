@@ -1,6 +1,5 @@
 #include "ui/range/PlayerCell.h"
 
-#include <cstdio>
 #include <string>
 
 #include "dal/Range.h"
@@ -15,17 +14,7 @@ namespace ui::range {
 
 namespace {
 
-const engine::Rgb kValueColour{200, 166, 130};
-constexpr unsigned kPictureRanks = 3;
-
 std::string unsignedText(unsigned value) { return std::to_string(value); }
-
-// "ui/range/%uST.png" filled with the index: the first place is picture 0.
-std::string rankPictureName(unsigned index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "ui/range/%uST.png", index);
-    return name;
-}
 
 }  // namespace
 
@@ -40,13 +29,10 @@ PlayerCell* PlayerCell::create(entities::RangeType kind, unsigned index) {
 }
 
 bool PlayerCell::initWithCell(entities::RangeType rowKind, unsigned index) {
-    if (!engine::TableCell::init()) return false;
-    background = FrameSprite::create("ui/range/cell_bg.png");
-    background->setAnchorPoint(engine::Point(0.5f, 0));
-    addChild(background);
+    if (!initRow()) return false;
     setContentSize(background->getContentSize());
     vipIcon = FrameSprite::create("ui/common/vip_icon_list.png");
-    vipIcon->setPosition(-145, background->getContentSize().height / 2);
+    vipIcon->setPosition(-145, middle());
     addChild(vipIcon);
     name = addLabel(-30);
     profession = addLabel(100);
@@ -56,36 +42,21 @@ bool PlayerCell::initWithCell(entities::RangeType rowKind, unsigned index) {
     return true;
 }
 
-engine::Label* PlayerCell::addLabel(float x) {
-    engine::Label* label = engine::Label::create("", "HelveticaNeue", 18);
-    label->setColor(kValueColour);
-    label->setPosition(x, background->getContentSize().height / 2);
-    addChild(label);
-    return label;
-}
-
-void PlayerCell::onEnter() {
-    engine::TableCell::onEnter();
-    setAnchorPoint(engine::Point(0, 0));
-    background->setPositionX(background->getContentSize().width / 2);
-}
-
 void PlayerCell::setRankMark(unsigned index) {
-    const float middle = background->getContentSize().height / 2;
     if (rankPicture) rankPicture->setVisible(false);
     if (rankDigits) rankDigits->setVisible(false);
     if (index < kPictureRanks) {
         if (rankPicture) removeChild(rankPicture, true);
         rankPicture = FrameSprite::create(rankPictureName(index));
         rankPicture->setAnchorPoint(engine::Point(0, 0.5f));
-        rankPicture->setPosition(kRankX, middle);
+        rankPicture->setPosition(kRankX, middle());
         addChild(rankPicture);
         return;
     }
     if (!rankDigits) {
         rankDigits = DigitLabel::create("", "ui/chars/range_cell_number_txt.png", 21, 26, '0');
         rankDigits->setAnchorPoint(engine::Point(0, 0.5f));
-        rankDigits->setPosition(kRankX, middle);
+        rankDigits->setPosition(kRankX, middle());
         addChild(rankDigits);
     }
     rankDigits->setText(unsignedText(index + 1));
@@ -124,11 +95,6 @@ void PlayerCell::updataCell(entities::RangeType rowKind, unsigned index) {
     value->setVisible(true);
     vipIcon->setVisible(row->vip);
     playerId = row->uid;
-}
-
-void PlayerCell::setSelected(bool on) {
-    if (engine::Sprite* frame = engine::Sprite::createWithFrameName(on ? "ui/range/cell_bg_select.png" : "ui/range/cell_bg.png"))
-        background->setFrame(frame->getFrame());
 }
 
 }  // namespace ui::range

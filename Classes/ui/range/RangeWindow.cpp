@@ -3,12 +3,10 @@
 #include <string>
 
 #include "GameUtils.h"
-#include "SpriteFrameMgr.h"
 #include "dal/Character.h"
 #include "dal/Range.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "ui/Button.h"
@@ -16,7 +14,6 @@
 #include "ui/FrameSprite.h"
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
-#include "ui/ScrollBar.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/guild/DetailWindow.h"
 #include "ui/guild/GuildUtils.h"
@@ -27,9 +24,6 @@ namespace ui::range {
 namespace {
 
 constexpr std::uint32_t kBestShownPlace = 99;
-const engine::Size kViewSize(540, 405);
-const engine::Size kRowSize(856, 56);
-constexpr float kBottomY = -262;
 
 struct KindArt {
     const char* normal;
@@ -46,8 +40,6 @@ const KindArt kKinds[] = {
     {"ui/range/btn_ghph_n.png", "ui/range/btn_ghph_p.png", "ui/range/guild_txt_jsd.png",
      {"guild.name", "guild.level", "guild.build"}},
 };
-
-engine::Label* label18(const std::string& text) { return engine::Label::create(text, "HelveticaNeue", 18); }
 
 std::uint32_t ownGuildBuild() {
     if (!dal::gCharacter || !dal::gRange) return 0;
@@ -71,18 +63,11 @@ RangeWindow* RangeWindow::open() {
 RangeWindow* RangeWindow::create() { return engine::createAutoreleased<RangeWindow>(); }
 
 bool RangeWindow::init() {
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_RANGE);
-    windowsType = WINDOW_RANGE;
-    if (!initWithBackground("ui/common/window_2.png", true, 22, 46)) return false;
-    guild::GuildUtils::addTitle(this, "ui/range/range_title.png");
-    engine::Sprite* inner = FrameSprite::create("ui/common/window_bg.png");
-    inner->setPosition(3, -24);
-    addChild(inner);
+    if (!initFrame(WINDOW_RANGE, "ui/range/range_title.png")) return false;
     addKindButtons();
     addBottomLine();
     addHeader();
-    addTable();
+    addRows();
     return true;
 }
 
@@ -100,14 +85,7 @@ void RangeWindow::addKindButtons() {
 }
 
 void RangeWindow::addBottomLine() {
-    engine::Sprite* placeCaption = FrameSprite::create("ui/range/range_txt_wdpm.png");
-    placeCaption->setAnchorPoint(engine::Point(0, 0.5f));
-    placeCaption->setPosition(-152, kBottomY);
-    addChild(placeCaption);
-    ownPlace_ = label18("");
-    ownPlace_->setAnchorPoint(engine::Point(0, 0.5f));
-    ownPlace_->setPosition(-152 + placeCaption->getContentSize().width + 10, kBottomY);
-    addChild(ownPlace_);
+    ownPlace_ = addOwnPlace();
     for (unsigned i = 0; i < ownCaptions.size(); ++i) {
         ownCaptions[i] = FrameSprite::create(kKinds[i].ownCaption);
         ownCaptions[i]->setAnchorPoint(engine::Point(0, 0.5f));
@@ -121,31 +99,13 @@ void RangeWindow::addBottomLine() {
 }
 
 void RangeWindow::addHeader() {
-    engine::NineSlice* bar = engine::NineSlice::createWithFrameName("ui/common/table_title_bar.png");
-    if (bar) {
-        bar->setPreferredSize(engine::Size(566, 39));
-        bar->setPosition(123, 215);
-        addChild(bar);
-    }
+    addHeaderBar();
     const float columns[] = {-107, 61, 198, 317};
     for (unsigned i = 0; i < headers.size(); ++i) {
         headers[i] = label18(i == 0 ? GameUtils::getLocalizedString("range_mc_txt") : "");
         headers[i]->setPosition(123 + columns[i], 215);
         addChild(headers[i]);
     }
-}
-
-void RangeWindow::addTable() {
-    tableView = engine::TableView::create(this, kViewSize);
-    tableView->setDirection(engine::ScrollDirection::Vertical);
-    tableView->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    tableView->setDelegate(this);
-    tableView->setTouchEnabled(false);
-    tableView->setPosition(-157, -215);
-    addChild(tableView);
-    scrollBar = ScrollBar::createAssociative(tableView);
-    scrollBar->setPositionX(382);
-    addChild(scrollBar);
 }
 
 void RangeWindow::onEnter() {
@@ -216,8 +176,6 @@ unsigned RangeWindow::rowCount() const {
 
 unsigned RangeWindow::cellCount(engine::TableView*) { return rowCount(); }
 
-engine::Size RangeWindow::tableCellSize(engine::TableView*) { return kRowSize; }
-
 engine::TableCell* RangeWindow::cellAt(engine::TableView* table, unsigned index) {
     auto* cell = static_cast<PlayerCell*>(table->dequeueCell());
     if (cell) {
@@ -235,29 +193,6 @@ void RangeWindow::cellTouched(engine::TableView*, engine::TableCell* touched) {
     } else {
         bag::player::PlayerWindow::open(cell->getPlayerId());
     }
-}
-
-void RangeWindow::cellHighlight(engine::TableView*, engine::TableCell* cell) {
-    static_cast<PlayerCell*>(cell)->setSelected(true);
-}
-
-void RangeWindow::cellUnhighlight(engine::TableView*, engine::TableCell* cell) {
-    static_cast<PlayerCell*>(cell)->setSelected(false);
-}
-
-void RangeWindow::scrollViewDidScroll(engine::ScrollView*) { guild::GuildUtils::followScroll(scrollBar); }
-
-bool RangeWindow::onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchBegan(touch, event);
-    return true;
-}
-
-void RangeWindow::onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchMoved(touch, event); }
-
-void RangeWindow::onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchEnded(touch, event); }
-
-void RangeWindow::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchCancelled(touch, event);
 }
 
 }  // namespace ui::range

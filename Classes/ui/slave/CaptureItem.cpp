@@ -36,7 +36,7 @@ CaptureItem* CaptureItem::create() { return engine::createAutoreleased<CaptureIt
 void CaptureItem::initWithItem(entities::UserInfo* entry) {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
     uid = entry->uid;
-    identity = entry->byteValue;
+    identity = entry->identity;
     engine::Sprite* background = FrameSprite::create("ui/slave/capture_item_bg.png");
     addChild(background);
     setContentSize(background->getContentSize());
@@ -57,7 +57,7 @@ void CaptureItem::initWithItem(entities::UserInfo* entry) {
     SlaveUtils::placeBeside(level, name, 20);
     addChild(level);
     captionedValue(this, "ui/slave/identity_txt.png", SlaveUtils::text(SlaveUtils::identityKey(identity)), 5);
-    captionedValue(this, "ui/slave/guild_txt.png", entry->secondText, -25);
+    captionedValue(this, "ui/slave/guild_txt.png", entry->guildName, -25);
     catchButton = Button::create("ui/slave/slave_btn_capture_r_n.png", "ui/slave/slave_btn_capture_r_p.png", click());
     catchButton->setPosition(size.width / 2 - 60, 0);
     addChild(catchButton);
@@ -71,7 +71,7 @@ void CaptureItem::onMenuClick(engine::Object* sender) {
     }
     const entities::SlaveItem& own = dal::gSlave->ownState;
     if (own.catchesLeft == 0) {
-        SlaveUtils::offerPurchase("slave_capture_count", (own.purchaseCount + 1u) * 2,
+        SlaveUtils::offerPurchase("slave_capture_count", (own.timesBought + 1u) * 2,
                                   shared::bind_observer(&CaptureItem::onBuyConfirmed, this, observer));
     } else if (own.identity == entities::SlaveItem::Captive) {
         SlaveUtils::toast("capture_owe_slave");

@@ -190,7 +190,7 @@ void CaptureWindow::onMenuClick(engine::Object* sender) {
     }
     engine::Node* content = engine::Node::create();
     content->setContentSize(engine::Size(280, 60));
-    SlaveUtils::priceLine(addPrice(dal::gSlave->ownState.purchaseCount), content, 100, 40);
+    SlaveUtils::priceLine(addPrice(dal::gSlave->ownState.timesBought), content, 100, 40);
     TipBox::confirm(content, shared::bind_observer(&CaptureWindow::onBuyConfirmed, this, observer), true, 0, false);
 }
 

@@ -190,7 +190,7 @@ void ExpPanle::onRefresh() {
     if (countdown) countdown->setText(SlaveUtils::clockText(cage->servitudeSeconds));
     showExperience(std::to_string(cage->experience), capReached());
     levelLabel->setText(std::to_string(cage->slave.level));
-    guildLabel->setText(cage->slave.secondText);
+    guildLabel->setText(cage->slave.guildName);
     cleanCostLabel->setText(SlaveUtils::withNumber("interact_fh", cleanCost(cage->servitudeSeconds)));
 }
 

@@ -91,7 +91,7 @@ void HelpItemCell::updateCell(unsigned int index) {
     captiveLevel->setText(std::to_string(rescue.captive.level));
     masterName->setText(rescue.master.nickname);
     masterLevel->setText(std::to_string(rescue.master.level));
-    masterGuild->setText(rescue.master.secondText);
+    masterGuild->setText(rescue.master.guildName);
 }
 
 void HelpItemCell::onEnter() {

@@ -102,7 +102,7 @@ void InteractPanle::initWithHead() {
     addChild(avatarButton);
     const char* captions[] = {masterView ? "ui/slave/slave_txt.png" : "ui/slave/master_txt.png",
                               "ui/slave/level_txt.png", "ui/slave/guild_txt.png"};
-    const std::string values[] = {shown.nickname, std::to_string(shown.level), shown.secondText};
+    const std::string values[] = {shown.nickname, std::to_string(shown.level), shown.guildName};
     const float gaps[] = {10, 20, 10};
     for (int i = 0; i < 3; ++i) {
         engine::Sprite* caption = FrameSprite::create(captions[i]);
@@ -279,7 +279,7 @@ void InteractPanle::onMenuClick(engine::Object* sender) {
         if (own.resistsLeft > 0) {
             dal::gSlave->slaveResist();
         } else {
-            SlaveUtils::offerPurchase("slave_resistance_count", SlaveUtils::resistPrice(own.purchaseCount),
+            SlaveUtils::offerPurchase("slave_resistance_count", SlaveUtils::resistPrice(own.timesBought),
                                       shared::bind_observer(&InteractPanle::onResistBought, this, observer));
         }
     } else if (sender == ransomButton) {

@@ -67,7 +67,7 @@ void SlaveInfo::buildCaptions() {
     engine::Sprite* guild = FrameSprite::create("ui/slave/guild_txt.png");
     guild->setPosition(-250, 95);
     addChild(guild);
-    valueBeside(this, guild, own.master.secondText);
+    valueBeside(this, guild, own.master.guildName);
     engine::Sprite* time = FrameSprite::create("ui/slave/cd_txt.png");
     time->setPosition(-250, 65);
     addChild(time);
@@ -145,7 +145,7 @@ void SlaveInfo::onMenuClick(engine::Object* sender) {
         if (own.resistsLeft > 0) {
             dal::gSlave->slaveResist();
         } else {
-            SlaveUtils::offerPurchase("slave_resistance_count", SlaveUtils::resistPrice(own.purchaseCount),
+            SlaveUtils::offerPurchase("slave_resistance_count", SlaveUtils::resistPrice(own.timesBought),
                                       shared::bind_observer(&SlaveInfo::onBuyResistConfirmed, this, observer));
         }
     } else if (sender == ransomButton) {

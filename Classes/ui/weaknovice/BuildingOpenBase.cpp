@@ -1,6 +1,7 @@
 #include "ui/weaknovice/BuildingOpenBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "dal/Novice.h"
 #include "engine/Animate.h"
@@ -137,7 +138,7 @@ bool BuildingOpenBase::buildingFrame(engine::Point& at, engine::Size& size, floa
 void BuildingOpenBase::attachWindowEvent(shared::function<void(bool, ui::WindowsType, ui::BaseWindow*)> handler) {
     if (windowAttached) return;
     windowAttached = true;
-    scene::Monitor::getInstance()->windowEvent.attach(handler);
+    scene::Monitor::getInstance()->windowEvent.attach(std::move(handler));
 }
 
 ui::BaseWindow* BuildingOpenBase::awaitWindow(bool opened, ui::WindowsType kind) {

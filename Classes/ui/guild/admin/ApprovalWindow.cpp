@@ -6,7 +6,6 @@
 #include "engine/TableView.h"
 #include "ui/FrameSprite.h"
 #include "ui/OpenWindow.h"
-#include "ui/ScrollBar.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/guild/GuildUtils.h"
 #include "ui/guild/admin/ApprovalCell.h"
@@ -27,16 +26,7 @@ ApprovalWindow* ApprovalWindow::create() { return engine::createAutoreleased<App
 bool ApprovalWindow::init() {
     if (!initWithBackground("ui/guild/approval_bg.png", true, 22, 46)) return false;
     GuildUtils::addTitle(this, "ui/guild/approval_title.png");
-    tableView = engine::TableView::create(this, kViewSize);
-    tableView->setDirection(engine::ScrollDirection::Vertical);
-    tableView->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    tableView->setDelegate(this);
-    tableView->setTouchEnabled(false);
-    tableView->setPosition(-kViewSize.width / 2, -kViewSize.height / 2 - 20);
-    addChild(tableView);
-    scrollBar = ScrollBar::createAssociative(tableView);
-    scrollBar->setPositionX(349);
-    addChild(scrollBar);
+    addTable(kViewSize, engine::Point(-kViewSize.width / 2, -kViewSize.height / 2 - 20), 349);
     return true;
 }
 
@@ -95,21 +85,6 @@ void ApprovalWindow::cellHighlight(engine::TableView*, engine::TableCell* cell) 
 
 void ApprovalWindow::cellUnhighlight(engine::TableView*, engine::TableCell* cell) {
     static_cast<ApprovalCell*>(cell)->unSelectCell();
-}
-
-void ApprovalWindow::scrollViewDidScroll(engine::ScrollView*) { GuildUtils::followScroll(scrollBar); }
-
-bool ApprovalWindow::onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchBegan(touch, event);
-    return true;
-}
-
-void ApprovalWindow::onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchMoved(touch, event); }
-
-void ApprovalWindow::onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchEnded(touch, event); }
-
-void ApprovalWindow::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchCancelled(touch, event);
 }
 
 }  // namespace ui::guild

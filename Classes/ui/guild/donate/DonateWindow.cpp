@@ -278,17 +278,4 @@ void DonateWindow::cellUnhighlight(engine::TableView*, engine::TableCell* cell) 
     static_cast<DonateCell*>(cell)->unSelectCell();
 }
 
-bool DonateWindow::onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchBegan(touch, event);
-    return true;
-}
-
-void DonateWindow::onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchMoved(touch, event); }
-
-void DonateWindow::onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchEnded(touch, event); }
-
-void DonateWindow::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchCancelled(touch, event);
-}
-
 }  // namespace ui::guild

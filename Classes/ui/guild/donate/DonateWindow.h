@@ -5,16 +5,14 @@
 #include <string>
 
 #include "engine/EditBoxDelegate.h"
-#include "engine/TableViewDataSource.h"
-#include "engine/TableViewDelegate.h"
 #include "shared/AutoObserver.h"
 #include "ui/BigWindow.h"
+#include "ui/ScrollingTable.h"
 
 namespace engine {
 class CharMapLabel;
 class EditBox;
 class Label;
-class TableView;
 }  // namespace engine
 
 namespace entities {
@@ -29,10 +27,7 @@ namespace ui::guild {
 
 // Gold and diamond donations to the guild, beside the members ranked by what they gave today
 // (tab 0) and in total (tab 1).
-class DonateWindow : public BigWindow,
-                     public engine::TableViewDataSource,
-                     public engine::TableViewDelegate,
-                     public engine::EditBoxDelegate {
+class DonateWindow : public ScrollingTable<BigWindow>, public engine::EditBoxDelegate {
 public:
     static constexpr std::uint32_t kMinGold = 1000;
     static constexpr std::uint32_t kMinDiamonds = 5;
@@ -44,10 +39,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) override;
     void closeWindow(bool playSound) override;
     bool onBeforeSelectTab(int index) override;
 
@@ -73,7 +64,6 @@ public:
     static bool affords(std::uint64_t amount, std::uint64_t balance);
 
     int getList() const { return list; }
-    engine::TableView* getTableView() const { return tableView; }
     engine::EditBox* getGoldBox() const { return goldBox; }
     engine::EditBox* getDiamondBox() const { return diamondBox; }
     Scale9Button* getGoldButton() const { return goldButton; }
@@ -93,7 +83,6 @@ private:
     const entities::GuildMember* rowAt(unsigned index) const;
 
     int list = 0;
-    engine::TableView* tableView = nullptr;
     engine::EditBox* goldBox = nullptr;
     engine::EditBox* diamondBox = nullptr;
     Scale9Button* goldButton = nullptr;

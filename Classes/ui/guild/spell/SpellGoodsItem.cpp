@@ -1,6 +1,7 @@
 #include "ui/guild/spell/SpellGoodsItem.h"
 
 #include <string>
+#include <utility>
 
 #include "GameUtils.h"
 #include "dal/Guild.h"
@@ -112,7 +113,7 @@ void SpellGoodsItem::onBuyClick(engine::Object*) {
 void SpellGoodsItem::onDonateAnswer(TipBoxState state) {
     if (state != TIPBOX_STATE_CONFIRM || !onDonate) return;
     // The callback closes the window and frees this tile: it runs from a copy that owns it.
-    const shared::function<void()> leave = onDonate;
+    const shared::function<void()> leave = std::move(onDonate);
     leave();
 }
 

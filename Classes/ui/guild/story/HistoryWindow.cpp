@@ -87,17 +87,4 @@ void HistoryWindow::cellTouched(engine::TableView*, engine::TableCell* cell) {
     engine::log("cell touched at index: %i", static_cast<int>(cell->getIndex()));
 }
 
-bool HistoryWindow::onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchBegan(touch, event);
-    return true;
-}
-
-void HistoryWindow::onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchMoved(touch, event); }
-
-void HistoryWindow::onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchEnded(touch, event); }
-
-void HistoryWindow::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchCancelled(touch, event);
-}
-
 }  // namespace ui::guild::story

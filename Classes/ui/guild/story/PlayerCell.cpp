@@ -1,6 +1,5 @@
 #include "ui/guild/story/PlayerCell.h"
 
-#include <cstdio>
 #include <string>
 
 #include "dal/Guild.h"
@@ -15,8 +14,6 @@ namespace ui::guild::story {
 
 namespace {
 
-constexpr engine::Rgb kTextColour{200, 166, 130};
-constexpr unsigned kMedals = 3;
 // Columns from the row's left edge, under the ranking window's headers.
 constexpr float kPlaceX = 40;
 constexpr float kVipX = 85;
@@ -24,12 +21,6 @@ constexpr float kNameX = 150;
 constexpr float kSecondX = 300;
 constexpr float kThirdX = 420;
 constexpr float kKillsIconGap = 10;
-
-std::string medalName(unsigned index) {
-    char frame[32];
-    std::snprintf(frame, sizeof frame, "ui/range/%uST.png", index);
-    return frame;
-}
 
 }  // namespace
 
@@ -43,13 +34,9 @@ PlayerCell* PlayerCell::create(entities::GuildStoryRankType rowKind, unsigned ro
 }
 
 bool PlayerCell::initWithCell(entities::GuildStoryRankType rowKind, unsigned row) {
-    if (!engine::TableCell::init()) return false;
-    background = FrameSprite::create("ui/range/cell_bg.png");
-    background->setAnchorPoint(engine::Point(0.5f, 0));
-    addChild(background);
-    const float middle = background->getContentSize().height / 2;
+    if (!initRow()) return false;
     vipIcon = FrameSprite::create("ui/common/vip_icon_list.png");
-    vipIcon->setPosition(kVipX, middle);
+    vipIcon->setPosition(kVipX, middle());
     addChild(vipIcon);
     name = addLabel(kNameX);
     profession = addLabel(kSecondX);
@@ -57,7 +44,7 @@ bool PlayerCell::initWithCell(entities::GuildStoryRankType rowKind, unsigned row
     third = addLabel(kThirdX);
     kills = DigitLabel::create("0", "ui/chars/vip_level_num.png", 23, 22, '0');
     kills->setAnchorPoint(engine::Point(0, 0.5f));
-    kills->setPosition(kThirdX, middle);
+    kills->setPosition(kThirdX, middle());
     addChild(kills);
     killsIcon = FrameSprite::create("ui/guild/story/kills_little.png");
     killsIcon->setAnchorPoint(engine::Point(0, 0.5f));
@@ -66,29 +53,13 @@ bool PlayerCell::initWithCell(entities::GuildStoryRankType rowKind, unsigned row
     return true;
 }
 
-engine::Label* PlayerCell::addLabel(float x) {
-    engine::Label* label = engine::Label::create("", "HelveticaNeue", 18);
-    label->setColor(kTextColour);
-    label->setPosition(x, background->getContentSize().height / 2);
-    addChild(label);
-    return label;
-}
-
-void PlayerCell::onEnter() {
-    engine::TableCell::onEnter();
-    setAnchorPoint(engine::Point(0, 0));
-    // The table places the row itself: the background moves instead, its left edge on the row's.
-    background->setPositionX(background->getContentSize().width / 2);
-}
-
 void PlayerCell::showPosition(unsigned row) {
-    const float middle = background->getContentSize().height / 2;
-    if (row < kMedals) {
+    if (row < kPictureRanks) {
         if (place) removeChild(place, true);
         place = nullptr;
         if (medal) removeChild(medal, true);
-        medal = FrameSprite::create(medalName(row));
-        medal->setPosition(kPlaceX, middle);
+        medal = FrameSprite::create(rankPictureName(row));
+        medal->setPosition(kPlaceX, middle());
         addChild(medal);
         return;
     }
@@ -96,7 +67,7 @@ void PlayerCell::showPosition(unsigned row) {
     medal = nullptr;
     if (!place) {
         place = DigitLabel::create("", "ui/chars/range_cell_number_txt.png", 21, 26, '0');
-        place->setPosition(kPlaceX, middle);
+        place->setPosition(kPlaceX, middle());
         addChild(place);
     }
     place->setText(std::to_string(row + 1));
@@ -147,13 +118,5 @@ void PlayerCell::updataCell(entities::GuildStoryRankType rowKind, unsigned row) 
         uid = all->uid;
     }
 }
-
-void PlayerCell::setBackground(const char* frame) {
-    if (engine::Sprite* look = engine::Sprite::createWithFrameName(frame)) background->setFrame(look->getFrame());
-}
-
-void PlayerCell::selectCell() { setBackground("ui/range/cell_bg_select.png"); }
-
-void PlayerCell::unSelectCell() { setBackground("ui/range/cell_bg.png"); }
 
 }  // namespace ui::guild::story

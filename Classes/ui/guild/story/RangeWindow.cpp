@@ -5,12 +5,9 @@
 #include <string>
 
 #include "GameUtils.h"
-#include "SpriteFrameMgr.h"
 #include "dal/Character.h"
 #include "dal/Guild.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
-#include "engine/NineSlice.h"
 #include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "ui/Button.h"
@@ -19,7 +16,6 @@
 #include "ui/LayoutBox.h"
 #include "ui/OpenWindow.h"
 #include "ui/Scale9Button.h"
-#include "ui/ScrollBar.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/guild/DetailWindow.h"
 #include "ui/guild/GuildUtils.h"
@@ -33,10 +29,7 @@ namespace ui::guild::story {
 
 namespace {
 
-const engine::Size kViewSize(540, 405);
-const engine::Size kRowSize(856, 56);
 constexpr float kLeftX = -285;
-constexpr float kBottomY = -262;
 constexpr std::int32_t kSignupState = 2;
 constexpr std::int32_t kRunningState = 4;
 
@@ -55,8 +48,6 @@ const TabArt kTabs[] = {
      {"range_name_txt", "guild.name", "guild.story.kills"}},
 };
 
-engine::Label* label18(const std::string& text) { return engine::Label::create(text, "HelveticaNeue", 18); }
-
 std::int32_t storyState() { return dal::gGuild ? dal::gGuild->m_storyState : 0; }
 
 bool isLeader() {
@@ -73,20 +64,13 @@ RangeWindow* RangeWindow::open() {
 RangeWindow* RangeWindow::create() { return engine::createAutoreleased<RangeWindow>(); }
 
 bool RangeWindow::init() {
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
-    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_RANGE);
-    windowsType = WINDOW_GUILD_STORY_RANGE;
-    if (!initWithBackground("ui/common/window_2.png", true, 22, 46)) return false;
-    GuildUtils::addTitle(this, "ui/guild/story/story_title.png");
-    engine::Sprite* inner = FrameSprite::create("ui/common/window_bg.png");
-    inner->setPosition(3, -24);
-    addChild(inner);
+    if (!initFrame(WINDOW_GUILD_STORY_RANGE, "ui/guild/story/story_title.png")) return false;
     addTabs();
     addRemarkAndState();
     addOwnPosition();
     addHeaders();
     addInspireButton();
-    addTable();
+    addRows();
     return true;
 }
 
@@ -121,23 +105,12 @@ void RangeWindow::addRemarkAndState() {
 }
 
 void RangeWindow::addOwnPosition() {
-    ownCaption = FrameSprite::create("ui/range/range_txt_wdpm.png");
-    ownCaption->setAnchorPoint(engine::Point(0, 0.5f));
-    ownCaption->setPosition(-152, kBottomY);
-    ownCaption->setVisible(false);
-    addChild(ownCaption);
-    ownPosition = label18("");
-    ownPosition->setAnchorPoint(engine::Point(0, 0.5f));
-    ownPosition->setPosition(-152 + ownCaption->getContentSize().width + 10, kBottomY);
-    addChild(ownPosition);
+    ownPosition = addOwnPlace();
+    ownPlaceCaption->setVisible(false);
 }
 
 void RangeWindow::addHeaders() {
-    if (engine::NineSlice* bar = engine::NineSlice::createWithFrameName("ui/common/table_title_bar.png")) {
-        bar->setPreferredSize(engine::Size(566, 39));
-        bar->setPosition(123, 215);
-        addChild(bar);
-    }
+    addHeaderBar();
     // Over the rows' columns: the table starts 280 left of the bar's centre.
     const float columns[] = {-240, -130, 20, 160};
     const char* first[] = {"range_mc_txt", "range_name_txt", "guild.player.profession", "guild.level"};
@@ -155,19 +128,6 @@ void RangeWindow::addInspireButton() {
     inspireButton->setPosition(310, kBottomY);
     inspireButton->setVisible(isLeader());
     addChild(inspireButton);
-}
-
-void RangeWindow::addTable() {
-    tableView = engine::TableView::create(this, kViewSize);
-    tableView->setDirection(engine::ScrollDirection::Vertical);
-    tableView->setVerticalFillOrder(engine::TableFillOrder::TopDown);
-    tableView->setDelegate(this);
-    tableView->setTouchEnabled(false);
-    tableView->setPosition(-157, -215);
-    addChild(tableView);
-    scrollBar = ScrollBar::createAssociative(tableView);
-    scrollBar->setPositionX(382);
-    addChild(scrollBar);
 }
 
 void RangeWindow::onEnter() {
@@ -213,7 +173,7 @@ void RangeWindow::onRefresh(entities::GuildStoryRankType shown) {
     showStateButtons();
     const std::uint16_t position = dal::gGuild ? dal::gGuild->getStoryGuildIdx(shown) : 0;
     ownPosition->setText(position != 0 ? std::to_string(position) : GameUtils::getLocalizedString("range_not_exist"));
-    ownCaption->setVisible(true);
+    ownPlaceCaption->setVisible(true);
     if (shown >= 1 && shown <= tabs.size())
         for (unsigned i = 0; i < 3; ++i) headers[i + 1]->setText(GameUtils::getLocalizedString(kTabs[shown - 1].headers[i]));
     tableView->reloadData();
@@ -273,8 +233,6 @@ unsigned RangeWindow::cellCount(engine::TableView*) {
     }
 }
 
-engine::Size RangeWindow::tableCellSize(engine::TableView*) { return kRowSize; }
-
 engine::TableCell* RangeWindow::cellAt(engine::TableView* table, unsigned index) {
     if (auto* cell = static_cast<PlayerCell*>(table->dequeueCell())) {
         cell->updataCell(kind, index);
@@ -290,27 +248,6 @@ void RangeWindow::cellTouched(engine::TableView*, engine::TableCell* touched) {
     } else {
         bag::player::PlayerWindow::open(cell->getUid());
     }
-}
-
-void RangeWindow::cellHighlight(engine::TableView*, engine::TableCell* cell) { static_cast<PlayerCell*>(cell)->selectCell(); }
-
-void RangeWindow::cellUnhighlight(engine::TableView*, engine::TableCell* cell) {
-    static_cast<PlayerCell*>(cell)->unSelectCell();
-}
-
-void RangeWindow::scrollViewDidScroll(engine::ScrollView*) { GuildUtils::followScroll(scrollBar); }
-
-bool RangeWindow::onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchBegan(touch, event);
-    return true;
-}
-
-void RangeWindow::onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchMoved(touch, event); }
-
-void RangeWindow::onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) { tableView->onTouchEnded(touch, event); }
-
-void RangeWindow::onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) {
-    tableView->onTouchCancelled(touch, event);
 }
 
 }  // namespace ui::guild::story

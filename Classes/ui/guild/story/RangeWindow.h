@@ -4,29 +4,25 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/TableViewDataSource.h"
-#include "engine/TableViewDelegate.h"
 #include "entities/GuildStoryRankType.h"
 #include "shared/AutoObserver.h"
-#include "ui/BaseWindow.h"
+#include "ui/range/RankingWindow.h"
 
 namespace engine {
 class Label;
 class Sprite;
-class TableView;
 }  // namespace engine
 
 namespace ui {
 class Button;
 class Scale9Button;
-class ScrollBar;
 }  // namespace ui
 
 namespace ui::guild::story {
 
 // The guild battle: its state button (sign-up, history), the inspire button for the guild's
 // leaders, and the guild, personal and all-members rankings with the own position.
-class RangeWindow : public BaseWindow, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class RangeWindow : public range::RankingWindow {
 public:
     static constexpr std::uint16_t kSignupLevel = 33;
 
@@ -35,19 +31,11 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::TouchEvent* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::TouchEvent* event) override;
     // Always with sound; back to the guild screens unless the battle is running.
     void closeWindow(bool playSound) override;
 
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    engine::Size tableCellSize(engine::TableView* table) override;
     engine::TableCell* cellAt(engine::TableView* table, unsigned index) override;
     unsigned cellCount(engine::TableView* table) override;
-    void cellHighlight(engine::TableView* table, engine::TableCell* cell) override;
-    void cellUnhighlight(engine::TableView* table, engine::TableCell* cell) override;
     void cellTouched(engine::TableView* table, engine::TableCell* cell) override;
 
     void onMenuClick(engine::Object* sender);
@@ -60,9 +48,8 @@ public:
     Scale9Button* getStateButton() const { return stateButton; }
     Scale9Button* getInspireButton() const { return inspireButton; }
     engine::Label* getOwnPositionLabel() const { return ownPosition; }
-    engine::Sprite* getOwnPositionCaption() const { return ownCaption; }
+    engine::Sprite* getOwnPositionCaption() const { return ownPlaceCaption; }
     engine::Label* getHeader(unsigned column) const { return headers[column]; }
-    engine::TableView* getTableView() const { return tableView; }
 
 private:
     void addTabs();
@@ -70,7 +57,6 @@ private:
     void addOwnPosition();
     void addHeaders();
     void addInspireButton();
-    void addTable();
     void selectTab(entities::GuildStoryRankType tab);
     void showStateButtons();
     void onStateClick();
@@ -79,9 +65,6 @@ private:
     std::array<Button*, 3> tabs{};
     Scale9Button* stateButton = nullptr;
     Scale9Button* inspireButton = nullptr;
-    engine::TableView* tableView = nullptr;
-    ScrollBar* scrollBar = nullptr;
-    engine::Sprite* ownCaption = nullptr;
     engine::Label* ownPosition = nullptr;
     // The position column's header and the kind's three column headers.
     std::array<engine::Label*, 4> headers{};

@@ -1,5 +1,7 @@
 #include "ui/guild/warehouse/WorehouseTip.h"
 
+#include <utility>
+
 #include "GameUtils.h"
 #include "entities/ItemInfo.h"
 #include "ui/LayoutBox.h"
@@ -37,7 +39,7 @@ bool WorehouseTip::initWithItemInfo(const entities::ItemInfo& item, bool takeOut
 
 void WorehouseTip::onMenuClick(engine::Object*) {
     // The callback may redraw the panel that made this tip: it runs from a copy.
-    const Callback run = callback;
+    const Callback run = std::move(callback);
     run(itemId);
     close();
 }
