@@ -14,7 +14,7 @@ void WalkChain::start(std::vector<Make> walks, const std::string& screenshots, c
 
 void WalkChain::runNext() {
     if (next_ >= walks_.size()) {
-        StepWalk::Done done = done_;  // copying moves it out: called once
+        StepWalk::Done done = std::move(done_);  // called once
         if (done) done("walks chained");
         return;
     }
