@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "client/ChunkQueue.h"
 #include "client/MemoryPool.h"
 #include "engine/Log.h"
 
@@ -22,18 +23,7 @@ int PacketAssembler::prepareRead(iovec (&scatter)[ReadChunks]) {
 
 void PacketAssembler::commitRead(std::size_t n) {
     receivedBytes_ += n;
-    while (n > 0 && !freeBuffers_.empty()) {
-        RefMemoryChunk& buffer = freeBuffers_.front();
-        if (buffer.length() <= n) {
-            n -= buffer.length();
-            received_.push_back(std::move(buffer));
-            freeBuffers_.pop_front();
-        } else {
-            received_.emplace_back(buffer, 0, n);
-            buffer.dropFront(n);
-            n = 0;
-        }
-    }
+    moveFrontBytes(freeBuffers_, n, received_);
 }
 
 void PacketAssembler::peekHead() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "client/ChunkQueue.h"
 #include "client/MemoryPool.h"
 
 namespace client {
@@ -22,18 +23,7 @@ PacketInBase::PacketInBase(MemoryPool& pool, std::deque<RefMemoryChunk>& receive
     : Packet(pool, pool.AquireList()) {
     // Received chunks stand at position 0: the queue only ever narrows them from the front.
     size_ = length;
-    while (length > 0) {
-        RefMemoryChunk& front = received.front();
-        if (front.length() <= length) {
-            length -= front.length();
-            chunks_.push_back(std::move(front));
-            received.pop_front();
-        } else {
-            chunks_.emplace_back(front, 0, length);
-            front.dropFront(length);
-            length = 0;
-        }
-    }
+    moveFrontBytes(received, length, chunks_);
     enterChunk();
 }
 
