@@ -5,13 +5,6 @@
 
 namespace client {
 
-namespace {
-// Packets alive at once: the one being handled and the requests it sends.
-constexpr std::size_t ListsKept = 16;
-// Room for a packet of up to three chunks before its list has to grow.
-constexpr std::size_t ListRoom = 4;
-}  // namespace
-
 MemoryPool::MemoryPool(std::size_t chunkSize, std::size_t maxFree) : chunkSize_(chunkSize), maxFree_(maxFree) {
     for (std::size_t i = 0; i < maxFree; ++i) free_.push_back(new MemoryChunk(chunkSize));
 }
@@ -45,22 +38,6 @@ void MemoryPool::Release(MemoryChunk* chunk) {
     } else {
         delete chunk;
     }
-}
-
-std::vector<RefMemoryChunk> MemoryPool::AquireList() {
-    std::vector<RefMemoryChunk> list;
-    if (freeLists_.empty()) {
-        list.reserve(ListRoom);
-    } else {
-        list.swap(freeLists_.back());
-        freeLists_.pop_back();
-    }
-    return list;
-}
-
-void MemoryPool::ReleaseList(std::vector<RefMemoryChunk>& list) {
-    list.clear();
-    if (list.capacity() > 0 && freeLists_.size() < ListsKept) freeLists_.push_back(std::move(list));
 }
 
 }  // namespace client

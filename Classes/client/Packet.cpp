@@ -12,8 +12,8 @@ Packet::~Packet() {
 }
 
 void Packet::SkipTo(std::size_t position) {
-    // Chunk positions always follow the packet's, so a move forward inside the current chunk
-    // changes that chunk alone.
+    // A writer's chunk positions always follow the packet's, so a move forward inside the current
+    // chunk changes that chunk alone.
     if (position >= position_ && chunkIndex_ < chunks_.size() &&
         position - position_ < chunks_[chunkIndex_].remaining()) {
         RefMemoryChunk& chunk = chunks_[chunkIndex_];
@@ -22,6 +22,10 @@ void Packet::SkipTo(std::size_t position) {
         size_ = std::max(size_, position);
         return;
     }
+    placeAt(position);
+}
+
+void Packet::placeAt(std::size_t position) {
     position_ = position;
     size_ = std::max(size_, position);
     chunkIndex_ = chunks_.size();
@@ -52,28 +56,17 @@ std::string Packet::Dump() const {
     return text;
 }
 
-template <class Copy>
-void Packet::walk(std::size_t n, Copy copy) {
+void Packet::copyIn(const std::uint8_t* source, std::size_t n) {
     std::size_t done = 0;
     while (done < n) {
         RefMemoryChunk& chunk = chunks_[chunkIndex_];
         std::size_t take = std::min(chunk.remaining(), n - done);
-        copy(chunk.data() + chunk.position(), done, take);
+        std::memcpy(chunk.data() + chunk.position(), source + done, take);
         chunk.setPosition(chunk.position() + take);
         done += take;
         if (chunk.remaining() == 0) ++chunkIndex_;
     }
     position_ += n;
-}
-
-void Packet::copyOutAcross(std::uint8_t* destination, std::size_t n) {
-    walk(n, [destination](const std::uint8_t* at, std::size_t done, std::size_t take) {
-        std::memcpy(destination + done, at, take);
-    });
-}
-
-void Packet::copyIn(const std::uint8_t* source, std::size_t n) {
-    walk(n, [source](std::uint8_t* at, std::size_t done, std::size_t take) { std::memcpy(at, source + done, take); });
 }
 
 }  // namespace client

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/RefMemoryChunk.h"
@@ -45,23 +45,12 @@ public:
 
 protected:
     // A packet whose chunk list is the pool's and goes back to it.
-    explicit Packet(MemoryPool& pool) : pool_(&pool) {}
+    Packet(MemoryPool& pool, std::vector<RefMemoryChunk>&& chunks) : pool_(&pool), chunks_(std::move(chunks)) {}
 
-    // Copies n bytes at the position, across chunks, and advances; the caller has checked the room.
-    // Most fields lie inside the current chunk: that case is copied here. With n bytes left to
-    // read (n > 0) the current chunk exists.
-    void copyOut(std::uint8_t* destination, std::size_t n) {
-        RefMemoryChunk* chunk = chunks_.data() + chunkIndex_;
-        if (n > 0 && n <= chunk->remaining()) {
-            std::memcpy(destination, chunk->data() + chunk->position(), n);
-            chunk->setPosition(chunk->position() + n);
-            position_ += n;
-            if (chunk->remaining() == 0) ++chunkIndex_;
-            return;
-        }
-        copyOutAcross(destination, n);
-    }
+    // Copies n bytes in at the position, across chunks, and advances; the caller has made the room.
     void copyIn(const std::uint8_t* source, std::size_t n);
+    // Sets the position and recomputes the current chunk and every chunk's own position.
+    void placeAt(std::size_t position);
 
     MemoryPool* pool_ = nullptr;
     std::vector<RefMemoryChunk> chunks_;
@@ -69,10 +58,6 @@ protected:
     std::size_t position_ = 0;
     std::size_t chunkIndex_ = 0;
 
-private:
-    void copyOutAcross(std::uint8_t* destination, std::size_t n);
-    template <class Copy>
-    void walk(std::size_t n, Copy copy);
 };
 
 }  // namespace client

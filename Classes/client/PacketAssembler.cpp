@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "client/ChunkQueue.h"
 #include "client/MemoryPool.h"
 #include "engine/Log.h"
 
@@ -22,18 +23,7 @@ int PacketAssembler::prepareRead(iovec (&scatter)[ReadChunks]) {
 
 void PacketAssembler::commitRead(std::size_t n) {
     receivedBytes_ += n;
-    while (n > 0 && !freeBuffers_.empty()) {
-        RefMemoryChunk& buffer = freeBuffers_.front();
-        if (buffer.length() <= n) {
-            n -= buffer.length();
-            received_.push_back(std::move(buffer));
-            freeBuffers_.pop_front();
-        } else {
-            received_.emplace_back(buffer, 0, n);
-            buffer.dropFront(n);
-            n = 0;
-        }
-    }
+    moveFrontBytes(freeBuffers_, n, received_);
 }
 
 void PacketAssembler::peekHead() {
@@ -52,32 +42,15 @@ void PacketAssembler::peekHead() {
     head_[1] = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8);
 }
 
-void PacketAssembler::takeFront(std::size_t length, std::vector<RefMemoryChunk>& out) {
-    receivedBytes_ -= length;
-    while (length > 0) {
-        RefMemoryChunk& front = received_.front();
-        if (front.length() <= length) {
-            length -= front.length();
-            out.push_back(std::move(front));
-            received_.pop_front();
-        } else {
-            out.emplace_back(front, 0, length);
-            front.dropFront(length);
-            length = 0;
-        }
-    }
-}
-
-PacketAssembler::Cut PacketAssembler::nextPacket(std::vector<RefMemoryChunk>& chunks) {
-    if (receivedBytes_ < Packet::HeadSize) return Cut::Wait;
+std::size_t PacketAssembler::wholePacketLength(Cut& otherwise) {
+    if (receivedBytes_ < Packet::HeadSize) return 0;
     peekHead();
     if (head_[0] != Packet::MagicIn || head_[1] < Packet::HeadSize) {
         engine::log("broken packet stream: magic 0x%04X, length %u", head_[0], head_[1]);
-        return Cut::Broken;
+        otherwise = Cut::Broken;
+        return 0;
     }
-    if (receivedBytes_ < head_[1]) return Cut::Wait;
-    takeFront(head_[1], chunks);
-    return Cut::Stopped;
+    return receivedBytes_ < head_[1] ? 0 : head_[1];
 }
 
 bool PacketAssembler::readHead(PacketIn& packet) {

@@ -37,13 +37,11 @@ public:
     template <class Deliver>
     Cut cutPackets(Deliver&& deliver) {
         for (;;) {
-            std::vector<RefMemoryChunk> chunks = pool_.AquireList();
-            Cut cut = nextPacket(chunks);
-            if (cut != Cut::Stopped) {
-                pool_.ReleaseList(chunks);
-                return cut;
-            }
-            PacketIn packet(std::move(chunks), pool_);
+            Cut cut = Cut::Wait;
+            const std::size_t length = wholePacketLength(cut);
+            if (length == 0) return cut;
+            receivedBytes_ -= length;
+            PacketIn packet(pool_, received_, length);
             if (readHead(packet) && !deliver(packet)) return Cut::Stopped;
         }
     }
@@ -52,10 +50,9 @@ public:
     void clear();
 
 private:
-    // Moves the next whole packet's chunks out; Stopped here means one was taken.
-    Cut nextPacket(std::vector<RefMemoryChunk>& chunks);
+    // The length of the packet at the queue's front once it is whole; otherwise 0, and why.
+    std::size_t wholePacketLength(Cut& otherwise);
     void peekHead();
-    void takeFront(std::size_t length, std::vector<RefMemoryChunk>& out);
     bool readHead(PacketIn& packet);
 
     MemoryPool& pool_;

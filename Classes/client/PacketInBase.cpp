@@ -1,21 +1,74 @@
 #include "client/PacketInBase.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
+#include "client/ChunkQueue.h"
+#include "client/MemoryPool.h"
+
 namespace client {
 
-PacketInBase::PacketInBase(std::vector<RefMemoryChunk>&& chunks, MemoryPool& pool) : Packet(pool) {
-    takeOver(chunks);
+PacketInBase::PacketInBase(std::vector<RefMemoryChunk>&& chunks, MemoryPool& pool) : Packet(pool, std::move(chunks)) {
+    measureChunks();
 }
 
-PacketInBase::PacketInBase(std::vector<RefMemoryChunk>&& chunks) { takeOver(chunks); }
-
-void PacketInBase::takeOver(std::vector<RefMemoryChunk>& chunks) {
+PacketInBase::PacketInBase(std::vector<RefMemoryChunk>&& chunks) {
     chunks_.swap(chunks);
+    measureChunks();
+}
+
+PacketInBase::PacketInBase(MemoryPool& pool, std::deque<RefMemoryChunk>& received, std::size_t length)
+    : Packet(pool, pool.AquireList()) {
+    // Received chunks stand at position 0: the queue only ever narrows them from the front.
+    size_ = length;
+    moveFrontBytes(received, length, chunks_);
+    enterChunk();
+}
+
+void PacketInBase::measureChunks() {
     for (RefMemoryChunk& chunk : chunks_) {
         chunk.setPosition(0);
         size_ += chunk.length();
+    }
+    enterChunk();
+}
+
+void PacketInBase::enterChunk() {
+    if (chunkIndex_ < chunks_.size()) {
+        const RefMemoryChunk& chunk = chunks_[chunkIndex_];
+        cursor_ = chunk.data() + chunk.position();
+        chunkEnd_ = chunk.data() + chunk.length();
+    } else {
+        cursor_ = chunkEnd_ = nullptr;
+    }
+}
+
+void PacketInBase::readAcross(std::uint8_t* destination, std::size_t n) {
+    if (n > remaining()) throwNoMoreData();
+    position_ += n;
+    if (n <= sizeof(std::uint64_t)) {
+        // A field across a border: byte by byte costs less than a copy call per piece.
+        for (std::size_t i = 0; i < n; ++i) {
+            while (cursor_ == chunkEnd_) {
+                ++chunkIndex_;
+                enterChunk();
+            }
+            destination[i] = *cursor_++;
+        }
+        return;
+    }
+    std::size_t done = 0;
+    while (done < n) {
+        if (cursor_ == chunkEnd_) {
+            ++chunkIndex_;
+            enterChunk();
+        }
+        std::size_t take = std::min(static_cast<std::size_t>(chunkEnd_ - cursor_), n - done);
+        std::memcpy(destination + done, cursor_, take);
+        cursor_ += take;
+        done += take;
     }
 }
 
@@ -23,7 +76,13 @@ void PacketInBase::throwNoMoreData() { throw std::out_of_range("Packet::GetByte 
 
 void PacketInBase::SkipTo(std::size_t position) {
     if (position > size_) throwNoMoreData();
-    Packet::SkipTo(position);
+    if (position >= position_ && position - position_ <= static_cast<std::size_t>(chunkEnd_ - cursor_)) {
+        cursor_ += position - position_;
+        position_ = position;
+        return;
+    }
+    placeAt(position);
+    enterChunk();
 }
 
 std::uint16_t PacketInBase::ReadCount(std::size_t bytesEach) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,18 +14,28 @@ namespace client {
 
 // Reader over the chunks of one received packet; reading past the content throws
 // std::out_of_range("Packet::GetByte no more data") and leaves the position unchanged.
+// Reads keep their place as a cursor into the current chunk, so a field inside it costs one
+// bounds check and one load; the chunks' own positions are set only by SkipTo.
 class PacketInBase : public Packet {
 public:
     // Takes the chunks over (the vector is left empty).
     explicit PacketInBase(std::vector<RefMemoryChunk>&& chunks);
     // The same for a list taken from the pool, which gets it back with the packet.
     PacketInBase(std::vector<RefMemoryChunk>&& chunks, MemoryPool& pool);
+    // Cuts the first length bytes (the queue holds at least that many) off a queue of received
+    // chunks into a list of the pool's: whole chunks move over, a chunk the packet ends inside is shared.
+    PacketInBase(MemoryPool& pool, std::deque<RefMemoryChunk>& received, std::size_t length);
 
     // Only within the content: a reader never raises its size.
     void SkipTo(std::size_t position);
     void GetByte(void* destination, std::size_t n) {
-        if (n > remaining()) throwNoMoreData();
-        copyOut(static_cast<std::uint8_t*>(destination), n);
+        if (n > 0 && n <= static_cast<std::size_t>(chunkEnd_ - cursor_)) {
+            std::memcpy(destination, cursor_, n);
+            cursor_ += n;
+            position_ += n;
+            return;
+        }
+        readAcross(static_cast<std::uint8_t*>(destination), n);
     }
     // One field of the given type; the type is always spelled out: Read<std::uint64_t>().
     template <little_endian::Field T>
@@ -53,7 +65,15 @@ public:
 
 private:
     [[noreturn]] static void throwNoMoreData();
-    void takeOver(std::vector<RefMemoryChunk>& chunks);
+    // Size from the chunks' lengths, every chunk at its start.
+    void measureChunks();
+    // The checked read of fields that cross a chunk border or start at one.
+    void readAcross(std::uint8_t* destination, std::size_t n);
+    // Points the cursor at the current chunk's own position.
+    void enterChunk();
+
+    const std::uint8_t* cursor_ = nullptr;
+    const std::uint8_t* chunkEnd_ = nullptr;
 };
 
 }  // namespace client

@@ -9,7 +9,7 @@
 
 namespace client {
 
-PacketOutBase::PacketOutBase(MemoryPool& pool) : Packet(pool) { chunks_ = pool.AquireList(); }
+PacketOutBase::PacketOutBase(MemoryPool& pool) : Packet(pool, pool.AquireList()) {}
 
 bool PacketOutBase::fits(std::size_t end) {
     if (refused_) return false;

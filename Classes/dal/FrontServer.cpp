@@ -179,8 +179,16 @@ void FrontServer::registerHandler(std::uint16_t opcode, const PacketHandler& han
         engine::showMessageBox("duplicate packet handle reigistered!", "error");
         return;
     }
-    handlers_.emplace(opcode, handler);
+    PacketHandler& stored = handlers_.emplace(opcode, handler).first->second;
+    std::unique_ptr<HandlerPage>& page = handlerPages_[opcode >> 8];
+    if (!page) page = std::make_unique<HandlerPage>();
+    (*page)[opcode & 0xFF] = &stored;
     if (initialising_) owners_.emplace(opcode, initialising_);
+}
+
+FrontServer::PacketHandler* FrontServer::findHandler(std::uint16_t opcode) const {
+    const std::unique_ptr<HandlerPage>& page = handlerPages_[opcode >> 8];
+    return page ? (*page)[opcode & 0xFF] : nullptr;
 }
 
 int FrontServer::ensureConnect(const char* address, int port, const shared::function<void(bool)>& callback) {
@@ -222,14 +230,14 @@ void FrontServer::performIO(float) {
 
 void FrontServer::handlePacketReceive(client::PacketIn& packet) {
     ++received_;
-    auto found = handlers_.find(packet.opcode());
-    if (found == handlers_.end()) {
+    PacketHandler* handler = findHandler(packet.opcode());
+    if (!handler) {
         engine::log("unhandled packet received when code=%u", packet.opcode());
         return;
     }
-    engine::log("## handle code=%u", packet.opcode());
+    if (engine::debugLogOn()) engine::log("## handle code=%u", packet.opcode());
     try {
-        found->second(packet);
+        (*handler)(packet);
     } catch (const std::exception& e) {
         char text[MessageBoxTextMax + 1];
         std::snprintf(text, sizeof text, "catch an exception when handle packet, code=%u, %s", packet.opcode(),

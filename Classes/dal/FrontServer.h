@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -80,7 +81,13 @@ private:
         services_.push_back(std::make_unique<Service>());
     }
 
+    // The handler of an opcode, or null: two steps, its high byte's page then its low byte.
+    PacketHandler* findHandler(std::uint16_t opcode) const;
+
     std::map<std::uint16_t, PacketHandler> handlers_;
+    // Pointers into handlers_ by opcode: a tree walk per packet cost as much as reading it.
+    using HandlerPage = std::array<PacketHandler*, 256>;
+    std::array<std::unique_ptr<HandlerPage>, 256> handlerPages_;
     std::map<std::uint16_t, const ComponentBase*> owners_;
     const ComponentBase* initialising_ = nullptr;
     std::unique_ptr<FrontServerImpl> impl_;

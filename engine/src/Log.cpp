@@ -7,6 +7,9 @@
 #include <mutex>
 
 namespace engine {
+
+std::atomic<bool> detail::debugLines{false};
+
 namespace {
 
 // Tests read what was logged; the cap keeps long runs (the host) from growing without end.
@@ -80,6 +83,8 @@ void log(const char* format, ...) {
     record(formatv(format, args), Kind::Line);
     va_end(args);
 }
+
+void setDebugLog(bool on) { detail::debugLines.store(on, std::memory_order_relaxed); }
 
 void logProgress(const char* format, ...) {
     va_list args;

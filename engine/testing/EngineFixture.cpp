@@ -32,13 +32,17 @@ void clearRecords() {
     MenuItemFont::setFontName(MenuItemFont::kDefaultFontName);
     MenuItemFont::setFontSize(MenuItemFont::kDefaultFontSize);
     clearSceneLog();
+    setDebugLog(false);
 }
 
 }  // namespace
 
 EngineFixture::EngineFixture() { reset(); }
 
-EngineFixture::~EngineFixture() { shutdownEngine(); }
+EngineFixture::~EngineFixture() {
+    shutdownEngine();
+    setDebugLog(false);
+}
 
 void EngineFixture::reset() {
     shutdownEngine();

@@ -224,6 +224,28 @@ TEST(PacketIn, NonZeroReservedWordIsRejected) {
     }
 }
 
+TEST(PacketIn, SkipsBackAndForthAndReadsFromAnyPlaceInAnyChunking) {
+    std::vector<std::uint8_t> bytes = head(1, 16);
+    for (std::uint8_t b = 0; b < 16; ++b) bytes.push_back(static_cast<std::uint8_t>(0xA0 + b));
+    auto u16At = [&bytes](std::size_t at) { return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8); };
+    for (std::size_t window : {1u, 2u, 3u, 5u, 7u, 64u}) {
+        MemoryPool pool(64, 16);
+        PacketIn in = packetFrom(pool, bytes, {window});
+        in.ReadHead();
+        while (in.remaining() >= 4) in.ReadUInt();
+        // back from the end, forward a little, back to the start of the body, forward to the end
+        for (std::size_t at : {21u, 12u, 13u, 17u, 10u, 24u}) {
+            in.SkipTo(at);
+            EXPECT_EQ(in.position(), at);
+            EXPECT_EQ(in.ReadUShort(), u16At(at)) << "window " << window << ", at " << at;
+            EXPECT_EQ(in.remaining(), in.size() - at - 2);
+        }
+        EXPECT_THROW(in.ReadByte(), std::out_of_range);
+        in.SkipTo(in.size());
+        EXPECT_EQ(in.remaining(), 0u);
+    }
+}
+
 TEST(PacketIn, SkipToAndDump) {
     MemoryPool pool(64, 16);
     std::vector<std::uint8_t> bytes = head(1, 4);

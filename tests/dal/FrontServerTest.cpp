@@ -107,8 +107,13 @@ TEST_F(FrontServerTest, DispatchesByOpcodeAndDropsUnknownOpcodes) {
     ASSERT_TRUE(runFramesUntil([this] { return !listener.words.empty(); }));
     EXPECT_EQ(listener.words, std::vector<unsigned>{0x1234});
     EXPECT_TRUE(logged("unhandled packet received when code=77"));
-    EXPECT_TRUE(logged("## handle code=60"));
+    EXPECT_FALSE(logged("## handle code=60")) << "the per-packet line is of the debug level, off by default";
     EXPECT_TRUE(engine::shownMessageBoxes().empty());
+
+    engine::setDebugLog(true);
+    serverSends("DC6E 0C00 3C00 0000 0000 7856");
+    ASSERT_TRUE(runFramesUntil([this] { return listener.words.size() == 2; }));
+    EXPECT_TRUE(logged("## handle code=60"));
 }
 
 TEST_F(FrontServerTest, AHandlerThatReadsPastItsBodyIsBoxedAndTheNextPacketIsHandled) {

@@ -13,6 +13,7 @@
 #include "dal/Map.h"
 #include "dal/Novice.h"
 #include "dal/Quest.h"
+#include "engine/Log.h"
 #include "entities/Enums.h"
 #include "entities/ItemInfo.h"
 #include "entities/ItemTpl.h"
@@ -70,6 +71,7 @@ TEST_F(NewCharacterTest, StepFlagsAndTheWeaponSurviveARestart) {
 }
 
 TEST_F(NewCharacterTest, AMonstersBattleWaitsForTheResume) {
+    engine::setDebugLog(true);  // the dispatch's line for every packet
     sendStep(1);
     dal::gMap->interact(4000);
     deliver("");

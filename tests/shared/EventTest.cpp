@@ -101,6 +101,15 @@ TEST_F(EventTest, CancelledHandlersAreSkippedAndErased) {
     event.trigger(3);
     EXPECT_EQ(event.size(), 0u);
     EXPECT_EQ(listener.calls.size(), 2u);
+
+    // The owner's own mark on a record, as a cancelled connect attempt sets it.
+    event.attach(shared::bind(&Listener::first, &listener));
+    event.attach(shared::bind(&Listener::second, &listener));
+    event.trigger(4);
+    event.handlers()[0].removed = true;
+    event.trigger(5);
+    EXPECT_EQ(event.size(), 1u) << "erased by the next trigger";
+    EXPECT_EQ(listener.calls, (Calls{"first1", "canceller", "first4", "second4", "second5"}));
 }
 
 TEST_F(EventTest, NestedTriggerKeepsOuterPassIntact) {

@@ -9,20 +9,31 @@ namespace shared::detail {
 template <class Signature>
 class __function_impl;
 
+// The call goes through a plain function pointer that each implementation sets: one load less
+// than a virtual call, on the path of every event handler.
 template <class R, class... A>
 class __function_impl<R(A...)> {
 public:
+    using Invoke = R (*)(__function_impl*, A...);
     virtual ~__function_impl() = default;
-    virtual R operator()(A... args) = 0;
+    R operator()(A... args) { return invoke_(this, std::forward<A>(args)...); }
     virtual __function_impl* clone() const = 0;
+
+protected:
+    explicit __function_impl(Invoke invoke) : invoke_(invoke) {}
+
+private:
+    Invoke invoke_;
 };
 
 template <class R, class... A>
 class __static_function_impl final : public __function_impl<R(A...)> {
 public:
     using Pointer = R (*)(A...);
-    explicit __static_function_impl(Pointer function) : function_(function) {}
-    R operator()(A... args) override { return function_(std::forward<A>(args)...); }
+    explicit __static_function_impl(Pointer function) : __function_impl<R(A...)>(&invoke), function_(function) {}
+    static R invoke(__function_impl<R(A...)>* self, A... args) {
+        return static_cast<__static_function_impl*>(self)->function_(std::forward<A>(args)...);
+    }
     __function_impl<R(A...)>* clone() const override { return new __static_function_impl(*this); }
 
 private:
@@ -33,8 +44,12 @@ private:
 template <class C, class Method, class R, class... A>
 class __member_function_impl final : public __function_impl<R(A...)> {
 public:
-    __member_function_impl(C* object, Method method) : object_(object), method_(method) {}
-    R operator()(A... args) override { return (object_->*method_)(std::forward<A>(args)...); }
+    __member_function_impl(C* object, Method method)
+        : __function_impl<R(A...)>(&invoke), object_(object), method_(method) {}
+    static R invoke(__function_impl<R(A...)>* self, A... args) {
+        auto* me = static_cast<__member_function_impl*>(self);
+        return (me->object_->*me->method_)(std::forward<A>(args)...);
+    }
     __function_impl<R(A...)>* clone() const override { return new __member_function_impl(*this); }
 
 private:
@@ -71,9 +86,10 @@ template <class C, class Method, class... A>
 class __object_function_impl final : public __function_impl<void(A...)> {
 public:
     __object_function_impl(C* object, Method method, Observer* observer)
-        : object_(object), link_(observer), method_(method) {}
-    void operator()(A... args) override {
-        if (link_.alive()) (object_->*method_)(std::forward<A>(args)...);
+        : __function_impl<void(A...)>(&invoke), object_(object), link_(observer), method_(method) {}
+    static void invoke(__function_impl<void(A...)>* self, A... args) {
+        auto* me = static_cast<__object_function_impl*>(self);
+        if (me->link_.alive()) (me->object_->*me->method_)(std::forward<A>(args)...);
     }
     __function_impl<void(A...)>* clone() const override { return new __object_function_impl(*this); }
 
@@ -88,9 +104,10 @@ template <class C, class Method, class D, class... A>
 class __object_function_impl_da final : public __function_impl<void(A...)> {
 public:
     __object_function_impl_da(C* object, Method method, Observer* observer, const D& data)
-        : object_(object), link_(observer), method_(method), data_(data) {}
-    void operator()(A... args) override {
-        if (link_.alive()) (object_->*method_)(std::forward<A>(args)..., D(data_));
+        : __function_impl<void(A...)>(&invoke), object_(object), link_(observer), method_(method), data_(data) {}
+    static void invoke(__function_impl<void(A...)>* self, A... args) {
+        auto* me = static_cast<__object_function_impl_da*>(self);
+        if (me->link_.alive()) (me->object_->*me->method_)(std::forward<A>(args)..., D(me->data_));
     }
     __function_impl<void(A...)>* clone() const override { return new __object_function_impl_da(*this); }
 

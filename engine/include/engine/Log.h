@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -16,6 +17,15 @@ void assertion(bool condition, const char* message, const char* file, const char
 
 // printf formatting into a string; the arguments are not consumed (the list is copied).
 std::string formatv(const char* format, va_list args);
+
+// The debug level, for lines of what happens too often to log always (every packet, say): a
+// caller logs them only while it is on, which it is not by default. The check is inline, so a
+// line that is off costs one load.
+namespace detail {
+extern std::atomic<bool> debugLines;
+}
+inline bool debugLogOn() { return detail::debugLines.load(std::memory_order_relaxed); }
+void setDebugLog(bool on);
 
 // A progress line, printf-formatted: on a terminal echo it replaces the progress line before it
 // in place; everywhere else (and in the capture buffer) it is an ordinary line.
