@@ -67,8 +67,8 @@ s["lottery"] = True
 s["flags"] = s["flags"] + [26]
 s["slave"] = {"info": {"identity": 1, "catches": 1, "interactions": 1, "resists": 5},
               "cages": [{"index": 0, "state": 1}, {"index": 1, "state": 0}, {"index": 2, "state": 0}, {"index": 3, "state": 0}],
-              "losers": [{"uid": 2102, "nickname": "Cora", "level": 30, "value": 1},
-                         {"uid": 2103, "nickname": "Dirk", "level": 31, "value": 2}]}
+              "losers": [{"uid": 2102, "nickname": "Cora", "level": 30, "value": 1, "profession": 1, "gender": 1},
+                         {"uid": 2103, "nickname": "Dirk", "level": 31, "value": 2, "profession": 1, "gender": 1}]}
 # the friend of the friends walk answers private lines; the bounty hall of the quest walk: two
 # offers, accepts and a free refresh left
 s["second_player"] = {"uid": 2001, "nickname": "Brann", "level": 9}

@@ -1277,7 +1277,7 @@ WEAPON_EXTRA = [('weapon/sword01/m', 'avatar', ['weapon/sword01/m/avatar']),
                 ('weapon/sword01/m', 'game', ['weapon/sword01/m/game/%s' % m for m in MOTIONS])]
 # Effects of the map, the guild, the city and the windows, each one animation of its own file.
 LOOSE_EFFECTS = [
-    ('dt/chuan', (80, 80), (120, 200, 255)), ('dt/jiaozhan', (60, 60), (255, 90, 60)),
+    ('dt/baoxiang', (80, 80), (230, 180, 60)), ('dt/chuan', (80, 80), (120, 200, 255)), ('dt/jiaozhan', (60, 60), (255, 90, 60)),
     ('dt/jingbao', (40, 60), (255, 60, 60)), ('dt/sb', (80, 80), (230, 230, 120)), ('dt/sr', (80, 80), (120, 230, 120)),
     ('dt/tj', (80, 80), (230, 160, 90)), ('dt/yanwu01', (160, 120), (200, 200, 200)),
     ('dt/yanwu02', (160, 120), (180, 180, 190)), ('dt/zm', (80, 80), (200, 120, 230)),
@@ -1325,7 +1325,7 @@ MODULE_SHEETS = [
     (folder, stem, [], prefix, []) for folder, stem, prefix in (
         ('ui', 'guild.2', 'ui/guild/'), ('ui', 'arena.1', 'ui/arena/'), ('ui', 'slave.1', 'ui/slave/'),
         ('ui', 'rewardquest.1', 'ui/rewardquest/'), ('ui', 'range.1', 'ui/range/'), ('ui', 'quest.1', 'ui/quest/'),
-        ('ui', 'novice.1', 'ui/novice/'), ('ui', 'horoscope.1', 'ui/horoscope/'), ('ui', 'stamp.1', 'ui/stamp/'),
+        ('ui', 'novice.1', 'ui/novice/'), ('ui', 'droplist.1', 'ui/droplist/'), ('ui', 'horoscope.1', 'ui/horoscope/'), ('ui', 'stamp.1', 'ui/stamp/'),
         ('ui', 'guildgame.1', 'ui/guildgame/'), ('scene', 'map.1', 'scene/map/'), ('scene', 'loading.1', 'scene/loading/'),
         ('scene', 'registerCharacter.1', 'scene/registerCharacter/'))]
 
