@@ -15,7 +15,9 @@
 #include "scene/SceneMgr.h"
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
+#include "ui/Button.h"
 #include "ui/TipBox.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/guild/GuildInfoWindow.h"
 #include "ui/weaknovice/FunctionOpen.h"
 #include "ui/weaknovice/HighlightMask.h"
@@ -176,6 +178,8 @@ void GuideTourWalk::endGuide(const char* outcome, bool walked) {
     scene::SceneMgr::closeAllBaseWindows();
     // a message box a stalled guide left would take the next guide's touches
     if (auto* box = SceneWalk::shown<ui::TipBox>()) box->removeFromParent();
+    // so would the help page a guide's last step opens (it is no window)
+    if (auto* help = SceneWalk::shown<ui::help::HelpWindow>()) help->onMenuClick(help->getOkButton());
     raised_ = false;
     ++index_;
 }

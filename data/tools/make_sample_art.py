@@ -1258,6 +1258,9 @@ def placeholder(name):
     return (60, 60, (150, 130, 100))
 
 
+# A caged player's half figure, by profession and gender.
+DEMO_PICTURE_SIZES.update({'ui/slave/character/%s_half.png' % figure: (120, 160, (150, 120, 100)) for figure in (
+    'warrior_man', 'warrior_woman', 'master_man', 'master_woman', 'archer_man', 'archer_worm')})
 DEMO_PICTURES = [(name,) + placeholder(name) for name in DEMO_PICTURE_NAMES + sorted(DEMO_PICTURE_SIZES)]
 # The story dialogue's portraits, each a sheet of its own frame.
 DRAMA_PORTRAITS = ['1001_half', 'hero', 'npc_elder', 'warrior_man_half']
