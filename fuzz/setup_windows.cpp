@@ -13,10 +13,8 @@
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
-#include "support/UiResources.h"
-#include "testing/ResourceHooks.h"
+#include "support/WindowFuzz.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/army/ArmyWindow.h"
@@ -62,28 +60,21 @@ void closeAll(engine::Scene* scene) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = support::startReplySession();
-    if (!parsed) __builtin_trap();
-    dal::FrontServer* session = dal::FrontServer::getInstance();
-    if (!session) __builtin_trap();
-    engine::Scene* scene = support::startUiScene();
-    engine::testing::setLenientResources(engine::Size(60, 60));
+    const support::WindowFuzzRun run = support::beginWindowFuzzRun(60.0f);
     dal::gCharacter->selfInfo.level = 60;
     for (int tab = 0; tab < 3; ++tab) {
         ui::army::ArmyWindow::open(static_cast<ui::army::ArmyTabs>(tab));
-        play(*session, data, size);
-        closeAll(scene);
+        play(*run.session, data, size);
+        closeAll(run.scene);
     }
     for (int tab = 0; tab < 2; ++tab) {
         ui::spell::SpellTabsWindow::open();
-        if (auto* window = dynamic_cast<ui::spell::SpellTabsWindow*>(scene->getChildByTag(ui::BaseWindow::kTag))) {
+        if (auto* window = dynamic_cast<ui::spell::SpellTabsWindow*>(run.scene->getChildByTag(ui::BaseWindow::kTag))) {
             window->selectTab(tab);
         }
-        play(*session, data, size);
-        closeAll(scene);
+        play(*run.session, data, size);
+        closeAll(run.scene);
     }
-    support::stopUiScene();
-    dal::FrontServer::destroyInstance();
-    support::clearRunRecords();
+    support::endWindowFuzzRun(run.scene);
     return 0;
 }

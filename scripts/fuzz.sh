@@ -5,10 +5,10 @@
 # target has a core of its own.
 #   CI (default): the stage takes FUZZ_SECONDS (30) in all, shared out among the batches; a target
 #     that ran fewer than FUZZ_MIN_INPUTS (1000) inputs is reported.
-#   --minutes N: a long local run of N minutes per target, FUZZ_BATCH (default the core count)
-#     targets at once; a finding does not end the target's run, it is kept under
-#     build/fuzz/findings/<name>/, and what the run found is merged back into fuzz/corpus/<name>,
-#     minimised (only inputs that reach something the corpus does not).
+#   --minutes N: a long local run of N minutes per target, at most FUZZ_BATCH (default the core
+#     count) at once, the next starting as soon as one ends; a finding does not end the target's
+#     run, it is kept under build/fuzz/findings/<name>/, and what the run found is merged back into
+#     fuzz/corpus/<name>, minimised (only inputs that reach something the corpus does not).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=""
@@ -85,36 +85,49 @@ report() {
   echo "$line"
 }
 
+# prepare NAME: the working corpus, from the kept one and the written seeds.
+prepare() {
+  mkdir -p "$work/$1"
+  [ -d "fuzz/corpus/$1" ] && cp -r "fuzz/corpus/$1/." "$work/$1/"
+  write_seeds "$1" "$work/$1"
+}
+
+failed=()
+slow=()
 if [ -n "$minutes" ]; then
   seconds=$((minutes * 60))
+  # A pool: the next target starts as soon as one ends, so that no slot idles for a batch.
+  for name in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$batch" ]; do wait -n || true; done
+    prepare "$name"
+    run_long "$name" "$seconds" &
+  done
+  wait
+  for name in "${targets[@]}"; do report "$name" "$seconds"; done
 else
   batch=$(( batch < cores ? batch : cores ))
   batches=$(( (${#targets[@]} + batch - 1) / batch ))
   # Batches of even size, so that the last one is not a lone straggler.
   batch=$(( (${#targets[@]} + batches - 1) / batches ))
   seconds=$(( ${FUZZ_SECONDS:-30} / batches ))
+  for ((first = 0; first < ${#targets[@]}; first += batch)); do
+    names=("${targets[@]:first:batch}")
+    pids=()
+    for name in "${names[@]}"; do
+      prepare "$name"
+      run_ci "$name" "$seconds" &
+      pids+=("$!")
+    done
+    for i in "${!names[@]}"; do
+      name=${names[$i]}
+      if wait "${pids[$i]}"; then
+        report "$name" "$seconds"
+      else
+        tail -n 60 "$work/$name.log"; echo "fuzz_$name failed (input under $findings/$name/)"; failed+=("$name")
+      fi
+    done
+  done
 fi
-failed=()
-slow=()
-for ((first = 0; first < ${#targets[@]}; first += batch)); do
-  names=("${targets[@]:first:batch}")
-  pids=()
-  for name in "${names[@]}"; do
-    mkdir -p "$work/$name"
-    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
-    write_seeds "$name" "$work/$name"
-    if [ -n "$minutes" ]; then run_long "$name" "$seconds" & else run_ci "$name" "$seconds" & fi
-    pids+=("$!")
-  done
-  for i in "${!names[@]}"; do
-    name=${names[$i]}
-    if wait "${pids[$i]}"; then
-      report "$name" "$seconds"
-    else
-      tail -n 60 "$work/$name.log"; echo "fuzz_$name failed (input under $findings/$name/)"; failed+=("$name")
-    fi
-  done
-done
 [ ${#slow[@]} -eq 0 ] || echo "below $min_inputs inputs: ${slow[*]}"
 [ ${#failed[@]} -eq 0 ] || { echo "fuzz targets failed: ${failed[*]}"; exit 1; }
 echo "fuzz targets run: ${#targets[@]}, no finding"

@@ -8,10 +8,9 @@
 
 #include "dal/AssetsLoader.h"
 #include "dal/FrontServer.h"
+#include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
-#include "scene/MessageQueue.h"
-#include "ui/novice/MaskLayer.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
@@ -36,16 +35,22 @@ struct WindowFuzzRun {
     dal::FrontServer* session;
 };
 
-// The start of each run: the bench (built once, pictures of side 40), the run's windows opened and a
-// frame; traps without tables or a session.
-inline WindowFuzzRun beginWindowFuzzRun(void (*openWindows)()) {
-    static engine::Scene* scene = startWindowFuzz(40);
+// The start of each run: the bench, built by the first run with pictures of that side; traps without
+// tables or a session.
+inline WindowFuzzRun beginWindowFuzzRun(float pictureSide) {
+    static engine::Scene* scene = startWindowFuzz(pictureSide);
     if (!scene) __builtin_trap();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();
+    return {scene, session};
+}
+
+// The same with pictures of side 40, the run's windows opened and a frame.
+inline WindowFuzzRun beginWindowFuzzRun(void (*openWindows)()) {
+    const WindowFuzzRun run = beginWindowFuzzRun(40.0f);
     openWindows();
     engine::testing::TestClock::runFrames(1);
-    return {scene, session};
+    return run;
 }
 
 // A touch at the point of the body's first four bytes, dragged by its length.
@@ -70,7 +75,8 @@ void feedRecords(const std::uint8_t* data, std::size_t size, Handler handle) {
     }
 }
 
-// The run's windows, session and records go, so that each input starts from the same state.
+// The run's windows, session, layers that outlive scenes, web requests and records go, so that
+// each input starts from the same state and frees what it allocated; the art stays loaded.
 inline void endWindowFuzzRun(engine::Scene* scene) {
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
@@ -78,8 +84,9 @@ inline void endWindowFuzzRun(engine::Scene* scene) {
     // the monitor keeps the handlers of the windows it saw until it goes
     scene::Monitor::destroyInstance();
     dal::AssetsLoader::destroyInstance();
-    scene::MessageQueue::destroyInstance();
-    ui::novice::MaskLayer::destroyInstance();
+    forgetSceneState();
+    // its log keeps every request sent
+    if (engine::HttpClient::instanceIfExists()) engine::HttpClient::destroyInstance();
     clearRunRecords();
 }
 
