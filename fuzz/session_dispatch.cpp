@@ -11,6 +11,7 @@
 #include "dal/FrontServer.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
+#include "support/UiResources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool parsed = support::startReplySession();
@@ -25,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at += 4 + length;
     }
     dal::FrontServer::destroyInstance();
+    // the friends service starts the rolling subtitle, which outlives the session
+    support::forgetSceneState();
     support::clearRunRecords();
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "scene/Monitor.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
+#include "support/UiResources.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "ui/slave/CaptureWindow.h"
@@ -80,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dal::FrontServer::destroyInstance();
     dal::AssetsLoader::destroyInstance();
     scene::Monitor::destroyInstance();
+    support::forgetSceneState();
     support::clearRunRecords();
     return 0;
 }
