@@ -13,6 +13,7 @@
 #include "dal/Bag.h"
 #include "dal/FrontServer.h"
 #include "engine/Scene.h"
+#include "support/FuzzFrames.h"
 #include "support/ReplyFeed.h"
 #include "support/WindowFuzz.h"
 #include "testing/ResourceHooks.h"
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 3), size - at - RecordHead, MaxBody});
         support::dispatchReply(*session, opcode, data + at + RecordHead, length);
         engine::testing::TouchInput::tap(tap);
-        engine::testing::TestClock::runFrames(1);
+        support::undrawn([] { engine::testing::TestClock::runFrames(1); });
         at += RecordHead + length;
     }
     support::endWindowFuzzRun(scene);

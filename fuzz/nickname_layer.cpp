@@ -15,6 +15,7 @@
 #include "engine/EditBox.h"
 #include "engine/MenuItemSprite.h"
 #include "shared/StringUtils.h"
+#include "support/FuzzFrames.h"
 #include "support/WindowFuzz.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
@@ -71,7 +72,7 @@ void play(dal::FrontServer& session, NicknameLayer* layer, const std::string& ty
         } else {
             support::dispatchReply(session, kCheckResult, &result, 1);
         }
-        engine::testing::TestClock::step(0.05f);
+        support::undrawn([] { engine::testing::TestClock::step(0.05f); });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/FuzzFrames.h"
 #include "support/ReplyFeed.h"
 #include "support/WindowFuzz.h"
 #include "testing/TestClock.h"
@@ -44,14 +45,16 @@ void play(dal::FrontServer& session, const std::uint8_t* data, std::size_t size)
         const std::uint8_t* body = data + at + RecordHead;
         at += RecordHead + length;
         if (action == 0) support::dispatchReply(session, Replies[x % std::size(Replies)], body, length);
-        if (action == 1) engine::testing::TestClock::step(0.05f);
+        if (action == 1) support::undrawn([] { engine::testing::TestClock::step(0.05f); });
         if (action == 2) TouchInput::tap(screenPoint(x, y));
         if (action == 3) TouchInput::drag(screenPoint(x, y), engine::Point(screen.width / 2, screen.height / 2), 3);
     }
 }
 
-// Every open window and bubble leaves the scene, which must then hold no touch handler.
+// The windows are drawn as the input left them; then every open window and bubble leaves the
+// scene, which must then hold no touch handler.
 void closeAll(engine::Scene* scene) {
+    engine::testing::TestClock::runFrames(1);
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
     if (!TouchInput::listTouchHandlers().empty()) __builtin_trap();

@@ -16,6 +16,7 @@
 #include "dal/FrontServer.h"
 #include "dal/Market.h"
 #include "engine/Scene.h"
+#include "support/FuzzFrames.h"
 #include "support/ReplyFeed.h"
 #include "support/WindowFuzz.h"
 #include "testing/ResourceHooks.h"
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             support::dispatchReply(*session, Opcodes[selector], body, length);
         }
         engine::testing::TouchInput::tap(tap);
-        engine::testing::TestClock::runFrames(1);
+        support::undrawn([] { engine::testing::TestClock::runFrames(1); });
         at += RecordHead + length;
     }
     support::endWindowFuzzRun(scene);

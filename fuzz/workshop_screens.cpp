@@ -12,6 +12,7 @@
 #include "client/Packet.h"
 #include "dal/FrontServer.h"
 #include "engine/Scene.h"
+#include "support/FuzzFrames.h"
 #include "support/ReplyFeed.h"
 #include "support/WindowFuzz.h"
 #include "testing/ResourceHooks.h"
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         placeOn(*window, tab);
         support::dispatchReply(*session, opcode, data + at + RecordHead, length);
         engine::testing::TouchInput::tap(tap);
-        engine::testing::TestClock::runFrames(1);
+        support::undrawn([] { engine::testing::TestClock::runFrames(1); });
         at += RecordHead + length;
     }
     support::endWindowFuzzRun(scene);

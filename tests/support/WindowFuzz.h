@@ -11,6 +11,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
+#include "support/FuzzFrames.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
@@ -70,14 +71,16 @@ void feedRecords(const std::uint8_t* data, std::size_t size, Handler handle) {
     for (std::size_t at = 0; at + 3 <= size;) {
         const std::size_t length = std::min<std::size_t>({wordAt(data + at + 1), size - at - 3, MaxReplyBody});
         handle(data[at], data + at + 3, length);
-        engine::testing::TestClock::runFrames(1);
+        undrawn([] { engine::testing::TestClock::runFrames(1); });
         at += 3 + length;
     }
 }
 
-// The run's windows, session, layers that outlive scenes, web requests and records go, so that
-// each input starts from the same state and frees what it allocated; the art stays loaded.
+// A drawn frame of the windows as the input left them; then the run's windows, session, layers
+// that outlive scenes, web requests and records go, so that each input starts from the same
+// state and frees what it allocated; the art stays loaded.
 inline void endWindowFuzzRun(engine::Scene* scene) {
+    engine::testing::TestClock::runFrames(1);
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
     dal::FrontServer::destroyInstance();
