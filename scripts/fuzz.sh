@@ -8,7 +8,8 @@
 #   --minutes N: a long local run of N minutes per target, at most FUZZ_BATCH (default the core
 #     count) at once, the next starting as soon as one ends; a finding does not end the target's
 #     run, it is kept under build/fuzz/findings/<name>/, and what the run found is merged back into
-#     fuzz/corpus/<name>, minimised (only inputs that reach something the corpus does not).
+#     fuzz/corpus/<name>, minimised (only inputs that reach something the corpus does not, and no
+#     more of them than the target replays in a third of its CI slot).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=""
@@ -24,6 +25,8 @@ shopt -s nullglob
 targets=()
 for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets"; exit 0; }
+# A target's slot in the CI run: its batches share FUZZ_SECONDS.
+ci_seconds=$(( ${FUZZ_SECONDS:-30} / ((${#targets[@]} + cores - 1) / cores) ))
 
 # -O1 with debug lines: several times the inputs of an unoptimised build, stacks still readable.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -67,19 +70,28 @@ run_long() {
   ls "$work/$name.kept" | sort > "$work/$name.before"
   "$dir/fuzz_$name" -merge=1 -detect_leaks=0 -rss_limit_mb=2048 -timeout=30 "$work/$name.kept" "$work/$name" \
     >> "$work/$name.merge.log" 2>&1
+  # Kept: at most what the target replays in a third of its CI slot, the smallest first, so that
+  # its CI run still spends most of the slot on new inputs.
+  local keep=$(( $(inputs "$name") * ci_seconds / (3 * ($2 > 0 ? $2 : 1)) ))
   comm -13 "$work/$name.before" <(ls "$work/$name.kept" | sort) |
-    while read -r file; do cp "$work/$name.kept/$file" "fuzz/corpus/$name/"; done
+    while read -r file; do echo "$(stat -c %s "$work/$name.kept/$file") $file"; done |
+    sort -n | awk -v keep="$keep" 'NR <= keep { print $2 }' |
+    while read -r file; do cp "$work/$name.kept/$file" "fuzz/corpus/$name/"; echo "$file"; done > "$work/$name.added"
+}
+
+# inputs NAME: the inputs the target ran, summed over restarts.
+inputs() {
+  awk '/^stat::number_of_executed_units/ { n += $NF } END { print n + 0 }' "$work/$1.log"
 }
 
 # The target's line: inputs run (summed over restarts), coverage, features and corpus at the end.
 report() {
-  local log="$work/$1.log" inputs
-  inputs=$(awk '/^stat::number_of_executed_units/ { n += $NF } END { print n + 0 }' "$log")
-  local reach line
+  local log="$work/$1.log" inputs reach line
+  inputs=$(inputs "$1")
   reach=$(grep -E '^#[0-9]+\s+DONE' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
   line="-- fuzz_$1: $inputs inputs in $2 s, ${reach:-no coverage line}"
   if [ -n "$minutes" ]; then
-    line+=", findings $(grep -c '^finding$' "$log" || true), corpus +$(comm -13 "$work/$1.before" <(ls "$work/$1.kept" | sort) | wc -l)"
+    line+=", findings $(grep -c '^finding$' "$log" || true), corpus +$(wc -l < "$work/$1.added")"
   fi
   [ "$inputs" -ge "$min_inputs" ] || { line+=" (below $min_inputs inputs)"; slow+=("$1"); }
   echo "$line"
