@@ -36,7 +36,9 @@ cmake --build "$dir" --parallel "${JOBS:-$cores}" --target "${targets[@]/#/fuzz_
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# Allocation stacks of 10 frames, not 30: recording them was a tenth of a window target's time, and a
+# finding's input replays with the full stacks.
+export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1
 
 # Seeds that are written rather than kept: the game server's golden replies and its sample battles.
 write_seeds() {
