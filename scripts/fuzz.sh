@@ -9,7 +9,7 @@
 #     count) at once, the next starting as soon as one ends; a finding does not end the target's
 #     run, it is kept under build/fuzz/findings/<name>/, and what the run found is merged back into
 #     fuzz/corpus/<name>, minimised (only inputs that reach something the corpus does not, and no
-#     more of them than the target replays in a third of its CI slot).
+#     more of them than the target replays in a third of its CI slot, nor than FUZZ_KEEP).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=""
@@ -72,9 +72,10 @@ run_long() {
   ls "$work/$name.kept" | sort > "$work/$name.before"
   "$dir/fuzz_$name" -merge=1 -detect_leaks=0 -rss_limit_mb=2048 -timeout=30 "$work/$name.kept" "$work/$name" \
     >> "$work/$name.merge.log" 2>&1
-  # Kept: at most what the target replays in a third of its CI slot, the smallest first, so that
-  # its CI run still spends most of the slot on new inputs.
+  # Kept: at most what the target replays in a third of its CI slot (and FUZZ_KEEP, 250), the
+  # smallest first, so that its CI run still spends most of the slot on new inputs.
   local keep=$(( $(inputs "$name") * ci_seconds / (3 * ($2 > 0 ? $2 : 1)) ))
+  keep=$(( keep < ${FUZZ_KEEP:-250} ? keep : ${FUZZ_KEEP:-250} ))
   comm -13 "$work/$name.before" <(ls "$work/$name.kept" | sort) |
     while read -r file; do echo "$(stat -c %s "$work/$name.kept/$file") $file"; done |
     sort -n | awk -v keep="$keep" 'NR <= keep { print $2 }' |
@@ -90,7 +91,8 @@ inputs() {
 report() {
   local log="$work/$1.log" inputs reach line
   inputs=$(inputs "$1")
-  reach=$(grep -E '^#[0-9]+\s+DONE' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
+  # the last status line: a run that ended on a finding prints no DONE
+  reach=$(grep -E '^#[0-9]+\s.*cov: ' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
   line="-- fuzz_$1: $inputs inputs in $2 s, ${reach:-no coverage line}"
   if [ -n "$minutes" ]; then
     line+=", findings $(grep -c '^finding$' "$log" || true), corpus +$(wc -l < "$work/$1.added")"
