@@ -8,9 +8,11 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Device.h"
+#include "GreyTextureCache.h"
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Image.h"
@@ -247,26 +249,49 @@ void GameUtils::scrollPanelReloadDataWithPrePos(engine::TableView* table, bool k
     table->setContentOffset(engine::Point(offset.x, y), false);
 }
 
-engine::Sprite* GameUtils::spriteBecomeGray(engine::Sprite* sprite) {
-    engine::Size size = sprite->getContentSize();
+namespace {
+
+// The sprite as drawn, in grey; null for a sprite of no size.
+engine::Texture* drawGrey(engine::Sprite* sprite) {
+    const engine::Size size = sprite->getContentSize();
     engine::RenderTexture* target =
         engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
-    if (!target) return sprite;  // an empty sprite (its art missing) has nothing to grey
-    engine::Point anchor = sprite->getAnchorPoint();
-    sprite->setAnchorPoint(engine::Point(0, 0));
+    if (!target) return nullptr;
     target->begin();
     sprite->visit();
     target->end();
-    sprite->setAnchorPoint(anchor);
-
     engine::Image* image = target->readImage();
     unsigned char* pixel = image->getData();
     for (size_t i = 0; i + 3 < image->getDataLength(); i += 4) {
         auto grey = static_cast<unsigned char>(0.2 * pixel[i] + 0.4 * pixel[i + 1] + 0.3 * pixel[i + 2]);
         pixel[i] = pixel[i + 1] = pixel[i + 2] = grey;
     }
-    engine::Texture* texture = new engine::Texture();
+    auto* texture = new engine::Texture();
     texture->initWithImage(image);
+    return texture;
+}
+
+// A copy drawn before for a sprite that draws alike, or a new one (kept for the next); the
+// caller owns one reference.
+engine::Texture* greyCopy(engine::Sprite* sprite) {
+    const std::optional<GreyTextureCache::Key> key = GreyTextureCache::keyOf(sprite);
+    if (engine::Texture* kept = key ? GreyTextureCache::find(*key) : nullptr) {
+        kept->retain();
+        return kept;
+    }
+    engine::Texture* drawn = drawGrey(sprite);
+    if (drawn && key) GreyTextureCache::add(*key, drawn);
+    return drawn;
+}
+
+}  // namespace
+
+engine::Sprite* GameUtils::spriteBecomeGray(engine::Sprite* sprite) {
+    engine::Point anchor = sprite->getAnchorPoint();
+    sprite->setAnchorPoint(engine::Point(0, 0));
+    engine::Texture* texture = greyCopy(sprite);
+    sprite->setAnchorPoint(anchor);
+    if (!texture) return sprite;  // an empty sprite (its art missing) has nothing to grey
     sprite->setTexture(texture);
     texture->release();
     sprite->setTextureRect(engine::Rect(engine::Point(0, 0), texture->getContentSize()));

@@ -10,3 +10,10 @@ foreach(source ${FUZZ_SOURCES})
   game_source_paths(fuzz_${name})
   game_warnings(fuzz_${name})
 endforeach()
+
+# The draw walk visits every node each frame: its comparisons guide no input, yet tracing them took
+# about a fifth of a window target's time. It stays under the sanitizers, without coverage.
+set_source_files_properties(
+  ${PROJECT_SOURCE_DIR}/engine/src/Node.cpp ${PROJECT_SOURCE_DIR}/engine/src/Painter.cpp
+  ${PROJECT_SOURCE_DIR}/engine/src/Rasteriser.cpp
+  PROPERTIES COMPILE_OPTIONS "-fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table")

@@ -13,9 +13,9 @@
 #include "dal/Bag.h"
 #include "dal/FrontServer.h"
 #include "engine/Scene.h"
-#include "support/FuzzRecords.h"
+#include "support/FuzzFrames.h"
 #include "support/ReplyFeed.h"
-#include "support/UiScene.h"
+#include "support/WindowFuzz.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
@@ -51,12 +51,9 @@ void openScreens(dal::FrontServer& session, engine::Scene& scene) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = support::startReplySession();
-    if (!parsed) __builtin_trap();
-    engine::Scene* scene = support::startUiScene();
-    engine::testing::setLenientResources(engine::Size(64, 64));
-    dal::FrontServer* session = dal::FrontServer::getInstance();
-    if (!session || !scene) __builtin_trap();
+    const support::WindowFuzzRun run = support::beginWindowFuzzRun(64.0f);
+    dal::FrontServer* session = run.session;
+    engine::Scene* scene = run.scene;
     openScreens(*session, *scene);
     for (std::size_t at = 0; at + RecordHead <= size;) {
         const std::uint16_t opcode = Opcodes[data[at] % std::size(Opcodes)];
@@ -64,13 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 3), size - at - RecordHead, MaxBody});
         support::dispatchReply(*session, opcode, data + at + RecordHead, length);
         engine::testing::TouchInput::tap(tap);
-        engine::testing::TestClock::runFrames(1);
+        support::undrawn([] { engine::testing::TestClock::runFrames(1); });
         at += RecordHead + length;
     }
-    scene->removeAllChildren();
-    engine::testing::TestClock::runFrames(1);
-    support::stopUiScene();
-    dal::FrontServer::destroyInstance();
-    support::clearRunRecords();
+    support::endWindowFuzzRun(scene);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
 #include "scene/game/GameScene.h"
+#include "support/FuzzFrames.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/ReplyRecords.h"
@@ -35,7 +36,7 @@ std::uint16_t battleOpcode(std::uint16_t opcode) {
 // A record's reply, then a frame.
 void play(std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
     support::dispatchReply(*dal::FrontServer::getInstance(), battleOpcode(opcode), body, size);
-    engine::testing::TestClock::step(Frame);
+    support::undrawn([] { engine::testing::TestClock::step(Frame); });
 }
 
 }  // namespace
@@ -48,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Director::getInstance()->replaceScene(scene::GameScene::scene(1));
     engine::testing::TestClock::step(Frame);
     support::forEachReplyRecord(data, size, shared::bind(&play));
-    for (int i = 0; i < SettleFrames; ++i) engine::testing::TestClock::step(Frame);
+    // the scene as the input left it is drawn once, in the last of these frames
+    support::undrawn([] {
+        for (int i = 1; i < SettleFrames; ++i) engine::testing::TestClock::step(Frame);
+    });
+    engine::testing::TestClock::step(Frame);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     engine::testing::TestClock::step(Frame);
     dal::FrontServer::destroyInstance();

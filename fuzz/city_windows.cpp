@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "entities/TemplateLoader.h"
 #include "scene/Monitor.h"
+#include "support/FuzzFrames.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "testing/EngineFixture.h"
@@ -64,10 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (selector < kReplies.size()) {
             support::dispatchReply(*session, kReplies[selector], data + at + 3, length);
         } else {
-            engine::testing::TestClock::advance(static_cast<float>(selector) / 10);
+            support::undrawn([selector] { engine::testing::TestClock::advance(static_cast<float>(selector) / 10); });
         }
         at += 3 + length;
     }
+    engine::testing::TestClock::runFrames(1);
     engine::Director::getInstance()->getRunningScene()->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
     dal::FrontServer::destroyInstance();

@@ -12,6 +12,7 @@
 #include "dal/Subject.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/FuzzFrames.h"
 #include "support/WindowFuzz.h"
 #include "testing/HttpTesting.h"
 #include "testing/NodeQueries.h"
@@ -70,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (selector < 0xE0) {
             support::touchFromBytes(body, length);
         } else {
-            engine::testing::TestClock::advance(static_cast<float>(selector - 0xE0) / 4);
+            const float seconds = static_cast<float>(selector - 0xE0) / 4;
+            support::undrawn([seconds] { engine::testing::TestClock::advance(seconds); });
         }
     });
     engine::testing::clearHttpResponders();

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
 #include "scene/map/MapScene.h"
+#include "support/FuzzFrames.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/ReplyRecords.h"
@@ -36,7 +37,7 @@ std::uint16_t mapOpcode(std::uint16_t opcode) {
 
 void play(std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
     support::dispatchReply(*dal::FrontServer::getInstance(), mapOpcode(opcode), body, size);
-    engine::testing::TestClock::step(Frame);
+    support::undrawn([] { engine::testing::TestClock::step(Frame); });
 }
 
 }  // namespace
@@ -50,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Director::getInstance()->replaceScene(scene::MapScene::scene());
     engine::testing::TestClock::step(Frame);
     support::forEachReplyRecord(data, size, shared::bind(&play));
-    for (int i = 0; i < SettleFrames; ++i) engine::testing::TestClock::step(Frame);
+    // the scene as the input left it is drawn once, in the last of these frames
+    support::undrawn([] {
+        for (int i = 1; i < SettleFrames; ++i) engine::testing::TestClock::step(Frame);
+    });
+    engine::testing::TestClock::step(Frame);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     engine::testing::TestClock::step(Frame);
     dal::FrontServer::destroyInstance();

@@ -15,7 +15,8 @@
 #include "engine/EditBox.h"
 #include "engine/MenuItemSprite.h"
 #include "shared/StringUtils.h"
-#include "support/FuzzRecords.h"
+#include "support/FuzzFrames.h"
+#include "support/WindowFuzz.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
 #include "testing/TestClock.h"
@@ -71,7 +72,7 @@ void play(dal::FrontServer& session, NicknameLayer* layer, const std::string& ty
         } else {
             support::dispatchReply(session, kCheckResult, &result, 1);
         }
-        engine::testing::TestClock::step(0.05f);
+        support::undrawn([] { engine::testing::TestClock::step(0.05f); });
     }
 }
 
@@ -81,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool parsed = support::startReplySession();
     if (!parsed) __builtin_trap();
     if (size == 0) return 0;
+    static engine::Scene* scene = support::startUiScene();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();
-    support::startUiScene();
     const std::uint8_t flags = data[0];
     std::size_t at = 1;
     const std::vector<std::string> parts = texts(data, size, at);
@@ -105,9 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     layer->close();
     layer->release();
 
-    support::stopUiScene();
-    dal::FrontServer::destroyInstance();
     FBInstance()->setFbUserName("");
-    support::clearRunRecords();
+    support::endWindowFuzzRun(scene);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dal/Quest.h"
+#include "support/FuzzFrames.h"
 #include "support/WindowFuzz.h"
 #include "ui/quest/QuestDoneMessage.h"
 #include "ui/quest/QuestDoneWindow.h"
@@ -35,7 +36,7 @@ void openWindows() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto wait = [](std::uint8_t selector, const std::uint8_t*, std::size_t) {
-        engine::testing::TestClock::advance(static_cast<float>(selector - 0xE0) / 4);
+        support::undrawn([selector] { engine::testing::TestClock::advance(static_cast<float>(selector - 0xE0) / 4); });
     };
     support::fuzzWindowInput(data, size, openWindows, Replies, 0xE0, wait);
     return 0;

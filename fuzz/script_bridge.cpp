@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "shared/ScriptInterface.h"
 #include "shared/StringUtils.h"
+#include "support/FuzzFrames.h"
 #include "support/FuzzRecords.h"
 #include "support/TableSet.h"
 #include "testing/EngineFixture.h"
@@ -93,12 +94,12 @@ void playDrama(World& world, const std::string& bytes) {
     size_t lines = writeDrama(world, parts);
     ui::drama::DramaLayer* layer = ui::drama::DramaLayer::sharedDramaLayer();
     layer->playStory(kFuzzDrama);
-    engine::testing::TestClock::advance(0.6f);
+    support::undrawn([] { engine::testing::TestClock::advance(0.6f); });
     for (size_t tap = 0; tap < lines + 2; ++tap) {
         engine::testing::TouchInput::tap(engine::Point(480, 320));
         check(layer->getLineIndex() < static_cast<int>(std::max<size_t>(lines, 1)));
     }
-    engine::testing::TestClock::advance(0.5f);
+    support::undrawn([] { engine::testing::TestClock::advance(0.5f); });
     check(!layer->getParent());
 }
 

@@ -11,6 +11,8 @@
 #include "dal/FrontServer.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
+#include "support/UiResources.h"
+#include "testing/TestClock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool parsed = support::startReplySession();
@@ -25,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at += 4 + length;
     }
     dal::FrontServer::destroyInstance();
+    // the friends service starts the rolling subtitle, which outlives the session; no frame runs,
+    // so what the replies autoreleased goes here
+    support::forgetSceneState();
+    engine::testing::TestClock::drainPool();
     support::clearRunRecords();
     return 0;
 }

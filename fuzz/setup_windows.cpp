@@ -13,10 +13,9 @@
 #include "dal/FrontServer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "support/FuzzRecords.h"
+#include "support/FuzzFrames.h"
 #include "support/ReplyFeed.h"
-#include "support/UiResources.h"
-#include "testing/ResourceHooks.h"
+#include "support/WindowFuzz.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
 #include "ui/army/ArmyWindow.h"
@@ -46,14 +45,16 @@ void play(dal::FrontServer& session, const std::uint8_t* data, std::size_t size)
         const std::uint8_t* body = data + at + RecordHead;
         at += RecordHead + length;
         if (action == 0) support::dispatchReply(session, Replies[x % std::size(Replies)], body, length);
-        if (action == 1) engine::testing::TestClock::step(0.05f);
+        if (action == 1) support::undrawn([] { engine::testing::TestClock::step(0.05f); });
         if (action == 2) TouchInput::tap(screenPoint(x, y));
         if (action == 3) TouchInput::drag(screenPoint(x, y), engine::Point(screen.width / 2, screen.height / 2), 3);
     }
 }
 
-// Every open window and bubble leaves the scene, which must then hold no touch handler.
+// The windows are drawn as the input left them; then every open window and bubble leaves the
+// scene, which must then hold no touch handler.
 void closeAll(engine::Scene* scene) {
+    engine::testing::TestClock::runFrames(1);
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
     if (!TouchInput::listTouchHandlers().empty()) __builtin_trap();
@@ -62,28 +63,21 @@ void closeAll(engine::Scene* scene) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = support::startReplySession();
-    if (!parsed) __builtin_trap();
-    dal::FrontServer* session = dal::FrontServer::getInstance();
-    if (!session) __builtin_trap();
-    engine::Scene* scene = support::startUiScene();
-    engine::testing::setLenientResources(engine::Size(60, 60));
+    const support::WindowFuzzRun run = support::beginWindowFuzzRun(60.0f);
     dal::gCharacter->selfInfo.level = 60;
     for (int tab = 0; tab < 3; ++tab) {
         ui::army::ArmyWindow::open(static_cast<ui::army::ArmyTabs>(tab));
-        play(*session, data, size);
-        closeAll(scene);
+        play(*run.session, data, size);
+        closeAll(run.scene);
     }
     for (int tab = 0; tab < 2; ++tab) {
         ui::spell::SpellTabsWindow::open();
-        if (auto* window = dynamic_cast<ui::spell::SpellTabsWindow*>(scene->getChildByTag(ui::BaseWindow::kTag))) {
+        if (auto* window = dynamic_cast<ui::spell::SpellTabsWindow*>(run.scene->getChildByTag(ui::BaseWindow::kTag))) {
             window->selectTab(tab);
         }
-        play(*session, data, size);
-        closeAll(scene);
+        play(*run.session, data, size);
+        closeAll(run.scene);
     }
-    support::stopUiScene();
-    dal::FrontServer::destroyInstance();
-    support::clearRunRecords();
+    support::endWindowFuzzRun(run.scene);
     return 0;
 }

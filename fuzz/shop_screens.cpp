@@ -16,9 +16,9 @@
 #include "dal/FrontServer.h"
 #include "dal/Market.h"
 #include "engine/Scene.h"
-#include "support/FuzzRecords.h"
+#include "support/FuzzFrames.h"
 #include "support/ReplyFeed.h"
-#include "support/UiScene.h"
+#include "support/WindowFuzz.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "testing/TouchInput.h"
@@ -70,12 +70,9 @@ void feedText(ui::mysteryShop::RichText& feed, const std::uint8_t* body, std::si
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool parsed = support::startReplySession();
-    if (!parsed) __builtin_trap();
-    engine::Scene* scene = support::startUiScene();
-    engine::testing::setLenientResources(engine::Size(64, 64));
-    dal::FrontServer* session = dal::FrontServer::getInstance();
-    if (!session || !scene) __builtin_trap();
+    const support::WindowFuzzRun run = support::beginWindowFuzzRun(64.0f);
+    dal::FrontServer* session = run.session;
+    engine::Scene* scene = run.scene;
     ui::mysteryShop::RichText* feed = nullptr;
     openScreens(*session, *scene, feed);
     for (std::size_t at = 0; at + RecordHead <= size;) {
@@ -91,13 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             support::dispatchReply(*session, Opcodes[selector], body, length);
         }
         engine::testing::TouchInput::tap(tap);
-        engine::testing::TestClock::runFrames(1);
+        support::undrawn([] { engine::testing::TestClock::runFrames(1); });
         at += RecordHead + length;
     }
-    scene->removeAllChildren();
-    engine::testing::TestClock::runFrames(1);
-    support::stopUiScene();
-    dal::FrontServer::destroyInstance();
+    support::endWindowFuzzRun(scene);
     destroyPaymentInstance();
     support::clearRunRecords();
     return 0;

@@ -16,8 +16,10 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
+#include "support/FuzzFrames.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
+#include "support/UiResources.h"
 #include "testing/ResourceHooks.h"
 #include "testing/TestClock.h"
 #include "ui/slave/CaptureWindow.h"
@@ -68,18 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t length = std::min<std::size_t>({support::wordAt(data + at + 1), size - at - 3, support::MaxReplyBody});
         if (selector < kReplies.size()) {
             support::dispatchReply(*session, kReplies[selector], data + at + 3, length);
-            engine::testing::TestClock::runFrames(1);
+            support::undrawn([] { engine::testing::TestClock::runFrames(1); });
         } else {
-            engine::testing::TestClock::advance(static_cast<float>(selector) / 10);
+            support::undrawn([selector] { engine::testing::TestClock::advance(static_cast<float>(selector) / 10); });
         }
         at += 3 + length;
     }
+    engine::testing::TestClock::runFrames(1);
     // A replaced scene takes the windows without reopening the slave window.
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     engine::testing::TestClock::runFrames(1);
     dal::FrontServer::destroyInstance();
     dal::AssetsLoader::destroyInstance();
     scene::Monitor::destroyInstance();
+    support::forgetSceneState();
     support::clearRunRecords();
     return 0;
 }

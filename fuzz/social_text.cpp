@@ -22,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/Utf8.h"
 #include "entities/TemplateLoader.h"
+#include "support/FuzzFrames.h"
 #include "support/PacketBytes.h"
 #include "support/UiResources.h"
 #include "support/WindowFuzz.h"
@@ -85,7 +86,7 @@ void dispatch(dal::FrontServer& session, std::uint16_t opcode, const Body& body)
     client::PacketIn packet = support::packetFrom(pool, framed.bytes.data(), framed.bytes.size());
     packet.ReadHead();
     session.handlePacketReceive(packet);
-    engine::testing::TestClock::runFrames(1);
+    support::undrawn([] { engine::testing::TestClock::runFrames(1); });
 }
 
 void chat(dal::FrontServer& session, std::uint8_t type, std::uint32_t uid, const std::string& name, const std::string& text) {
@@ -205,7 +206,7 @@ void blessings(dal::FrontServer& session, const std::string& text) {
     draw.u32(tplid);
     draw.u32(static_cast<std::uint32_t>(text.size()));
     dispatch(session, 1748, draw);
-    engine::testing::TestClock::step(0.5f);
+    support::undrawn([] { engine::testing::TestClock::step(0.5f); });
     Body oneKey;
     oneKey.u8(0);
     oneKey.u16(static_cast<std::uint16_t>(text.size() % 8 + 1));
@@ -214,7 +215,7 @@ void blessings(dal::FrontServer& session, const std::string& text) {
         oneKey.u32(static_cast<std::uint32_t>(i));
     }
     dispatch(session, 1751, oneKey);
-    engine::testing::TestClock::step(0.6f);
+    support::undrawn([] { engine::testing::TestClock::step(0.6f); });
 }
 
 // The text as an XML attribute value.

@@ -5,10 +5,11 @@
 # target has a core of its own.
 #   CI (default): the stage takes FUZZ_SECONDS (30) in all, shared out among the batches; a target
 #     that ran fewer than FUZZ_MIN_INPUTS (1000) inputs is reported.
-#   --minutes N: a long local run of N minutes per target, FUZZ_BATCH (default the core count)
-#     targets at once; a finding does not end the target's run, it is kept under
-#     build/fuzz/findings/<name>/, and what the run found is merged back into fuzz/corpus/<name>,
-#     minimised (only inputs that reach something the corpus does not).
+#   --minutes N: a long local run of N minutes per target, at most FUZZ_BATCH (default the core
+#     count) at once, the next starting as soon as one ends; a finding does not end the target's
+#     run, it is kept under build/fuzz/findings/<name>/, and what the run found is merged back into
+#     fuzz/corpus/<name>, minimised (only inputs that reach something the corpus does not, and no
+#     more of them than the target replays in a third of its CI slot, nor than FUZZ_KEEP).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 minutes=""
@@ -24,6 +25,8 @@ shopt -s nullglob
 targets=()
 for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 [ ${#targets[@]} -gt 0 ] || { echo "no fuzz targets"; exit 0; }
+# A target's slot in the CI run: its batches share FUZZ_SECONDS.
+ci_seconds=$(( ${FUZZ_SECONDS:-30} / ((${#targets[@]} + cores - 1) / cores) ))
 
 # -O1 with debug lines: several times the inputs of an unoptimised build, stacks still readable.
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -33,7 +36,9 @@ cmake --build "$dir" --parallel "${JOBS:-$cores}" --target "${targets[@]/#/fuzz_
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# Allocation stacks of 10 frames, not 30: recording them was a tenth of a window target's time, and a
+# finding's input replays with the full stacks.
+export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=10 UBSAN_OPTIONS=print_stacktrace=1
 
 # Seeds that are written rather than kept: the game server's golden replies and its sample battles.
 write_seeds() {
@@ -67,54 +72,78 @@ run_long() {
   ls "$work/$name.kept" | sort > "$work/$name.before"
   "$dir/fuzz_$name" -merge=1 -detect_leaks=0 -rss_limit_mb=2048 -timeout=30 "$work/$name.kept" "$work/$name" \
     >> "$work/$name.merge.log" 2>&1
+  # Kept: at most what the target replays in a third of its CI slot (and FUZZ_KEEP, 250), the
+  # smallest first, so that its CI run still spends most of the slot on new inputs.
+  local keep=$(( $(inputs "$name") * ci_seconds / (3 * ($2 > 0 ? $2 : 1)) ))
+  keep=$(( keep < ${FUZZ_KEEP:-250} ? keep : ${FUZZ_KEEP:-250} ))
   comm -13 "$work/$name.before" <(ls "$work/$name.kept" | sort) |
-    while read -r file; do cp "$work/$name.kept/$file" "fuzz/corpus/$name/"; done
+    while read -r file; do echo "$(stat -c %s "$work/$name.kept/$file") $file"; done |
+    sort -n | awk -v keep="$keep" 'NR <= keep { print $2 }' |
+    while read -r file; do cp "$work/$name.kept/$file" "fuzz/corpus/$name/"; echo "$file"; done > "$work/$name.added"
+}
+
+# inputs NAME: the inputs the target ran, summed over restarts.
+inputs() {
+  awk '/^stat::number_of_executed_units/ { n += $NF } END { print n + 0 }' "$work/$1.log"
 }
 
 # The target's line: inputs run (summed over restarts), coverage, features and corpus at the end.
 report() {
-  local log="$work/$1.log" inputs
-  inputs=$(awk '/^stat::number_of_executed_units/ { n += $NF } END { print n + 0 }' "$log")
-  local reach line
-  reach=$(grep -E '^#[0-9]+\s+DONE' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
+  local log="$work/$1.log" inputs reach line
+  inputs=$(inputs "$1")
+  # the last status line: a run that ended on a finding prints no DONE
+  reach=$(grep -E '^#[0-9]+\s.*cov: ' "$log" | tail -n 1 | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
   line="-- fuzz_$1: $inputs inputs in $2 s, ${reach:-no coverage line}"
   if [ -n "$minutes" ]; then
-    line+=", findings $(grep -c '^finding$' "$log" || true), corpus +$(comm -13 "$work/$1.before" <(ls "$work/$1.kept" | sort) | wc -l)"
+    line+=", findings $(grep -c '^finding$' "$log" || true), corpus +$(wc -l < "$work/$1.added")"
   fi
   [ "$inputs" -ge "$min_inputs" ] || { line+=" (below $min_inputs inputs)"; slow+=("$1"); }
   echo "$line"
 }
 
+# prepare NAME: the working corpus, from the kept one and the written seeds.
+prepare() {
+  mkdir -p "$work/$1"
+  [ -d "fuzz/corpus/$1" ] && cp -r "fuzz/corpus/$1/." "$work/$1/"
+  write_seeds "$1" "$work/$1"
+}
+
+failed=()
+slow=()
 if [ -n "$minutes" ]; then
   seconds=$((minutes * 60))
+  # A pool: the next target starts as soon as one ends, so that no slot idles for a batch.
+  for name in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$batch" ]; do wait -n || true; done
+    prepare "$name"
+    run_long "$name" "$seconds" &
+  done
+  wait
+  for name in "${targets[@]}"; do report "$name" "$seconds"; done
 else
   batch=$(( batch < cores ? batch : cores ))
   batches=$(( (${#targets[@]} + batch - 1) / batch ))
   # Batches of even size, so that the last one is not a lone straggler.
   batch=$(( (${#targets[@]} + batches - 1) / batches ))
   seconds=$(( ${FUZZ_SECONDS:-30} / batches ))
+  for ((first = 0; first < ${#targets[@]}; first += batch)); do
+    names=("${targets[@]:first:batch}")
+    pids=()
+    for name in "${names[@]}"; do
+      prepare "$name"
+      run_ci "$name" "$seconds" &
+      pids+=("$!")
+    done
+    for i in "${!names[@]}"; do
+      name=${names[$i]}
+      if wait "${pids[$i]}"; then
+        report "$name" "$seconds"
+      else
+        tail -n 60 "$work/$name.log"; echo "fuzz_$name failed (input under $findings/$name/)"; failed+=("$name")
+      fi
+    done
+  done
 fi
-failed=()
-slow=()
-for ((first = 0; first < ${#targets[@]}; first += batch)); do
-  names=("${targets[@]:first:batch}")
-  pids=()
-  for name in "${names[@]}"; do
-    mkdir -p "$work/$name"
-    [ -d "fuzz/corpus/$name" ] && cp -r "fuzz/corpus/$name/." "$work/$name/"
-    write_seeds "$name" "$work/$name"
-    if [ -n "$minutes" ]; then run_long "$name" "$seconds" & else run_ci "$name" "$seconds" & fi
-    pids+=("$!")
-  done
-  for i in "${!names[@]}"; do
-    name=${names[$i]}
-    if wait "${pids[$i]}"; then
-      report "$name" "$seconds"
-    else
-      tail -n 60 "$work/$name.log"; echo "fuzz_$name failed (input under $findings/$name/)"; failed+=("$name")
-    fi
-  done
-done
 [ ${#slow[@]} -eq 0 ] || echo "below $min_inputs inputs: ${slow[*]}"
 [ ${#failed[@]} -eq 0 ] || { echo "fuzz targets failed: ${failed[*]}"; exit 1; }
 echo "fuzz targets run: ${#targets[@]}, no finding"

@@ -1,5 +1,7 @@
 #include "dal/Character.h"
 
+#include <limits>
+
 #include "Device.h"
 #include "client/PacketIn.h"
 #include "client/PacketOut.h"
@@ -140,7 +142,12 @@ void Character::sendUpdataStamp(std::uint32_t count) {
 
 void Character::setVipExpireTime(std::int64_t seconds) {
     selfInfo.vipActive = seconds > 0;
-    selfInfo.vipEndTime = engine::Clock::nowSeconds() + seconds;
+    if (__builtin_add_overflow(engine::Clock::nowSeconds(), seconds, &selfInfo.vipEndTime)) {
+        engine::log("vip: a period of %lld seconds ends past the clock's range, held at its end",
+                    static_cast<long long>(seconds));
+        using Limits = std::numeric_limits<std::int64_t>;
+        selfInfo.vipEndTime = seconds > 0 ? Limits::max() : Limits::min();
+    }
     if (seconds >= 1 && seconds <= VipTimerMaxSeconds) {
         scheduler()->unscheduleAllForTarget(impl);
         scheduler()->schedule(impl, &CharacterImpl::checkVipExpire, static_cast<float>(seconds), 0, 0.f, false);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 #include "SpriteFrameMgr.h"
 #include "engine/CharMapLabel.h"
@@ -118,8 +120,14 @@ int ScrollLabel::indexOf(const std::string& text) const {
 
 void ScrollLabel::getLayerByPostion() {
     const float offset = std::fabs(container->getPositionX());
+    // Each value's first slot, looked up once: a wheel of a server's count limit holds tens of
+    // thousands of values, and a search per label froze the window.
+    std::unordered_map<std::string, int> firstIndex;
+    for (size_t k = 0; k < values.size(); ++k) firstIndex.try_emplace(values[k], static_cast<int>(k));
     for (engine::CharMapLabel* label : valueLabels) {
-        const int slot = label->getText().empty() ? -1 : indexOf(label->getText()) - 1;
+        const auto found = firstIndex.find(label->getText());
+        const int index = found == firstIndex.end() ? -1 : found->second;
+        const int slot = label->getText().empty() ? -1 : index - 1;
         const float low = kSlotWidth * static_cast<float>(slot) - 160;
         if (slot > 0 && offset >= low && offset < low + kSlotWidth - 1) {
             label->setScale(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,17 @@ TEST_F(CharacterTest, TheVipEndIsWatchedOnlyForPeriodsEndingWithinThreeHours) {
         EXPECT_EQ(vip.vipUpdates, c.watched ? 1 : 0);
         EXPECT_EQ(dal::gCharacter->selfInfo.vipActive, c.active && !c.watched);
     }
+}
+
+// A period the server sends may be any 64-bit count: one past the clock's range ends at its end.
+TEST_F(CharacterTest, AVipPeriodBeyondTheClockEndsAtItsLastSecond) {
+    dal::gVip->vipUpdateEvent.attach(shared::bind(&Events::onVipUpdate, &events));
+    character->setVipExpireTime(std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(character->selfInfo.vipActive);
+    EXPECT_EQ(character->selfInfo.vipEndTime, std::numeric_limits<std::int64_t>::max());
+    engine::testing::TestClock::step(1);
+    EXPECT_EQ(events.vipUpdates, 0);
+    EXPECT_TRUE(character->selfInfo.vipActive);
 }
 
 TEST_F(CharacterTest, TheVipCheckLeavesAPeriodThatWasExtendedMeanwhile) {

@@ -6,16 +6,20 @@
 
 #include "engine/Log.h"
 #include "engine/MissLog.h"
+#include "testing/AudioRecord.h"
 #include "testing/JavaHandlers.h"
 #include "testing/MessageBoxRecord.h"
+#include "testing/NodeQueries.h"
 #include "ui/TipText.h"
 
 namespace support {
 
 // The captured log, the missing-art record, the Java calls (no target answers any), the message
-// boxes and the tips shown.
+// boxes, the tips shown, the sounds played and the scenes run.
 inline void clearRunRecords() {
     engine::logcapture::clear();
+    engine::testing::AudioRecord::reset();
+    engine::testing::clearSceneLog();
     engine::MissLog::clear();
     engine::testing::clearJavaHandlers();
     engine::testing::MessageBoxRecord::clear();

@@ -8,10 +8,10 @@
 
 #include "dal/AssetsLoader.h"
 #include "dal/FrontServer.h"
+#include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
-#include "scene/MessageQueue.h"
-#include "ui/novice/MaskLayer.h"
+#include "support/FuzzFrames.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
 #include "support/UiResources.h"
@@ -36,16 +36,22 @@ struct WindowFuzzRun {
     dal::FrontServer* session;
 };
 
-// The start of each run: the bench (built once, pictures of side 40), the run's windows opened and a
-// frame; traps without tables or a session.
-inline WindowFuzzRun beginWindowFuzzRun(void (*openWindows)()) {
-    static engine::Scene* scene = startWindowFuzz(40);
+// The start of each run: the bench, built by the first run with pictures of that side; traps without
+// tables or a session.
+inline WindowFuzzRun beginWindowFuzzRun(float pictureSide) {
+    static engine::Scene* scene = startWindowFuzz(pictureSide);
     if (!scene) __builtin_trap();
     dal::FrontServer* session = dal::FrontServer::getInstance();
     if (!session) __builtin_trap();
+    return {scene, session};
+}
+
+// The same with pictures of side 40, the run's windows opened and a frame.
+inline WindowFuzzRun beginWindowFuzzRun(void (*openWindows)()) {
+    const WindowFuzzRun run = beginWindowFuzzRun(40.0f);
     openWindows();
     engine::testing::TestClock::runFrames(1);
-    return {scene, session};
+    return run;
 }
 
 // A touch at the point of the body's first four bytes, dragged by its length.
@@ -65,21 +71,25 @@ void feedRecords(const std::uint8_t* data, std::size_t size, Handler handle) {
     for (std::size_t at = 0; at + 3 <= size;) {
         const std::size_t length = std::min<std::size_t>({wordAt(data + at + 1), size - at - 3, MaxReplyBody});
         handle(data[at], data + at + 3, length);
-        engine::testing::TestClock::runFrames(1);
+        undrawn([] { engine::testing::TestClock::runFrames(1); });
         at += 3 + length;
     }
 }
 
-// The run's windows, session and records go, so that each input starts from the same state.
+// A drawn frame of the windows as the input left them; then the run's windows, session, layers
+// that outlive scenes, web requests and records go, so that each input starts from the same
+// state and frees what it allocated; the art stays loaded.
 inline void endWindowFuzzRun(engine::Scene* scene) {
+    engine::testing::TestClock::runFrames(1);
     scene->removeAllChildren();
     engine::testing::TestClock::runFrames(1);
     dal::FrontServer::destroyInstance();
     // the monitor keeps the handlers of the windows it saw until it goes
     scene::Monitor::destroyInstance();
     dal::AssetsLoader::destroyInstance();
-    scene::MessageQueue::destroyInstance();
-    ui::novice::MaskLayer::destroyInstance();
+    forgetSceneState();
+    // its log keeps every request sent
+    if (engine::HttpClient::instanceIfExists()) engine::HttpClient::destroyInstance();
     clearRunRecords();
 }
 
