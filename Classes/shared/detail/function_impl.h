@@ -47,8 +47,10 @@ public:
     __member_function_impl(C* object, Method method)
         : __function_impl<R(A...)>(&invoke), object_(object), method_(method) {}
     static R invoke(__function_impl<R(A...)>* self, A... args) {
-        auto* me = static_cast<__member_function_impl*>(self);
-        return (me->object_->*me->method_)(std::forward<A>(args)...);
+        const auto& me = static_cast<const __member_function_impl&>(*self);
+        C* object = me.object_;
+        const Method method = me.method_;
+        return (object->*method)(std::forward<A>(args)...);
     }
     __function_impl<R(A...)>* clone() const override { return new __member_function_impl(*this); }
 
@@ -88,8 +90,11 @@ public:
     __object_function_impl(C* object, Method method, Observer* observer)
         : __function_impl<void(A...)>(&invoke), object_(object), link_(observer), method_(method) {}
     static void invoke(__function_impl<void(A...)>* self, A... args) {
-        auto* me = static_cast<__object_function_impl*>(self);
-        if (me->link_.alive()) (me->object_->*me->method_)(std::forward<A>(args)...);
+        auto& me = static_cast<__object_function_impl&>(*self);
+        if (!me.link_.alive()) return;
+        C* object = me.object_;
+        const Method method = me.method_;
+        (object->*method)(std::forward<A>(args)...);
     }
     __function_impl<void(A...)>* clone() const override { return new __object_function_impl(*this); }
 
@@ -106,8 +111,11 @@ public:
     __object_function_impl_da(C* object, Method method, Observer* observer, const D& data)
         : __function_impl<void(A...)>(&invoke), object_(object), link_(observer), method_(method), data_(data) {}
     static void invoke(__function_impl<void(A...)>* self, A... args) {
-        auto* me = static_cast<__object_function_impl_da*>(self);
-        if (me->link_.alive()) (me->object_->*me->method_)(std::forward<A>(args)..., D(me->data_));
+        auto& me = static_cast<__object_function_impl_da&>(*self);
+        if (!me.link_.alive()) return;
+        C* object = me.object_;
+        const Method method = me.method_;
+        (object->*method)(std::forward<A>(args)..., D(me.data_));
     }
     __function_impl<void(A...)>* clone() const override { return new __object_function_impl_da(*this); }
 
