@@ -30,6 +30,8 @@ build/release/ui_gallery build/release/gallery
 
 stage "benchmarks, one short pass each so they keep working"
 for bench in build/release/bench_*; do
+  # the benchmarks' programs, not what an earlier run wrote beside them
+  [ -x "$bench" ] || continue
   "$bench" --benchmark_min_time=0.01 > "build/release/$(basename "$bench").txt" 2>&1 ||
     { tail -n 20 "build/release/$(basename "$bench").txt"; echo "$bench failed"; exit 1; }
 done
