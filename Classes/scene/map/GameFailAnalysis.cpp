@@ -166,7 +166,6 @@ void GameFailAnalysis::createBtn(UpgradePowerType kind, engine::Sprite* frame) {
     ui::Button* button = ui::Button::create(look.normal, look.pressed,
                                             shared::bind_observer(&GameFailAnalysis::onClick, this, observer));
     button->setTag(kind);
-    button->setTouchPriority(kTouchPriority - 1);
     button->setPosition(kButtonOffset, kButtonOffset);
     frame->addChild(button);
     engine::Label* caption = engine::Label::create(GameUtils::getLocalizedString(look.caption), "HelveticaNeue", 18);

@@ -33,6 +33,7 @@
 #include "testing/NodeQueries.h"
 #include "testing/TouchInput.h"
 #include "testing/TestClock.h"
+#include "ui/Button.h"
 #include "ui/TipBox.h"
 #include "ui/droplist/UIDropListBox.h"
 #include "ui/TipText.h"
@@ -242,6 +243,44 @@ TEST_F(SampleStoryTest, TheStorysMapComesWithItsUnitsAndTheirInteractions) {
     EXPECT_EQ(bodiesOf(609), (std::vector<std::string>{"2C000000"}));
     deliver("");
     EXPECT_EQ(stage()->findUnit(44), nullptr) << "the server took the hermit away";
+}
+
+}  // namespace
+
+namespace {
+
+scene::map::GameFailAnalysis* shownAdvice() {
+    return engine::testing::findByType<scene::map::GameFailAnalysis>(engine::testing::runningScene());
+}
+
+// The advice's round buttons lie where a window opened over the panel has its slots: the window
+// on top takes those touches, and on top the advice buttons still open their window.
+TEST_F(SampleStoryTest, TheAdvicePanelsButtonsYieldToABoxListOpenedOverThem) {
+    dal::gStory->enter(1);
+    deliver("");
+    ASSERT_NE(openMap(), nullptr);
+    scene::map::GameFailAnalysisMessage::create(entities::GAME_STORY)->onExecute();
+    engine::testing::TestClock::runFrames(1);
+    scene::map::GameFailAnalysis* advice = shownAdvice();
+    ASSERT_NE(advice, nullptr);
+    const auto kinds = scene::map::GameFailAnalysis::adviceFor(dal::gCharacter->selfInfo.level, entities::GAME_STORY).kinds;
+    const engine::Node* middle = engine::testing::findByTag(advice, kinds[1]);
+    ASSERT_NE(middle, nullptr);
+
+    auto* box = dynamic_cast<scene::map::Box*>(stage()->findUnit(45));
+    ASSERT_NE(box, nullptr);
+    box->onClick();
+    deliver("");
+    ASSERT_NE(engine::testing::findByType<ui::droplist::UIDropListBox>(engine::testing::runningScene()), nullptr);
+    engine::testing::TouchInput::tapNode(middle);
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_EQ(shownAdvice(), advice) << "the list over the panel took the tap";
+
+    engine::testing::findByType<ui::droplist::UIDropListBox>(engine::testing::runningScene())->closeWindow(false);
+    engine::testing::TestClock::runFrames(1);
+    engine::testing::TouchInput::tapNode(middle);
+    engine::testing::TestClock::runFrames(1);
+    EXPECT_EQ(shownAdvice(), nullptr) << "alone on the map, the advice button opens its window and closes the panel";
 }
 
 }  // namespace
