@@ -38,6 +38,8 @@ COOLDOWN_SECONDS = 600
 CHALLENGE_PRICE = 4
 REWARD_PERIOD = 86400
 ARENA_REPORT = 2
+# A won challenge's drops, gold and arena tokens (the medal, 101): no shipped table has the arena's.
+FIGHT_DROPS = [[1, 300], [101, 2]]
 
 
 def arena_info(m):
@@ -116,7 +118,7 @@ def on_challenge(server, body):
     if state["left"] == 0 or cooldowns.left(COOLDOWN) > 0:
         return [count_message(state)] + ([cooldowns.message(COOLDOWN)] if cooldowns.has(COOLDOWN) else [])
     state["left"] -= 1
-    packets = game_replies.start_battle(server, {"type": game_replies.GAME_ARENA_TYPE}, False)
+    packets = game_replies.start_battle(server, {"type": game_replies.GAME_ARENA_TYPE}, False, drops=FIGHT_DROPS)
     server.battle["after"] = settle(server, state, uid, server.battle["winner"] == 1)
     return packets
 

@@ -14,7 +14,8 @@ The sample battle (STEPS): an interaction (610) with a monster of the map sent (
 story battle with the script "battle1.lua"), an arena challenge (replies/arena.py, type 6), an activity stage entry (replies/story.py, type 2), a long-war fight
 (replies/rivalry.py, type 10) or the server's "battle" command (any type, a 501 per fight) answers 501, 504, the
 creatures and the first turn; each turn end (522) answers the next turn (520, its commands, 521);
-after the last one the stop (530), followed by the settlement (613) and the pass (612) for a map
+after the last one the stop (530: a won fight's currencies, from the stage's table where it has one,
+then the sample items DROPS), followed by the settlement (613) and the pass (612) for a map
 battle, then what the battle's starter left in battle["after"]. A cast (505) answers 506 and the spell comes in the next own turn; auto fight (507) 508."""
 import struct
 
@@ -216,8 +217,9 @@ def next_turn(server):
         {"message": "turn_end", "turn": number}]
 
 
-def start_battle(server, start, map_battle, winner=1):
-    server.battle = {"played": 0, "map": map_battle, "winner": winner}
+def start_battle(server, start, map_battle, winner=1, drops=()):
+    """The sample battle begins; a won one drops the currencies given ([tplid, count]) before DROPS."""
+    server.battle = {"played": 0, "map": map_battle, "winner": winner, "drops": [list(d) for d in drops]}
     start = dict(STARTS.get(start.get("type", GAME_STORY), {}), **start)
     hero = dict(CREATURES[0], uid=own_uid(server))
     creatures = [dict(c, message="creature") for c in [hero] + CREATURES[1:]]
@@ -228,7 +230,8 @@ def on_interact(server, body):
     (unit,) = struct.unpack_from("<I", body)
     if unit not in map_replies.MONSTERS:
         return map_replies.on_unit_interact(server, unit)
-    return start_battle(server, {"type": GAME_STORY}, True, map_replies.fight_winner(server, unit))
+    return start_battle(server, {"type": GAME_STORY}, True, map_replies.fight_winner(server, unit),
+                        map_replies.fight_drops(server))
 
 
 def on_turn_end(server, _body):
@@ -238,7 +241,8 @@ def on_turn_end(server, _body):
     if battle["played"] < len(STEPS):
         return next_turn(server)
     server.battle = None
-    stop = {"message": "game_stop", "winner": battle["winner"], "drops": DROPS}
+    won = battle["drops"] if battle["winner"] == 1 else []
+    stop = {"message": "game_stop", "winner": battle["winner"], "drops": won + DROPS}
     return [stop] + (map_replies.battle_end(server, battle["winner"], MAP_BATTLE_END) if battle["map"] else []) + \
         battle.get("after", [])
 

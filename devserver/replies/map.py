@@ -15,6 +15,7 @@ the box (604); a prop's interaction and an NPC's removal request (609) remove th
 import struct
 
 import account
+import tables
 from wire import fields
 
 from . import bag as bag_replies
@@ -120,6 +121,13 @@ def fight_winner(server, unit):
     sample["fighting"] = unit
     fights = sample["fights"][unit] = sample["fights"].get(unit, 0) + 1
     return 2 if fights == 1 else 1
+
+
+def fight_drops(server):
+    """The currencies a won fight on the map drops: a maze step's, else those of the map's story."""
+    if maze_replies.running(server):
+        return maze_replies.STEP_CURRENCIES
+    return tables.story_drops((account.start(server).get("map") or {}).get("story", 1))
 
 
 def battle_end(server, winner, end):

@@ -57,6 +57,9 @@ MAP_ID, MAZE_MAP = 1, 5
 PLAYER_UNIT, MONSTER_UNIT, MONSTER_TPL = 41, 900, 3
 STEP_EXPERIENCE = 25
 STEP_DROP = 2001
+EXPERIENCE, SOUL = 5, 2
+# A step fight's drops: the step's experience and some soul.
+STEP_CURRENCIES = [[EXPERIENCE, STEP_EXPERIENCE], [SOUL, 8]]
 
 
 def mazes(start):
@@ -116,12 +119,18 @@ def on_reset(server, body):
             {"message": "maze_progress", "type": kind, "floor": OUTSIDE}] + ([{"message": "map_exit"}] if ended else [])
 
 
+def running(server):
+    """Whether a maze run is being walked: its step fights are the map's."""
+    kind = getattr(server, "maze_run", None)
+    return bool(kind) and str(kind) in runs(server)
+
+
 def floor_won(server):
     """After a won step fight of the running maze: the settlement and the next step; None outside a run."""
-    kind = getattr(server, "maze_run", None)
-    run = runs(server).get(str(kind)) if kind else None
-    if run is None:
+    if not running(server):
         return None
+    kind = server.maze_run
+    run = runs(server)[str(kind)]
     maze = record(server, kind)
     maze["best"] = max(maze["best"], run["floor"])
     run["floor"] += 1

@@ -55,6 +55,8 @@ FREE, MASTER = 1, 2
 CAPTIVE = 3
 CONTESTED = 4
 SLAVE_BATTLE = 8
+# A won capture fight's drops, gold and soul: no shipped table has the capture mode's.
+CAPTURE_DROPS = [[1, 200], [2, 15]]
 
 # Interactions by kind: the currency (1 gold, 2 soul, 4 crystal) and its amount per level of the
 # caged player; the VIP ones give twice as much.
@@ -187,7 +189,7 @@ def after_capture(server, uid):
 
 
 def capture_battle(server, uid):
-    packets = game_replies.start_battle(server, {"type": SLAVE_BATTLE}, False)
+    packets = game_replies.start_battle(server, {"type": SLAVE_BATTLE}, False, drops=CAPTURE_DROPS)
     server.battle["after"] = after_capture(server, uid)
     return packets
 

@@ -3,10 +3,8 @@
 (1802). The stage list request (1800) is answered with a 1801 from the account's start fields
 "active_server_time" (seconds, fixed by the test) and "active_records" (list of {"id", "mode",
 "used"})."""
-import os
-import xml.etree.ElementTree as ElementTree
-
 import account
+import tables
 from drops import sweep_runs
 from replies import start_pushes
 from wire import counted
@@ -49,14 +47,14 @@ def on_active_fetch(server, _body):
 
 # An activity stage's entry (1803: u16 stage) takes the stage's energy (actives.xml "cost") and one
 # of its runs (the start's "active_records" entry of the stage, made when missing), then starts the
-# sample battle (type 2); after its stop the stage's record (1802) and the energy (24) follow.
-ACTIVES = os.path.join(os.path.dirname(__file__), "..", "..", "data", "app", "tpl", "actives.xml")
+# sample battle (type 2), which drops the currencies of the stage's row; after its stop the stage's
+# record (1802) and the energy (24) follow.
 FULL_ENERGY = 100
 
 
 def active_rows():
-    root = ElementTree.parse(ACTIVES).getroot()
-    return {int(row.get("active_id")): (int(row.get("mode")), int(row.get("cost"))) for row in root.iter("active")}
+    return {stage: (int(row.get("mode")), int(row.get("cost")))
+            for stage, row in tables.rows("actives.xml", "active", "active_id").items()}
 
 
 def on_active_enter(server, body):
@@ -70,7 +68,8 @@ def on_active_enter(server, body):
         record = {"id": stage, "mode": mode, "used": 0}
         records.append(record)
     record["used"] = record.get("used", 0) + 1
-    packets = game_replies.start_battle(server, {"type": game_replies.GAME_ACTIVE}, False)
+    packets = game_replies.start_battle(server, {"type": game_replies.GAME_ACTIVE}, False,
+                                        drops=tables.active_drops(stage))
     server.battle["after"] = [dict(record, message="active_record"),
                               {"message": "energy", "energy": character["energy"]}]
     return packets

@@ -56,6 +56,7 @@ TEST_F(ActiveStageRunTest, ARunPlayedIsARunAndItsEnergyLess) {
     ASSERT_TRUE(server.runUntil([&] { return stop.stopped && runsLeft() == 1; }, BattleSeconds))
         << "the stage's run was not counted";
     deliver("");
+    EXPECT_EQ(stop.listed, (support::BattleStop::Listed{{1, 200}, {5, 60}})) << "the stage row's gold and experience";
     EXPECT_EQ(dal::gCharacter->energy, 55u) << "the stage's five energy";
 }
 

@@ -70,6 +70,7 @@ TEST_F(ArenaRunTest, AWonChallengeIsSettledAndEveryWindowShowsTheSettlement) {
         << "the fight did not end with its report";
     deliver("");
     EXPECT_TRUE(stop.win);
+    EXPECT_EQ(stop.listed, (support::BattleStop::Listed{{1, 300}, {101, 2}})) << "gold and arena tokens";
 
     EXPECT_EQ(dal::gArena->fightCount, 14);
     EXPECT_EQ(dal::gArena->ranking, 4) << "rival2001's place taken over";

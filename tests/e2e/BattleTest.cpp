@@ -114,9 +114,11 @@ TEST_F(BattleTest, AStoryBattleThenARivalryBattleArePlayedToTheirStop) {
     ASSERT_TRUE(seen.stopped);
     EXPECT_EQ(seen.gameType, entities::GAME_STORY);
     EXPECT_TRUE(seen.win);
-    ASSERT_EQ(seen.drops.size(), 1u) << "the unknown item is left out";
-    EXPECT_EQ(seen.drops[0].tpl->tplid, 2001u);
-    EXPECT_EQ(seen.drops[0].count, 2u);
+    ASSERT_EQ(seen.drops.size(), 3u) << "the unknown item is left out";
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> drops;
+    for (const entities::DropItem& drop : seen.drops) drops.emplace_back(drop.tpl->tplid, drop.count);
+    EXPECT_EQ(drops, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{1, 120}, {5, 50}, {2001, 2}}))
+        << "the story row's gold and experience, then the sample item";
     EXPECT_EQ(dal::gGame->gameInfo, nullptr) << "cleared in the stop's own step";
     EXPECT_TRUE(dal::gGame->creatures.empty());
     EXPECT_TRUE(dal::gGame->commands.empty());

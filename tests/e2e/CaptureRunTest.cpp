@@ -73,6 +73,7 @@ TEST_F(CaptureRunTest, ACatchIsFoughtCagedInteractedWithAndReleased) {
     ASSERT_TRUE(server.runUntil([&] { return stop.stopped && cage(1) && cage(1)->state == 2; }, BattleSeconds))
         << "the catch's battle did not end with the player caged";
     deliver("");
+    EXPECT_EQ(stop.listed, (support::BattleStop::Listed{{1, 200}, {2, 15}})) << "gold and soul";
     EXPECT_EQ(cage(1)->slave.uid, Caught);
     EXPECT_EQ(dal::gSlave->ownState.catchesLeft, 1) << "one of two catches used";
     EXPECT_EQ(dal::gSlave->ownState.identity, entities::SlaveItem::Master);

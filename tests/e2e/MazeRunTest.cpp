@@ -68,6 +68,7 @@ TEST_F(MazeRunTest, AStepIsFoughtSettledAndTheNextStepFollowsUntilTheReset) {
         << "the step fight did not end in the next step";
     deliver("");
     EXPECT_TRUE(stop.win);
+    EXPECT_EQ(stop.listed, (support::BattleStop::Listed{{5, 25}, {2, 8}})) << "the step's experience and soul";
     EXPECT_NE(dal::gMap->settlement, nullptr) << "the step's settlement";
     EXPECT_EQ(dal::gMaze->maze1->currentFloor, 2);
     EXPECT_EQ(dal::gMaze->maze1->experience, 25u);

@@ -149,6 +149,9 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
             return stop.stopped;
         }, BattleSeconds)) << "no fight came to its stop";
         EXPECT_EQ(stop.win, won);
+        const support::BattleStop::Listed rewards{{1, 120}, {5, 50}};
+        EXPECT_EQ(stop.listed, won ? rewards : support::BattleStop::Listed{})
+            << "a won fight drops the story row's gold and experience, a lost one none";
         ASSERT_TRUE(server.runUntil(standsOnMap, BattleSeconds)) << "the battle did not return to the map";
         TestClock::advance(0.1f);
         deliver("");
