@@ -84,7 +84,7 @@ SAMPLE_UNITS = [
     {"id": 47, "type": 12, "tplid": 4, "x": 800.0, "y": 300.0},
 ]
 SAMPLE_PLAYER = {"id": 41, "type": 10, "x": 200.0, "y": 200.0}
-BOX_ITEMS = {45: [[2001, 2]], 46: [[2001, 5], [3001, 1]]}
+BOX_ITEMS = {45: [[2001, 2]], 46: [[2001, 5], [2002, 1]]}
 SAMPLE_GRADE = 4  # the settlement's grade (SETTLEMENT)
 
 

@@ -124,6 +124,8 @@ TEST_F(BattleTest, AStoryBattleThenARivalryBattleArePlayedToTheirStop) {
     EXPECT_TRUE(dal::gGame->commands.empty());
     EXPECT_TRUE(dal::gGame->win);
     EXPECT_TRUE(support::loggedInOrder({"Game::restartGame...............", "turnBegin =1 team=1", "turnBegin =5 team=1"}));
+    EXPECT_FALSE(support::loggedStartingWith("bad spell")) << "every spell cast has its command set";
+    EXPECT_FALSE(support::loggedStartingWith("bad buff")) << "every buff removed was on its creature";
 
     EXPECT_EQ(seen.settlements, 1);
     ASSERT_NE(dal::gMap->settlement, nullptr);

@@ -16,6 +16,7 @@
 #include "shared/AutoObserver.h"
 #include "shared/function.h"
 #include "support/BattleStop.h"
+#include "support/LogLines.h"
 #include "engine/Director.h"
 #include "scene/map/MapScene.h"
 #include "scene/map/Player.h"
@@ -163,6 +164,7 @@ TEST_F(StoryRunTest, TheStoryIsTalkedThroughWalkedItsBoxTakenAndLeftForTheCity) 
     ASSERT_NO_FATAL_FAILURE(takeTheBox());
     EXPECT_EQ(dal::gBag->getBagItemCountByTplId(PrizeItem), held + 5) << "the box's items are in the bag";
     EXPECT_EQ(stage()->findUnit(PrizeBox), nullptr) << "the box was taken";
+    EXPECT_FALSE(support::loggedStartingWith("can not find item tpl")) << "the box holds known items only";
 
     // The exit, confirmed, leads back to the city.
     support::tap(mapScene()->getMenuLayer()->getButton(scene::main::MainMenuLayer::BUTTON_EXIT));
