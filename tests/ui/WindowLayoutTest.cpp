@@ -11,6 +11,7 @@
 #include "ui/CityWindowFixture.h"
 #include "engine/TableView.h"
 #include "ui/guild/mall/MallWindow.h"
+#include "ui/quest/RewardQuestWindow.h"
 #include "ui/subject/SubjectListPanel.h"
 #include "ui/subject/SubjectNameCell.h"
 #include "ui/subject/SubjectWindow.h"
@@ -57,6 +58,16 @@ public:
         deliver("");
         return mall;
     }
+    // The bounty hall with an offer in each state, accepts and a free refresh left.
+    ui::BaseWindow* openBountyHall() {
+        cooldowns(R"({"kind": 7, "count": 3, "limit": 5}, {"kind": 8, "seconds": 3600}, {"kind": 9, "count": 1})");
+        ui::quest::RewardQuestWindow::open();
+        engine::testing::TestClock::runFrames(1);
+        deliver("");  // the hall's list request, answered with the account's empty list
+        deliver(R"({"message": "bounties", "bounties": [{"id": 7001, "state": 1, "quality": 4},
+                    {"id": 7005, "state": 2, "quality": 2}, {"id": 3, "state": 3, "quality": 5}]})");
+        return window(ui::WINDOW_REWARD_QUEST);
+    }
     // The faults of a window; its close button sits on the frame's corner and answers to the screen
     // alone.
     static std::vector<std::string> faultsOf(ui::BaseWindow* shown) {
@@ -78,6 +89,7 @@ TEST_F(WindowLayoutTest, EveryBoxInsideItsWindowAndNoLabelsOverlapping) {
         {"vip", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::vip::VipWindow::open(); }},
         {"lottery", [](WindowLayoutTest& test) { return test.openLottery(); }},
         {"guild mall", [](WindowLayoutTest& test) { return test.openGuildMall(); }},
+        {"bounty hall", [](WindowLayoutTest& test) { return test.openBountyHall(); }},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.name);
