@@ -15,7 +15,12 @@
 #include "engine/TableCell.h"
 #include "engine/TableView.h"
 #include "engine/Texture.h"
+#include "engine/Files.h"
+#include "support/TableSet.h"
 #include "testing/NodeQueries.h"
+#include "testing/ResourceHooks.h"
+#include "ui/BaseWindow.h"
+#include "ui/Button.h"
 
 namespace support {
 
@@ -139,6 +144,17 @@ std::vector<std::string> layoutFaults(engine::Node* root, const engine::Rect& fr
     const engine::Rect everywhere(-1e6f, -1e6f, 2e6f, 2e6f);
     for (const engine::Node* child : root->getChildren()) walk.visit(child, everywhere, true);
     return walk.faults();
+}
+
+std::vector<std::string> windowLayoutFaults(ui::BaseWindow* shown) {
+    if (!shown) return {"the window did not open"};
+    return layoutFaults(shown, engine::testing::worldBoundingBox(shown->getBackground()), {shown->getCloseButton()});
+}
+
+void useSampleArt() {
+    engine::testing::resetResources();
+    engine::testing::setStrictResources();
+    engine::Files::getInstance()->setSearchPaths({sampleDir() + "image", sampleDir()});
 }
 
 }  // namespace support

@@ -9,6 +9,10 @@ namespace engine {
 class Node;
 }
 
+namespace ui {
+class BaseWindow;
+}
+
 namespace support {
 
 // What a laid-out tree gets wrong, one line per fault, empty when none: every visible box under
@@ -18,5 +22,12 @@ namespace support {
 // subtrees are checked against the screen alone (a close button on the frame's corner).
 std::vector<std::string> layoutFaults(engine::Node* root, const engine::Rect& frame,
                                       const std::vector<const engine::Node*>& free = {});
+
+// The same for a window: its background is the frame and its close button, on the frame's corner,
+// answers to the screen alone. A window that did not open is a fault too.
+std::vector<std::string> windowLayoutFaults(ui::BaseWindow* shown);
+
+// The sample art as the demo draws it: strict resources found in the sample image folder.
+void useSampleArt();
 
 }  // namespace support

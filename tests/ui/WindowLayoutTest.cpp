@@ -2,12 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Sprite.h"
-#include "ui/Button.h"
 #include "support/LayoutChecks.h"
 #include "SpriteFrameMgr.h"
-#include "support/TableSet.h"
 #include "ui/CityWindowFixture.h"
 #include "engine/TableView.h"
 #include "ui/guild/mall/MallWindow.h"
@@ -25,9 +21,7 @@ class WindowLayoutTest : public support::CityWindowFixture {
 public:
     void SetUp() override {
         CityWindowFixture::SetUp();
-        engine::testing::resetResources();
-        engine::testing::setStrictResources();
-        engine::Files::getInstance()->setSearchPaths({support::sampleDir() + "image", support::sampleDir()});
+        support::useSampleArt();
     }
     // An opened event of five drops in its second tier, chosen in the list.
     ui::BaseWindow* openEvent() {
@@ -68,13 +62,6 @@ public:
                     {"id": 7005, "state": 2, "quality": 2}, {"id": 3, "state": 3, "quality": 5}]})");
         return window(ui::WINDOW_REWARD_QUEST);
     }
-    // The faults of a window; its close button sits on the frame's corner and answers to the screen
-    // alone.
-    static std::vector<std::string> faultsOf(ui::BaseWindow* shown) {
-        if (!shown) return {"the window did not open"};
-        return support::layoutFaults(shown, engine::testing::worldBoundingBox(shown->getBackground()),
-                                     {shown->getCloseButton()});
-    }
 };
 
 struct Opening {
@@ -95,7 +82,7 @@ TEST_F(WindowLayoutTest, EveryBoxInsideItsWindowAndNoLabelsOverlapping) {
         SCOPED_TRACE(opening.name);
         ui::BaseWindow* shown = opening.open(*this);
         engine::testing::TestClock::runFrames(2);
-        const std::vector<std::string> faults = faultsOf(shown);
+        const std::vector<std::string> faults = support::windowLayoutFaults(shown);
         std::string all;
         for (const std::string& fault : faults) all += "\n  " + fault;
         EXPECT_TRUE(faults.empty()) << all;

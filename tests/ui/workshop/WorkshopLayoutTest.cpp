@@ -4,12 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Sprite.h"
 #include "engine/TableView.h"
 #include "support/LayoutChecks.h"
-#include "support/TableSet.h"
-#include "ui/Button.h"
 #include "ui/workshop/InlayPanel.h"
 #include "ui/workshop/ProductMenuList.h"
 #include "ui/workshop/ProductPanel.h"
@@ -33,14 +29,7 @@ public:
 protected:
     void SetUp() override {
         WorkshopScreenTest::SetUp();
-        engine::testing::resetResources();
-        engine::testing::setStrictResources();
-        engine::Files::getInstance()->setSearchPaths({support::sampleDir() + "image", support::sampleDir()});
-    }
-    static std::vector<std::string> faultsOf(WorkshopWindow* shown) {
-        if (!shown) return {"the window did not open"};
-        return support::layoutFaults(shown, engine::testing::worldBoundingBox(shown->getBackground()),
-                                     {shown->getCloseButton()});
+        support::useSampleArt();
     }
 };
 
@@ -84,7 +73,7 @@ TEST_F(WorkshopLayoutTest, EveryLabelInsideTheWindowAndNoneOverAnother) {
         filling.fill(*shown, *this);
         frames(2);
         std::string all;
-        for (const std::string& fault : faultsOf(shown)) all += "\n  " + fault;
+        for (const std::string& fault : support::windowLayoutFaults(shown)) all += "\n  " + fault;
         EXPECT_TRUE(all.empty()) << all;
         shown->closeWindow(false);
         frames(1);
