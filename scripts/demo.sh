@@ -76,7 +76,7 @@ s["bounties"] = [{"id": 7005, "state": 1, "quality": 2}, {"id": 3, "state": 1, "
 s["cooldowns"] += [{"kind": 7, "count": 3, "limit": 5}, {"kind": 8, "seconds": 3600}, {"kind": 9, "count": 1}]
 # the guild walk: an application waiting for approval and the chronicle of the guild
 s["guild"]["applications"] = [{"uid": 2301, "nickname": "Wren", "level": 24, "value": 1, "time": 1767261600}]
-# (a join names who let whom in; an upgrade its building and the level it rose to, here the hall's)
+# (a join names who let whom in; an upgrade its building and the level it rose to: the hall, level 2)
 s["guild"]["stories"] = [{"id": 1, "kind": 1, "text1": "Demo", "text2": "Brann", "time": 1767261600},
                          {"id": 2, "kind": 5, "value8": 1, "value32": s["guild"]["info"]["level"], "time": 1767265200}]
 print(json.dumps(s))' devserver/first_session.json)
