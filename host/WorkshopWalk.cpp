@@ -23,8 +23,9 @@ namespace {
 
 namespace workshop = ui::workshop;
 
-// The guide account's bag (demo.sh): the helmet, the axe with an open hole and washable
-// attributes, the rubies and the HP gemstones.
+// The guide account's bag (demo.sh): the helmet, the axe with two open holes (the guide tour fills
+// one with an HP gemstone, a ruby fits the other) and washable attributes, the rubies and the HP
+// gemstones.
 constexpr std::uint64_t kHelmet = 41;
 constexpr std::uint64_t kAxe = 46;
 constexpr std::uint64_t kGemstones[] = {43, 47};

@@ -76,8 +76,9 @@ s["bounties"] = [{"id": 7005, "state": 1, "quality": 2}, {"id": 3, "state": 1, "
 s["cooldowns"] += [{"kind": 7, "count": 3, "limit": 5}, {"kind": 8, "seconds": 3600}, {"kind": 9, "count": 1}]
 # the guild walk: an application waiting for approval and the chronicle of the guild
 s["guild"]["applications"] = [{"uid": 2301, "nickname": "Wren", "level": 24, "value": 1, "time": 1767261600}]
-s["guild"]["stories"] = [{"id": 1, "kind": 1, "text1": "Brann", "time": 1767261600},
-                         {"id": 2, "kind": 5, "text1": "Demo", "value8": 3, "time": 1767265200}]
+# (a join names who let whom in; an upgrade its building and the level it rose to: the hall, level 2)
+s["guild"]["stories"] = [{"id": 1, "kind": 1, "text1": "Demo", "text2": "Brann", "time": 1767261600},
+                         {"id": 2, "kind": 5, "value8": 1, "value32": s["guild"]["info"]["level"], "time": 1767265200}]
 print(json.dumps(s))' devserver/first_session.json)
 account="{\"result\": 1, \"character\": {\"uid\": 1001, \"nickname\": \"Demo\", \"level\": 32, \"gold\": 5000,
  \"guild_id\": 7, \"guild_name\": \"Owls\",
@@ -93,7 +94,8 @@ novice_port=$(port_of "$work/novice.out")
 # A third account on the guide area's server, past the tutorial, for the guide tour: the friend
 # feature open (guide 19) and auto fight learned (26), in a guild, with a wallet, a weapon and
 # armour, gems and materials in the bag for the workshop guides (bound, so strengthening asks no
-# confirmation; an axe with an open hole and washable attributes, HP gemstones), the first stages
+# confirmation; an axe with two open holes and washable attributes: the inlay guide fills the first
+# with an HP gemstone and the workshop walk the second with a ruby), the first stages
 # passed, energy and gold for the sweep guide.
 # Level 35 opens every workshop tab and raises no guide at the login, its level gifts are taken
 # and today is signed: no login popup holds the popup queue. The level also opens the capture
@@ -111,7 +113,7 @@ guide_account='{"result": 1, "character": {"uid": 3003, "nickname": "Guide", "le
   "bag": [{"tplid": 1002, "grid": 20, "uid": 41, "bound": true}, {"tplid": 1001, "grid": 21, "uid": 42, "bound": true},
   {"tplid": 2001, "grid": 22, "uid": 43, "count": 5, "bound": true}, {"tplid": 100, "grid": 23, "uid": 44, "count": 20},
   {"tplid": 101, "grid": 24, "uid": 45, "count": 20},
-  {"tplid": 1012, "grid": 25, "uid": 46, "bound": true, "gems": [0, 4294967295], "attributes": [[24, 35], [7, 12]]},
+  {"tplid": 1012, "grid": 25, "uid": 46, "bound": true, "gems": [0, 0, 4294967295], "attributes": [[24, 35], [7, 12]]},
   {"tplid": 2002, "grid": 26, "uid": 47, "count": 2, "bound": true}]}}'
 exec 7> >(exec python3 -u devserver/gameserver.py 0 --guide-account --account "$guide_account" > "$work/guide.out" 2>&1)
 guide_port=$(port_of "$work/guide.out")

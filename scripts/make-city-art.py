@@ -83,11 +83,13 @@ SHEETS["workshop.1"] = [
     ("ui/workshop/strengthen/strengthen_qh_btn_d.png", 150, 56, DISABLED),
     ("ui/workshop/strengthen/streng_success.png", 160, 50, GOLD),
     ("ui/workshop/strengthen/streng_fail.png", 160, 50, RED),
-    ("ui/workshop/product/left_bg.png", 210, 460, PANEL), ("ui/workshop/product/right_bg.png", 230, 460, PANEL),
-    ("ui/workshop/product/choose_title_bg.png", 190, 40, TEXT),
+    # The make tab spreads over the items list's half too: its menu list and material view are each
+    # a panel as wide as the others (the list's table is 390 wide, its rows fill it up to the bar).
+    ("ui/workshop/product/left_bg.png", 440, 460, PANEL), ("ui/workshop/product/right_bg.png", 440, 460, PANEL),
+    ("ui/workshop/product/choose_title_bg.png", 400, 40, TEXT),
     ("ui/workshop/product/back_up_n.png", 40, 36, BLUE), ("ui/workshop/product/back_up_s.png", 40, 36, PRESSED),
-    ("ui/workshop/product/choose_type_n.png", 190, 76, WINDOW),
-    ("ui/workshop/product/choose_type_s.png", 190, 76, GOLD),
+    ("ui/workshop/product/choose_type_n.png", 340, 76, WINDOW),
+    ("ui/workshop/product/choose_type_s.png", 340, 76, GOLD),
     ("ui/workshop/product/tip_bg.png", 26, 26, RED), ("ui/workshop/product/item_bg.png", 90, 90, WINDOW),
     ("ui/workshop/product/material_bg.png", 80, 80, WINDOW), ("ui/workshop/product/num_bg.png", 70, 20, TEXT),
     ("ui/workshop/product/product_btn_bg_n.png", 150, 56, BUTTON),

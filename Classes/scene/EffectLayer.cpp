@@ -55,7 +55,8 @@ bool EffectLayer::onTouchBegan(engine::Touch*, engine::TouchEvent*) { return tru
 
 void EffectLayer::onTouchEnded(engine::Touch* touch, engine::TouchEvent*) {
     const engine::Point end = touch->getLocation();
-    engine::log("x=%f,y=%f", static_cast<double>(end.x), static_cast<double>(end.y));
+    // Every touch ends here: a debug line, or the log is all touches.
+    if (engine::debugLogOn()) engine::log("x=%f,y=%f", static_cast<double>(end.x), static_cast<double>(end.y));
     const engine::Point start = touch->getStartLocation();
     if (std::fabs(end.x - start.x) > kTapTolerance && std::fabs(end.y - start.y) > kTapTolerance) return;
     if (!effectSprite->isVisible()) effectSprite->setVisible(true);

@@ -1190,13 +1190,16 @@ DEMO_PICTURE_SIZES = {
     'ui/slave/interact_top_bg.png': (600, 120, (55, 45, 40)), 'ui/slave/slave_head_bg.png': (110, 110, (70, 58, 48)),
     'ui/slave/capture_item_bg.png': (400, 110, (70, 58, 48)), 'ui/slave/help_cell_bg.png': (540, 60, (70, 58, 48)),
     'ui/slave/help_title_bg.png': (540, 40, (90, 70, 50)), 'ui/slave/exp_bg.png': (300, 40, (45, 38, 34)),
-    'ui/rewardquest/quest_bg.png': (260, 340, (90, 75, 50)), 'ui/rewardquest/paper_icon.png': (60, 60, (220, 200, 150)),
+    # a bounty row spans its table and fits its 80-point pitch; the drop button is a small one with
+    # its alarm beside it
+    'ui/rewardquest/quest_bg.png': (880, 78, (90, 75, 50)), 'ui/rewardquest/drop_quest.png': (100, 30, (150, 70, 50)),
+    'ui/rewardquest/alarm_icon.png': (24, 24, (230, 80, 60)), 'ui/rewardquest/paper_icon.png': (60, 60, (220, 200, 150)),
     'ui/quest/cell_bg.png': (230, 60, (70, 58, 48)), 'ui/quest/daily_title_bg.png': (600, 40, (90, 70, 50)),
     'ui/novice/description_bg.png': (600, 140, (40, 35, 30)), 'ui/novice/nickname/bg.png': (520, 360, (55, 45, 40)),
     'ui/novice/nickname/input_bg.png': (300, 50, (35, 30, 28)), 'ui/upgrade/gift/bg.png': (760, 420, (50, 42, 36)),
     'ui/upgrade/gift/item_bg.png': (700, 110, (70, 58, 48)), 'ui/upgrade/levelup/avatar_1_1.png': (90, 90, (170, 140, 110)),
-    'ui/common/bottom_bg.png': (820, 60, (40, 34, 30)), 'ui/common/goods_item_bg.png': (250, 110, (70, 58, 48)),
-    'ui/common/goods_item_bg_s.png': (250, 110, (110, 90, 60)), 'ui/common/item_select.png': (96, 96, (250, 230, 120)),
+    'ui/common/bottom_bg.png': (820, 60, (40, 34, 30)), 'ui/common/goods_item_bg.png': (340, 88, (70, 58, 48)),
+    'ui/common/goods_item_bg_s.png': (340, 88, (110, 90, 60)), 'ui/common/item_select.png': (96, 96, (250, 230, 120)),
     'ui/common/long_num_bg.png': (160, 34, (35, 30, 28)), 'ui/common/vip_icon_list.png': (60, 40, (200, 150, 40)),
     'ui/weaknovice/press_point.png': (40, 40, (255, 240, 160)), 'scene/map/shadow.png': (90, 24, (20, 20, 20)),
     'scene/map/map_speak_bg.png': (260, 80, (240, 230, 200)), 'scene/map/maze_progress_bg.png': (300, 30, (40, 35, 30)),
@@ -1226,7 +1229,7 @@ DEMO_PICTURE_NAMES = [
         'btn_xzgd', 'btn_smtz', 'btn_wjmb', 'btn_zjmc', 'btn_ffyj', 'btn_zhjj', 'btn_fmcj', 'btn_kjkr', 'btn_kysy',
         'btn_sqjj', 'btn_tsjd', 'btn_txxl') for state in 'np'] + [
     'ui/rewardquest/%s.png' % name for name in (
-        'get_quest_times', 'refresh_remaind_time', 'title', 'alarm_icon', 'drop_quest', 'rewards')] + [
+        'get_quest_times', 'refresh_remaind_time', 'title', 'rewards')] + [
     'ui/quest/%s.png' % name for name in ('draw_d', 'draw_n', 'draw_p', 'quest_icon')] + [
     'ui/horoscope/%s.png' % name for name in ('horoscope_btn_n', 'horoscope_btn_p', 'score_title', 'score_txt')] + [
     'ui/stamp/%s.png' % name for name in (

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/FrameCache.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "support/LogLines.h"
 #include "support/UiScene.h"
 #include "testing/ActionQueries.h"
 #include "testing/ResourceHooks.h"
@@ -83,6 +85,15 @@ TEST_F(EffectLayerTest, ButtonsBelowStillGetTheirClicks) {
     TouchInput::tap({480, 320});
     EXPECT_EQ(clicks.count, 1);
     EXPECT_TRUE(playing());
+}
+
+TEST_F(EffectLayerTest, TheTouchPointIsADebugLineOffByDefault) {
+    engine::logcapture::clear();
+    TouchInput::tap({300, 200});
+    EXPECT_FALSE(support::loggedStartingWith("x=")) << "every touch would fill the log";
+    engine::setDebugLog(true);
+    TouchInput::tap({300, 200});
+    EXPECT_TRUE(support::logged("x=300.000000,y=200.000000"));
 }
 
 TEST_F(EffectLayerTest, ANullContainerGetsNoLayer) { EXPECT_EQ(scene::EffectLayer::createToContainer(nullptr), nullptr); }

@@ -12,8 +12,15 @@
 #include "engine/ProgressTimer.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/TableCell.h"
+#include "engine/TableView.h"
 #include "engine/Texture.h"
+#include "engine/Files.h"
+#include "support/TableSet.h"
 #include "testing/NodeQueries.h"
+#include "testing/ResourceHooks.h"
+#include "ui/BaseWindow.h"
+#include "ui/Button.h"
 
 namespace support {
 
@@ -60,6 +67,26 @@ std::string describe(const engine::Node* node, const engine::Rect& box) {
     return name + where;
 }
 
+// The band of a table's row along the table's axis: across it the view clips, along it a row's
+// contents must not reach into the rows beside it.
+struct RowBand {
+    engine::Rect box;
+    bool vertical = true;
+
+    bool holds(const engine::Rect& shown) const {
+        return vertical ? shown.minY() >= box.minY() - kSlack && shown.maxY() <= box.maxY() + kSlack
+                        : shown.minX() >= box.minX() - kSlack && shown.maxX() <= box.maxX() + kSlack;
+    }
+};
+
+// The row band of a table's cell (a cell sits in the container of its table view), or none.
+std::optional<RowBand> rowOf(const engine::Node* node) {
+    if (!dynamic_cast<const engine::TableCell*>(node) || !node->getParent()) return std::nullopt;
+    auto* table = dynamic_cast<const engine::TableView*>(node->getParent()->getParent());
+    if (!table || table->getContainer() != node->getParent()) return std::nullopt;
+    return RowBand{engine::testing::worldBoundingBox(node), table->getDirection() != engine::ScrollDirection::Horizontal};
+}
+
 struct ShownLabel {
     const engine::Label* label;
     engine::Rect box;
@@ -69,15 +96,19 @@ class Walk {
 public:
     Walk(const engine::Rect& frame, const std::vector<const engine::Node*>& free) : frame_(frame), free_(free) {}
 
-    void visit(const engine::Node* node, const engine::Rect& clip, bool bound) {
+    void visit(const engine::Node* node, const engine::Rect& clip, bool bound, std::optional<RowBand> row = std::nullopt) {
         if (!node->isVisible()) return;
         bound = bound && std::find(free_.begin(), free_.end(), node) == free_.end();
+        if (std::optional<RowBand> own = rowOf(node)) row = own;
         const engine::Rect box = engine::testing::worldBoundingBox(node);
         const std::optional<engine::Rect> shown = intersection(box, clip);
         const bool sized = node->getContentSize().width > 0 && node->getContentSize().height > 0;
-        if (sized && shown && paints(node) && !backdrop(box)) check(node, *shown, bound);
+        if (sized && shown && paints(node) && !backdrop(box)) {
+            check(node, *shown, bound);
+            if (row && !row->holds(*shown)) faults_.push_back(describe(node, *shown) + " leaves its table row");
+        }
         const engine::Rect inner = dynamic_cast<const engine::ScrollView*>(node) ? shown.value_or(engine::Rect()) : clip;
-        for (const engine::Node* child : node->getChildren()) visit(child, inner, bound);
+        for (const engine::Node* child : node->getChildren()) visit(child, inner, bound, row);
     }
 
     std::vector<std::string> faults() {
@@ -113,6 +144,17 @@ std::vector<std::string> layoutFaults(engine::Node* root, const engine::Rect& fr
     const engine::Rect everywhere(-1e6f, -1e6f, 2e6f, 2e6f);
     for (const engine::Node* child : root->getChildren()) walk.visit(child, everywhere, true);
     return walk.faults();
+}
+
+std::vector<std::string> windowLayoutFaults(ui::BaseWindow* shown) {
+    if (!shown) return {"the window did not open"};
+    return layoutFaults(shown, engine::testing::worldBoundingBox(shown->getBackground()), {shown->getCloseButton()});
+}
+
+void useSampleArt() {
+    engine::testing::resetResources();
+    engine::testing::setStrictResources();
+    engine::Files::getInstance()->setSearchPaths({sampleDir() + "image", sampleDir()});
 }
 
 }  // namespace support

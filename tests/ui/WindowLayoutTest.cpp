@@ -2,15 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/Sprite.h"
-#include "ui/Button.h"
 #include "support/LayoutChecks.h"
 #include "SpriteFrameMgr.h"
-#include "support/TableSet.h"
 #include "ui/CityWindowFixture.h"
 #include "engine/TableView.h"
 #include "ui/guild/mall/MallWindow.h"
+#include "ui/quest/RewardQuestWindow.h"
 #include "ui/subject/SubjectListPanel.h"
 #include "ui/subject/SubjectNameCell.h"
 #include "ui/subject/SubjectWindow.h"
@@ -24,9 +21,7 @@ class WindowLayoutTest : public support::CityWindowFixture {
 public:
     void SetUp() override {
         CityWindowFixture::SetUp();
-        engine::testing::resetResources();
-        engine::testing::setStrictResources();
-        engine::Files::getInstance()->setSearchPaths({support::sampleDir() + "image", support::sampleDir()});
+        support::useSampleArt();
     }
     // An opened event of five drops in its second tier, chosen in the list.
     ui::BaseWindow* openEvent() {
@@ -57,12 +52,15 @@ public:
         deliver("");
         return mall;
     }
-    // The faults of a window; its close button sits on the frame's corner and answers to the screen
-    // alone.
-    static std::vector<std::string> faultsOf(ui::BaseWindow* shown) {
-        if (!shown) return {"the window did not open"};
-        return support::layoutFaults(shown, engine::testing::worldBoundingBox(shown->getBackground()),
-                                     {shown->getCloseButton()});
+    // The bounty hall with an offer in each state, accepts and a free refresh left.
+    ui::BaseWindow* openBountyHall() {
+        cooldowns(R"({"kind": 7, "count": 3, "limit": 5}, {"kind": 8, "seconds": 3600}, {"kind": 9, "count": 1})");
+        ui::quest::RewardQuestWindow::open();
+        engine::testing::TestClock::runFrames(1);
+        deliver("");  // the hall's list request, answered with the account's empty list
+        deliver(R"({"message": "bounties", "bounties": [{"id": 7001, "state": 1, "quality": 4},
+                    {"id": 7005, "state": 2, "quality": 2}, {"id": 3, "state": 3, "quality": 5}]})");
+        return window(ui::WINDOW_REWARD_QUEST);
     }
 };
 
@@ -78,12 +76,13 @@ TEST_F(WindowLayoutTest, EveryBoxInsideItsWindowAndNoLabelsOverlapping) {
         {"vip", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::vip::VipWindow::open(); }},
         {"lottery", [](WindowLayoutTest& test) { return test.openLottery(); }},
         {"guild mall", [](WindowLayoutTest& test) { return test.openGuildMall(); }},
+        {"bounty hall", [](WindowLayoutTest& test) { return test.openBountyHall(); }},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.name);
         ui::BaseWindow* shown = opening.open(*this);
         engine::testing::TestClock::runFrames(2);
-        const std::vector<std::string> faults = faultsOf(shown);
+        const std::vector<std::string> faults = support::windowLayoutFaults(shown);
         std::string all;
         for (const std::string& fault : faults) all += "\n  " + fault;
         EXPECT_TRUE(faults.empty()) << all;
