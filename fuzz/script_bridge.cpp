@@ -28,6 +28,9 @@
 namespace {
 
 constexpr unsigned short kFuzzDrama = 900;
+// A fiftieth of the game's budget: a hostile seed (an endless loop, a backtracking pattern) still
+// meets the budget's end in every kind of work, in milliseconds rather than a quarter of a second.
+constexpr std::int64_t kFuzzBudget = shared::ScriptInterface::kInstructionBudget / 50;
 
 void check(bool holds) {
     if (!holds) std::abort();
@@ -55,6 +58,7 @@ struct World {
         engine::testing::TestClock::runFrames(1);
         dal::FrontServer::getInstance();
         host = new shared::ScriptInterface();
+        host->setInstructionBudget(kFuzzBudget);
         host->init();
         host->openDramaLib();
     }
