@@ -10,11 +10,12 @@
 namespace support {
 
 // Keeps every cached texture loaded for the rest of the process: each scene switch drops the
-// textures no node holds, so every input would decode the scenes' art again.
+// textures no node holds, so every input would decode the scenes' art again. The set is never
+// destroyed: the leak check at exit runs after the static destructors.
 inline void keepArtLoaded() {
-    static std::set<engine::Texture*> kept;
+    static auto* kept = new std::set<engine::Texture*>();
     for (const auto& [key, texture] : engine::TextureCache::getInstance()->contents()) {
-        if (kept.insert(texture).second) texture->retain();
+        if (kept->insert(texture).second) texture->retain();
     }
 }
 
