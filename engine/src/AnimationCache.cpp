@@ -115,11 +115,14 @@ void AnimationCache::removeAnimationByName(const std::string& name) {
 const PlistValue* AnimationCache::readAnimationFile(const std::string& plistFile) {
     size_t size = 0;
     std::unique_ptr<unsigned char[]> data(Files::getInstance()->readAll(plistFile, "rb", &size));
-    const std::string_view bytes(reinterpret_cast<const char*>(data.get()), data ? size : 0);
+    if (!data) {
+        files_.erase(plistFile);
+        return nullptr;
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(data.get()), size);
     auto kept = files_.find(plistFile);
-    if (data && kept != files_.end() && kept->second.bytes == bytes) return &kept->second.plist;
-    if (kept != files_.end()) files_.erase(kept);
-    if (!data) return nullptr;
+    if (kept != files_.end() && kept->second.bytes == bytes) return &kept->second.plist;
+    files_.erase(plistFile);
     auto plist = PlistValue::parse(bytes.data(), bytes.size(), plistFile);
     if (!plist) return nullptr;
     return &files_.emplace(plistFile, ParsedFile{std::string(bytes), std::move(*plist)}).first->second.plist;
