@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "scene/Monitor.h"
 #include "scene/game/GameScene.h"
+#include "support/FuzzArt.h"
 #include "support/FuzzFrames.h"
 #include "support/FuzzRecords.h"
 #include "support/ReplyFeed.h"
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::testing::TestClock::step(Frame);
     // the main menu's handlers stay on the monitor until it goes
     scene::Monitor::destroyInstance();
+    support::keepArtLoaded();
     support::clearRunRecords();
     return 0;
 }

@@ -28,6 +28,9 @@
 namespace {
 
 constexpr unsigned short kFuzzDrama = 900;
+// A fiftieth of the game's budget: a hostile seed (an endless loop, a backtracking pattern) still
+// meets the budget's end in every kind of work, in milliseconds rather than a quarter of a second.
+constexpr std::int64_t kFuzzBudget = shared::ScriptInterface::kInstructionBudget / 50;
 
 void check(bool holds) {
     if (!holds) std::abort();
@@ -54,19 +57,22 @@ struct World {
         engine::Director::getInstance()->runScene(engine::Scene::create());
         engine::testing::TestClock::runFrames(1);
         dal::FrontServer::getInstance();
-        host = new shared::ScriptInterface();
-        host->init();
-        host->openDramaLib();
     }
     engine::testing::EngineFixture engineState;
     support::TableSet tables;
-    shared::ScriptInterface* host = nullptr;
 };
 
-void runScript(World& world, const std::string& source) {
+// A fresh state per script: what one script left in its globals cannot steer the next input, and
+// closing the state frees all it allocated, so the input needs no leak check.
+void runScript(const std::string& source) {
+    auto* host = new shared::ScriptInterface();
+    host->setInstructionBudget(kFuzzBudget);
+    host->init();
+    host->openDramaLib();
     engine::Files::getInstance()->registerVirtualFile("script/fuzz.lua", source);
-    world.host->loadScriptFile("fuzz.lua");
-    world.host->callGlobal("map_onEnter");
+    host->loadScriptFile("fuzz.lua");
+    host->callGlobal("map_onEnter");
+    host->release();
 }
 
 // Writes the rows as the drama table's one fuzzed drama and parses the tables again.
@@ -110,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] % 2 == 0) {
-        runScript(*world, rest);
+        runScript(rest);
     } else {
         playDrama(*world, rest);
     }

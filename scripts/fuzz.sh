@@ -48,16 +48,18 @@ write_seeds() {
   esac
 }
 
-# fuzz NAME SECONDS LOG: one libFuzzer run on the working corpus; its status is the fuzzer's.
+# fuzz NAME SECONDS LOG [FLAGS...]: one libFuzzer run on the working corpus; its status is the fuzzer's.
 fuzz() {
   mkdir -p "$findings/$1"
   "$dir/fuzz_$1" -max_total_time="$2" -detect_leaks=1 -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 \
-    -artifact_prefix="$findings/$1/" "$work/$1" >> "$3" 2>&1
+    "${@:4}" -artifact_prefix="$findings/$1/" "$work/$1" >> "$3" 2>&1
 }
 
-# CI: one run; a finding fails the stage.
+# CI: one run; a finding fails the stage. Without entropic scheduling: its count of every feature's
+# hits was a third of a scene target's time (30,000 to 50,000 features), and a slot of seconds is
+# too short for the rare-feature weighting to pay; the long run keeps it.
 run_ci() {
-  fuzz "$1" "$2" "$work/$1.log"
+  fuzz "$1" "$2" "$work/$1.log" -entropic=0
 }
 
 # Long run: restarted after each finding until the time is spent, then merged into the kept corpus.

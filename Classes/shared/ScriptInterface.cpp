@@ -1,5 +1,6 @@
 #include "shared/ScriptInterface.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -156,8 +157,12 @@ bool ScriptInterface::init() {
     return protectedCall(1, 0, "script sandbox setup fail: ");
 }
 
+void ScriptInterface::setInstructionBudget(std::int64_t instructions) {
+    instructionBudget = std::max<std::int64_t>(instructions, 1);
+}
+
 void ScriptInterface::renewBudget() {
-    limits.instructionsLeft = kInstructionBudget;
+    limits.instructionsLeft = instructionBudget;
     lua_sethook(state, &ScriptInterface::countHook, LUA_MASKCOUNT, kHookInterval);
 }
 

@@ -20,7 +20,7 @@ class Observer;
 // budget, so no load or call holds the game past kCallTimeBound. Going over is a logged error.
 class ScriptInterface : public engine::Object {
 public:
-    // Lua instructions one load or one call may run.
+    // Lua instructions one load or one call may run, unless the host is given another budget.
     static constexpr std::int64_t kInstructionBudget = 10'000'000;
     // Bytes the whole state may hold.
     static constexpr std::size_t kMemoryCap = 16u << 20;
@@ -31,6 +31,9 @@ public:
 
     ScriptInterface();
     ~ScriptInterface() override;
+
+    // The budget of every later load and call (library work included), at least 1.
+    void setInstructionBudget(std::int64_t instructions);
 
     // Creates the sandboxed state and sets "_script"; false when no state could be made.
     virtual bool init();
@@ -92,6 +95,7 @@ private:
     lua_State* state = nullptr;
     Observer* observer;
     Limits limits;
+    std::int64_t instructionBudget = kInstructionBudget;
 };
 
 }  // namespace shared

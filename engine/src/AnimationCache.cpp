@@ -1,5 +1,7 @@
 #include "engine/AnimationCache.h"
 
+#include <memory>
+
 #include "engine/Animation.h"
 #include "engine/AnimationFrame.h"
 #include "engine/Array.h"
@@ -110,8 +112,24 @@ void AnimationCache::removeAnimationByName(const std::string& name) {
     animation->release();
 }
 
+const PlistValue* AnimationCache::readAnimationFile(const std::string& plistFile) {
+    size_t size = 0;
+    std::unique_ptr<unsigned char[]> data(Files::getInstance()->readAll(plistFile, "rb", &size));
+    if (!data) {
+        files_.erase(plistFile);
+        return nullptr;
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(data.get()), size);
+    auto kept = files_.find(plistFile);
+    if (kept != files_.end() && kept->second.bytes == bytes) return &kept->second.plist;
+    files_.erase(plistFile);
+    auto plist = PlistValue::parse(bytes.data(), bytes.size(), plistFile);
+    if (!plist) return nullptr;
+    return &files_.emplace(plistFile, ParsedFile{std::string(bytes), std::move(*plist)}).first->second.plist;
+}
+
 void AnimationCache::addAnimationFile(const std::string& plistFile) {
-    auto plist = Files::getInstance()->readPlist(plistFile);
+    const PlistValue* plist = readAnimationFile(plistFile);
     const PlistValue* animations = plist ? plist->get("animations") : nullptr;
     if (animations == nullptr || !animations->isDictionary()) {
         MissLog::record("animation file", plistFile);
@@ -133,6 +151,7 @@ void AnimationCache::addAnimationFile(const std::string& plistFile) {
 }
 
 void AnimationCache::removeAll() {
+    files_.clear();
     auto animations = std::move(animations_);
     animations_.clear();
     for (auto& [name, animation] : animations) animation->release();

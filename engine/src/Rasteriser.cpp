@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Texture.h"
 
@@ -152,14 +153,15 @@ void Rasteriser::drawQuad(const PixelTarget& target, const DrawTransform& transf
     });
 }
 
+// One pixel, then copies of what is filled doubling each time: a full-screen clear is a few
+// block copies rather than a store per channel.
 void Rasteriser::clear(const PixelTarget& target, const Rgba& colour) {
-    const size_t count = static_cast<size_t>(target.width) * target.height;
-    for (size_t i = 0; i < count; ++i) {
-        unsigned char* p = target.pixels + i * 4;
-        p[0] = colour.r;
-        p[1] = colour.g;
-        p[2] = colour.b;
-        p[3] = colour.a;
+    const size_t bytes = static_cast<size_t>(target.width) * target.height * 4;
+    if (bytes == 0) return;
+    const unsigned char pixel[4] = {colour.r, colour.g, colour.b, colour.a};
+    std::memcpy(target.pixels, pixel, sizeof pixel);
+    for (size_t filled = sizeof pixel; filled < bytes; filled *= 2) {
+        std::memcpy(target.pixels + filled, target.pixels, std::min(filled, bytes - filled));
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "VisualsFixture.h"
 #include "engine/Animate.h"
@@ -9,6 +11,8 @@
 #include "engine/AnimationFrame.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/MissLog.h"
 #include "engine/Scene.h"
 #include "testing/TestClock.h"
 #include "engine/FrameCache.h"
@@ -72,6 +76,38 @@ TEST_F(AnimateTest, CachedAnimationsAreSharedAndAFileAddedAgainReplacesThem) {
     auto names = engine::testing::animationNames();
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].first, "sample_blink");
+}
+
+// A file read again is parsed again only when its bytes changed; each add builds fresh animations.
+TEST_F(AnimateTest, AFileAddedAgainGivesWhatItHoldsNow) {
+    constexpr const char* kEdited = "image/edited.animate.plist";
+    size_t size = 0;
+    std::unique_ptr<unsigned char[]> sample(Files::getInstance()->readAll(kAnimations, "rb", &size));
+    const std::string original(reinterpret_cast<const char*>(sample.get()), size);
+    std::string slower = original;
+    slower.replace(slower.find("<real>0.1</real>"), 16, "<real>0.3</real>");
+    Files* files = Files::getInstance();
+    struct Step {
+        const char* what;
+        const std::string* content;  // null: the file is gone
+        float delay;                 // of "sample_blink" afterwards (9 is set before each add)
+    };
+    const Step steps[] = {
+        {"first read", &original, 0.1f}, {"unchanged", &original, 0.1f}, {"edited", &slower, 0.3f},
+        {"gone", nullptr, 9.0f},         {"back", &original, 0.1f},
+    };
+    for (const Step& step : steps) {
+        files->clearVirtualFiles();
+        if (step.content) files->registerVirtualFile(kEdited, *step.content);
+        if (Animation* before = cache->animationByName("sample_blink")) before->setDelayPerUnit(9.0f);
+        cache->addAnimationFile(kEdited);
+        Animation* blink = cache->animationByName("sample_blink");
+        ASSERT_NE(blink, nullptr) << step.what;
+        EXPECT_FLOAT_EQ(blink->getDelayPerUnit(), step.delay) << step.what;
+        EXPECT_EQ(blink->getFrames()->size(), 3u) << step.what;
+    }
+    EXPECT_TRUE(MissLog::contains("animation file", kEdited));
+    files->clearVirtualFiles();
 }
 
 struct FrameAt {

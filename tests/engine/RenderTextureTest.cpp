@@ -57,10 +57,18 @@ TEST_F(RenderTextureTest, UntintedSpriteReadsBackItsTexturePixelsAndGreysByTheRu
     EXPECT_EQ(grey->getDerivedFrom(), std::vector<std::string>{"px.png"});
 }
 
-TEST_F(RenderTextureTest, ClearStoresRoundedChannels) {
-    Node* nothing = Node::create();
-    Image* image = render(nothing, 1, 1, 1.0f, 0.5f, 0.0f, 0.3f);
-    EXPECT_EQ(pixelOf(image, 0, 0), (Pixel{255, 128, 0, 77}));
+TEST_F(RenderTextureTest, ClearStoresRoundedChannelsInEveryPixel) {
+    const Size sizes[] = {{1, 1}, {3, 1}, {5, 3}, {7, 9}, {960, 640}};
+    for (const Size& size : sizes) {
+        const int w = static_cast<int>(size.width);
+        const int h = static_cast<int>(size.height);
+        Image* image = render(Node::create(), w, h, 1.0f, 0.5f, 0.0f, 0.3f);
+        int wrong = 0;
+        for (int row = 0; row < h; ++row) {
+            for (int col = 0; col < w; ++col) wrong += pixelOf(image, col, row) != Pixel{255, 128, 0, 77};
+        }
+        EXPECT_EQ(wrong, 0) << w << " x " << h;
+    }
 }
 
 struct BlendCase {

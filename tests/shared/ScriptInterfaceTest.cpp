@@ -115,6 +115,32 @@ TEST_F(ScriptInterfaceTest, HostileScriptsEndInALoggedErrorAndTheGameGoesOn) {
     EXPECT_FALSE(DramaLayer::sharedDramaLayer()->getParent()) << "no bad id started a drama";
 }
 
+// Work well within the default budget, over a budget of 10,000: in the load, or in the call of
+// the global the load defined.
+TEST_F(ScriptInterfaceTest, AGivenBudgetBoundsLoadsCallsAndLibraryWork) {
+    const struct {
+        const char* what;
+        const char* source;
+        bool inCall;
+    } work[] = {
+        {"a counting loop", "local n = 0 for i = 1, 20000 do n = n + i end", false},
+        {"a backtracking match", "string.find(string.rep('a', 1000), '.-b')", false},
+        {"a called loop", "function map_onEnter() local n = 0 for i = 1, 20000 do n = n + i end end", true},
+    };
+    for (const auto& item : work) {
+        SCOPED_TRACE(item.what);
+        host->setInstructionBudget(ScriptInterface::kInstructionBudget);
+        EXPECT_TRUE(run(item.source));
+        EXPECT_EQ(host->callGlobal("map_onEnter"), item.inCall);
+        host->setInstructionBudget(10'000);
+        engine::logcapture::clear();
+        EXPECT_EQ(run(item.source), item.inCall);
+        EXPECT_FALSE(host->callGlobal("map_onEnter"));
+        EXPECT_TRUE(loggedFragment("instruction budget exceeded"));
+        EXPECT_TRUE(run("map_onEnter = nil")) << "each load has the whole budget again";
+    }
+}
+
 TEST_F(ScriptInterfaceTest, HostileLoadsComeBackInTime) {
     for (const support::HostileCallback& hostile : support::hostileCallbacks()) {
         SCOPED_TRACE(hostile.what);

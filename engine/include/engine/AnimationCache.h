@@ -2,12 +2,14 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/PlistValue.h"
 
 namespace engine {
 
 class Animation;
-class PlistValue;
 
 // Shared animations by name: a change to a cached animation is seen by every later user.
 class AnimationCache {
@@ -19,7 +21,8 @@ public:
     // The animation or null, with a recorded miss.
     Animation* animationByName(const std::string& name);
     void removeAnimationByName(const std::string& name);
-    // Loads the listed sheets first; a file loaded again replaces its animations.
+    // Loads the listed sheets first; a file loaded again replaces its animations with fresh ones
+    // (an unchanged file is read but not parsed again).
     void addAnimationFile(const std::string& plistFile);
     void removeAll();
 
@@ -33,7 +36,17 @@ public:
 private:
     AnimationCache() = default;
 
+    // The file's parse, or null (nothing kept) when it is missing or malformed.
+    const PlistValue* readAnimationFile(const std::string& plistFile);
+
+    // A file's bytes as last read, with their parse.
+    struct ParsedFile {
+        std::string bytes;
+        PlistValue plist;
+    };
+
     std::map<std::string, Animation*> animations_;
+    std::map<std::string, ParsedFile> files_;
 };
 
 }  // namespace engine
