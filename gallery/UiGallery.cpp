@@ -321,7 +321,6 @@ bool UiGallery::colourLabel() {
                       {"and 250 gold in the old ruins by the river.", engine::Rgb{255, 220, 80}}},
                      300, 20, "HelveticaNeue");
     label->setPosition(330, 380);
-    scene->addChild(engine::ColorLayer::create(engine::Rgba{30, 30, 40, 255}, 960, 640));
     scene->addChild(label);
     const bool ok = saveScreen("colour_label");
     clearScene();
@@ -593,12 +592,13 @@ bool UiGallery::friendCard() {
 }
 
 bool UiGallery::addFriendsPanel() {
-    dal::Character character;
-    dal::Friends friends;
+    // Entering asks the game server for recommendations: a session without a connection takes the
+    // request, and its friend service holds the sample ones.
+    dal::FrontServer::getInstance();
     const char* names[] = {"Ann", "Cid", "Dora"};
     for (std::size_t i = 0; i < 3; ++i) {
         auto* slot = new entities::PlayerPublicInfo;
-        friends.recommends.push_back(slot);
+        dal::gFriends->recommends.push_back(slot);
         slot->uid = 5001 + static_cast<std::uint32_t>(i);
         slot->nickname = names[i];
         slot->level = static_cast<std::uint16_t>(12 + 5 * i);
@@ -606,8 +606,6 @@ bool UiGallery::addFriendsPanel() {
         slot->vipActive = i == 1;
     }
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_FRIEND);
-    // Entering asks the game server for recommendations: a session without a connection takes it.
-    dal::FrontServer::getInstance();
     ui::friends::FriendsAddPanel* panel = ui::friends::FriendsAddPanel::create();
     panel->setPosition(480, 320);  // at the friend window's centre
     scene->addChild(panel);
