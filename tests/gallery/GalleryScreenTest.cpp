@@ -7,35 +7,39 @@
 #include <string>
 #include <vector>
 
+#include "GallerySession.h"
 #include "engine/ColorLayer.h"
-#include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
-#include "testing/EngineFixture.h"
 #include "testing/TempFolder.h"
+#include "ui/BaseWindow.h"
 
 namespace {
 
 // A gallery screen over the sample art, writing into a fresh folder.
 class GalleryScreenTest : public ::testing::Test {
 public:
-    GalleryScreenTest() {
-        engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
-        engine::Files::getInstance()->setSearchPaths({"image"});
-        scene = screen.start();
-    }
+    GalleryScreenTest() { scene = screen.start(); }
     // A panel of one colour with its lower left corner there.
     void addPanel(float x, float y, float width, float height, engine::Rgba colour = {200, 60, 40, 255}) {
         engine::ColorLayer* panel = engine::ColorLayer::create(colour, width, height);
         panel->setPosition(x, y);
         scene->addChild(panel);
     }
+    // A window of the inspire popup's background, centred there.
+    void addWindow(float x, float y) {
+        auto* window = new ui::BaseWindow();
+        ASSERT_TRUE(window->initWithBackground("ui/common/textbox_bg.png", true, 5, 8));
+        window->autorelease();
+        window->setPosition(x, y);
+        scene->addChild(window);
+    }
     engine::Image* written(const std::string& name) {
         engine::Image* image = engine::Image::create();
         return image->initWithImageFile(output.path() + name + ".png") ? image : nullptr;
     }
 
-    engine::testing::EngineFixture engineState;
+    GallerySession session;
     engine::testing::TempFolder output;
     GalleryScreen screen{output.path()};
     engine::Scene* scene = nullptr;
@@ -63,8 +67,9 @@ TEST_F(GalleryScreenTest, AFlatOrCutPictureIsRefused) {
     } cases[] = {
         {"nothing", [](GalleryScreenTest&) {}, "one flat colour"},
         {"a screen of one colour", [](GalleryScreenTest& test) { test.addPanel(0, 0, 960, 640); }, "one flat colour"},
-        {"off the left edge", [](GalleryScreenTest& test) { test.addPanel(-60, 300, 160, 40); }, "leaves the screen"},
-        {"over the top", [](GalleryScreenTest& test) { test.addPanel(400, 620, 160, 40); }, "leaves the screen"},
+        {"off the left edge", [](GalleryScreenTest& test) { test.addPanel(-60, 300, 160, 40); }, "beyond the screen"},
+        {"over the top", [](GalleryScreenTest& test) { test.addPanel(400, 620, 160, 40); }, "beyond the screen"},
+        {"a window over the right edge", [](GalleryScreenTest& test) { test.addWindow(800, 320); }, "leaves the screen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
