@@ -1,5 +1,7 @@
 #include "BagGallery.h"
 
+#include "GalleryScreen.h"
+
 #include <utility>
 #include <vector>
 
@@ -67,7 +69,7 @@ bool BagGallery::writeAll() {
     if (!entities::TemplateLoader::getInstance()->parse()) return false;
     dal::FrontServer::getInstance();
     fillBag();
-    const bool ok = bagTabs() && tipAndStackWindows() && playerWindow() && prompt() && dropList();
+    const bool ok = drawEach(*this, {&BagGallery::bagTabs, &BagGallery::tipAndStackWindows, &BagGallery::playerWindow, &BagGallery::prompt, &BagGallery::dropList});
     clearScene();
     dal::FrontServer::destroyInstance();
     entities::TemplateLoader::destroyInstance();

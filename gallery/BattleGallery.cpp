@@ -66,7 +66,7 @@ bool BattleGallery::writeAll() {
     dal::gCharacter->selfInfo.level = 30;
     dal::gNovice->step = PastTutorial;  // every slot shows and no lesson pauses the battle
     dal::gNovice->flags.set(AutoFightGuide);
-    const bool ok = guildViews() && spellBar() && bossAndWave();
+    const bool ok = drawEach(*this, {&BattleGallery::guildViews, &BattleGallery::spellBar, &BattleGallery::bossAndWave});
     screen.clear();
     dal::FrontServer::destroyInstance();
     entities::TemplateLoader::destroyInstance();

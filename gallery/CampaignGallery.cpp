@@ -18,7 +18,7 @@ bool CampaignGallery::writeAll() {
     scene = screen.start();
     dal::FrontServer::getInstance();
     dal::gCharacter->selfInfo.level = 30;
-    const bool ok = story() && maze();
+    const bool ok = drawEach(*this, {&CampaignGallery::story, &CampaignGallery::maze});
     screen.clear();
     dal::FrontServer::destroyInstance();
     entities::TemplateLoader::destroyInstance();

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "SpriteFrameMgr.h"
 #include "dal/AssetsLoader.h"
 #include "dal/Building.h"
 #include "dal/CDList.h"
@@ -124,8 +125,7 @@ bool CityGallery::writeAll() {
     scene = screen.start();
     dal::FrontServer::getInstance();
     sampleCity();
-    const bool ok = cooldownRows() && imposeWaiting() && technology() && upgrade() && guildStory() && guildUpgrade() &&
-                    download();
+    const bool ok = drawEach(*this, {&CityGallery::cooldownRows, &CityGallery::imposeWaiting, &CityGallery::technology, &CityGallery::upgrade, &CityGallery::guildStory, &CityGallery::guildUpgrade, &CityGallery::download});
     screen.clear();
     dal::AssetsLoader::destroyInstance();
     dal::FrontServer::destroyInstance();
@@ -168,6 +168,8 @@ bool CityGallery::upgrade() {
 
 bool CityGallery::guildStory() {
     sampleGuildStory();
+    // As the guild's hall leaves them, which the ranking is opened from: the inspire popup loads none.
+    SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_GUILD);
     ui::guild::story::RangeWindow* ranking = ui::guild::story::RangeWindow::open();
     if (!ranking) return false;
     ranking->onMenuClick(ranking->getTab(entities::GUILD_STORY_RANK_PERSONAL));

@@ -80,7 +80,7 @@ bool EventsGallery::writeAll() {
     dal::FrontServer::getInstance();
     sampleEvents();
     sampleEgg();
-    const bool ok = events() && egg() && signWeek() && helpers();
+    const bool ok = drawEach(*this, {&EventsGallery::events, &EventsGallery::egg, &EventsGallery::signWeek, &EventsGallery::helpers});
     screen.clear();
     dal::FrontServer::destroyInstance();
     entities::TemplateLoader::destroyInstance();

@@ -107,7 +107,7 @@ bool ShopGallery::writeAll() {
     dal::FrontServer::getInstance();
     sampleSession();
     sampleOffer();
-    const bool ok = market() && resources() && charge() && vip() && mystery();
+    const bool ok = drawEach(*this, {&ShopGallery::market, &ShopGallery::resources, &ShopGallery::charge, &ShopGallery::vip, &ShopGallery::mystery});
     screen.clear();
     destroyPaymentInstance();
     dal::FrontServer::destroyInstance();
@@ -139,7 +139,6 @@ bool ShopGallery::charge() {
     ui::charge::ChargeWindow* window = ui::charge::ChargeWindow::open();
     if (!window) return false;
     static_cast<SDKGAB*>(paymentInstance())->OnupdateProductsList("60 gems:099|300 gems:499|980 gems:999|1980 gems:1999");
-    window->productListUpdate();
     bool ok = saveScreen("shop_charge");
     if (!ui::charge::FirstChargeWindow::open()) return false;
     return saveScreen("shop_first_charge") && ok;

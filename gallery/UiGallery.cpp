@@ -2,7 +2,6 @@
 
 #include "BagGallery.h"
 
-#include "engine/Director.h"
 #include "engine/Image.h"
 #include <cstring>
 #include <iterator>
@@ -12,7 +11,6 @@
 #include "engine/Sprite.h"
 #include "engine/FrameCache.h"
 #include "SpriteFrameMgr.h"
-#include "testing/DrawHooks.h"
 #include "testing/TestClock.h"
 #include "engine/ColorLayer.h"
 #include "engine/EditBox.h"
@@ -69,8 +67,6 @@ namespace {
 
 using engine::testing::TestClock;
 
-const engine::Rect kScreen(0, 0, 960, 640);
-
 engine::Label* caption(const std::string& text, float size) {
     return engine::Label::create(text, "HelveticaNeue", size);
 }
@@ -105,23 +101,18 @@ engine::ScrollView* stripedView(engine::Node* parent, const engine::Point& at) {
 
 }  // namespace
 
-UiGallery::UiGallery(std::string outputFolder) : folder(std::move(outputFolder)) {}
+UiGallery::UiGallery(std::string outputFolder) : screen(std::move(outputFolder)) {}
 
 bool UiGallery::writeAll() {
-    scene = engine::Scene::create();
-    engine::Director::getInstance()->runScene(scene);
-    TestClock::runFrames(1);
-    const bool ok = buttons() && textButtons() && messageBoxes() && toasts() && bubble() && blocker() &&
-                    checkBoxes() && tabs() && layoutGrid() && clippedNode() && pageViewMidTurn() && pageDots() &&
-                    pager() && scrollBars() && numberWheel() && colourLabel() && progressBar() && loadingDots() &&
-                    textInput() && avatars() && itemSlots() && bagPage() && itemTips() && banner() && heroWindows() &&
-                    friendCard() && addFriendsPanel() && facebookPopups() &&
-                    BagGallery(*scene, [this](const std::string& name) { return saveScreen(name); },
-                               [this] { clearScene(); })
-                        .writeAll() &&
-                    battleField() && battleSettlement();
-    engine::log("gallery: %d pictures in %s", written, folder.c_str());
+    scene = screen.start();
+    const bool ok = drawEach(*this, {&UiGallery::buttons, &UiGallery::textButtons, &UiGallery::messageBoxes, &UiGallery::toasts, &UiGallery::bubble, &UiGallery::blocker, &UiGallery::checkBoxes, &UiGallery::tabs, &UiGallery::layoutGrid, &UiGallery::clippedNode, &UiGallery::pageViewMidTurn, &UiGallery::pageDots, &UiGallery::pager, &UiGallery::scrollBars, &UiGallery::numberWheel, &UiGallery::colourLabel, &UiGallery::progressBar, &UiGallery::loadingDots, &UiGallery::textInput, &UiGallery::avatars, &UiGallery::itemSlots, &UiGallery::bagPage, &UiGallery::itemTips, &UiGallery::banner, &UiGallery::heroWindows, &UiGallery::friendCard, &UiGallery::addFriendsPanel, &UiGallery::facebookPopups, &UiGallery::bagScreens, &UiGallery::battleField, &UiGallery::battleSettlement});
+    engine::log("gallery: %d pictures in %s", screen.getWritten(), screen.getFolder().c_str());
     return ok;
+}
+
+bool UiGallery::bagScreens() {
+    return BagGallery(*scene, [this](const std::string& name) { return saveScreen(name); }, [this] { clearScene(); })
+        .writeAll();
 }
 
 bool UiGallery::buttons() {
@@ -129,12 +120,12 @@ bool UiGallery::buttons() {
         ui::Button::create("ui/common/btn_normal_n.png", "ui/common/btn_normal_p.png", "ui/common/btn_normal_d.png");
     button->setPosition(480, 320);
     scene->addChild(button);
-    bool ok = saveNode("button_normal", button);
+    bool ok = saveScreen("button_normal");
     button->selected();
-    ok = ok && saveNode("button_pressed", button);
+    ok = ok && saveScreen("button_pressed");
     button->unselected();
     button->setEnabled(false);
-    ok = ok && saveNode("button_disabled", button);
+    ok = ok && saveScreen("button_disabled");
     clearScene();
     return ok;
 }
@@ -146,7 +137,7 @@ bool UiGallery::textButtons() {
         ui::Scale9Button* button = ui::Scale9Button::create(text, ui::SCALE9_BUTTON_NORMAL);
         button->setPosition(480, 320);
         scene->addChild(button);
-        ok = ok && saveNode(name, button);
+        ok = ok && saveScreen(name);
         clearScene();
     }
     return ok;
@@ -207,7 +198,7 @@ bool UiGallery::checkBoxes() {
         box->setChecked(checked);
         box->setPosition(480, 320);
         scene->addChild(box);
-        ok = ok && saveNode(checked ? "checkbox_checked" : "checkbox_unchecked", box);
+        ok = ok && saveScreen(checked ? "checkbox_checked" : "checkbox_unchecked");
         clearScene();
     }
     return ok;
@@ -221,7 +212,7 @@ bool UiGallery::tabs() {
     if (!row) return false;
     row->setPosition(480, 320);
     scene->addChild(row);
-    const bool ok = saveNode("tabs", row);
+    const bool ok = saveScreen("tabs");
     clearScene();
     return ok;
 }
@@ -236,7 +227,7 @@ bool UiGallery::layoutGrid() {
     grid->layoutWithGrid(2, 3, 10, 10);
     grid->setPosition(480, 320);
     scene->addChild(grid);
-    const bool ok = saveNode("layout_grid", grid);
+    const bool ok = saveScreen("layout_grid");
     clearScene();
     return ok;
 }
@@ -252,7 +243,7 @@ bool UiGallery::clippedNode() {
     text->setPosition(100, 50);
     mask->addChild(text);
     scene->addChild(mask);
-    const bool ok = saveArea("clipped_node", engine::Rect(330, 220, 300, 200));
+    const bool ok = saveScreen("clipped_node");
     clearScene();
     return ok;
 }
@@ -269,7 +260,7 @@ bool UiGallery::pageViewMidTurn() {
     window->addChild(view);
     view->turnToPage(1, true);
     TestClock::advance(0.1f);
-    const bool ok = saveArea("page_view_mid_turn", engine::Rect(130, 100, 700, 440));
+    const bool ok = saveScreen("page_view_mid_turn");
     clearScene();
     return ok;
 }
@@ -280,7 +271,7 @@ bool UiGallery::pageDots() {
     dots->setCurrentPage(2);
     dots->setPosition(480, 320);
     scene->addChild(dots);
-    const bool ok = saveArea("page_dots", engine::Rect(400, 300, 160, 40));
+    const bool ok = saveScreen("page_dots");
     clearScene();
     return ok;
 }
@@ -291,7 +282,7 @@ bool UiGallery::pager() {
     pages->setCurrentPage(2);
     pages->setPosition(480, 320);
     scene->addChild(pages);
-    const bool ok = saveArea("pager", engine::Rect(340, 280, 280, 80));
+    const bool ok = saveScreen("pager");
     clearScene();
     return ok;
 }
@@ -307,7 +298,7 @@ bool UiGallery::scrollBars() {
         bar->setPosition(view->getPosition() + engine::Point(205, 0));
         scene->addChild(bar);
     }
-    const bool ok = saveArea("scroll_bars", engine::Rect(180, 150, 620, 340));
+    const bool ok = saveScreen("scroll_bars");
     clearScene();
     return ok;
 }
@@ -318,7 +309,7 @@ bool UiGallery::numberWheel() {
     wheel->setPosition(480, 320);
     scene->addChild(wheel);
     wheel->setPublicNodePos(3);
-    const bool ok = saveArea("number_wheel", engine::Rect(190, 245, 580, 150));
+    const bool ok = saveScreen("number_wheel");
     clearScene();
     return ok;
 }
@@ -330,9 +321,8 @@ bool UiGallery::colourLabel() {
                       {"and 250 gold in the old ruins by the river.", engine::Rgb{255, 220, 80}}},
                      300, 20, "HelveticaNeue");
     label->setPosition(330, 380);
-    scene->addChild(engine::ColorLayer::create(engine::Rgba{30, 30, 40, 255}, 960, 640));
     scene->addChild(label);
-    const bool ok = saveArea("colour_label", engine::Rect(320, 300, 320, 90));
+    const bool ok = saveScreen("colour_label");
     clearScene();
     return ok;
 }
@@ -344,7 +334,7 @@ bool UiGallery::progressBar() {
     bar->updateProgress(2, 3, true);
     bar->setPosition(480, 320);
     scene->addChild(bar);
-    const bool ok = saveArea("progress_bar", engine::Rect(320, 280, 320, 80));
+    const bool ok = saveScreen("progress_bar");
     clearScene();
     return ok;
 }
@@ -356,7 +346,7 @@ bool UiGallery::loadingDots() {
     scene->addChild(dots);
     dots->play();
     TestClock::advance(0.95f);
-    const bool ok = saveArea("loading_dots", engine::Rect(440, 300, 80, 40));
+    const bool ok = saveScreen("loading_dots");
     clearScene();
     return ok;
 }
@@ -369,7 +359,7 @@ bool UiGallery::textInput() {
     field->editBox->setText("player_one");
     field->setPosition(480, 320);
     scene->addChild(field);
-    bool ok = saveArea("input_field", engine::Rect(270, 290, 420, 60));
+    bool ok = saveScreen("input_field");
     clearScene();
     ui::TextBox* dialog = ui::TextBox::create();
     if (!dialog) return false;
@@ -403,6 +393,7 @@ bool UiGallery::battleSettlement() {
         currencies[i].tplid = i + 1;
         drops.push_back(entities::DropItem{&currencies[i], 120 * (i + 1)});
     }
+    screen.setBackdrop(GalleryScreen::Backdrop::Battle);
     bool ok = true;
     for (const bool win : {true, false}) {
         scene::game::UISettlement* panel = scene::game::UISettlement::create(win, drops);
@@ -431,7 +422,7 @@ bool UiGallery::avatars() {
         x += 120;
     }
     TestClock::runFrames(1);
-    const bool ok = saveArea("avatars", engine::Rect(280, 230, 400, 180));
+    const bool ok = saveScreen("avatars");
     clearScene();
     return ok;
 }
@@ -479,7 +470,7 @@ bool UiGallery::itemSlots() {
     for (int i = 0; i < 7; ++i) {
         ui::bag::ItemSlot* slot = ui::bag::ItemSlot::create();
         if (!slot) return false;
-        slot->setPosition(120 + 110 * i, 320);
+        slot->setPosition(150 + 110 * i, 320);
         scene->addChild(slot);
         slots.push_back(slot);
     }
@@ -493,7 +484,7 @@ bool UiGallery::itemSlots() {
     slots[5]->setGray(true);
     slots[6]->displayItem(unusable, true);
     TestClock::runFrames(2);
-    const bool ok = saveArea("item_slots", engine::Rect(60, 200, 800, 240));
+    const bool ok = saveScreen("item_slots");
     clearScene();
     return ok;
 }
@@ -506,7 +497,7 @@ bool UiGallery::bagPage() {
     page->findSlot(5)->displayEmpty();
     page->setPosition(440, 300);
     scene->addChild(page);
-    const bool ok = saveArea("bag_page", engine::Rect(250, 100, 500, 400));
+    const bool ok = saveScreen("bag_page");
     clearScene();
     return ok;
 }
@@ -532,7 +523,7 @@ bool UiGallery::itemTips() {
         if (!tip) return false;
         tip->setPosition(480, 320);
         scene->addChild(tip);
-        ok = ok && saveNode(name, tip);
+        ok = ok && saveScreen(name);
         clearScene();
     }
     return ok;
@@ -543,7 +534,7 @@ bool UiGallery::banner() {
     friends.noticeEvent.trigger("The castle gates open at noon: every lord is summoned to the great hall for the "
                                 "harvest feast, and the winner of the joust takes the golden spur home.");
     TestClock::advance(0.2f + 2.5f + 0.5f);
-    const bool ok = saveArea("rolling_banner", engine::Rect(0, 460, 960, 100));
+    const bool ok = saveScreen("rolling_banner");
     ui::rollingsubtitle::RollingSubtitleView::destroyInstance();
     clearScene();
     return ok;
@@ -592,21 +583,22 @@ bool UiGallery::friendCard() {
     friends.friends.push_back(mate);
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_FRIEND);
     ui::friends::FriendInfoLayer* card = ui::friends::FriendInfoLayer::create();
-    card->setPosition(150, 100);
+    card->setPosition(258.5f, 21.5f);  // where the chat panel holds it
     scene->addChild(card);
     card->setData(*mate);
-    const bool ok = saveNode("friend_card", card);
+    const bool ok = saveScreen("friend_card");
     clearScene();
     return ok;
 }
 
 bool UiGallery::addFriendsPanel() {
-    dal::Character character;
-    dal::Friends friends;
+    // Entering asks the game server for recommendations: a session without a connection takes the
+    // request, and its friend service holds the sample ones.
+    dal::FrontServer::getInstance();
     const char* names[] = {"Ann", "Cid", "Dora"};
     for (std::size_t i = 0; i < 3; ++i) {
         auto* slot = new entities::PlayerPublicInfo;
-        friends.recommends.push_back(slot);
+        dal::gFriends->recommends.push_back(slot);
         slot->uid = 5001 + static_cast<std::uint32_t>(i);
         slot->nickname = names[i];
         slot->level = static_cast<std::uint16_t>(12 + 5 * i);
@@ -614,11 +606,12 @@ bool UiGallery::addFriendsPanel() {
         slot->vipActive = i == 1;
     }
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_FRIEND);
-    // Off the scene: entering it would ask the game server for recommendations.
     ui::friends::FriendsAddPanel* panel = ui::friends::FriendsAddPanel::create();
-    panel->refresh();
-    const bool ok = saveNode("friends_add_panel", panel);
+    panel->setPosition(480, 320);  // at the friend window's centre
+    scene->addChild(panel);
+    const bool ok = saveScreen("friends_add_panel");
     clearScene();
+    dal::FrontServer::destroyInstance();
     return ok;
 }
 
@@ -648,28 +641,4 @@ bool UiGallery::facebookPopups() {
     ok = ok && saveScreen("facebook_invite_back");
     clearScene();
     return ok;
-}
-
-bool UiGallery::saveNode(const std::string& name, engine::Node* node) { return save(name, engine::testing::drawSubtree(node)); }
-
-bool UiGallery::saveScreen(const std::string& name) { return save(name, engine::testing::drawSubtree(scene, kScreen)); }
-
-bool UiGallery::saveArea(const std::string& name, const engine::Rect& area) {
-    return save(name, engine::testing::drawSubtree(scene, area));
-}
-
-bool UiGallery::save(const std::string& name, engine::Image* image) {
-    if (!image) {
-        engine::log("gallery: %s could not be drawn", name.c_str());
-        return false;
-    }
-    if (!image->saveToFile(folder + "/" + name + ".png")) return false;
-    ++written;
-    return true;
-}
-
-void UiGallery::clearScene() {
-    ui::TipBlock::close();
-    scene->removeAllChildren();
-    TestClock::runFrames(1);
 }

@@ -2,13 +2,7 @@
 
 #include <string>
 
-#include "engine/Types.h"
-
-namespace engine {
-class Image;
-class Node;
-class Scene;
-}  // namespace engine
+#include "GalleryScreen.h"
 
 // Draws each widget of the UI toolkit in its main states on a headless scene and writes one PNG
 // per picture, so that a person can look at them.
@@ -49,21 +43,17 @@ private:
     bool friendCard();
     bool addFriendsPanel();
     bool facebookPopups();
+    // The bag's screens (BagGallery).
+    bool bagScreens();
     bool battleField();
     // The settlement panel after a won and a lost battle.
     bool battleSettlement();
 
-    // The widget alone, around its boxes.
-    bool saveNode(const std::string& name, engine::Node* node);
-    // The whole screen, for popups.
-    bool saveScreen(const std::string& name);
-    bool save(const std::string& name, engine::Image* image);
-    // A part of the screen.
-    bool saveArea(const std::string& name, const engine::Rect& area);
+    // The screen as it is, the widgets staying for their next state.
+    bool saveScreen(const std::string& name) { return screen.snapshot(name); }
     // Takes every popup and widget off the scene before the next picture.
-    void clearScene();
+    void clearScene() { screen.clear(); }
 
-    std::string folder;
+    GalleryScreen screen;
     engine::Scene* scene = nullptr;
-    int written = 0;
 };

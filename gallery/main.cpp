@@ -3,17 +3,13 @@
 #include <filesystem>
 #include <iostream>
 
-#include "GameUtils.h"
-#include "SpriteFrameMgr.h"
 #include "BattleGallery.h"
 #include "CampaignGallery.h"
 #include "CityGallery.h"
 #include "EventsGallery.h"
+#include "GallerySession.h"
 #include "ShopGallery.h"
 #include "UiGallery.h"
-#include "engine/Files.h"
-#include "scene/Monitor.h"
-#include "testing/EngineFixture.h"
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : GAME_GALLERY_DIR;
@@ -25,19 +21,13 @@ int main(int argc, char** argv) {
     }
     bool ok = false;
     {
-        engine::testing::EngineFixture engineState;
-        engine::Files::getInstance()->setResourceRoot(GAME_DATA_DIR "/app/");
-        engine::Files::getInstance()->setSearchPaths({"image"});
-        GameUtils::sharedGameUtils()->initLocalizedStrings();
+        GallerySession session;
         ok = UiGallery(folder).writeAll();
         ok = CityGallery(folder).writeAll() && ok;
         ok = EventsGallery(folder).writeAll() && ok;
         ok = ShopGallery(folder).writeAll() && ok;
         ok = CampaignGallery(folder).writeAll() && ok;
         ok = BattleGallery(folder).writeAll() && ok;
-        scene::Monitor::destroyInstance();
-        SpriteFrameMgr::destroyInstance();
-        GameUtils::purgeGameUtils();
     }
     std::cout << (ok ? "gallery written to " : "gallery incomplete in ") << folder << "\n";
     return ok ? 0 : 1;

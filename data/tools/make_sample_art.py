@@ -1176,6 +1176,30 @@ def write_window_digits():
     write_digits(WINDOW_DIGITS)
 
 
+# The recharge windows: the diamond cards in a 3 x 2 grid above the diamond bar, and the first
+# recharge's showcase with its ten reward slots on a panel, sized so that each part lies inside its
+# window. Written as files (the buttons read them whole) and as the charge module's sheet.
+RECHARGE_PICTURES = [
+    ('ui/charge/window.png', 820, 620, (55, 45, 40)), ('ui/charge/title.png', 200, 44, (200, 160, 80)),
+    ('ui/charge/diamon_bg.png', 240, 40, (35, 30, 28)), ('ui/charge/txt_diamond.png', 40, 24, (120, 200, 240)),
+    ('ui/charge/btn_n.png', 200, 56, (200, 150, 40)), ('ui/charge/btn_p.png', 200, 56, (160, 120, 30)),
+    ('ui/charge/first/bg.png', 900, 620, (55, 45, 40)), ('ui/charge/first/text_bg.png', 640, 250, (40, 34, 30)),
+    ('ui/charge/first/guilder.png', 170, 280, (170, 140, 110)), ('ui/charge/first/dialog.png', 220, 90, (240, 230, 200)),
+    ('ui/charge/first/slot_bg.png', 96, 96, (70, 58, 48)),
+    ('ui/charge/first/charge_btn_n.png', 200, 60, (220, 150, 40)),
+    ('ui/charge/first/charge_btn_p.png', 200, 60, (170, 110, 30))] + [
+    ('ui/charge/charge_item_%d.png' % diamonds, 210, 200, (60 + 30 * shade, 90, 150 - 15 * shade))
+    for shade, diamonds in enumerate((5, 10, 30, 100, 500, 2000))]
+# The guild story's inspire popup reads its background as a file of its own, loading no sheet.
+INSPIRE_BACKGROUND = ('ui/common/textbox_bg.png', 500, 300, (60, 55, 50))
+
+
+def write_recharge_and_inspire():
+    write_images(RECHARGE_PICTURES)
+    name, width, height, fill = INSPIRE_BACKGROUND
+    write_image(os.path.join(OUT, name), width, height, fill)
+
+
 # The pictures the demo's walks still missed, in the arena, prison, bounty hall, quest, tutorial,
 # level gift and story map windows. Sized by the kind of picture their names say (titles, texts,
 # buttons, icons, cells, panels); the windows' own panels by what they lay out.
@@ -1333,7 +1357,7 @@ MODULE_SHEETS = [
         ('ui', 'rewardquest.1', 'ui/rewardquest/'), ('ui', 'range.1', 'ui/range/'), ('ui', 'quest.1', 'ui/quest/'),
         ('ui', 'novice.1', 'ui/novice/'), ('ui', 'droplist.1', 'ui/droplist/'), ('ui', 'horoscope.1', 'ui/horoscope/'), ('ui', 'stamp.1', 'ui/stamp/'),
         ('ui', 'guildgame.1', 'ui/guildgame/'), ('scene', 'map.1', 'scene/map/'), ('scene', 'loading.1', 'scene/loading/'),
-        ('scene', 'registerCharacter.1', 'scene/registerCharacter/'))]
+        ('scene', 'registerCharacter.1', 'scene/registerCharacter/'), ('ui', 'charge.1', 'ui/charge/'))]
 
 
 # Wide enough that the largest module, the guild's, stays within the engine's 8192-point textures.
@@ -1398,6 +1422,7 @@ def main():
     write_images(GUIDE_TOUR_PICTURES)
     write_digits(GUIDE_TOUR_DIGITS)
     write_window_digits()
+    write_recharge_and_inspire()
     write_guide_reveals()
     write_demo_leftovers()
 

@@ -2,9 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "PaymentInterface.h"
+#include "SDKGAB.h"
+#include "engine/Files.h"
+#include "engine/Sprite.h"
+#include "ui/Button.h"
 #include "support/LayoutChecks.h"
 #include "SpriteFrameMgr.h"
 #include "ui/CityWindowFixture.h"
+#include "ui/charge/ChargeWindow.h"
+#include "ui/charge/FirstChargeWindow.h"
 #include "engine/TableView.h"
 #include "ui/guild/mall/MallWindow.h"
 #include "ui/quest/RewardQuestWindow.h"
@@ -22,6 +29,18 @@ public:
     void SetUp() override {
         CityWindowFixture::SetUp();
         support::useSampleArt();
+    }
+    void TearDown() override {
+        destroyPaymentInstance();
+        CityWindowFixture::TearDown();
+    }
+    // The recharge window with the store's six products, all the cards it shows.
+    static ui::BaseWindow* openRecharge() {
+        ui::charge::ChargeWindow* window = ui::charge::ChargeWindow::open();
+        if (window)
+            static_cast<SDKGAB*>(paymentInstance())
+                ->OnupdateProductsList("60 gems:099|300 gems:499|980 gems:999|1980 gems:1999|3280 gems:2999|6480 gems:5999");
+        return window;
     }
     // An opened event of five drops in its second tier, chosen in the list.
     ui::BaseWindow* openEvent() {
@@ -77,6 +96,8 @@ TEST_F(WindowLayoutTest, EveryBoxInsideItsWindowAndNoLabelsOverlapping) {
         {"lottery", [](WindowLayoutTest& test) { return test.openLottery(); }},
         {"guild mall", [](WindowLayoutTest& test) { return test.openGuildMall(); }},
         {"bounty hall", [](WindowLayoutTest& test) { return test.openBountyHall(); }},
+        {"recharge", [](WindowLayoutTest&) { return openRecharge(); }},
+        {"first recharge", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::charge::FirstChargeWindow::open(); }},
     };
     for (const Opening& opening : openings) {
         SCOPED_TRACE(opening.name);

@@ -17,20 +17,17 @@ namespace {
 
 using ui::charge::FirstChargeWindow;
 
-// The profession rewards and template 1 added to the sample items; 2041101 and the other common
-// rewards stay missing.
+// The sample items without two of the common rewards, whose lines are skipped.
 class FirstChargeWindowTest : public support::CityWindowFixture {
 protected:
     void SetUp() override {
         std::ifstream file(support::sampleDir() + "tpl/item.xml");
         std::string items((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::string added;
-        for (int tplid : {1, 91601, 91602, 93601, 93602, 92601, 92602}) {
-            added += R"(<item tplid=")" + std::to_string(tplid) + R"(" name="R)" + std::to_string(tplid) +
-                     R"(" icon="r" description="reward" quality=")" + (tplid == 91601 ? "5" : "2") +
-                     R"(" recycle_price="-1"><prop prop_type="1" max_stack="999" param1="1" param2="1" param3="1"/></item>)";
+        for (const char* missing : {"2060701", "2090704"}) {
+            const std::size_t begin = items.find(std::string(R"(<item tplid=")") + missing + '"');
+            ASSERT_NE(begin, std::string::npos) << missing;
+            items.erase(begin, items.find("</item>", begin) + std::string("</item>").size() - begin);
         }
-        items.insert(items.rfind("</items>"), added);
         tables.write("tpl/item.xml", items);
         CityWindowFixture::SetUp();
     }
@@ -46,21 +43,21 @@ protected:
 };
 
 TEST_F(FirstChargeWindowTest, EachProfessionSeesItsOwnFirstRewards) {
+    const std::vector<std::uint32_t> common = {1, 2041101, 2020108, 100, 2030604, 2090604};
     const struct {
         int profession;
-        std::vector<std::uint32_t> ids;
-    } cases[] = {{1, {91601, 91602, 1, 2041101, 100}},
-                 {2, {93601, 93602, 1, 2041101, 100}},
-                 {4, {92601, 92602, 1, 2041101, 100}},
-                 {3, {1, 2041101, 100}}};
+        std::vector<std::uint32_t> firsts;
+    } cases[] = {{1, {91601, 91602}}, {2, {93601, 93602}}, {4, {92601, 92602}}, {3, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profession);
         deliver(R"({"message": "character", "profession": )" + std::to_string(c.profession) + "}");
         FirstChargeWindow* window = FirstChargeWindow::open();
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(shown(window), c.ids);
-        EXPECT_EQ(window->getRewards()[c.ids.size() - 3].count, 900000u);
-        EXPECT_EQ(engine::testing::findAll<ui::bag::ItemSlot>(window).size(), c.ids.size());
+        std::vector<std::uint32_t> ids = c.firsts;
+        ids.insert(ids.end(), common.begin(), common.end());
+        EXPECT_EQ(shown(window), ids);
+        EXPECT_EQ(window->getRewards()[c.firsts.size()].count, 900000u);
+        EXPECT_EQ(engine::testing::findAll<ui::bag::ItemSlot>(window).size(), ids.size());
         window->closeWindow(false);
         engine::testing::TestClock::runFrames(1);
     }
