@@ -23,6 +23,17 @@ int PacketAssembler::prepareRead(iovec (&scatter)[ReadChunks]) {
 
 void PacketAssembler::commitRead(std::size_t n) {
     receivedBytes_ += n;
+    if (n > 0 && !received_.empty() && !freeBuffers_.empty()) {
+        RefMemoryChunk& last = received_.back();
+        RefMemoryChunk& free = freeBuffers_.front();
+        if (last.chunk() == free.chunk() && last.data() + last.length() == free.data()) {
+            const std::size_t k = std::min(n, free.length());
+            last.setLength(last.length() + k);
+            free.dropFront(k);
+            if (free.length() == 0) freeBuffers_.pop_front();
+            n -= k;
+        }
+    }
     moveFrontBytes(freeBuffers_, n, received_);
 }
 

@@ -18,7 +18,9 @@ namespace client {
 // no received byte is copied. Kept apart from the socket so the framing can be fed directly.
 class PacketAssembler {
 public:
-    static constexpr std::size_t ReadChunks = 20;
+    // A read fills the rest of the chunk the last one ended in and one more: with receive chunks
+    // far larger than a packet, packets seldom cross a border.
+    static constexpr std::size_t ReadChunks = 2;
 
     enum class Cut {
         Wait,     // fewer bytes queued than the next packet needs
@@ -30,7 +32,8 @@ public:
 
     // Tops the free buffers up and points the scatter vector at them; returns the entry count.
     int prepareRead(iovec (&scatter)[ReadChunks]);
-    // n bytes have been read into the buffers prepareRead handed out.
+    // n bytes have been read into the buffers prepareRead handed out. Bytes that go on in the chunk
+    // the queue ends in widen its last window, so that packets cross only the borders of chunks.
     void commitRead(std::size_t n);
     // Cuts every whole packet off the queue and hands each, head read, to deliver(PacketIn&),
     // which returns whether to go on. A packet with a reserved word other than 0 is logged and dropped.
@@ -41,7 +44,7 @@ public:
             const std::size_t length = wholePacketLength(cut);
             if (length == 0) return cut;
             receivedBytes_ -= length;
-            PacketIn packet(pool_, received_, length);
+            PacketIn packet = cutFront(length);
             if (readHead(packet) && !deliver(packet)) return Cut::Stopped;
         }
     }
@@ -52,6 +55,12 @@ public:
 private:
     // The length of the packet at the queue's front once it is whole; otherwise 0, and why.
     std::size_t wholePacketLength(Cut& otherwise);
+    // The packet at the queue's front: it shares the front chunk when that holds it whole, and
+    // takes a list of the chunks it spans only when it crosses a border.
+    PacketIn cutFront(std::size_t length) {
+        if (received_.front().length() >= length) return PacketIn(received_, length);
+        return PacketIn(pool_, received_, length);
+    }
     void peekHead();
     bool readHead(PacketIn& packet);
 

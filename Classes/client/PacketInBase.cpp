@@ -36,8 +36,9 @@ void PacketInBase::measureChunks() {
 }
 
 void PacketInBase::enterChunk() {
-    if (chunkIndex_ < chunks_.size()) {
-        const RefMemoryChunk& chunk = chunks_[chunkIndex_];
+    std::span<const RefMemoryChunk> chunks = parts();
+    if (chunkIndex_ < chunks.size()) {
+        const RefMemoryChunk& chunk = chunks[chunkIndex_];
         cursor_ = chunk.data() + chunk.position();
         chunkEnd_ = chunk.data() + chunk.length();
     } else {
@@ -74,13 +75,8 @@ void PacketInBase::readAcross(std::uint8_t* destination, std::size_t n) {
 
 void PacketInBase::throwNoMoreData() { throw std::out_of_range("Packet::GetByte no more data"); }
 
-void PacketInBase::SkipTo(std::size_t position) {
+void PacketInBase::skipOutside(std::size_t position) {
     if (position > size_) throwNoMoreData();
-    if (position >= position_ && position - position_ <= static_cast<std::size_t>(chunkEnd_ - cursor_)) {
-        cursor_ += position - position_;
-        position_ = position;
-        return;
-    }
     placeAt(position);
     enterChunk();
 }

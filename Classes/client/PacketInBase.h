@@ -25,9 +25,25 @@ public:
     // Cuts the first length bytes (the queue holds at least that many) off a queue of received
     // chunks into a list of the pool's: whole chunks move over, a chunk the packet ends inside is shared.
     PacketInBase(MemoryPool& pool, std::deque<RefMemoryChunk>& received, std::size_t length);
+    // The first length bytes of a queue of received chunks whose front chunk holds them all: the
+    // packet shares that chunk, the queue's window is narrowed past it.
+    PacketInBase(std::deque<RefMemoryChunk>& received, std::size_t length)
+        : Packet(received.front(), length), cursor_(whole_.data()), chunkEnd_(cursor_ + length) {
+        RefMemoryChunk& front = received.front();
+        front.dropFront(length);
+        if (front.length() == 0) received.pop_front();
+    }
 
     // Only within the content: a reader never raises its size.
-    void SkipTo(std::size_t position);
+    void SkipTo(std::size_t position) {
+        // The current chunk's window never reaches past the content.
+        if (position >= position_ && position - position_ <= static_cast<std::size_t>(chunkEnd_ - cursor_)) {
+            cursor_ += position - position_;
+            position_ = position;
+            return;
+        }
+        skipOutside(position);
+    }
     void GetByte(void* destination, std::size_t n) {
         if (n > 0 && n <= static_cast<std::size_t>(chunkEnd_ - cursor_)) {
             std::memcpy(destination, cursor_, n);
@@ -71,6 +87,8 @@ private:
     void readAcross(std::uint8_t* destination, std::size_t n);
     // Points the cursor at the current chunk's own position.
     void enterChunk();
+    // SkipTo anywhere but forward inside the current chunk.
+    void skipOutside(std::size_t position);
 
     const std::uint8_t* cursor_ = nullptr;
     const std::uint8_t* chunkEnd_ = nullptr;
