@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "client/MemoryPool.h"
 
 namespace client {
-
-Packet::~Packet() {
-    if (pool_) pool_->ReleaseList(chunks_);
-}
 
 void Packet::SkipTo(std::size_t position) {
     // A writer's chunk positions always follow the packet's, so a move forward inside the current

@@ -7,11 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "client/MemoryPool.h"
 #include "client/RefMemoryChunk.h"
 
 namespace client {
-
-class MemoryPool;
 
 // A game-server packet as a run of pooled chunks.
 //
@@ -31,8 +30,10 @@ public:
     static constexpr std::uint16_t MagicIn = 0x6EDC;
 
     Packet() = default;
-    // Gives the chunk list back to the pool it came from.
-    virtual ~Packet();
+    // Gives the chunk list back to the pool it came from; inline, as every packet goes this way.
+    virtual ~Packet() {
+        if (pool_) pool_->ReleaseList(chunks_);
+    }
     Packet(const Packet&) = delete;
     Packet& operator=(const Packet&) = delete;
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <stdexcept>
 #include <vector>
 
 #include "client/MemoryPool.h"
@@ -54,15 +55,43 @@ public:
 
 private:
     // The length of the packet at the queue's front once it is whole; otherwise 0, and why.
-    std::size_t wholePacketLength(Cut& otherwise);
+    std::size_t wholePacketLength(Cut& otherwise) {
+        if (receivedBytes_ < Packet::HeadSize) return 0;
+        peekHead();
+        if (head_[0] != Packet::MagicIn || head_[1] < Packet::HeadSize) {
+            otherwise = brokenHead();
+            return 0;
+        }
+        return receivedBytes_ < head_[1] ? 0 : head_[1];
+    }
     // The packet at the queue's front: it shares the front chunk when that holds it whole, and
     // takes a list of the chunks it spans only when it crosses a border.
     PacketIn cutFront(std::size_t length) {
         if (received_.front().length() >= length) return PacketIn(received_, length);
         return PacketIn(pool_, received_, length);
     }
-    void peekHead();
-    bool readHead(PacketIn& packet);
+    // Magic and length from the queue's front, gathered only when they cross a border.
+    void peekHead() {
+        const RefMemoryChunk& front = received_.front();
+        if (front.length() < sizeof head_) {
+            gatherHead();
+            return;
+        }
+        head_[0] = static_cast<std::uint16_t>(front.data()[0] | front.data()[1] << 8);
+        head_[1] = static_cast<std::uint16_t>(front.data()[2] | front.data()[3] << 8);
+    }
+    void gatherHead();
+    Cut brokenHead() const;
+    bool readHead(PacketIn& packet) {
+        try {
+            packet.ReadHead();
+            return true;
+        } catch (const std::invalid_argument& e) {
+            logDropped(packet, e);
+            return false;
+        }
+    }
+    static void logDropped(const PacketIn& packet, const std::invalid_argument& e);
 
     MemoryPool& pool_;
     std::deque<RefMemoryChunk> freeBuffers_;
