@@ -38,9 +38,9 @@ void PacketInBase::measureChunks() {
 void PacketInBase::enterChunk(std::size_t start) {
     std::span<const RefMemoryChunk> chunks = parts();
     chunkStart_ = chunkEnd_ = start;
-    chunkData_ = nullptr;
+    origin_ = 0;
     if (chunkIndex_ < chunks.size()) {
-        chunkData_ = chunks[chunkIndex_].data();
+        origin_ = reinterpret_cast<std::uintptr_t>(chunks[chunkIndex_].data()) - start;
         chunkEnd_ = start + chunks[chunkIndex_].length();
     }
 }
@@ -53,7 +53,7 @@ void PacketInBase::readAcross(std::uint8_t* destination, std::size_t n) {
             enterChunk(chunkEnd_);
         }
         const std::size_t take = std::min(chunkEnd_ - position_, n - done);
-        std::memcpy(destination + done, chunkData_ + (position_ - chunkStart_), take);
+        std::memcpy(destination + done, atPosition(), take);
         position_ += take;
         done += take;
     }

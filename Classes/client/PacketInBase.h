@@ -29,7 +29,7 @@ public:
     // The first length bytes of a queue of received chunks whose front chunk holds them all: the
     // packet shares that chunk, the queue's window is narrowed past it.
     PacketInBase(std::deque<RefMemoryChunk>& received, std::size_t length)
-        : Packet(received.front(), length), chunkData_(whole_.data()), chunkEnd_(length) {
+        : Packet(received.front(), length), origin_(reinterpret_cast<std::uintptr_t>(whole_.data())), chunkEnd_(length) {
         RefMemoryChunk& front = received.front();
         front.dropFront(length);
         if (front.length() == 0) received.pop_front();
@@ -46,7 +46,7 @@ public:
     }
     void GetByte(void* destination, std::size_t n) {
         if (n > 0 && position_ + n <= chunkEnd_) {
-            std::memcpy(destination, chunkData_ + (position_ - chunkStart_), n);
+            std::memcpy(destination, atPosition(), n);
             position_ += n;
             return;
         }
@@ -89,7 +89,11 @@ private:
     // SkipTo anywhere but forward inside the current chunk.
     void skipOutside(std::size_t position);
 
-    const std::uint8_t* chunkData_ = nullptr;
+    // The current chunk's bytes at the position, from the address the packet's first byte would
+    // have if all of it were laid out like that chunk: one add where a field is read.
+    const std::uint8_t* atPosition() const { return reinterpret_cast<const std::uint8_t*>(origin_ + position_); }
+
+    std::uintptr_t origin_ = 0;
     std::size_t chunkStart_ = 0;
     std::size_t chunkEnd_ = 0;
 };
