@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace client {
 
 void Packet::SkipTo(std::size_t position) {
     // A writer's chunk positions always follow the packet's, so a move forward inside the current
     // chunk changes that chunk alone.
     std::span<RefMemoryChunk> chunks = parts();
-    if (position >= position_ && chunkIndex_ < chunks.size() && position - position_ < chunks[chunkIndex_].remaining()) {
+    if (position >= position_ && chunkIndex_ < chunks.size() &&
+        position - position_ < chunks[chunkIndex_].remaining()) {
         RefMemoryChunk& chunk = chunks[chunkIndex_];
         chunk.setPosition(chunk.position() + (position - position_));
         position_ = position;

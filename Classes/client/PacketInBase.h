@@ -29,7 +29,9 @@ public:
     // The first length bytes of a queue of received chunks whose front chunk holds them all: the
     // packet shares that chunk, the queue's window is narrowed past it.
     PacketInBase(std::deque<RefMemoryChunk>& received, std::size_t length)
-        : Packet(received.front(), length), origin_(reinterpret_cast<std::uintptr_t>(whole_.data())), chunkEnd_(length) {
+        : Packet(received.front(), length),
+          origin_(reinterpret_cast<std::uintptr_t>(whole_.data())),
+          chunkEnd_(length) {
         RefMemoryChunk& front = received.front();
         front.dropFront(length);
         if (front.length() == 0) received.pop_front();
@@ -86,7 +88,7 @@ private:
     void readAcross(std::uint8_t* destination, std::size_t n);
     // Makes the chunk at chunkIndex_, whose window starts at the given packet position, the current one.
     void enterChunk(std::size_t start);
-    // SkipTo anywhere but forward inside the current chunk.
+    // SkipTo a position outside the current chunk's window.
     void skipOutside(std::size_t position);
 
     // The current chunk's bytes at the position, from the address the packet's first byte would

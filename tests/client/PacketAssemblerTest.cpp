@@ -38,8 +38,9 @@ std::vector<std::uint8_t> streamOf(const std::vector<std::size_t>& bodySizes) {
     for (std::size_t i = 0; i < bodySizes.size(); ++i) {
         const auto opcode = static_cast<std::uint16_t>(i);
         const std::size_t length = client::Packet::HeadSize + bodySizes[i];
-        const std::uint8_t head[] = {0xDC, 0x6E, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-                                     static_cast<std::uint8_t>(opcode), static_cast<std::uint8_t>(opcode >> 8), 0, 0, 0, 0};
+        const std::uint8_t head[] = {0xDC, 0x6E, static_cast<std::uint8_t>(length),
+                                     static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(opcode),
+                                     static_cast<std::uint8_t>(opcode >> 8), 0, 0, 0, 0};
         stream.insert(stream.end(), head, head + sizeof head);
         std::vector<std::uint8_t> body = bodyOf(opcode, bodySizes[i]);
         stream.insert(stream.end(), body.begin(), body.end());
