@@ -46,11 +46,14 @@ int limitRead(iovec* scatter, int count, std::size_t budget) {
 }  // namespace
 
 Connector::Connector(ConnectorEventHandler* handler)
-    : handler_(handler), pool_(ChunkSize, FreeChunksKept), received_(pool_) {}
+    : handler_(handler),
+      pool_(ChunkSize, FreeChunksKept),
+      receivePool_(ReceiveChunkSize, ReceiveChunksKept),
+      received_(receivePool_) {}
 
 Connector::~Connector() {
     Close();
-    // The queues hold chunks of the pool, which dies after them.
+    // The queues hold chunks of the pools, which die after them.
     sendQueue_.clear();
     received_.clear();
 }

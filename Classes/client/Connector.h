@@ -27,8 +27,13 @@ public:
         CONNECT_FAIL = 3,           // failed at once; OnConnectFail has been called
         CONNECT_NO_SOCKET = 5,      // the socket could not be created
     };
+    // The pool of outgoing packets.
     static constexpr std::size_t ChunkSize = 64;
     static constexpr std::size_t FreeChunksKept = 1024;
+    // Received bytes go into chunks of their own pool, large enough that most packets lie inside
+    // one and are cut off as a window of it.
+    static constexpr std::size_t ReceiveChunkSize = 4096;
+    static constexpr std::size_t ReceiveChunksKept = 4;
     static constexpr std::size_t WriteChunks = 50;
     // Bytes one pump reads at most: the rest waits in the socket for the next pump, so that a
     // peer which never pauses cannot hold the main thread.
@@ -66,6 +71,7 @@ private:
 
     ConnectorEventHandler* handler_;
     MemoryPool pool_;
+    MemoryPool receivePool_;
     int socket_ = -1;
     bool connected_ = false;
     bool connecting_ = false;

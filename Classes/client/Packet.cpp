@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "client/MemoryPool.h"
-
 namespace client {
-
-Packet::~Packet() {
-    if (pool_) pool_->ReleaseList(chunks_);
-}
 
 void Packet::SkipTo(std::size_t position) {
     // A writer's chunk positions always follow the packet's, so a move forward inside the current
     // chunk changes that chunk alone.
-    if (position >= position_ && chunkIndex_ < chunks_.size() &&
-        position - position_ < chunks_[chunkIndex_].remaining()) {
-        RefMemoryChunk& chunk = chunks_[chunkIndex_];
+    std::span<RefMemoryChunk> chunks = parts();
+    if (position >= position_ && chunkIndex_ < chunks.size() &&
+        position - position_ < chunks[chunkIndex_].remaining()) {
+        RefMemoryChunk& chunk = chunks[chunkIndex_];
         chunk.setPosition(chunk.position() + (position - position_));
         position_ = position;
         size_ = std::max(size_, position);
@@ -28,10 +23,11 @@ void Packet::SkipTo(std::size_t position) {
 void Packet::placeAt(std::size_t position) {
     position_ = position;
     size_ = std::max(size_, position);
-    chunkIndex_ = chunks_.size();
+    std::span<RefMemoryChunk> chunks = parts();
+    chunkIndex_ = chunks.size();
     std::size_t start = 0;
-    for (std::size_t i = 0; i < chunks_.size(); ++i) {
-        RefMemoryChunk& chunk = chunks_[i];
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        RefMemoryChunk& chunk = chunks[i];
         std::size_t end = start + chunk.length();
         if (end <= position) {
             chunk.setPosition(chunk.length());
@@ -48,7 +44,7 @@ void Packet::placeAt(std::size_t position) {
 std::string Packet::Dump() const {
     std::string text;
     std::size_t left = size_;
-    for (const RefMemoryChunk& chunk : chunks_) {
+    for (const RefMemoryChunk& chunk : parts()) {
         std::size_t n = std::min(left, chunk.length());
         for (std::size_t i = 0; i < n; ++i) text += std::to_string(chunk.data()[i]) + ",";
         left -= n;

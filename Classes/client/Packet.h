@@ -2,15 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "client/MemoryPool.h"
 #include "client/RefMemoryChunk.h"
 
 namespace client {
-
-class MemoryPool;
 
 // A game-server packet as a run of pooled chunks.
 //
@@ -30,8 +30,10 @@ public:
     static constexpr std::uint16_t MagicIn = 0x6EDC;
 
     Packet() = default;
-    // Gives the chunk list back to the pool it came from.
-    virtual ~Packet();
+    // Gives the chunk list back to the pool it came from; inline, as every packet goes this way.
+    virtual ~Packet() {
+        if (pool_) pool_->ReleaseList(chunks_);
+    }
     Packet(const Packet&) = delete;
     Packet& operator=(const Packet&) = delete;
 
@@ -46,14 +48,24 @@ public:
 protected:
     // A packet whose chunk list is the pool's and goes back to it.
     Packet(MemoryPool& pool, std::vector<RefMemoryChunk>&& chunks) : pool_(&pool), chunks_(std::move(chunks)) {}
+    // A received packet of the first length bytes of a chunk's window, sharing the chunk.
+    Packet(const RefMemoryChunk& chunk, std::size_t length) : whole_(chunk, 0, length), size_(length) {}
 
     // Copies n bytes in at the position, across chunks, and advances; the caller has made the room.
     void copyIn(const std::uint8_t* source, std::size_t n);
     // Sets the position and recomputes the current chunk and every chunk's own position.
     void placeAt(std::size_t position);
+    // The chunks that hold the content: the one shared chunk, or the list.
+    std::span<RefMemoryChunk> parts() { return whole_.chunk() ? std::span(&whole_, 1) : std::span(chunks_); }
+    std::span<const RefMemoryChunk> parts() const {
+        return whole_.chunk() ? std::span(&whole_, 1) : std::span(chunks_);
+    }
 
     MemoryPool* pool_ = nullptr;
     std::vector<RefMemoryChunk> chunks_;
+    // A received packet that lies inside one chunk holds a reference to its window here and takes
+    // no list: most packets are far smaller than a receive chunk.
+    RefMemoryChunk whole_;
     std::size_t size_ = 0;
     std::size_t position_ = 0;
     std::size_t chunkIndex_ = 0;

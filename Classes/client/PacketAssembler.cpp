@@ -23,44 +23,39 @@ int PacketAssembler::prepareRead(iovec (&scatter)[ReadChunks]) {
 
 void PacketAssembler::commitRead(std::size_t n) {
     receivedBytes_ += n;
+    if (n > 0 && !received_.empty() && !freeBuffers_.empty()) {
+        RefMemoryChunk& last = received_.back();
+        RefMemoryChunk& free = freeBuffers_.front();
+        if (last.chunk() == free.chunk() && last.data() + last.length() == free.data()) {
+            const std::size_t k = std::min(n, free.length());
+            last.setLength(last.length() + k);
+            free.dropFront(k);
+            if (free.length() == 0) freeBuffers_.pop_front();
+            n -= k;
+        }
+    }
     moveFrontBytes(freeBuffers_, n, received_);
 }
 
-void PacketAssembler::peekHead() {
-    std::uint8_t gathered[4];
-    const std::uint8_t* bytes = received_.front().data();
-    if (received_.front().length() < sizeof gathered) {
-        std::size_t got = 0;
-        for (auto it = received_.begin(); got < sizeof gathered; ++it) {
-            std::size_t take = std::min(it->length(), sizeof gathered - got);
-            std::copy_n(it->data(), take, gathered + got);
-            got += take;
-        }
-        bytes = gathered;
+void PacketAssembler::gatherHead() {
+    std::uint8_t bytes[sizeof head_];
+    std::size_t got = 0;
+    for (auto it = received_.begin(); got < sizeof bytes; ++it) {
+        const std::size_t take = std::min(it->length(), sizeof bytes - got);
+        std::copy_n(it->data(), take, bytes + got);
+        got += take;
     }
     head_[0] = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
     head_[1] = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8);
 }
 
-std::size_t PacketAssembler::wholePacketLength(Cut& otherwise) {
-    if (receivedBytes_ < Packet::HeadSize) return 0;
-    peekHead();
-    if (head_[0] != Packet::MagicIn || head_[1] < Packet::HeadSize) {
-        engine::log("broken packet stream: magic 0x%04X, length %u", head_[0], head_[1]);
-        otherwise = Cut::Broken;
-        return 0;
-    }
-    return receivedBytes_ < head_[1] ? 0 : head_[1];
+PacketAssembler::Cut PacketAssembler::brokenHead() const {
+    engine::log("broken packet stream: magic 0x%04X, length %u", head_[0], head_[1]);
+    return Cut::Broken;
 }
 
-bool PacketAssembler::readHead(PacketIn& packet) {
-    try {
-        packet.ReadHead();
-        return true;
-    } catch (const std::invalid_argument& e) {
-        engine::log("packet dropped, code=%u: %s", packet.opcode(), e.what());
-        return false;
-    }
+void PacketAssembler::logDropped(const PacketIn& packet, const std::invalid_argument& e) {
+    engine::log("packet dropped, code=%u: %s", packet.opcode(), e.what());
 }
 
 void PacketAssembler::clear() {

@@ -13,12 +13,20 @@ public:
 
     // Reads opcode, reserved and extra words; a reserved word other than 0 throws
     // std::invalid_argument("bad packet signature, the packet is broken").
-    void ReadHead();
+    void ReadHead() {
+        SkipTo(4);
+        opcode_ = ReadUShort();
+        const std::uint16_t reserved = ReadUShort();
+        extra_ = ReadUShort();
+        if (reserved != 0) throwBadSignature();
+    }
 
     std::uint16_t opcode() const { return opcode_; }
     std::uint16_t extra() const { return extra_; }
 
 private:
+    [[noreturn]] static void throwBadSignature();
+
     std::uint16_t opcode_ = 0;
     std::uint16_t extra_ = 0;
 };

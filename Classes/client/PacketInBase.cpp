@@ -24,7 +24,7 @@ PacketInBase::PacketInBase(MemoryPool& pool, std::deque<RefMemoryChunk>& receive
     // Received chunks stand at position 0: the queue only ever narrows them from the front.
     size_ = length;
     moveFrontBytes(received, length, chunks_);
-    enterChunk();
+    enterChunk(0);
 }
 
 void PacketInBase::measureChunks() {
@@ -32,57 +32,41 @@ void PacketInBase::measureChunks() {
         chunk.setPosition(0);
         size_ += chunk.length();
     }
-    enterChunk();
+    enterChunk(0);
 }
 
-void PacketInBase::enterChunk() {
-    if (chunkIndex_ < chunks_.size()) {
-        const RefMemoryChunk& chunk = chunks_[chunkIndex_];
-        cursor_ = chunk.data() + chunk.position();
-        chunkEnd_ = chunk.data() + chunk.length();
-    } else {
-        cursor_ = chunkEnd_ = nullptr;
+void PacketInBase::enterChunk(std::size_t start) {
+    std::span<const RefMemoryChunk> chunks = parts();
+    chunkStart_ = chunkEnd_ = start;
+    origin_ = 0;
+    if (chunkIndex_ < chunks.size()) {
+        origin_ = reinterpret_cast<std::uintptr_t>(chunks[chunkIndex_].data()) - start;
+        chunkEnd_ = start + chunks[chunkIndex_].length();
     }
 }
 
 void PacketInBase::readAcross(std::uint8_t* destination, std::size_t n) {
     if (n > remaining()) throwNoMoreData();
-    position_ += n;
-    if (n <= sizeof(std::uint64_t)) {
-        // A field across a border: byte by byte costs less than a copy call per piece.
-        for (std::size_t i = 0; i < n; ++i) {
-            while (cursor_ == chunkEnd_) {
-                ++chunkIndex_;
-                enterChunk();
-            }
-            destination[i] = *cursor_++;
-        }
-        return;
-    }
-    std::size_t done = 0;
-    while (done < n) {
-        if (cursor_ == chunkEnd_) {
+    for (std::size_t done = 0; done < n;) {
+        if (position_ == chunkEnd_) {
             ++chunkIndex_;
-            enterChunk();
+            enterChunk(chunkEnd_);
         }
-        std::size_t take = std::min(static_cast<std::size_t>(chunkEnd_ - cursor_), n - done);
-        std::memcpy(destination + done, cursor_, take);
-        cursor_ += take;
+        const std::size_t take = std::min(chunkEnd_ - position_, n - done);
+        std::memcpy(destination + done, atPosition(), take);
+        position_ += take;
         done += take;
     }
 }
 
 void PacketInBase::throwNoMoreData() { throw std::out_of_range("Packet::GetByte no more data"); }
 
-void PacketInBase::SkipTo(std::size_t position) {
+void PacketInBase::skipOutside(std::size_t position) {
     if (position > size_) throwNoMoreData();
-    if (position >= position_ && position - position_ <= static_cast<std::size_t>(chunkEnd_ - cursor_)) {
-        cursor_ += position - position_;
-        position_ = position;
-        return;
-    }
     placeAt(position);
-    enterChunk();
+    // placeAt left the current chunk's own position at the offset of position inside it.
+    const std::span<const RefMemoryChunk> chunks = parts();
+    enterChunk(chunkIndex_ < chunks.size() ? position - chunks[chunkIndex_].position() : position);
 }
 
 std::uint16_t PacketInBase::ReadCount(std::size_t bytesEach) {

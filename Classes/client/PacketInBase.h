@@ -14,8 +14,9 @@ namespace client {
 
 // Reader over the chunks of one received packet; reading past the content throws
 // std::out_of_range("Packet::GetByte no more data") and leaves the position unchanged.
-// Reads keep their place as a cursor into the current chunk, so a field inside it costs one
-// bounds check and one load; the chunks' own positions are set only by SkipTo.
+// Reads keep the current chunk's data and the packet positions where its window starts and ends, so
+// a field inside it costs one bounds check and one load, and moves only the position: no read waits
+// on a pointer the one before it stored. The chunks' own positions are set only by SkipTo.
 class PacketInBase : public Packet {
 public:
     // Takes the chunks over (the vector is left empty).
@@ -25,13 +26,29 @@ public:
     // Cuts the first length bytes (the queue holds at least that many) off a queue of received
     // chunks into a list of the pool's: whole chunks move over, a chunk the packet ends inside is shared.
     PacketInBase(MemoryPool& pool, std::deque<RefMemoryChunk>& received, std::size_t length);
+    // The first length bytes of a queue of received chunks whose front chunk holds them all: the
+    // packet shares that chunk, the queue's window is narrowed past it.
+    PacketInBase(std::deque<RefMemoryChunk>& received, std::size_t length)
+        : Packet(received.front(), length),
+          origin_(reinterpret_cast<std::uintptr_t>(whole_.data())),
+          chunkEnd_(length) {
+        RefMemoryChunk& front = received.front();
+        front.dropFront(length);
+        if (front.length() == 0) received.pop_front();
+    }
 
     // Only within the content: a reader never raises its size.
-    void SkipTo(std::size_t position);
+    void SkipTo(std::size_t position) {
+        // The current chunk's window never reaches past the content.
+        if (position >= chunkStart_ && position <= chunkEnd_) {
+            position_ = position;
+            return;
+        }
+        skipOutside(position);
+    }
     void GetByte(void* destination, std::size_t n) {
-        if (n > 0 && n <= static_cast<std::size_t>(chunkEnd_ - cursor_)) {
-            std::memcpy(destination, cursor_, n);
-            cursor_ += n;
+        if (n > 0 && position_ + n <= chunkEnd_) {
+            std::memcpy(destination, atPosition(), n);
             position_ += n;
             return;
         }
@@ -69,11 +86,18 @@ private:
     void measureChunks();
     // The checked read of fields that cross a chunk border or start at one.
     void readAcross(std::uint8_t* destination, std::size_t n);
-    // Points the cursor at the current chunk's own position.
-    void enterChunk();
+    // Makes the chunk at chunkIndex_, whose window starts at the given packet position, the current one.
+    void enterChunk(std::size_t start);
+    // SkipTo a position outside the current chunk's window.
+    void skipOutside(std::size_t position);
 
-    const std::uint8_t* cursor_ = nullptr;
-    const std::uint8_t* chunkEnd_ = nullptr;
+    // The current chunk's bytes at the position, from the address the packet's first byte would
+    // have if all of it were laid out like that chunk: one add where a field is read.
+    const std::uint8_t* atPosition() const { return reinterpret_cast<const std::uint8_t*>(origin_ + position_); }
+
+    std::uintptr_t origin_ = 0;
+    std::size_t chunkStart_ = 0;
+    std::size_t chunkEnd_ = 0;
 };
 
 }  // namespace client

@@ -29,10 +29,4 @@ RefMemoryChunk& RefMemoryChunk::operator=(RefMemoryChunk&& other) noexcept {
 
 void RefMemoryChunk::giveBack() { pool_->Release(chunk_); }
 
-void RefMemoryChunk::dropFront(std::size_t n) {
-    data_ += n;
-    length_ -= n;
-    position_ = 0;
-}
-
 }  // namespace client

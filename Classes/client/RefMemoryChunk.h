@@ -57,7 +57,11 @@ public:
     void setPosition(std::size_t position) { position_ = position; }
     std::size_t remaining() const { return length_ - position_; }
     // Narrows the window from the front (the part already written or read is gone).
-    void dropFront(std::size_t n);
+    void dropFront(std::size_t n) {
+        data_ += n;
+        length_ -= n;
+        position_ = 0;
+    }
     void setLength(std::size_t length) { length_ = length; }
     MemoryChunk* chunk() const { return chunk_; }
 

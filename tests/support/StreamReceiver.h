@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    client::MemoryPool pool_{client::Connector::ChunkSize, client::Connector::FreeChunksKept};
+    client::MemoryPool pool_{client::Connector::ReceiveChunkSize, client::Connector::ReceiveChunksKept};
     client::PacketAssembler assembler_{pool_};
 };
 
