@@ -12,6 +12,14 @@
 
 namespace bench {
 
+// Clears the scene and lets a frame run, then stops the UI scene and drops the session.
+inline void closeScene(engine::Scene* scene) {
+    scene->removeAllChildren();
+    engine::testing::TestClock::runFrames(1);
+    support::stopUiScene();
+    dal::FrontServer::destroyInstance();
+}
+
 // A running UI scene with stand-in art of one size, the session made and the tutorial done.
 // Started once the tables are read, under an engine fixture that outlives it; leaving clears
 // the scene and lets a frame run first.
@@ -21,11 +29,7 @@ public:
     WindowBench(const WindowBench&) = delete;
     WindowBench& operator=(const WindowBench&) = delete;
     ~WindowBench() {
-        if (!scene) return;
-        scene->removeAllChildren();
-        engine::testing::TestClock::runFrames(1);
-        support::stopUiScene();
-        dal::FrontServer::destroyInstance();
+        if (scene) closeScene(scene);
     }
 
     void start(engine::Size art) {

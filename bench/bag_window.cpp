@@ -53,10 +53,7 @@ struct Bench {
         }
     }
     ~Bench() {
-        scene->removeAllChildren();
-        TestClock::runFrames(1);
-        support::stopUiScene();
-        dal::FrontServer::destroyInstance();
+        bench::closeScene(scene);
         entities::TemplateLoader::destroyInstance();
     }
 

@@ -22,10 +22,11 @@
 #include "entities/TemplateLoader.h"
 #include "scene/main/MainScene.h"
 #include "support/SampleField.h"
-#include "support/UiResources.h"
 #include "testing/EngineFixture.h"
 #include "testing/TestClock.h"
 #include "ui/guild/GuildWindow.h"
+
+#include "WindowBench.h"
 
 namespace {
 
@@ -89,10 +90,7 @@ struct Stage {
         TestClock::runFrames(1);
     }
     ~Stage() {
-        scene->removeAllChildren();
-        TestClock::runFrames(1);
-        support::stopUiScene();
-        dal::FrontServer::destroyInstance();
+        bench::closeScene(scene);
         entities::TemplateLoader::destroyInstance();
     }
 

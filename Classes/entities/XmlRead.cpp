@@ -177,12 +177,53 @@ bool scanFlag(const char* text, bool& value) {
     return false;
 }
 
-// The attribute's value or null, as the library's lookup finds it; names rarely share their first
-// letter, so most are passed over without a call to compare them.
+bool sameName(const char* candidate, const char* name) {
+    return candidate[0] == name[0] && std::strcmp(candidate, name) == 0;
+}
+
+// The attributes of the row in scope, listed on its first read.
+struct ScopedRow {
+    const tinyxml2::XMLElement* row = nullptr;
+    bool listed = false;
+    std::vector<const char*> names;
+    std::vector<const tinyxml2::XMLAttribute*> attributes;
+    size_t next = 0;  // where the next search starts: after the last attribute found
+
+    void list() {
+        names.clear();
+        attributes.clear();
+        for (const tinyxml2::XMLAttribute* a = row->FirstAttribute(); a != nullptr; a = a->Next()) {
+            names.push_back(a->Name());
+            attributes.push_back(a);
+        }
+        next = 0;
+        listed = true;
+    }
+
+    // The library refuses a document with a name twice in one element, so the one match found
+    // from anywhere is the match its lookup finds from the first attribute.
+    const char* find(const char* name) {
+        if (!listed) list();
+        const size_t count = names.size();
+        for (size_t step = 0, at = next; step < count; ++step, at = at + 1 == count ? 0 : at + 1) {
+            if (sameName(names[at], name)) {
+                next = at + 1 == count ? 0 : at + 1;
+                return attributes[at]->Value();
+            }
+        }
+        return nullptr;
+    }
+};
+
+thread_local ScopedRow gScopedRow;
+
+// The attribute's value or null, as the library's lookup finds it.
 const char* attribute(const tinyxml2::XMLElement& e, const char* name) {
+    if (&e == gScopedRow.row) {
+        return gScopedRow.find(name);
+    }
     for (const tinyxml2::XMLAttribute* a = e.FirstAttribute(); a != nullptr; a = a->Next()) {
-        const char* candidate = a->Name();
-        if (candidate[0] == name[0] && std::strcmp(candidate, name) == 0) {
+        if (sameName(a->Name(), name)) {
             return a->Value();
         }
     }
@@ -198,6 +239,16 @@ T number(const tinyxml2::XMLElement& e, const char* name, Scan scan) {
 }
 
 }  // namespace
+
+RowScope::RowScope(const tinyxml2::XMLElement& row) : outer(gScopedRow.row) {
+    gScopedRow.row = &row;
+    gScopedRow.listed = false;
+}
+
+RowScope::~RowScope() {
+    gScopedRow.row = outer;
+    gScopedRow.listed = false;
+}
 
 int32_t i32(const tinyxml2::XMLElement& e, const char* name) { return number<int32_t>(e, name, scanSigned); }
 

@@ -33,11 +33,27 @@ bool unsignedText(const tinyxml2::XMLElement& e, uint32_t& value);
 // Comma-separated integers.
 std::vector<int32_t> intList(const std::string& text);
 
+// While a scope is open, reads of its row look the names up in one list of the row's attributes,
+// searched on from the last one found: readers take a row's fields mostly in the order the table
+// writes them, where the library searches from the row's first attribute for every field. Scopes
+// nest; closing one leaves the outer row read the plain way until it lists its attributes again.
+class RowScope {
+public:
+    explicit RowScope(const tinyxml2::XMLElement& row);
+    ~RowScope();
+    RowScope(const RowScope&) = delete;
+    RowScope& operator=(const RowScope&) = delete;
+
+private:
+    const tinyxml2::XMLElement* outer;
+};
+
 // Visits every child element named `name` (every child when name is null).
 template <typename Visit>
 void eachChild(const tinyxml2::XMLElement& parent, const char* name, Visit visit) {
     for (const tinyxml2::XMLElement* child = parent.FirstChildElement(name); child != nullptr;
          child = child->NextSiblingElement(name)) {
+        const RowScope scope(*child);
         visit(*child);
     }
 }
@@ -47,6 +63,7 @@ template <typename Visit>
 void eachFrom(const tinyxml2::XMLElement& parent, const char* first, Visit visit) {
     for (const tinyxml2::XMLElement* child = parent.FirstChildElement(first); child != nullptr;
          child = child->NextSiblingElement()) {
+        const RowScope scope(*child);
         visit(*child);
     }
 }

@@ -19,6 +19,7 @@ const Mesh kWall;  // mask 0
 
 bool NavigateMesh::loadMeshData(const MapData& data) {
     data_ = &data;
+    linked_.clear();
     return true;
 }
 
@@ -63,12 +64,18 @@ std::vector<Vertex> NavigateMesh::pathFinding(const Vertex& start, const Vertex&
 }
 
 bool NavigateMesh::search(const Mesh* start, const Mesh* target, const Vertex& from, const Vertex& to) {
-    for (const auto& mesh : data_->polygons()) {
-        if (mesh != nullptr) {
+    // A search reads back only links it set, from the target to the start: clearing the start and
+    // what the last search linked does what a pass over the whole map did. By id, since the map
+    // may have replaced a polygon since.
+    for (const uint32_t id : linked_) {
+        if (const Mesh* mesh = data_->mesh(id)) {
             mesh->entryEdge = nullptr;
             mesh->parent = nullptr;
         }
     }
+    linked_.clear();
+    start->entryEdge = nullptr;
+    start->parent = nullptr;
     closed_.assign(data_->polygons().size(), 0);
     const bool found = expand(start, target, from, to);
     open_.clear();  // no polygon stays queued for the next search, whoever runs it
@@ -91,6 +98,7 @@ bool NavigateMesh::expand(const Mesh* start, const Mesh* target, const Vertex& f
             if (offered != 0) {
                 const float cost = from.distanceSquared(next.centroid) + next.centroid.distanceSquared(to);
                 open_.addOrUpdate(cost, &next, current, &edge);
+                linked_.push_back(next.id);
             }
         }
     }

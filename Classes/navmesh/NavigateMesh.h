@@ -50,6 +50,7 @@ private:
     // The search's scratch, kept between searches for its storage.
     OpenList open_;
     std::vector<uint8_t> closed_;  // by polygon id; bytes read quicker than bits
+    std::vector<uint32_t> linked_;  // ids of the polygons whose links the last search set
 };
 
 }  // namespace navmesh

@@ -53,6 +53,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     t->offScene = paused;
     t->entries.push_back({action, passDepth_ > 0});
+    freshAdded_ = freshAdded_ || passDepth_ > 0;
     action->retain();
     action->startWithTarget(target);
 }
@@ -60,6 +61,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::retire(Entry& entry) {
     Action* action = entry.action;
     entry.dead = true;
+    compactDue_ = true;
     action->stop();
     action->release();
 }
@@ -113,7 +115,10 @@ void ActionManager::pauseTarget(Node* target) {
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Target* t = find(target)) t->explicitly = false;
+    if (Target* t = find(target)) {
+        t->explicitly = false;
+        compactDue_ = true;
+    }
     if (passDepth_ == 0) compact();
 }
 
@@ -136,8 +141,11 @@ void ActionManager::update(float dt) {
     // Targets and actions added during the pass are appended; fresh actions wait for the next pass.
     for (size_t i = 0; i < targets_.size(); ++i) stepTarget(i, dt);
     if (--passDepth_ > 0) return;
-    for (Target& t : targets_)
-        for (Entry& e : t.entries) e.fresh = false;
+    if (freshAdded_) {
+        for (Target& t : targets_)
+            for (Entry& e : t.entries) e.fresh = false;
+        freshAdded_ = false;
+    }
     compact();
 }
 
@@ -161,6 +169,8 @@ void ActionManager::stepTarget(size_t i, float dt) {
 }
 
 void ActionManager::compact() {
+    if (!compactDue_) return;
+    compactDue_ = false;
     for (Target& t : targets_) std::erase_if(t.entries, [](const Entry& e) { return e.dead; });
     std::erase_if(targets_, [](const Target& t) { return !t.node || (t.entries.empty() && !t.explicitly); });
 }
@@ -175,6 +185,7 @@ void ActionManager::forgetTarget(const Object* object) {
                 held.push_back(e.action);
             }
         t.node = nullptr;
+        compactDue_ = true;
     }
     if (passDepth_ == 0) compact();
     for (Action* a : held) a->release();

@@ -174,7 +174,12 @@ float Node::getScale() const {
     return scaleX_;
 }
 
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    const double radians = degrees * M_PI / 180.0;
+    rotationCos_ = static_cast<float>(std::cos(radians));
+    rotationSin_ = static_cast<float>(std::sin(radians));
+}
 
 void Node::setVisible(bool visible) { visible_ = visible; }
 
@@ -225,10 +230,8 @@ void Node::draw() {}
 void Node::transform() {}
 
 AffineTransform Node::nodeToParentTransform() const {
-    const double radians = rotation_ * M_PI / 180.0;
-    const auto cosR = static_cast<float>(std::cos(radians));
-    const auto sinR = static_cast<float>(std::sin(radians));
-    AffineTransform t{cosR * scaleX_, -sinR * scaleX_, sinR * scaleY_, cosR * scaleY_, 0, 0};
+    AffineTransform t{rotationCos_ * scaleX_, -rotationSin_ * scaleX_, rotationSin_ * scaleY_, rotationCos_ * scaleY_,
+                      0, 0};
     const Point anchor = getAnchorPointInPoints();
     const Point pivot = ignoreAnchor_ ? position_ + anchor : position_;
     t.tx = pivot.x - (t.a * anchor.x + t.c * anchor.y);

@@ -226,6 +226,22 @@ TEST_F(ActionTest, ActionRemovingItsOwnTargetFinishesSafely) {
     EXPECT_EQ(probe->ts.size(), 2u);
 }
 
+// An action run from inside a frame's pass waits for the next frame, then steps every frame.
+TEST_F(ActionTest, ActionRunDuringAPassStepsFromTheNextFrame) {
+    static Probe* late = nullptr;
+    late = keep(Probe::create(1));
+    Probe* starter = keep(Probe::create(1));
+    starter->onUpdate = [](Probe* p) {
+        if (p->ts.size() == 1) p->getTarget()->runAction(late);
+    };
+    node->runAction(starter);
+    et::TestClock::step(kFrame);
+    EXPECT_TRUE(late->ts.empty());
+    et::TestClock::runFrames(3);
+    EXPECT_EQ(late->ts.size(), 3u);
+    late = nullptr;
+}
+
 TEST_F(ActionTest, DefaultCopyAndReverseAreUnsupported) {
     engine::logcapture::clear();
     Probe* probe = Probe::create(1);

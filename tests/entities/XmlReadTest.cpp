@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace xml = entities::xml;
 
@@ -124,6 +126,31 @@ TEST(XmlReadText, UnsignedTextIsTheFirstChildText) {
         EXPECT_EQ(xml::unsignedText(*doc.RootElement(), value), c.read) << c.xml;
         EXPECT_EQ(value, c.value) << c.xml;
     }
+}
+
+// Rows read inside a visit, in any order, with missing names and a nested visit between the reads,
+// give what the library's own lookup gives.
+TEST(XmlReadRows, ReadsInAVisitMatchTheLibraryLookup) {
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse("<t><row a='1' b='2' c='3' ab='4'><row a='5' d='6'/><row/></row>"
+                        "<row c='7' a='8'/><row/></t>"),
+              tinyxml2::XML_SUCCESS);
+    std::vector<std::string> names = {"a", "ab", "b", "c", "d", "missing"};
+    std::sort(names.begin(), names.end());
+    auto readAll = [&](const tinyxml2::XMLElement& row) {
+        for (const std::string& name : names) {
+            const char* expected = row.Attribute(name.c_str());
+            ASSERT_EQ(xml::optionalText(row, name.c_str()), expected == nullptr ? "" : expected)
+                << "<" << row.Name() << " line " << row.GetLineNum() << "> " << name;
+        }
+    };
+    do {
+        xml::eachChild(*doc.RootElement(), "row", [&](const tinyxml2::XMLElement& row) {
+            readAll(row);
+            xml::eachChild(row, "row", readAll);
+            readAll(row);
+        });
+    } while (std::next_permutation(names.begin(), names.end()));
 }
 
 }  // namespace

@@ -178,6 +178,35 @@ TEST(NavigateMesh, RandomGridsWithHolesKeepPathsOnWalkableGround) {
     }
 }
 
+// Searches in a row, on one object or on two sharing a map, and after a search on a map since
+// destroyed, give each query the path a new object gives: no link of an earlier search is followed.
+TEST(NavigateMesh, EarlierSearchesLeaveNoTrace) {
+    constexpr int kSide = 8;
+    constexpr float kCell = 10;
+    const auto open = [](int x, int y) { return (x * 7 + y * 3) % 5 != 0; };
+    auto data = buildMap(navmeshtest::gridCells(kSide, kSide, kCell, open));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(0.5f, kSide * kCell - 0.5f);
+    NavigateMesh first, second;
+    first.loadMeshData(*data);
+    second.loadMeshData(*data);
+    for (int query = 0; query < 200; ++query) {
+        if (query == 100) {
+            auto other = buildMap(navmeshtest::gridCells(kSide, kSide, kCell, [](int, int) { return true; }));
+            first.loadMeshData(*other);
+            EXPECT_FALSE(first.pathFinding(Vertex(1, 1), Vertex(75, 75)).empty());
+            other.reset();
+            first.loadMeshData(*data);
+        }
+        const Vertex from(coordinate(random), coordinate(random)), to(coordinate(random), coordinate(random));
+        NavigateMesh fresh;
+        fresh.loadMeshData(*data);
+        const std::vector<Vertex> expected = fresh.pathFinding(from, to);
+        NavigateMesh& reused = query % 3 == 0 ? second : first;
+        ASSERT_EQ(reused.pathFinding(from, to), expected) << "query " << query;
+    }
+}
+
 TEST(NavigateMesh, EnginePointOverloadMatchesVertexSearch) {
     auto data = buildMap({cell(0, 0, 10, {-1, -1, 1, -1}), cell(10, 0, 10, {0, 2, -1, -1}),
                           cell(10, 10, 10, {-1, -1, -1, 1})});

@@ -65,6 +65,10 @@ private:
 
     std::vector<Target> targets_;
     int passDepth_ = 0;
+    // Whether an entry died or a target may have emptied since the last compaction, and whether
+    // a pass queued fresh entries: a frame where neither happened touches no list after its pass.
+    bool compactDue_ = false;
+    bool freshAdded_ = false;
 };
 
 }  // namespace engine

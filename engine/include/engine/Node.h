@@ -163,6 +163,10 @@ private:
     float scaleX_ = 1;
     float scaleY_ = 1;
     float rotation_ = 0;
+    // The rotation's cosine and sine, kept from its change: every draw builds the transforms of
+    // the node and all its parents.
+    float rotationCos_ = 1;
+    float rotationSin_ = 0;
     bool visible_ = true;
     bool running_ = false;
 };
