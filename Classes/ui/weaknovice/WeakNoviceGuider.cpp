@@ -1,12 +1,91 @@
 #include "ui/weaknovice/WeakNoviceGuider.h"
 
+#include <algorithm>
+#include <string>
+
 #include "SpriteFrameMgr.h"
 #include "engine/Director.h"
 #include "engine/FrameCache.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "ui/SpriteLoad.h"
 
 namespace ui::weaknovice {
+
+namespace {
+
+// The text keeps this far from the bubble's sides; the tail at the guider's origin and a pad
+// above and below the text take the bubble's height beyond the text's.
+constexpr float kTextInset = 25;
+constexpr float kTailAndPads = 40;
+
+float widthOf(const engine::Label* label) { return label->getContentSize().width; }
+
+// The longest head of text, cut after a blank, that fits into room; 0 when not even one word does.
+size_t fittingHead(engine::Label* label, const std::string& text, float room) {
+    size_t head = 0;
+    for (size_t blank = text.find(' ', 1); blank != std::string::npos; blank = text.find(' ', blank + 1)) {
+        label->setText(text.substr(0, blank + 1));
+        if (widthOf(label) > room) break;
+        head = blank + 1;
+    }
+    return head;
+}
+
+engine::Label* continuationOf(const engine::Label* run) {
+    engine::Label* label = engine::Label::create("", run->getFontName(), run->getFontSize());
+    label->setAnchorPoint(engine::Point(0, 0));
+    label->setColor(run->getColor());
+    return label;
+}
+
+// Lays one line's runs out in rows of width below its origin, cutting a run at a blank where it
+// meets the edge; a word wider than a row keeps a row of its own. The line's row count.
+int flowLine(ColorLabel* line, float width, float rowHeight) {
+    std::vector<engine::Label*> runs;
+    for (engine::Node* child : line->getChildren())
+        if (auto* run = dynamic_cast<engine::Label*>(child)) runs.push_back(run);
+    std::vector<engine::Label*> ordered;
+    float x = 0;
+    int row = 0;
+    for (engine::Label* label : runs) {
+        std::string text = label->getText();
+        for (;;) {
+            label->setText(text);
+            ordered.push_back(label);
+            if (x + widthOf(label) <= width || (x == 0 && fittingHead(label, text, width) == 0)) {
+                label->setText(text);
+                label->setPosition(x, -row * rowHeight);
+                x += widthOf(label);
+                break;
+            }
+            const size_t head = fittingHead(label, text, width - x);
+            if (head == 0) {
+                // Not one word fits beside the row's runs: the run starts the next row.
+                ordered.pop_back();
+                x = 0;
+                ++row;
+                continue;
+            }
+            label->setText(text.substr(0, head));
+            label->setPosition(x, -row * rowHeight);
+            text = text.substr(std::min(text.find_first_not_of(' ', head), text.size()));
+            x = 0;
+            ++row;
+            if (text.empty()) break;
+            engine::Label* rest = continuationOf(label);
+            line->addChild(rest);
+            label = rest;
+        }
+    }
+    // Children in reading order, the cut runs' rests after their heads.
+    for (engine::Label* label : ordered) line->reorderChild(label, 0);
+    const int rows = x > 0 || row == 0 ? row + 1 : row;
+    line->setContentSize(engine::Size(width, rows * rowHeight));
+    return rows;
+}
+
+}  // namespace
 
 WeakNoviceGuider* WeakNoviceGuider::create() { return engine::createAutoreleased<WeakNoviceGuider>(); }
 
@@ -36,6 +115,7 @@ void WeakNoviceGuider::setGuilderIcon(engine::Sprite* icon) {
 
 void WeakNoviceGuider::cleanLabel() {
     lineIndex = 0;
+    flowed = false;
     textNode->removeAllChildren();
 }
 
@@ -45,17 +125,19 @@ void WeakNoviceGuider::setString(const char* text, const engine::Rgb& colour, bo
 
 void WeakNoviceGuider::setString(signed char pad, const char* text, const engine::Rgb& colour, bool newLine, float) {
     if (newLine) ++lineIndex;
+    flowed = false;
     ColorLabel* line = lineAt(lineIndex);
     line->setString(pad, text, colour, FontSize, FontName);
     const float height = line->getContentSize().height;
     line->setPosition(0, -(lineIndex + 1) * height);
     textNode->setContentSize(engine::Size(static_cast<float>(static_cast<int>(bubble->getContentSize().width)),
                                           static_cast<float>(static_cast<int>((lineIndex + 1) * height))));
-    if (newLine) setDirection(direction);
+    if (newLine) placeChildren(bubble->getContentSize().height);
 }
 
 void WeakNoviceGuider::setString(const std::vector<LabelInfo>& runs, float width) {
     ColorLabel* line = lineAt(0);
+    flowed = false;
     line->setString(runs, width, FontSize, FontName);
     line->setPosition(0, 0);
     textNode->setContentSize(engine::Size(bubble->getContentSize().width, line->getContentSize().height));
@@ -74,10 +156,22 @@ ColorLabel* WeakNoviceGuider::lineAt(int index) {
 
 void WeakNoviceGuider::setDirection(DirectionType newDirection) {
     direction = newDirection;
+    const engine::Size bubbleSize = bubble->getContentSize();
+    if (!flowed) {
+        const float height = flowLines(bubbleSize.width - 2 * kTextInset);
+        textNode->setContentSize(engine::Size(bubbleSize.width, height));
+        flowed = true;
+    }
+    placeChildren(std::max(bubbleSize.height, textNode->getContentSize().height + kTailAndPads));
+    keepOnScreen();
+}
+
+void WeakNoviceGuider::placeChildren(float bh) {
     const float screenWidth = engine::Director::getInstance()->getWindowSize().width;
     const engine::Size bubbleSize = bubble->getContentSize();
     const engine::Size portraitSize = portrait->getContentSize();
-    const float bw = bubbleSize.width, bh = bubbleSize.height;
+    const float bw = bubbleSize.width;
+    const float stretch = bubbleSize.height > 0 ? bh / bubbleSize.height : 1;
     const float th = textNode->getContentSize().height;
     const float a = static_cast<float>(static_cast<int>(portraitSize.height / 2 + 20));
     const float left = portraitSize.width / 2, right = screenWidth - portraitSize.width / 2;
@@ -85,34 +179,65 @@ void WeakNoviceGuider::setDirection(DirectionType newDirection) {
     switch (direction) {
         case DIRECTION_LEFT_ABOVE:
             bubble->setScaleX(1);
-            bubble->setScaleY(1);
+            bubble->setScaleY(stretch);
             bubble->setPosition(bw / 2 - 25, bh / 2);
             textNode->setPosition(0, bh / 2 + 10 + th / 2);
             placePortrait(engine::Point(left, a));
             return;
         case DIRECTION_RIGHT_ABOVE:
             bubble->setScaleX(-1);
-            bubble->setScaleY(1);
+            bubble->setScaleY(stretch);
             bubble->setPosition(28 - bw / 2, bh / 2);
             textNode->setPosition(50 - bw, bh / 2 + 10 + th / 2);
             placePortrait(engine::Point(right, a));
             return;
         case DIRECTION_LEFT_BELOW:
             bubble->setScaleX(1);
-            bubble->setScaleY(-1);
+            bubble->setScaleY(-stretch);
             bubble->setPosition(bw / 2 - 25, -bh / 2);
             textNode->setPosition(0, -bh / 2 - 10 + th / 2);
             placePortrait(engine::Point(left, a));
             return;
         case DIRECTION_RIGHT_BELOW:
             bubble->setScaleX(-1);
-            bubble->setScaleY(-1);
+            bubble->setScaleY(-stretch);
             bubble->setPosition(bw / 2 - 25, -bh / 2);
             textNode->setPosition(0, -bh / 2 - 10 + th / 2);
             placePortrait(engine::Point(right, a));
             return;
     }
     placePortrait(portrait->getPosition());
+}
+
+float WeakNoviceGuider::flowLines(float width) {
+    float rows = 0;
+    for (int index = 0; index <= lineIndex; ++index) {
+        ColorLabel* line = getLine(index);
+        // An empty line keeps its row; a list of runs is wrapped at its own width already.
+        if (!line || !line->getRunLabels().empty()) {
+            const float height = line ? line->getContentSize().height : FontSize;
+            if (line) line->setPosition(0, -rows * FontSize);
+            rows += height / FontSize;
+            continue;
+        }
+        line->setPosition(0, -(rows + 1) * FontSize);
+        rows += static_cast<float>(flowLine(line, width, FontSize));
+    }
+    return rows * FontSize;
+}
+
+void WeakNoviceGuider::keepOnScreen() {
+    const engine::Size screen = engine::Director::getInstance()->getWindowSize();
+    const engine::Size size = bubble->getContentSize();
+    const engine::Point centre = convertToWorldSpace(bubble->getPosition());
+    const float halfWidth = size.width * std::abs(bubble->getScaleX()) / 2;
+    const float halfHeight = size.height * std::abs(bubble->getScaleY()) / 2;
+    engine::Point shift(std::max(0.0f, halfWidth - centre.x) - std::max(0.0f, centre.x + halfWidth - screen.width),
+                        std::max(0.0f, halfHeight - centre.y) - std::max(0.0f, centre.y + halfHeight - screen.height));
+    if (shift.x == 0 && shift.y == 0) return;
+    const engine::Point world = convertToWorldSpace(engine::Point(0, 0)) + shift;
+    setPosition(getParent() ? getParent()->convertToNodeSpace(world) : world);
+    placeChildren(size.height * std::abs(bubble->getScaleY()));
 }
 
 void WeakNoviceGuider::placePortrait(const engine::Point& screen) {

@@ -1,0 +1,238 @@
+// Every feature guide's bubble, as its guide writes it with the sample texts, on the screen sizes
+// the game runs at: each label inside the bubble and the screen, none over another, and no two
+// runs of a row joined without a blank.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "GameUtils.h"
+#include "engine/Files.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "scene/main/MainMenuLayer.h"
+#include "support/LayoutChecks.h"
+#include "support/TableSet.h"
+#include "testing/ResourceHooks.h"
+#include "ui/weaknovice/BuildingOpenArena.h"
+#include "ui/weaknovice/BuildingOpenMaze.h"
+#include "ui/weaknovice/BuildingOpenRewardHall.h"
+#include "ui/weaknovice/BuildingOpenSlave.h"
+#include "ui/weaknovice/BuildingOpenTech.h"
+#include "ui/weaknovice/BuildingOpenWarehouse.h"
+#include "ui/weaknovice/BuildingRevealFixture.h"
+#include "ui/weaknovice/GuideArmies.h"
+#include "ui/weaknovice/NoviceFriend.h"
+#include "ui/weaknovice/NoviceGold.h"
+#include "ui/weaknovice/NoviceInlay.h"
+#include "ui/weaknovice/NoviceMakeEquip.h"
+#include "ui/weaknovice/NoviceMakeStone.h"
+#include "ui/weaknovice/NoviceMercenary.h"
+#include "ui/weaknovice/NoviceSoul.h"
+#include "ui/weaknovice/NoviceStorySweep.h"
+#include "ui/weaknovice/NoviceSwordsman.h"
+#include "ui/weaknovice/NoviceWash.h"
+#include "ui/weaknovice/QuestIcon.h"
+#include "ui/weaknovice/StrengthWeapon.h"
+#include "ui/weaknovice/UpgradeArmy.h"
+
+namespace {
+
+using engine::testing::TestClock;
+using ui::weaknovice::WeakNoviceBase;
+using ui::weaknovice::WeakNoviceGuider;
+
+// How long a step may take to write its bubble (reveals, delayed steps), looked at this often.
+constexpr float kStepDeadline = 3.0f;
+constexpr float kLookSeconds = 0.05f;
+// A guide is tapped through at most this many steps.
+constexpr int kMaxSteps = 8;
+
+class GuideBubbleLayoutTest;
+using Raise = WeakNoviceBase* (*)(GuideBubbleLayoutTest&);
+
+struct Case {
+    const char* name;
+    int level;
+    Raise raise;
+};
+
+struct Screen {
+    float width, height;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.width << " x " << screen.height; }
+
+class GuideBubbleLayoutTest : public support::BuildingRevealFixture,
+                              public ::testing::WithParamInterface<std::tuple<Case, Screen>> {
+public:
+    template <class Guide, int Quest>
+    static WeakNoviceBase* byQuest(GuideBubbleLayoutTest& test) {
+        test.listQuest(Quest);
+        return test.queuedGuide<Guide>();
+    }
+    template <class Guide, int Level>
+    static WeakNoviceBase* byLevel(GuideBubbleLayoutTest& test) {
+        test.raiseLevel(Level);
+        return test.queuedGuide<Guide>();
+    }
+    template <class Guide>
+    static WeakNoviceBase* onCityMenu(GuideBubbleLayoutTest& test) {
+        Guide* guide = Guide::create();
+        test.hold = shared::Retainer(guide);
+        guide->show(test.city->getMenuLayer());
+        return guide;
+    }
+
+protected:
+    void SetUp() override {
+        TestClock::setFrameSize(screenSize().width, screenSize().height);
+        tables.write("tpl/army.xml", weaknovicetest::kThreeLevelArmies);
+        BuildingRevealFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The bubble and the portrait at the sample art's sizes, the texts the player reads.
+        engine::testing::registerImage("ui/novice/description_bg.png", 600, 140);
+        engine::testing::registerImage("ui/drama/1001_half.png", 240, 320);
+        engine::Files* files = engine::Files::getInstance();
+        std::vector<std::string> paths = files->getSearchPaths();
+        paths.insert(paths.begin(), support::sampleDir());
+        files->setSearchPaths(paths);
+        GameUtils::purgeGameUtils();
+        GameUtils::sharedGameUtils()->initLocalizedStrings();
+    }
+    void TearDown() override {
+        BuildingRevealFixture::TearDown();
+        GameUtils::purgeGameUtils();
+    }
+    int level() const override { return std::get<0>(GetParam()).level; }
+    // The reveals' city with what the other guides need: the friend card seen, friends to
+    // recommend, and a first army unit the barrack and the soul can upgrade.
+    std::string startState() const override {
+        return R"({"buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 2}, {"type": 2, "level": 3},
+                   {"type": 3, "level": 1}], "technologies": [{"type": 0, "level": 1}],
+                   "cooldowns": [{"kind": 4, "seconds": 0}, {"kind": 5, "seconds": 0}], "quests": [],
+                   "flags": [19, 26], "armies": [{"type": 0, "level": 1}],
+                   "recommends": [{"uid": 51, "nickname": "Bo", "level": 20}]})";
+    }
+    std::string character() const override {
+        return R"({"uid": 4100, "nickname": "Demo", "level": )" + std::to_string(level()) +
+               R"(, "gold": 100000, "soul": 5000, "crystal": 5000, "diamonds": 12, "energy": 20})";
+    }
+    engine::Size screenSize() const { return engine::Size(std::get<1>(GetParam()).width, std::get<1>(GetParam()).height); }
+
+    // What the bubble shows, text and place; empty while it shows nothing.
+    static std::string bubbleShown(const WeakNoviceBase* guide) {
+        WeakNoviceGuider* bubble = guide->getGuider();
+        if (!bubble || !bubble->isVisible() || !guide->getParent()) return "";
+        std::string shown;
+        for (const engine::Label* run : engine::testing::findAll<engine::Label>(bubble)) shown += run->getText();
+        if (shown.empty()) return "";
+        const engine::Point at = bubble->convertToWorldSpace(engine::Point(0, 0));
+        return shown + " @" + std::to_string(at.x) + "," + std::to_string(at.y);
+    }
+    // Waits for the guide's next bubble; false when none came by the deadline.
+    static bool nextBubble(const WeakNoviceBase* guide, std::string& last) {
+        for (float waited = 0; waited < kStepDeadline; waited += kLookSeconds) {
+            const std::string shown = bubbleShown(guide);
+            if (!shown.empty() && shown != last) {
+                last = shown;
+                return true;
+            }
+            if (guide->isFinished()) return false;
+            TestClock::advance(kLookSeconds);
+        }
+        return false;
+    }
+    // Runs of one row meeting letter to letter read as one word.
+    static std::vector<std::string> joinFaults(const WeakNoviceGuider* bubble) {
+        std::vector<std::string> faults;
+        for (int index = 0; index <= bubble->getLineCount(); ++index) {
+            const ui::ColorLabel* line = bubble->getLine(index);
+            if (!line) continue;
+            const engine::Label* before = nullptr;
+            for (const engine::Node* child : line->getChildren()) {
+                auto* run = dynamic_cast<const engine::Label*>(child);
+                if (!run || run->getText().empty()) continue;
+                if (before && before->getPositionY() == run->getPositionY() &&
+                    std::isalnum(static_cast<unsigned char>(before->getText().back())) &&
+                    std::isalnum(static_cast<unsigned char>(run->getText().front())))
+                    faults.push_back("\"" + before->getText() + "\" runs into \"" + run->getText() + "\"");
+                before = run;
+            }
+        }
+        return faults;
+    }
+    // A tap in the middle of the guide's hole, or of the screen without one.
+    void tapThrough(const WeakNoviceBase* guide) const {
+        const engine::ColorLayer* hole = guide->getMask() ? guide->getMask()->getClearRect() : nullptr;
+        const engine::Size screen = screenSize();
+        if (!hole) {
+            engine::testing::TouchInput::tap(engine::Point(screen.width / 2, screen.height / 2));
+            return;
+        }
+        const engine::Size size = hole->getContentSize();
+        engine::testing::TouchInput::tap(hole->getPosition() + engine::Point(size.width / 2, size.height / 2));
+    }
+    static std::string listed(const std::vector<std::string>& faults) {
+        std::string text;
+        for (const std::string& fault : faults) text += "\n  " + fault;
+        return text;
+    }
+};
+
+TEST_P(GuideBubbleLayoutTest, EveryBubbleKeepsItsTextInsideItselfAndTheScreen) {
+    const Case& c = std::get<0>(GetParam());
+    WeakNoviceBase* guide = c.raise(*this);
+    ASSERT_NE(guide, nullptr) << c.name << " did not show";
+    std::string last;
+    int steps = 0;
+    for (; steps < kMaxSteps && nextBubble(guide, last); ++steps) {
+        WeakNoviceGuider* bubble = guide->getGuider();
+        const engine::Rect box = engine::testing::worldBoundingBox(bubble->getBubble());
+        EXPECT_EQ(listed(support::layoutFaults(bubble, box, {bubble->getPortrait()})), "")
+            << c.name << " step " << steps + 1 << ": " << last;
+        EXPECT_EQ(listed(joinFaults(bubble)), "") << c.name << " step " << steps + 1;
+        tapThrough(guide);
+    }
+    EXPECT_GT(steps, 0) << c.name << " wrote no bubble";
+}
+
+using T = GuideBubbleLayoutTest;
+
+const Case kGuides[] = {
+    {"QuestIcon", 25, &T::byQuest<ui::weaknovice::QuestIcon, 1007>},
+    {"NoviceFriend", 25, &T::byQuest<ui::weaknovice::NoviceFriend, 1016>},
+    {"StrengthWeapon", 25, &T::byQuest<ui::weaknovice::StrengthWeapon, 1012>},
+    {"NoviceInlay", 25, &T::byQuest<ui::weaknovice::NoviceInlay, 1503>},
+    {"NoviceWash", 25, &T::byQuest<ui::weaknovice::NoviceWash, 1507>},
+    {"NoviceMakeStone", 25, &T::byQuest<ui::weaknovice::NoviceMakeStone, 1505>},
+    {"NoviceMakeEquip", 25, &T::byQuest<ui::weaknovice::NoviceMakeEquip, 1021>},
+    {"NoviceStorySweep", 25, &T::byQuest<ui::weaknovice::NoviceStorySweep, 1209>},
+    {"NoviceMercenary", 25, &T::byQuest<ui::weaknovice::NoviceMercenary, 1300>},
+    {"NoviceSwordsman", 25, &T::byQuest<ui::weaknovice::NoviceSwordsman, 1028>},
+    {"UpgradeArmy", 25, &T::byQuest<ui::weaknovice::UpgradeArmy, 1008>},
+    {"BuildingOpenWarehouse", 25, &T::byQuest<ui::weaknovice::BuildingOpenWarehouse, 1026>},
+    {"BuildingOpenArena", 25, &T::byQuest<ui::weaknovice::BuildingOpenArena, 1023>},
+    {"BuildingOpenTech", 16, &T::byLevel<ui::weaknovice::BuildingOpenTech, 18>},
+    {"BuildingOpenRewardHall", 23, &T::byLevel<ui::weaknovice::BuildingOpenRewardHall, 24>},
+    {"BuildingOpenMaze", 25, &T::byLevel<ui::weaknovice::BuildingOpenMaze, 28>},
+    {"BuildingOpenSlave", 31, &T::byLevel<ui::weaknovice::BuildingOpenSlave, 32>},
+    {"NoviceGold", 25, &T::onCityMenu<ui::weaknovice::NoviceGold>},
+    {"NoviceSoul", 25, &T::onCityMenu<ui::weaknovice::NoviceSoul>},
+};
+
+INSTANTIATE_TEST_SUITE_P(Guides, GuideBubbleLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kGuides),
+                                            ::testing::Values(Screen{960, 640}, Screen{800, 480})),
+                         [](const ::testing::TestParamInfo<std::tuple<Case, Screen>>& info) {
+                             const Screen& screen = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(static_cast<int>(screen.width)) + "x" +
+                                    std::to_string(static_cast<int>(screen.height));
+                         });
+
+}  // namespace
