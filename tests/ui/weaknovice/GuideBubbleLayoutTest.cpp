@@ -10,14 +10,19 @@
 #include <vector>
 
 #include "GameUtils.h"
+#include "dal/Novice.h"
 #include "engine/Files.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "scene/Monitor.h"
 #include "scene/main/MainMenuLayer.h"
+#include "ui/novice/MaskLayer.h"
 #include "support/LayoutChecks.h"
 #include "support/TableSet.h"
 #include "testing/ResourceHooks.h"
+#include "ui/novice/NoviceStoryFight.h"
 #include "ui/weaknovice/BuildingOpenArena.h"
+#include "ui/weaknovice/BuildingOpenCouncil.h"
 #include "ui/weaknovice/BuildingOpenMaze.h"
 #include "ui/weaknovice/BuildingOpenRewardHall.h"
 #include "ui/weaknovice/BuildingOpenSlave.h"
@@ -25,8 +30,11 @@
 #include "ui/weaknovice/BuildingOpenWarehouse.h"
 #include "ui/weaknovice/BuildingRevealFixture.h"
 #include "ui/weaknovice/GuideArmies.h"
+#include "ui/weaknovice/NoviceActiveStory.h"
+#include "ui/weaknovice/NoviceArmy.h"
 #include "ui/weaknovice/NoviceFriend.h"
 #include "ui/weaknovice/NoviceGold.h"
+#include "ui/weaknovice/NoviceHoroscope.h"
 #include "ui/weaknovice/NoviceInlay.h"
 #include "ui/weaknovice/NoviceMakeEquip.h"
 #include "ui/weaknovice/NoviceMakeStone.h"
@@ -80,11 +88,32 @@ public:
         test.raiseLevel(Level);
         return test.queuedGuide<Guide>();
     }
+    // The end of a level's gift chain queues the guide of that level.
+    template <class Guide, int Level>
+    static WeakNoviceBase* byGiftChain(GuideBubbleLayoutTest& test) {
+        scene::Monitor::getInstance()->onGiftMsgEnd(Level);
+        return test.queuedGuide<Guide>();
+    }
+    // Its card past, as the horoscope's opening leaves it.
+    static WeakNoviceBase* horoscope(GuideBubbleLayoutTest& test) {
+        dal::gNovice->flags.reset(dal::WEAK_NOVICE_HOROSCOPE_OPEN);
+        return onCityMenu<ui::weaknovice::NoviceHoroscope>(test);
+    }
     template <class Guide>
     static WeakNoviceBase* onCityMenu(GuideBubbleLayoutTest& test) {
+        return shown<Guide>(test, test.city->getMenuLayer());
+    }
+    // A forced lesson at its tutorial step, on the city.
+    template <class Guide, int Step>
+    static WeakNoviceBase* lesson(GuideBubbleLayoutTest& test) {
+        dal::gNovice->step = Step;
+        return shown<Guide>(test, test.city);
+    }
+    template <class Guide>
+    static WeakNoviceBase* shown(GuideBubbleLayoutTest& test, engine::Node* on) {
         Guide* guide = Guide::create();
         test.hold = shared::Retainer(guide);
-        guide->show(test.city->getMenuLayer());
+        guide->show(on);
         return guide;
     }
 
@@ -105,6 +134,7 @@ protected:
         GameUtils::sharedGameUtils()->initLocalizedStrings();
     }
     void TearDown() override {
+        ui::novice::MaskLayer::destroyInstance();
         BuildingRevealFixture::TearDown();
         GameUtils::purgeGameUtils();
     }
@@ -197,6 +227,7 @@ TEST_P(GuideBubbleLayoutTest, EveryBubbleKeepsItsTextInsideItselfAndTheScreen) {
             << c.name << " step " << steps + 1 << ": " << last;
         EXPECT_EQ(listed(joinFaults(bubble)), "") << c.name << " step " << steps + 1;
         tapThrough(guide);
+        settle();
     }
     EXPECT_GT(steps, 0) << c.name << " wrote no bubble";
 }
@@ -223,6 +254,11 @@ const Case kGuides[] = {
     {"BuildingOpenSlave", 31, &T::byLevel<ui::weaknovice::BuildingOpenSlave, 32>},
     {"NoviceGold", 25, &T::onCityMenu<ui::weaknovice::NoviceGold>},
     {"NoviceSoul", 25, &T::onCityMenu<ui::weaknovice::NoviceSoul>},
+    {"NoviceArmy", 25, &T::onCityMenu<ui::weaknovice::NoviceArmy>},
+    {"NoviceHoroscope", 31, &T::horoscope},
+    {"NoviceActiveStory", 27, &T::byGiftChain<ui::weaknovice::NoviceActiveStory, 27>},
+    {"BuildingOpenCouncil", 25, &T::lesson<ui::weaknovice::BuildingOpenCouncil, 14>},
+    {"NoviceStoryFight", 25, &T::lesson<ui::novice::NoviceStoryFight, 19>},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guides, GuideBubbleLayoutTest,
