@@ -103,7 +103,7 @@ void GuideTourWalk::look(float dt) {
     if (seen_) return endGuide("walked through to its end", true);
     if (kTour[index_].endsInShow) {
         ++endedInShow_;
-        return endGuide("ended in its show, as a guide without a quest does", false);
+        return endGuide("ended in its own show, its type having no quest,", false);
     }
     if (waited_ > kStallSeconds) endGuide("did not show: left out", false);
 }

@@ -32,6 +32,10 @@ size_t fittingHead(engine::Label* label, const std::string& text, float room) {
     return head;
 }
 
+std::string withoutLeadingBlanks(const std::string& text, size_t from) {
+    return text.substr(std::min(text.find_first_not_of(' ', from), text.size()));
+}
+
 engine::Label* continuationOf(const engine::Label* run) {
     engine::Label* label = engine::Label::create("", run->getFontName(), run->getFontSize());
     label->setAnchorPoint(engine::Point(0, 0));
@@ -61,15 +65,17 @@ int flowLine(ColorLabel* line, float width, float rowHeight) {
             }
             const size_t head = fittingHead(label, text, width - x);
             if (head == 0) {
-                // Not one word fits beside the row's runs: the run starts the next row.
+                // Not one word fits beside the row's runs: the run starts the next row, its pad
+                // blank dropped there.
                 ordered.pop_back();
+                text = withoutLeadingBlanks(text, 0);
                 x = 0;
                 ++row;
                 continue;
             }
             label->setText(text.substr(0, head));
             label->setPosition(x, -row * rowHeight);
-            text = text.substr(std::min(text.find_first_not_of(' ', head), text.size()));
+            text = withoutLeadingBlanks(text, head);
             x = 0;
             ++row;
             if (text.empty()) break;
