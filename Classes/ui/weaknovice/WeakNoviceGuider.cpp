@@ -52,8 +52,11 @@ int flowLine(ColorLabel* line, float width, float rowHeight) {
     std::vector<engine::Label*> ordered;
     float x = 0;
     int row = 0;
+    bool blankBefore = false;
     for (engine::Label* label : runs) {
         std::string text = label->getText();
+        // Two pads meeting make one blank.
+        if (x > 0 && blankBefore && !text.empty() && text.front() == ' ') text.erase(0, 1);
         for (;;) {
             label->setText(text);
             ordered.push_back(label);
@@ -61,6 +64,7 @@ int flowLine(ColorLabel* line, float width, float rowHeight) {
                 label->setText(text);
                 label->setPosition(x, -row * rowHeight);
                 x += widthOf(label);
+                blankBefore = !text.empty() && text.back() == ' ';
                 break;
             }
             const size_t head = fittingHead(label, text, width - x);

@@ -16,6 +16,8 @@
 #include "engine/Sprite.h"
 #include "scene/Monitor.h"
 #include "scene/main/MainMenuLayer.h"
+#include "ui/guild/GuildInfoWindow.h"
+#include "ui/guild/GuildUtils.h"
 #include "ui/novice/MaskLayer.h"
 #include "support/LayoutChecks.h"
 #include "support/TableSet.h"
@@ -33,6 +35,7 @@
 #include "ui/weaknovice/NoviceActiveStory.h"
 #include "ui/weaknovice/NoviceArmy.h"
 #include "ui/weaknovice/NoviceFriend.h"
+#include "ui/weaknovice/NoviceGuildDonate.h"
 #include "ui/weaknovice/NoviceGold.h"
 #include "ui/weaknovice/NoviceHoroscope.h"
 #include "ui/weaknovice/NoviceInlay.h"
@@ -94,6 +97,12 @@ public:
         scene::Monitor::getInstance()->onGiftMsgEnd(Level);
         return test.queuedGuide<Guide>();
     }
+    // The guild home opened as the player opens it; its guide follows its entry.
+    static WeakNoviceBase* guildHome(GuideBubbleLayoutTest& test) {
+        ui::guild::GuildInfoWindow::open();
+        test.settle();
+        return test.queuedGuide<ui::weaknovice::NoviceGuildDonate>();
+    }
     // Its card past, as the horoscope's opening leaves it.
     static WeakNoviceBase* horoscope(GuideBubbleLayoutTest& test) {
         dal::gNovice->flags.reset(dal::WEAK_NOVICE_HOROSCOPE_OPEN);
@@ -135,22 +144,26 @@ protected:
     }
     void TearDown() override {
         ui::novice::MaskLayer::destroyInstance();
+        ui::guild::GuildUtils::sharedGuildUtils()->clearWins();
         BuildingRevealFixture::TearDown();
         GameUtils::purgeGameUtils();
     }
     int level() const override { return std::get<0>(GetParam()).level; }
     // The reveals' city with what the other guides need: the friend card seen, friends to
-    // recommend, and a first army unit the barrack and the soul can upgrade.
+    // recommend, a first army unit the barrack and the soul can upgrade, and a guild.
     std::string startState() const override {
         return R"({"buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 2}, {"type": 2, "level": 3},
                    {"type": 3, "level": 1}], "technologies": [{"type": 0, "level": 1}],
                    "cooldowns": [{"kind": 4, "seconds": 0}, {"kind": 5, "seconds": 0}], "quests": [],
                    "flags": [19, 26], "armies": [{"type": 0, "level": 1}],
-                   "recommends": [{"uid": 51, "nickname": "Bo", "level": 20}]})";
+                   "recommends": [{"uid": 51, "nickname": "Bo", "level": 20}],
+                   "guild": {"info": {"id": 7, "name": "Owls", "leader": "Ann", "level": 2, "funds": 9000},
+                             "members": [{"uid": 4100, "nickname": "Demo", "duty": 0, "level": 25}]}})";
     }
     std::string character() const override {
         return R"({"uid": 4100, "nickname": "Demo", "level": )" + std::to_string(level()) +
-               R"(, "gold": 100000, "soul": 5000, "crystal": 5000, "diamonds": 12, "energy": 20})";
+               R"(, "gold": 100000, "soul": 5000, "crystal": 5000, "diamonds": 12, "energy": 20,
+                   "guild_id": 7})";
     }
     engine::Size screenSize() const { return engine::Size(std::get<1>(GetParam()).width, std::get<1>(GetParam()).height); }
 
@@ -177,22 +190,25 @@ protected:
         }
         return false;
     }
-    // Runs of one row meeting letter to letter read as one word.
-    static std::vector<std::string> joinFaults(const WeakNoviceGuider* bubble) {
+    // Where two runs of one row meet there is one blank: none runs a word into the next, and
+    // no pad doubles a blank (a wrapped list sets its runs a blank apart by itself).
+    static std::vector<std::string> joinFaults(WeakNoviceGuider* bubble) {
         std::vector<std::string> faults;
-        for (int index = 0; index <= bubble->getLineCount(); ++index) {
-            const ui::ColorLabel* line = bubble->getLine(index);
-            if (!line) continue;
-            const engine::Label* before = nullptr;
-            for (const engine::Node* child : line->getChildren()) {
-                auto* run = dynamic_cast<const engine::Label*>(child);
-                if (!run || run->getText().empty()) continue;
-                if (before && before->getPositionY() == run->getPositionY() &&
-                    std::isalnum(static_cast<unsigned char>(before->getText().back())) &&
-                    std::isalnum(static_cast<unsigned char>(run->getText().front())))
-                    faults.push_back("\"" + before->getText() + "\" runs into \"" + run->getText() + "\"");
-                before = run;
+        const engine::Label* before = nullptr;
+        for (const engine::Label* run : engine::testing::findAll<engine::Label>(bubble)) {
+            if (run->getText().empty()) continue;
+            if (before && before->getParent() == run->getParent() && before->getPositionY() == run->getPositionY()) {
+                const std::string& left = before->getText();
+                const std::string& right = run->getText();
+                const bool gap = run->getPositionX() - (before->getPositionX() + before->getContentSize().width) >= 1;
+                const int blanks = (left.back() == ' ') + (right.front() == ' ') + gap;
+                const std::string pair = "\"" + left + "\" and \"" + right + "\"";
+                if (blanks == 0 && std::isalnum(static_cast<unsigned char>(left.back())) &&
+                    std::isalnum(static_cast<unsigned char>(right.front())))
+                    faults.push_back(pair + " run into one word");
+                if (blanks > 1) faults.push_back(pair + " meet with two blanks");
             }
+            before = run;
         }
         return faults;
     }
@@ -256,6 +272,7 @@ const Case kGuides[] = {
     {"NoviceSoul", 25, &T::onCityMenu<ui::weaknovice::NoviceSoul>},
     {"NoviceArmy", 25, &T::onCityMenu<ui::weaknovice::NoviceArmy>},
     {"NoviceHoroscope", 31, &T::horoscope},
+    {"NoviceGuildDonate", 30, &T::guildHome},
     {"NoviceActiveStory", 27, &T::byGiftChain<ui::weaknovice::NoviceActiveStory, 27>},
     {"BuildingOpenCouncil", 25, &T::lesson<ui::weaknovice::BuildingOpenCouncil, 14>},
     {"NoviceStoryFight", 25, &T::lesson<ui::novice::NoviceStoryFight, 19>},
