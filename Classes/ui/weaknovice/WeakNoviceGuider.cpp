@@ -1,7 +1,9 @@
 #include "ui/weaknovice/WeakNoviceGuider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "SpriteFrameMgr.h"
 #include "engine/Director.h"
@@ -44,56 +46,70 @@ engine::Label* continuationOf(const engine::Label* run) {
 }
 
 // Lays one line's runs out in rows of width below its origin, cutting a run at a blank where it
-// meets the edge; a word wider than a row keeps a row of its own. The line's row count.
-int flowLine(ColorLabel* line, float width, float rowHeight) {
-    std::vector<engine::Label*> runs;
-    for (engine::Node* child : line->getChildren())
-        if (auto* run = dynamic_cast<engine::Label*>(child)) runs.push_back(run);
-    std::vector<engine::Label*> ordered;
-    float x = 0;
-    int row = 0;
-    bool blankBefore = false;
-    for (engine::Label* label : runs) {
-        std::string text = label->getText();
+// meets the row's end; a word wider than a row keeps a row of its own.
+class LineFlow {
+public:
+    LineFlow(ColorLabel* line, float width, float rowHeight) : line_(line), width_(width), rowHeight_(rowHeight) {}
+
+    // The line's row count.
+    int flow() {
+        std::vector<engine::Label*> runs;
+        for (engine::Node* child : line_->getChildren())
+            if (auto* run = dynamic_cast<engine::Label*>(child)) runs.push_back(run);
+        for (engine::Label* run : runs) place(run, run->getText());
+        // Children in reading order, the cut runs' rests after their heads.
+        for (engine::Label* label : ordered_) line_->reorderChild(label, 0);
+        const int rows = x_ > 0 || row_ == 0 ? row_ + 1 : row_;
+        line_->setContentSize(engine::Size(width_, static_cast<float>(rows) * rowHeight_));
+        return rows;
+    }
+
+private:
+    void place(engine::Label* label, std::string text) {
         // Two pads meeting make one blank.
-        if (x > 0 && blankBefore && !text.empty() && text.front() == ' ') text.erase(0, 1);
+        if (x_ > 0 && blankBefore_ && !text.empty() && text.front() == ' ') text.erase(0, 1);
         for (;;) {
             label->setText(text);
-            ordered.push_back(label);
-            if (x + widthOf(label) <= width || (x == 0 && fittingHead(label, text, width) == 0)) {
-                label->setText(text);
-                label->setPosition(x, -row * rowHeight);
-                x += widthOf(label);
-                blankBefore = !text.empty() && text.back() == ' ';
-                break;
+            if (x_ + widthOf(label) <= width_ || (x_ == 0 && fittingHead(label, text, width_) == 0)) {
+                put(label, text);
+                return;
             }
-            const size_t head = fittingHead(label, text, width - x);
+            const size_t head = fittingHead(label, text, width_ - x_);
             if (head == 0) {
                 // Not one word fits beside the row's runs: the run starts the next row, its pad
                 // blank dropped there.
-                ordered.pop_back();
                 text = withoutLeadingBlanks(text, 0);
-                x = 0;
-                ++row;
+                newRow();
                 continue;
             }
-            label->setText(text.substr(0, head));
-            label->setPosition(x, -row * rowHeight);
+            put(label, text.substr(0, head));
             text = withoutLeadingBlanks(text, head);
-            x = 0;
-            ++row;
-            if (text.empty()) break;
-            engine::Label* rest = continuationOf(label);
-            line->addChild(rest);
-            label = rest;
+            newRow();
+            if (text.empty()) return;
+            label = continuationOf(label);
+            line_->addChild(label);
         }
     }
-    // Children in reading order, the cut runs' rests after their heads.
-    for (engine::Label* label : ordered) line->reorderChild(label, 0);
-    const int rows = x > 0 || row == 0 ? row + 1 : row;
-    line->setContentSize(engine::Size(width, rows * rowHeight));
-    return rows;
-}
+    void put(engine::Label* label, const std::string& text) {
+        label->setText(text);
+        label->setPosition(x_, static_cast<float>(-row_) * rowHeight_);
+        x_ += widthOf(label);
+        blankBefore_ = !text.empty() && text.back() == ' ';
+        ordered_.push_back(label);
+    }
+    void newRow() {
+        x_ = 0;
+        ++row_;
+    }
+
+    ColorLabel* line_;
+    float width_;
+    float rowHeight_;
+    float x_ = 0;
+    int row_ = 0;
+    bool blankBefore_ = false;
+    std::vector<engine::Label*> ordered_;
+};
 
 }  // namespace
 
@@ -231,7 +247,7 @@ float WeakNoviceGuider::flowLines(float width) {
             continue;
         }
         line->setPosition(0, -(rows + 1) * FontSize);
-        rows += static_cast<float>(flowLine(line, width, FontSize));
+        rows += static_cast<float>(LineFlow(line, width, FontSize).flow());
     }
     return rows * FontSize;
 }
@@ -242,7 +258,7 @@ void WeakNoviceGuider::keepOnScreen() {
     const engine::Point centre = convertToWorldSpace(bubble->getPosition());
     const float halfWidth = size.width * std::abs(bubble->getScaleX()) / 2;
     const float halfHeight = size.height * std::abs(bubble->getScaleY()) / 2;
-    engine::Point shift(std::max(0.0f, halfWidth - centre.x) - std::max(0.0f, centre.x + halfWidth - screen.width),
+    const engine::Point shift(std::max(0.0f, halfWidth - centre.x) - std::max(0.0f, centre.x + halfWidth - screen.width),
                         std::max(0.0f, halfHeight - centre.y) - std::max(0.0f, centre.y + halfHeight - screen.height));
     if (shift.x == 0 && shift.y == 0) return;
     const engine::Point world = convertToWorldSpace(engine::Point(0, 0)) + shift;
