@@ -24,6 +24,7 @@
 #include "testing/ResourceHooks.h"
 #include "ui/novice/NoviceStoryFight.h"
 #include "ui/weaknovice/BuildingOpenArena.h"
+#include "ui/weaknovice/BuildingOpenArmy.h"
 #include "ui/weaknovice/BuildingOpenCouncil.h"
 #include "ui/weaknovice/BuildingOpenMaze.h"
 #include "ui/weaknovice/BuildingOpenRewardHall.h"
@@ -117,6 +118,10 @@ public:
     static WeakNoviceBase* lesson(GuideBubbleLayoutTest& test) {
         dal::gNovice->step = Step;
         return shown<Guide>(test, test.city);
+    }
+    template <class Guide>
+    static WeakNoviceBase* onRunningScene(GuideBubbleLayoutTest& test) {
+        return shown<Guide>(test, nullptr);
     }
     template <class Guide>
     static WeakNoviceBase* shown(GuideBubbleLayoutTest& test, engine::Node* on) {
@@ -274,6 +279,7 @@ const Case kGuides[] = {
     {"NoviceHoroscope", 31, &T::horoscope},
     {"NoviceGuildDonate", 30, &T::guildHome},
     {"NoviceActiveStory", 27, &T::byGiftChain<ui::weaknovice::NoviceActiveStory, 27>},
+    {"BuildingOpenArmy", 25, &T::onRunningScene<ui::weaknovice::BuildingOpenArmy>},
     {"BuildingOpenCouncil", 25, &T::lesson<ui::weaknovice::BuildingOpenCouncil, 14>},
     {"NoviceStoryFight", 25, &T::lesson<ui::novice::NoviceStoryFight, 19>},
 };
