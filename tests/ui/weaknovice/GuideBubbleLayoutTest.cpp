@@ -155,12 +155,19 @@ protected:
     }
     int level() const override { return std::get<0>(GetParam()).level; }
     // The reveals' city with what the other guides need: the friend card seen, friends to
-    // recommend, a first army unit the barrack and the soul can upgrade, and a guild.
+    // recommend, a first army unit the barrack and the soul can upgrade, a guild, and a bag of
+    // equipment and gems for the workshop.
     std::string startState() const override {
         return R"({"buildings": [{"type": 0, "level": 2}, {"type": 1, "level": 2}, {"type": 2, "level": 3},
                    {"type": 3, "level": 1}], "technologies": [{"type": 0, "level": 1}],
                    "cooldowns": [{"kind": 4, "seconds": 0}, {"kind": 5, "seconds": 0}], "quests": [],
-                   "flags": [19, 26], "armies": [{"type": 0, "level": 1}],
+                   "flags": [19, 26], "armies": [{"type": 0, "level": 1}], "open_count": 40,
+                   "bag": [{"tplid": 1010, "grid": 20, "uid": 90, "bound": true, "strength": 2, "gems": [2002, 0, 4294967295, 0]},
+                           {"tplid": 1011, "grid": 21, "uid": 91, "bound": true, "gems": [4294967295, 4294967295]},
+                           {"tplid": 1012, "grid": 22, "uid": 92, "bound": true, "gems": [0, 4294967295],
+                            "attributes": [[24, 35], [7, 12]]},
+                           {"tplid": 2002, "grid": 23, "uid": 95, "bound": true, "count": 2},
+                           {"tplid": 2001, "grid": 24, "uid": 96, "bound": true, "count": 3}],
                    "recommends": [{"uid": 51, "nickname": "Bo", "level": 20}],
                    "guild": {"info": {"id": 7, "name": "Owls", "leader": "Ann", "level": 2, "funds": 9000},
                              "members": [{"uid": 4100, "nickname": "Demo", "duty": 0, "level": 25}]}})";
@@ -258,11 +265,11 @@ using T = GuideBubbleLayoutTest;
 const Case kGuides[] = {
     {"QuestIcon", 25, &T::byQuest<ui::weaknovice::QuestIcon, 1007>},
     {"NoviceFriend", 25, &T::byQuest<ui::weaknovice::NoviceFriend, 1016>},
-    {"StrengthWeapon", 25, &T::byQuest<ui::weaknovice::StrengthWeapon, 1012>},
-    {"NoviceInlay", 25, &T::byQuest<ui::weaknovice::NoviceInlay, 1503>},
-    {"NoviceWash", 25, &T::byQuest<ui::weaknovice::NoviceWash, 1507>},
-    {"NoviceMakeStone", 25, &T::byQuest<ui::weaknovice::NoviceMakeStone, 1505>},
-    {"NoviceMakeEquip", 25, &T::byQuest<ui::weaknovice::NoviceMakeEquip, 1021>},
+    {"StrengthWeapon", 40, &T::byQuest<ui::weaknovice::StrengthWeapon, 1012>},
+    {"NoviceInlay", 40, &T::byQuest<ui::weaknovice::NoviceInlay, 1503>},
+    {"NoviceWash", 40, &T::byQuest<ui::weaknovice::NoviceWash, 1507>},
+    {"NoviceMakeStone", 40, &T::byQuest<ui::weaknovice::NoviceMakeStone, 1505>},
+    {"NoviceMakeEquip", 40, &T::byQuest<ui::weaknovice::NoviceMakeEquip, 1021>},
     {"NoviceStorySweep", 25, &T::byQuest<ui::weaknovice::NoviceStorySweep, 1209>},
     {"NoviceMercenary", 25, &T::byQuest<ui::weaknovice::NoviceMercenary, 1300>},
     {"NoviceSwordsman", 25, &T::byQuest<ui::weaknovice::NoviceSwordsman, 1028>},
