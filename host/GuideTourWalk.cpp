@@ -37,6 +37,8 @@ struct TourGuide {
     // Taps the guide's step where the hole's centre is not the control (a tab, a cell, a drag);
     // false leaves the tap to the hole's centre.
     bool (*tap)(WeakNoviceBase* guide) = nullptr;
+    // A guide of a type without a quest ends in its own show: it is met when nothing shows.
+    bool endsInShow = false;
 };
 
 // Once a guide raised by the server is over its quest is closed, so the quest track shows the
@@ -69,7 +71,7 @@ const TourGuide kTour[] = {
     {"NoviceHoroscope", nullptr, &GuideTourReveals::horoscopeCard, &GuideTourReveals::dragHoroscopeStar},
     {"NoviceGold", nullptr, &GuideTourReveals::showGold},
     {"NoviceSoul", nullptr, &GuideTourReveals::showSoul},
-    {"TechUpgrade", nullptr, &GuideTourReveals::showTechUpgrade},
+    {"TechUpgrade", nullptr, &GuideTourReveals::showTechUpgrade, nullptr, true},
     // last: its fight takes the tour into the battle scene
     {"BuildingOpenArena", nullptr, &GuideTourReveals::fetchArenaPacks, &GuideTourReveals::tapArenaChallenge},
 };
@@ -99,6 +101,10 @@ void GuideTourWalk::look(float dt) {
     WeakNoviceBase* guide = shownGuide();
     if (guide) return walkGuide(guide);
     if (seen_) return endGuide("walked through to its end", true);
+    if (kTour[index_].endsInShow) {
+        ++endedInShow_;
+        return endGuide("ended in its own show, its type having no quest,", false);
+    }
     if (waited_ > kStallSeconds) endGuide("did not show: left out", false);
 }
 
@@ -193,7 +199,8 @@ void GuideTourWalk::picture() {
 
 void GuideTourWalk::finish() {
     engine::Director::getInstance()->getScheduler()->unschedule(this, &GuideTourWalk::look);
-    engine::log("demo: guide tour: %d of %zu guides walked through", walked_, kTourSize);
+    engine::log("demo: guide tour: %d of %zu guides walked through, %d ended in their show", walked_, kTourSize,
+                endedInShow_);
     if (!done_) return;
     Done done = std::move(done_);  // called once
     done("guide tour over");

@@ -16,7 +16,8 @@ class WeakNoviceBase;
 // (a quest newly listed or a level notice sent by the guide server, a card, a window, or shown
 // directly for the guides no trigger creates) and tapped through its holes by the engine's touch
 // dispatch, a picture per step when asked and one logged outcome per guide. A guide that does not
-// show, or stays on one step, for kStallSeconds is logged and left, so the tour always ends.
+// show, or stays on one step, for kStallSeconds is logged and left, so the tour always ends; one
+// that ends in its own show (its type has no quest) is logged as such at once.
 class GuideTourWalk : public engine::Object {
 public:
     using Done = shared::function<void(const char*)>;
@@ -53,6 +54,7 @@ private:
     engine::Point hole_;
     int steps_ = 0;
     int walked_ = 0;
+    int endedInShow_ = 0;
     float waited_ = 0;
     float pause_ = 0;
     shared::Retainer held_;

@@ -6,6 +6,7 @@
 
 #include "engine/CharMapLabel.h"
 #include "engine/ColorLayer.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/NineSlice.h"
 #include "engine/Node.h"
@@ -28,7 +29,11 @@ namespace {
 
 // Rounding in the transforms; a box this close to an edge still counts as inside.
 constexpr float kSlack = 1.0f;
-const engine::Rect kScreen(0, 0, 960, 640);
+
+engine::Rect screen() {
+    const engine::Size size = engine::Director::getInstance()->getWindowSize();
+    return engine::Rect(0, 0, size.width, size.height);
+}
 
 std::optional<engine::Rect> intersection(const engine::Rect& a, const engine::Rect& b) {
     const float x0 = std::max(a.minX(), b.minX());
@@ -54,7 +59,7 @@ bool paints(const engine::Node* node) {
 }
 
 // A dimming backdrop covers the whole screen on purpose.
-bool backdrop(const engine::Rect& box) { return inside(kScreen, box); }
+bool backdrop(const engine::Rect& box) { return inside(screen(), box); }
 
 std::string describe(const engine::Node* node, const engine::Rect& box) {
     std::string name = engine::testing::className(node);
@@ -124,7 +129,7 @@ public:
 
 private:
     void check(const engine::Node* node, const engine::Rect& box, bool bound) {
-        if (!inside(box, kScreen)) faults_.push_back(describe(node, box) + " leaves the screen");
+        if (!inside(box, screen())) faults_.push_back(describe(node, box) + " leaves the screen");
         else if (bound && !inside(box, frame_)) faults_.push_back(describe(node, box) + " leaves its window");
         auto* label = dynamic_cast<const engine::Label*>(node);
         if (label && !label->getText().empty()) labels_.push_back({label, box});

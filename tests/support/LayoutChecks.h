@@ -16,7 +16,7 @@ class BaseWindow;
 namespace support {
 
 // What a laid-out tree gets wrong, one line per fault, empty when none: every visible box under
-// root must lie inside `frame` and the 960 x 640 screen, and no two visible labels may overlap.
+// root must lie inside `frame` and the window, and no two visible labels may overlap.
 // The contents of a scroll view count only where its view shows them, and those of a table's cell
 // must stay within its row along the table's axis; nodes in `free` and their
 // subtrees are checked against the screen alone (a close button on the frame's corner).

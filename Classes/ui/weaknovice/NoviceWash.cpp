@@ -100,8 +100,10 @@ void NoviceWash::showReplaceDescription() {
 
 void NoviceWash::writeCentredBubble(std::initializer_list<BubbleRun> runs) {
     const engine::Point c = screenCentre();
-    WeakNoviceGuider* bubble = writeBubble(c, runs, DIRECTION_RIGHT_ABOVE);
-    bubble->setPosition(c.x - bubble->getContentSize().width / 2 + 100, c.y);
+    // Placed before it is written: the bubble keeps its portrait at the screen's edge and itself
+    // on the screen from where it is written.
+    const float width = guider ? guider->getContentSize().width : 0;
+    writeBubble(engine::Point(c.x - width / 2 + 100, c.y), runs, DIRECTION_RIGHT_ABOVE);
 }
 
 }  // namespace ui::weaknovice

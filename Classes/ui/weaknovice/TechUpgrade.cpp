@@ -98,8 +98,8 @@ void TechUpgrade::pointTech(float) {
     newMask(size.width, size.height, at, true);
     placeArrow(engine::Point(at.x + size.width / 2, at.y + size.height + kArrowGap), 90);
     writeBubble(screenCentre() + engine::Point(-100, -100),
-                {white("weaknovice_tech_open1_1"), red("weaknovice_tech_open1_2"), white("weaknovice_tech_open1_3"),
-                 white("weaknovice_tech_open1_4", true), red("weaknovice_tech_open1_5"),
+                {white("weaknovice_tech_open1_1"), red("weaknovice_tech_open1_2", false, 0), white("weaknovice_tech_open1_3"),
+                 white("weaknovice_tech_open1_4", true), red("weaknovice_tech_open1_5", false, 0),
                  white("weaknovice_tech_open1_6")},
                 DIRECTION_LEFT_BELOW);
     layer->setBuildingsClickable(true);
@@ -160,9 +160,9 @@ void TechUpgrade::pointTectItem(float) {
     newMask(size.width * s, size.height * s, origin - engine::Point(size.width * s / 2, size.height * s / 2), true);
     placeArrow(engine::Point(origin.x + size.width * s / 2 + kArrowGap, origin.y), 180);
     writeBubble(screenCentre() + engine::Point(-200, -100),
-                {white("weaknovice_tech_upgrade3_1"), red("weaknovice_tech_upgrade3_2"),
+                {white("weaknovice_tech_upgrade3_1"), red("weaknovice_tech_upgrade3_2", false, 0),
                  white("weaknovice_tech_upgrade3_3"), white("weaknovice_tech_upgrade3_4", true),
-                 red("weaknovice_tech_upgrade3_5"), white("weaknovice_tech_upgrade3_6")},
+                 red("weaknovice_tech_upgrade3_5", false, 0), white("weaknovice_tech_upgrade3_6")},
                 DIRECTION_LEFT_BELOW);
 }
 
@@ -178,7 +178,7 @@ void TechUpgrade::pointUpgradeBtn(float) {
     newMask(size.width * s, size.height * s, at, true);
     placeRing("around2", at + engine::Point(size.width * s / 2, size.height * s / 2), s);
     writeBubble(screenCentre() + engine::Point(-200, -100),
-                {white("weaknovice_tech_upgrade4_1"), red("weaknovice_tech_upgrade3_2"),
+                {white("weaknovice_tech_upgrade4_1"), red("weaknovice_tech_upgrade3_2", false, 0),
                  white("weaknovice_tech_upgrade4_2"), white("weaknovice_tech_upgrade4_3", true)},
                 DIRECTION_LEFT_BELOW);
     if (techAttached || !dal::gBuilding) return;
@@ -193,7 +193,7 @@ void TechUpgrade::onTechUpdate() {
     removeMask();
     const engine::Size screen = screenSize();
     writeBubble(engine::Point(screen.width / 2 - 100, 200),
-                {white("weaknovice_tech_upgrade5_1"), red("weaknovice_tech_upgrade5_2"),
+                {white("weaknovice_tech_upgrade5_1"), red("weaknovice_tech_upgrade5_2", false, 1),
                  white("weaknovice_tech_upgrade5_3"), white("weaknovice_tech_upgrade5_4", true),
                  white("weaknovice_tech_upgrade5_6")},
                 DIRECTION_LEFT_BELOW);

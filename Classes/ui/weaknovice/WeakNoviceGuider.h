@@ -32,6 +32,9 @@ public:
     void setString(signed char pad, const char* text, const engine::Rgb& colour, bool newLine, float unused);
     // Line 0 takes the runs wrapped at width.
     void setString(const std::vector<LabelInfo>& runs, float width);
+    // Lays the bubble out on the portrait's side: appended lines wider than the bubble wrap at
+    // blanks, the bubble grows away from the guider's origin to hold them, and the guider moves
+    // as little as it takes to keep the bubble on the screen.
     void setDirection(DirectionType direction);
 
     engine::Sprite* getBubble() const { return bubble; }
@@ -43,13 +46,19 @@ public:
 
 private:
     ColorLabel* lineAt(int index);
+    void placeChildren(float bubbleHeight);
     void placePortrait(const engine::Point& screen);
+    // Rows of the lines laid out again at width, one line below the other; the text's height.
+    float flowLines(float width);
+    void keepOnScreen();
 
     engine::Sprite* bubble = nullptr;
     engine::Sprite* portrait = nullptr;
     engine::Node* textNode = nullptr;
     DirectionType direction = DIRECTION_LEFT_ABOVE;
     std::uint8_t lineIndex = 0;
+    // The lines are laid out at the bubble's width until the next run is written.
+    bool flowed = false;
 };
 
 }  // namespace ui::weaknovice

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "support/LayoutChecks.h"
 #include "support/UiScene.h"
+#include "testing/NodeQueries.h"
 #include "testing/ResourceHooks.h"
 
 namespace {
@@ -79,6 +84,50 @@ TEST_F(WeakNoviceGuiderTest, DirectionsLayTheBubbleOutAndKeepThePortraitAtTheScr
         EXPECT_EQ(guider->getPortrait()->isFlipX(), c.portraitFlipped) << c.direction;
         EXPECT_EQ(guider->convertToWorldSpace(guider->getPortrait()->getPosition()), engine::Point(c.portraitScreenX, 170))
             << c.direction;
+    }
+}
+
+// All the run labels' texts in reading order.
+std::string shownText(WeakNoviceGuider* guider) {
+    std::string text;
+    for (engine::Label* run : engine::testing::findAll<engine::Label>(guider)) text += run->getText();
+    return text;
+}
+
+TEST_F(WeakNoviceGuiderTest, ALineWiderThanTheBubbleWrapsTheBubbleGrowsAwayFromItsOriginAndStaysOnTheScreen) {
+    const std::string words = "one two three four five six seven eight nine ten eleven twelve thirteen";
+    struct Case {
+        const char* what;
+        engine::Point at;
+        ui::weaknovice::DirectionType direction;
+    };
+    const Case cases[] = {
+        {"in the middle, above", {300, 200}, ui::weaknovice::DIRECTION_LEFT_ABOVE},
+        {"in the middle, below", {300, 400}, ui::weaknovice::DIRECTION_LEFT_BELOW},
+        {"past the right and top edges", {900, 600}, ui::weaknovice::DIRECTION_LEFT_ABOVE},
+        {"past the left and bottom edges", {20, 30}, ui::weaknovice::DIRECTION_RIGHT_BELOW},
+    };
+    for (const Case& c : cases) {
+        guider->setPosition(c.at);
+        guider->cleanLabel();
+        guider->setString("Tap", kWhite, false, 32);
+        guider->setString(1, words.c_str(), kRed, false, 32);
+        guider->setString("last", kWhite, true, 32);
+        guider->setDirection(c.direction);
+        const engine::Rect box = engine::testing::worldBoundingBox(guider->getBubble());
+        EXPECT_EQ(support::layoutFaults(guider, box, {guider->getPortrait()}), std::vector<std::string>()) << c.what;
+        EXPECT_GT(box.size.height, 120) << c.what << ": grown for the wrapped rows";
+        EXPECT_EQ(shownText(guider), "Tap" + std::string(" ") + words + "last") << c.what << ": the runs in reading order";
+        const engine::Point origin = guider->convertToWorldSpace(engine::Point(0, 0));
+        if (c.at == origin) {
+            const bool above = c.direction == ui::weaknovice::DIRECTION_LEFT_ABOVE;
+            EXPECT_EQ(above ? box.minY() : box.maxY(), origin.y) << c.what << ": the edge at the origin stays";
+        } else {
+            EXPECT_TRUE(engine::Rect(0, 0, 960, 640).containsPoint(box.origin)) << c.what << ": moved onto the screen";
+        }
+        const engine::Rect before = box;
+        guider->setDirection(c.direction);
+        EXPECT_EQ(engine::testing::worldBoundingBox(guider->getBubble()), before) << c.what << ": laid out once";
     }
 }
 
