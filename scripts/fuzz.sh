@@ -48,16 +48,20 @@ write_seeds() {
   esac
 }
 
-# fuzz NAME SECONDS LOG: one libFuzzer run on the working corpus; its status is the fuzzer's.
+# fuzz NAME SECONDS LOG [OPTION...]: one libFuzzer run on the working corpus; its status is the fuzzer's.
 fuzz() {
-  mkdir -p "$findings/$1"
-  "$dir/fuzz_$1" -max_total_time="$2" -detect_leaks=1 -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 \
-    -artifact_prefix="$findings/$1/" "$work/$1" >> "$3" 2>&1
+  local name="$1" seconds="$2" log="$3"
+  shift 3
+  mkdir -p "$findings/$name"
+  "$dir/fuzz_$name" -max_total_time="$seconds" -detect_leaks=1 -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 \
+    "$@" -artifact_prefix="$findings/$name/" "$work/$name" >> "$log" 2>&1
 }
 
-# CI: one run; a finding fails the stage.
+# CI: one run; a finding fails the stage. Without the rare-feature weighting: counting every feature of
+# every input for it was 15 to 40 % of a window target's slot, more than it steers in a thousand
+# inputs; the long run keeps it.
 run_ci() {
-  fuzz "$1" "$2" "$work/$1.log"
+  fuzz "$1" "$2" "$work/$1.log" -entropic=0
 }
 
 # Long run: restarted after each finding until the time is spent, then merged into the kept corpus.
