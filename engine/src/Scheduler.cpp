@@ -98,7 +98,7 @@ void Scheduler::setOffScenePaused(Object* target, bool paused) {
         return;
     }
     it->second.offScene = paused;
-    dropPauseIfUnused(target);
+    if (!paused && !it->second.explicitly) pauses_.erase(it);
 }
 
 void Scheduler::dropPauseIfUnused(const Object* target) {
