@@ -11,9 +11,11 @@ foreach(source ${FUZZ_SOURCES})
   game_warnings(fuzz_${name})
 endforeach()
 
-# The draw walk visits every node each frame: its comparisons guide no input, yet tracing them took
-# about a fifth of a window target's time. It stays under the sanitizers, without coverage.
+# The draw walk visits every node each frame, and the action manager and the scheduler look up every
+# node entering, leaving and going: their comparisons guide no input, yet tracing them took about a
+# fifth of a window target's time. They stay under the sanitizers, without coverage.
 set_source_files_properties(
   ${PROJECT_SOURCE_DIR}/engine/src/Node.cpp ${PROJECT_SOURCE_DIR}/engine/src/Painter.cpp
-  ${PROJECT_SOURCE_DIR}/engine/src/Rasteriser.cpp
+  ${PROJECT_SOURCE_DIR}/engine/src/Rasteriser.cpp ${PROJECT_SOURCE_DIR}/engine/src/ActionManager.cpp
+  ${PROJECT_SOURCE_DIR}/engine/src/Scheduler.cpp
   PROPERTIES COMPILE_OPTIONS "-fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table")

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (selector < kReplies.size()) {
             support::dispatchReply(*session, kReplies[selector], data + at + 3, length);
         } else {
-            support::undrawn([selector] { engine::testing::TestClock::advance(static_cast<float>(selector) / 10); });
+            support::jump(static_cast<float>(selector) / 10);
         }
         at += 3 + length;
     }

@@ -71,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (selector < 0xE0) {
             support::touchFromBytes(body, length);
         } else {
-            const float seconds = static_cast<float>(selector - 0xE0) / 4;
-            support::undrawn([seconds] { engine::testing::TestClock::advance(seconds); });
+            support::jump(static_cast<float>(selector - 0xE0) / 4);
         }
     });
     engine::testing::clearHttpResponders();

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             support::dispatchReply(*session, kReplies[selector], data + at + 3, length);
             support::undrawn([] { engine::testing::TestClock::runFrames(1); });
         } else {
-            support::undrawn([selector] { engine::testing::TestClock::advance(static_cast<float>(selector) / 10); });
+            support::jump(static_cast<float>(selector) / 10);
         }
         at += 3 + length;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/Packet.h"
+#include "dal/Character.h"
 #include "dal/FrontServer.h"
 #include "engine/Scene.h"
 #include "support/FuzzFrames.h"
@@ -39,11 +40,13 @@ const std::vector<std::uint8_t> SwordAndRubies = {
 
 ui::workshop::WorkshopWindow* openWorkshop(dal::FrontServer& session, engine::Scene& scene) {
     support::dispatchReply(session, 50, SwordAndRubies.data(), SwordAndRubies.size());
+    // every tab open from the start: showing them after the window opened rebuilt its tab menu five times
+    if (!dal::gCharacter) __builtin_trap();
+    dal::gCharacter->selfInfo.level = 80;
     ui::workshop::WorkshopWindow::open(0, -1);
     engine::testing::TestClock::runFrames(1);
     auto* window = dynamic_cast<ui::workshop::WorkshopWindow*>(scene.getChildren().back());
     if (!window) __builtin_trap();
-    window->onLevelUp(80);
     return window;
 }
 

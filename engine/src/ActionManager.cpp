@@ -17,24 +17,41 @@ ActionManager::~ActionManager() {
     for (Action* a : held) a->release();
 }
 
-ActionManager::Target* ActionManager::find(const Node* node) {
-    for (Target& t : targets_)
-        if (t.node == node) return &t;
-    return nullptr;
+ActionManager::Target* ActionManager::find(const Object* node) {
+    const auto place = places_.find(node);
+    return place == places_.end() ? nullptr : &targets_[place->second];
 }
 
-const ActionManager::Target* ActionManager::find(const Node* node) const {
+const ActionManager::Target* ActionManager::find(const Object* node) const {
     return const_cast<ActionManager*>(this)->find(node);
 }
 
-ActionManager::Entry* ActionManager::findEntry(Action* action, Target** owner) {
-    for (Target& t : targets_)
-        for (Entry& e : t.entries)
-            if (e.action == action && !e.dead) {
-                if (owner) *owner = &t;
-                return &e;
-            }
+ActionManager::Target& ActionManager::findOrAdd(Node* node) {
+    if (Target* t = find(node)) return *t;
+    places_.emplace(node, targets_.size());
+    return targets_.emplace_back(Target{node, {}});
+}
+
+ActionManager::Entry* ActionManager::findEntry(Action* action, const Object** node) {
+    const auto owner = running_.find(action);
+    if (owner == running_.end()) return nullptr;
+    Target* t = find(owner->second);
+    if (!t) return nullptr;
+    if (node) *node = owner->second;
+    for (Entry& e : t->entries)
+        if (e.action == action && !e.dead) return &e;
     return nullptr;
+}
+
+void ActionManager::settle(const Object* node) {
+    // a pass compacts at its end
+    if (passDepth_ > 0) return;
+    Target* t = find(node);
+    if (!t || t->explicitly) return;
+    if (std::any_of(t->entries.begin(), t->entries.end(), [](const Entry& e) { return !e.dead; })) return;
+    places_.erase(node);
+    t->node = nullptr;
+    dirty_ = true;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -42,18 +59,15 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         ENGINE_ASSERT(false, "addAction: action or target is null");
         return;
     }
-    if (findEntry(action, nullptr)) {
+    if (findEntry(action)) {
         ENGINE_ASSERT(false, "action already running");
         return;
     }
-    Target* t = find(target);
-    if (!t) {
-        targets_.push_back({target, {}});
-        t = &targets_.back();
-    }
-    t->offScene = paused;
-    t->entries.push_back({action, passDepth_ > 0});
+    Target& t = findOrAdd(target);
+    t.offScene = paused;
+    t.entries.push_back({action, passDepth_ > 0});
     freshAdded_ = freshAdded_ || passDepth_ > 0;
+    running_[action] = target;
     action->retain();
     action->startWithTarget(target);
 }
@@ -61,16 +75,18 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::retire(Entry& entry) {
     Action* action = entry.action;
     entry.dead = true;
-    compactDue_ = true;
+    running_.erase(action);
+    dirty_ = true;
     action->stop();
     action->release();
 }
 
 void ActionManager::removeAction(Action* action) {
-    Entry* entry = findEntry(action, nullptr);
+    const Object* node = nullptr;
+    Entry* entry = findEntry(action, &node);
     if (!entry) return;
     retire(*entry);
-    if (passDepth_ == 0) compact();
+    settle(node);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -78,7 +94,9 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    for (Action* action : actionsOf(target)) removeAction(action);
+    for (Action* action : actionsOf(target))
+        if (Entry* entry = findEntry(action)) retire(*entry);
+    settle(target);
 }
 
 void ActionManager::removeAllActions() {
@@ -105,21 +123,13 @@ std::vector<Action*> ActionManager::actionsOf(const Node* target) const {
     return out;
 }
 
-void ActionManager::pauseTarget(Node* target) {
-    Target* t = find(target);
-    if (!t) {
-        targets_.push_back({target, {}});
-        t = &targets_.back();
-    }
-    t->explicitly = true;
-}
+void ActionManager::pauseTarget(Node* target) { findOrAdd(target).explicitly = true; }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Target* t = find(target)) {
-        t->explicitly = false;
-        compactDue_ = true;
-    }
-    if (passDepth_ == 0) compact();
+    Target* t = find(target);
+    if (!t) return;
+    t->explicitly = false;
+    settle(target);
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -169,25 +179,27 @@ void ActionManager::stepTarget(size_t i, float dt) {
 }
 
 void ActionManager::compact() {
-    if (!compactDue_) return;
-    compactDue_ = false;
+    if (!dirty_) return;
+    dirty_ = false;
     for (Target& t : targets_) std::erase_if(t.entries, [](const Entry& e) { return e.dead; });
     std::erase_if(targets_, [](const Target& t) { return !t.node || (t.entries.empty() && !t.explicitly); });
+    places_.clear();
+    for (size_t i = 0; i < targets_.size(); ++i) places_.emplace(targets_[i].node, i);
 }
 
 void ActionManager::forgetTarget(const Object* object) {
+    Target* t = find(object);
+    if (!t) return;
     std::vector<Action*> held;
-    for (Target& t : targets_) {
-        if (!t.node || static_cast<const Object*>(t.node) != object) continue;
-        for (Entry& e : t.entries)
-            if (!e.dead) {
-                e.dead = true;
-                held.push_back(e.action);
-            }
-        t.node = nullptr;
-        compactDue_ = true;
-    }
-    if (passDepth_ == 0) compact();
+    for (Entry& e : t->entries)
+        if (!e.dead) {
+            e.dead = true;
+            running_.erase(e.action);
+            held.push_back(e.action);
+        }
+    t->node = nullptr;
+    places_.erase(object);
+    dirty_ = true;
     for (Action* a : held) a->release();
 }
 

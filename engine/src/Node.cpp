@@ -87,7 +87,9 @@ void Node::attachTo(Node* parent) {
 void Node::insertChild(Node* child, int z) {
     child->z_ = z;
     child->arrival_ = ++nextArrival;
-    auto after = std::find_if(children_.begin(), children_.end(), [z](const Node* n) { return n->z_ > z; });
+    // The children stay sorted by z, each after those of its z already there: a binary search, since a
+    // list of thousands of rows was quadratic in its build.
+    auto after = std::upper_bound(children_.begin(), children_.end(), z, [](int at, const Node* n) { return at < n->z_; });
     children_.insert(after, child);
 }
 

@@ -49,11 +49,13 @@ void Scheduler::unschedule(Object* target, TimerFn fn) {
 }
 
 void Scheduler::unscheduleAllForTarget(Object* target) {
+    // every object destroyed comes here: most have nothing scheduled, and nothing to compact
+    bool died = false;
     for (Timer& t : timers_)
-        if (t.target == target) t.dead = true;
+        if (t.target == target && !t.dead) t.dead = died = true;
     for (Update& u : updates_)
-        if (u.target == target) u.dead = true;
-    if (passDepth_ == 0) compact();
+        if (u.target == target && !u.dead) u.dead = died = true;
+    if (died && passDepth_ == 0) compact();
 }
 
 bool Scheduler::isScheduled(const Object* target, TimerFn fn) const { return findLive(target, fn) != nullptr; }
@@ -96,7 +98,7 @@ void Scheduler::setOffScenePaused(Object* target, bool paused) {
         return;
     }
     it->second.offScene = paused;
-    dropPauseIfUnused(target);
+    if (!paused && !it->second.explicitly) pauses_.erase(it);
 }
 
 void Scheduler::dropPauseIfUnused(const Object* target) {

@@ -203,6 +203,23 @@ TEST_F(ActionTest, RemovalWithoutCleanupPausesAndReaddingResumes) {
     EXPECT_EQ(probe->stops, 1) << "clean-up stops the action";
 }
 
+TEST_F(ActionTest, AStoppedActionRunsOnTheNextNodeAndANodeWithoutActionsHoldsNoPause) {
+    engine::ActionManager* actions = Director::getInstance()->getActionManager();
+    Node* detached = keep(Node::create());
+    Probe* probe = keep(Probe::create(1));
+    detached->runAction(probe);
+    EXPECT_TRUE(actions->isOffScenePaused(detached));
+    detached->stopAllActions();
+    EXPECT_FALSE(actions->isOffScenePaused(detached)) << "the target went with its last action";
+    node->runAction(probe);
+    et::TestClock::runFrames(2);
+    EXPECT_EQ(probe->ts.size(), 2u);
+    EXPECT_EQ(detached->runningActionCount(), 0u);
+    node->stopAllActions();
+    EXPECT_EQ(probe->stops, 2);
+    EXPECT_EQ(node->runningActionCount(), 0u);
+}
+
 TEST_F(ActionTest, DestroyingTheNodeReleasesItsActions) {
     Node* doomed = Node::create();
     doomed->retain();

@@ -100,8 +100,6 @@ bool ItemSlot::init() {
     sellingBadge = frameSprite("ui/bag/money.png");
     sellingBadge->setPosition(engine::Point(-22, 18));
     sellingBadge->setVisible(false);
-    sellingBadge->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateTo::create(0.2f, -25), engine::RotateTo::create(0.2f, 25))));
     addChild(sellingBadge);
     return true;
 }
@@ -179,7 +177,7 @@ void ItemSlot::showBackgroundOnly(const std::string& frameName) {
     icon->setVisible(false);
     qualityFrame->setVisible(false);
     glow->setVisible(false);
-    sellingBadge->setVisible(false);
+    showSellingBadge(false);
 }
 
 void ItemSlot::displayEmpty() {
@@ -233,8 +231,18 @@ void ItemSlot::showEffect(entities::ItemQualityType quality) {
     glow->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
 }
 
-void ItemSlot::setSelling(bool selling) {
-    sellingBadge->setVisible(selling && itemTpl && itemTpl->recyclePrice != -1);
+void ItemSlot::setSelling(bool selling) { showSellingBadge(selling && itemTpl && itemTpl->recyclePrice != -1); }
+
+void ItemSlot::showSellingBadge(bool shown) {
+    if (shown == sellingBadge->isVisible()) return;
+    sellingBadge->setVisible(shown);
+    // it wobbles only while shown: each of a bag's 96 slots ran it hidden in every frame
+    if (!shown) {
+        sellingBadge->stopAllActions();
+        return;
+    }
+    sellingBadge->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::RotateTo::create(0.2f, -25), engine::RotateTo::create(0.2f, 25))));
 }
 
 void ItemSlot::setGray(bool gray) {

@@ -68,6 +68,8 @@ public:
 
 private:
     void showBackgroundOnly(const std::string& frameName);
+    // The selling badge, wobbling while shown.
+    void showSellingBadge(bool shown);
     void showIcon(const entities::ItemTpl& tpl);
     void setTinted(bool red);
     bool cannotUse(const entities::ItemInfo& item) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -56,18 +56,28 @@ private:
         bool explicitly = false;
     };
 
-    Target* find(const Node* node);
-    const Target* find(const Node* node) const;
-    Entry* findEntry(Action* action, Target** owner);
+    Target* find(const Object* node);
+    const Target* find(const Object* node) const;
+    Target& findOrAdd(Node* node);
+    // The live entry of the action, and the node it runs on.
+    Entry* findEntry(Action* action, const Object** node = nullptr);
+    // Outside a pass, the node's target leaves the index once nothing runs on it and no explicit
+    // pause holds it; its slot goes at the next compaction.
+    void settle(const Object* node);
     void stepTarget(size_t index, float dt);
     void retire(Entry& entry);
+    // Drops dead entries and the targets left idle or forgotten, at the end of a pass.
     void compact();
 
+    // Nodes enter, leave and go by the thousand in a window's life: each finds its target, and each
+    // action its entry, without a walk over all of them, and a compaction comes once a frame.
     std::vector<Target> targets_;
+    std::unordered_map<const Object*, size_t> places_;         // a live target's node: its place in targets_
+    std::unordered_map<const Action*, const Object*> running_;  // a live entry's action: its target's node
+    // Something died since the last compaction.
+    bool dirty_ = false;
     int passDepth_ = 0;
-    // Whether an entry died or a target may have emptied since the last compaction, and whether
-    // a pass queued fresh entries: a frame where neither happened touches no list after its pass.
-    bool compactDue_ = false;
+    // Whether a pass queued fresh entries: a frame without one clears no flags after its pass.
     bool freshAdded_ = false;
 };
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Object.h"
@@ -150,7 +150,8 @@ private:
 
     std::vector<Timer> timers_;
     std::vector<Update> updates_;
-    std::map<const Object*, Pause> pauses_;
+    // looked up by every node entering and leaving
+    std::unordered_map<const Object*, Pause> pauses_;
     uint64_t nextUpdateOrder_ = 0;
     uint64_t nextGeneration_ = 0;
     int passDepth_ = 0;

@@ -195,11 +195,14 @@ TEST_F(ItemSlotTest, SellingBadgeNeedsAPrice) {
     slot->displayItem(tpl);
     slot->setSelling(true);
     EXPECT_FALSE(slot->sellingBadge->isVisible());
+    EXPECT_EQ(slot->sellingBadge->runningActionCount(), 0u) << "a hidden badge does not wobble";
     tpl.recyclePrice = 20;
     slot->setSelling(true);
     EXPECT_TRUE(slot->sellingBadge->isVisible());
+    EXPECT_EQ(slot->sellingBadge->runningActionCount(), 1u);
     slot->displayEmpty();
     EXPECT_FALSE(slot->sellingBadge->isVisible());
+    EXPECT_EQ(slot->sellingBadge->runningActionCount(), 0u);
     EXPECT_EQ(slot->tplid, 0u);
 }
 
