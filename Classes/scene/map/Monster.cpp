@@ -5,6 +5,7 @@
 #include "GameUtils.h"
 #include "dal/Map.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "entities/MapUnitMonsterInfo.h"
 #include "entities/MapUnitMonsterTpl.h"
@@ -165,6 +166,11 @@ void Monster::patrol() {
 void Monster::randomMove(float /*dt*/) {
     // A walk arranged while idle would else turn a chase, or the walk home, aside for good.
     if (state != STATE_IDLE || !dal::gMap || !dal::gMap->mapInfo) return;
+    // The patrol bounds are whole numbers: a home the server put beyond them has nowhere to walk.
+    if (!(std::fabs(home.x) <= kMaxPatrolHome && std::fabs(home.y) <= kMaxPatrolHome)) {
+        engine::log("monster %u has its home out of reach, no patrol", getInfo()->unitId);
+        return;
+    }
     const int x = static_cast<int>(home.x);
     const int y = static_cast<int>(home.y);
     moveTo(engine::Point(static_cast<float>(GameUtils::getRandom(x - kPatrolRange, x + kPatrolRange)),

@@ -32,6 +32,8 @@ public:
     static constexpr float kLineSeconds = 4;
     static constexpr int kPatrolTicks = 20;
     static constexpr int kPatrolRange = 90;
+    // Far beyond any map, yet every patrol bound around it stays a whole number.
+    static constexpr float kMaxPatrolHome = 1.0e9f;
     // Back from a fight it won, the monster leaves the player this long for the advice panel and
     // the exit, unless the player walks out of its notice first.
     static constexpr float kLostFightHoldSeconds = 5;

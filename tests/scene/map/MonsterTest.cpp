@@ -13,6 +13,7 @@
 #include "scene/map/Stage.h"
 #include "scene/map/UISpeakPanal.h"
 #include "engine/Label.h"
+#include "support/LogLines.h"
 #include "testing/TestClock.h"
 
 #include <lua.hpp>
@@ -120,6 +121,37 @@ TEST_F(FarWolfTest, ALuredWolfTurnsHomeAndIgnoresThePlayerUntilThere) {
     EXPECT_NEAR(wolf->getPositionX(), wolf->getHome().x, 3.2);
     EXPECT_NEAR(wolf->getPositionY(), wolf->getHome().y, 3.2);
     EXPECT_FALSE(wolf->hasAttacked());
+}
+
+// Wolves whose homes the server put where no whole-number patrol box reaches, and one next to them.
+class OutlandWolfTest : public MonsterTest {
+protected:
+    std::string units() const override {
+        return R"([{"id": 22, "type": 3, "tplid": 2, "x": 1e30, "y": 200},
+                   {"id": 26, "type": 3, "tplid": 2, "x": 500, "y": -3e9},
+                   {"id": 27, "type": 3, "tplid": 2, "x": 1300, "y": 200},
+                   {"id": 23, "type": 10, "uid": 1001, "x": 300, "y": 600}])";
+    }
+};
+
+TEST_F(OutlandWolfTest, AHomeOutOfReachGivesNoPatrolWhileANearOneWalks) {
+    ASSERT_NE(openMap(), nullptr);
+    struct Case {
+        std::uint32_t id;
+        bool walks;
+    };
+    for (const Case& wolfCase : {Case{22, false}, Case{26, false}, Case{27, true}}) {
+        SCOPED_TRACE(wolfCase.id);
+        Monster* wolf = monster(wolfCase.id);
+        ASSERT_NE(wolf, nullptr);
+        ASSERT_EQ(wolf->getState(), Monster::STATE_IDLE);
+        wolf->halt();
+        engine::logcapture::clear();
+        wolf->randomMove(0);
+        EXPECT_EQ(wolf->getActionByTag(scene::map::Creature::TAG_MOVE) != nullptr, wolfCase.walks);
+        EXPECT_EQ(support::logged("monster " + std::to_string(wolfCase.id) + " has its home out of reach, no patrol"),
+                  !wolfCase.walks);
+    }
 }
 
 // The own player beside the hermit, the wolf king far away.
