@@ -1,9 +1,10 @@
-// Army, friend, skill and talent replies from fuzzer bytes into the open army window (each tab)
-// and skills window (both tabs), with frames and touches in between; the windows close at the end
-// and must leave no touch handler behind. Input: records of a u8 action, two u8 coordinates, a u16
-// body length and the body (little-endian; the last record takes what is left). Action % 4: 0 a
-// reply whose opcode is the x byte's pick among the windows' replies, 1 a frame, 2 a tap at
-// (x, y) scaled to the screen, 3 a drag from (x, y) to the screen's centre.
+// Army, friend, skill and talent replies from fuzzer bytes into an open army window and skills
+// window (their tabs and the level picked per input, see pickFor), with frames and touches in
+// between; the windows close at the end and must leave no touch handler behind. Input: records of
+// a u8 action, two u8 coordinates, a u16 body length and the body (little-endian; the last record
+// takes what is left). Action % 4: 0 a reply whose opcode is the x byte's pick among the windows'
+// replies, 1 a frame, 2 a tap at (x, y) scaled to the screen, 3 a drag from (x, y) to the
+// screen's centre.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -60,24 +61,37 @@ void closeAll(engine::Scene* scene) {
     if (!TouchInput::listTouchHandlers().empty()) __builtin_trap();
 }
 
+// Which windows an input drives, from its length so that the records keep their meaning: one of
+// the army window's tabs at one of the levels that change it (its other titles below 20, the
+// change guide and its locked tabs from 40), and one of the skills window's tabs. One window of
+// each per input: building all three army panels was a quarter of the run.
+struct Pick {
+    ui::army::ArmyTabs armyTab;
+    unsigned level;
+    int spellTab;
+};
+
+Pick pickFor(std::size_t size) {
+    constexpr unsigned Levels[] = {60, 30, 15};
+    return {static_cast<ui::army::ArmyTabs>(size % 3), Levels[size / 3 % std::size(Levels)],
+            static_cast<int>(size / 9 % 2)};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const support::WindowFuzzRun run = support::beginWindowFuzzRun(60.0f);
-    dal::gCharacter->selfInfo.level = 60;
-    for (int tab = 0; tab < 3; ++tab) {
-        ui::army::ArmyWindow::open(static_cast<ui::army::ArmyTabs>(tab));
-        play(*run.session, data, size);
-        closeAll(run.scene);
+    const Pick pick = pickFor(size);
+    dal::gCharacter->selfInfo.level = pick.level;
+    ui::army::ArmyWindow::open(pick.armyTab);
+    play(*run.session, data, size);
+    closeAll(run.scene);
+    ui::spell::SpellTabsWindow::open();
+    if (auto* window = dynamic_cast<ui::spell::SpellTabsWindow*>(run.scene->getChildByTag(ui::BaseWindow::kTag))) {
+        window->selectTab(pick.spellTab);
     }
-    for (int tab = 0; tab < 2; ++tab) {
-        ui::spell::SpellTabsWindow::open();
-        if (auto* window = dynamic_cast<ui::spell::SpellTabsWindow*>(run.scene->getChildByTag(ui::BaseWindow::kTag))) {
-            window->selectTab(tab);
-        }
-        play(*run.session, data, size);
-        closeAll(run.scene);
-    }
+    play(*run.session, data, size);
+    closeAll(run.scene);
     support::endWindowFuzzRun(run.scene);
     return 0;
 }
