@@ -41,6 +41,11 @@ void play(std::uint16_t opcode, const std::uint8_t* body, std::size_t size) {
     support::undrawn([] { engine::testing::TestClock::step(Frame); });
 }
 
+bool onMap() {
+    const engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running && dynamic_cast<scene::MapScene*>(running->getChildByTag(scene::MapScene::kTag)) != nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,9 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Director::getInstance()->replaceScene(scene::MapScene::scene());
     engine::testing::TestClock::step(Frame);
     support::forEachReplyRecord(data, size, shared::bind(&play));
-    // the scene as the input left it is drawn once, in the last of these frames
+    // The scene as the input left it is drawn once, in the last of these frames. An input that left
+    // the map settles no longer: the main scene's frames reach nothing of the map.
     support::undrawn([] {
-        for (int i = 1; i < SettleFrames; ++i) engine::testing::TestClock::step(Frame);
+        for (int i = 1; i < SettleFrames && onMap(); ++i) engine::testing::TestClock::step(Frame);
     });
     engine::testing::TestClock::step(Frame);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
