@@ -254,6 +254,11 @@ entities::MapUnitInfo* Map::readUnit(client::PacketIn& packet) {
         case entities::MAP_UNIT_TELEPORT: unit = new entities::MapUnitInfo(entities::MAP_UNIT_TELEPORT); break;
         default: break;
     }
+    if (unit && (!std::isfinite(x) || !std::isfinite(y))) {
+        engine::log("map unit %u at no finite position, dropped", id);
+        delete unit;
+        return nullptr;
+    }
     if (unit) {
         unit->unitId = id;
         unit->position = engine::Point(x, y);

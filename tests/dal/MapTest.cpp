@@ -171,6 +171,8 @@ TEST_F(MapTest, EachUnitTypeMakesItsRecord) {
         {unit(13, 3, R"("tplid": 99)"), false, true},
         {unit(14, 6, R"("tplid": 2)"), true, true},
         {unit(15, 7), false, false},
+        {unit(16, 3, R"("tplid": 2, "x": Infinity)"), false, false},
+        {unit(17, 1, R"("y": NaN)"), false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.packet);
