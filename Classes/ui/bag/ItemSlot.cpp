@@ -43,9 +43,13 @@ void showFrame(engine::Sprite* sprite, const std::string& name) {
 }
 
 // A sprite of the frame, or a blank one when the sheet lacks it (the cache logs the miss).
-engine::Sprite* frameSprite(const std::string& name) {
-    engine::Sprite* sprite = engine::Sprite::createWithFrameName(name);
+engine::Sprite* frameSprite(engine::SpriteFrame* frame) {
+    engine::Sprite* sprite = engine::Sprite::createWithFrame(frame);
     return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::Sprite* frameSprite(const std::string& name) {
+    return frameSprite(engine::FrameCache::getInstance()->frameByName(name));
 }
 
 std::string iconPath(const entities::ItemTpl& tpl) { return "items/" + tpl.icon; }
@@ -60,7 +64,9 @@ void logMissingGlow(const std::string& name) {
 
 ItemSlot* ItemSlot::create() { return engine::createAutoreleased<ItemSlot>(); }
 
-ItemSlot::~ItemSlot() = default;
+ItemSlot::~ItemSlot() {
+    if (backgroundFrame) backgroundFrame->release();
+}
 
 bool ItemSlot::init() {
     SpriteFrameMgr::getInstance()->addSpriteFrameFile(UI_MODULE_COMMON);
@@ -73,16 +79,19 @@ bool ItemSlot::init() {
     lockedFrameName = "ui/bag/slot_locked.png";
     emptyFrameName = "ui/bag/slot_empty.png";
 
-    background = frameSprite(emptyFrameName);
+    // one look-up for the sprites that start on the empty frame: a bag builds 96 slots
+    engine::SpriteFrame* empty = engine::FrameCache::getInstance()->frameByName(emptyFrameName);
+    background = frameSprite(empty);
+    rememberBackground(empty, emptyFrameName);
     setContentSize(background->getContentSize());
     setAnchorPoint(engine::Point(0.5f, 0.5f));
     addChild(background);
 
-    qualityFrame = frameSprite(emptyFrameName);
+    qualityFrame = frameSprite(empty);
     qualityFrame->setVisible(false);
     addChild(qualityFrame);
 
-    icon = Button::create(frameSprite(emptyFrameName), nullptr, nullptr);
+    icon = Button::create(frameSprite(empty), nullptr, nullptr);
     icon->setVisible(false);
     icon->setTouchPriority(0);
     icon->setClickHandler(Handler(shared::bind(&ItemSlot::onClick, this)));
@@ -118,7 +127,7 @@ void ItemSlot::displayItem(const entities::ItemTpl& tpl) {
         qualityFrame->setVisible(true);
     }
     glow->setVisible(false);
-    amountLabel->setText("");
+    clearAmount();
     showIcon(tpl);
     setTinted(false);
 }
@@ -171,7 +180,7 @@ void ItemSlot::setTinted(bool red) { icon->getNormalImage()->setColor(red ? Red 
 void ItemSlot::showBackgroundOnly(const std::string& frameName) {
     itemTpl = nullptr;
     uid = 0;
-    showFrame(background, frameName);
+    showBackground(frameName);
     background->setVisible(true);
     setContentSize(background->getContentSize());
     icon->setVisible(false);
@@ -184,7 +193,7 @@ void ItemSlot::displayEmpty() {
     showBackgroundOnly(emptyFrameName);
     locked = 0;
     tplid = 0;
-    amountLabel->setText("");
+    clearAmount();
 }
 
 void ItemSlot::displayLocked() {
@@ -194,8 +203,31 @@ void ItemSlot::displayLocked() {
 
 void ItemSlot::setBg(const std::string& frameName) {
     emptyFrameName = frameName;
-    showFrame(background, frameName);
+    showBackground(frameName);
     setContentSize(background->getContentSize());
+}
+
+// Looking the frame up was most of refilling a list of empty slots: a background still showing the
+// frame it was given last is left as it is. A missing frame leaves it as it was.
+void ItemSlot::showBackground(const std::string& frameName) {
+    if (frameName == backgroundName && background->isShowingFrame(backgroundFrame)) return;
+    engine::SpriteFrame* frame = engine::FrameCache::getInstance()->frameByName(frameName);
+    if (!frame) return;
+    background->setFrame(frame);
+    rememberBackground(frame, frameName);
+}
+
+void ItemSlot::rememberBackground(engine::SpriteFrame* frame, const std::string& frameName) {
+    if (!frame) return;
+    frame->retain();
+    if (backgroundFrame) backgroundFrame->release();
+    backgroundFrame = frame;
+    backgroundName = frameName;
+}
+
+// Laying out the same empty text again is a measure of nothing.
+void ItemSlot::clearAmount() {
+    if (!amountLabel->getText().empty()) amountLabel->setText("");
 }
 
 void ItemSlot::setAmount(unsigned amount) {

@@ -10,6 +10,7 @@
 namespace engine {
 class Label;
 class Sprite;
+class SpriteFrame;
 }  // namespace engine
 
 namespace entities {
@@ -68,6 +69,9 @@ public:
 
 private:
     void showBackgroundOnly(const std::string& frameName);
+    void showBackground(const std::string& frameName);
+    void rememberBackground(engine::SpriteFrame* frame, const std::string& frameName);
+    void clearAmount();
     // The selling badge, wobbling while shown.
     void showSellingBadge(bool shown);
     void showIcon(const entities::ItemTpl& tpl);
@@ -76,6 +80,9 @@ private:
 
     Handler clickHandler;
     Handler doubleClickHandler;
+    // The frame the background was last given, held so that a later frame cannot take its address.
+    engine::SpriteFrame* backgroundFrame = nullptr;
+    std::string backgroundName;
 };
 
 }  // namespace ui::bag

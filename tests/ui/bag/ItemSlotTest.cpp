@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "entities/ItemInfo.h"
@@ -216,6 +217,24 @@ TEST_F(ItemSlotTest, LockedAndEmptyClearTheItem) {
     EXPECT_FALSE(slot->qualityFrame->isVisible());
     slot->displayEmpty();
     EXPECT_EQ(slot->locked, 0);
+}
+
+// The background keeps the frame it was last given; one changed from outside is set again.
+TEST_F(ItemSlotTest, BackgroundFollowsEmptyAndLocked) {
+    engine::FrameCache* frames = engine::FrameCache::getInstance();
+    engine::SpriteFrame* empty = frames->frameByName(slot->emptyFrameName);
+    engine::SpriteFrame* locked = frames->frameByName(slot->lockedFrameName);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_FALSE(engine::Sprite::createWithFrame(locked)->isShowingFrame(empty));
+    slot->displayLocked();
+    EXPECT_TRUE(slot->background->isShowingFrame(locked));
+    slot->displayEmpty();
+    slot->displayEmpty();
+    EXPECT_TRUE(slot->background->isShowingFrame(empty));
+    slot->background->setFrame(locked);
+    slot->displayEmpty();
+    EXPECT_TRUE(slot->background->isShowingFrame(empty));
 }
 
 TEST_F(ItemSlotTest, TapHandsTheSlotToItsHandler) {
