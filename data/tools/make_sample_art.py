@@ -677,7 +677,7 @@ BAG_PICTURES = [
     ('ui/common/message_title_txt.png', 180, 30, (230, 210, 120)), ('ui/common/star_icon.png', 40, 40, (240, 230, 90)),
     ('ui/stamp/stamp_icon.png', 50, 50, (200, 80, 60)),
     ('ui/bag/player/player_title.png', 200, 50, (200, 160, 80)),
-    ('ui/bag/player/player_bg.png', 960, 580, (55, 45, 40)), ('ui/bag/player/player_property.png', 440, 480, (55, 50, 50)),
+    ('ui/bag/player/player_bg.png', 900, 620, (55, 45, 40)), ('ui/bag/player/player_property.png', 440, 480, (55, 50, 50)),
     ('ui/droplist/bg.png', 600, 440, (45, 40, 50)), ('ui/droplist/title.png', 200, 40, (220, 190, 90)),
     ('ui/droplist/pass_title.png', 200, 40, (120, 200, 90)), ('ui/droplist/maze_title.png', 200, 40, (90, 160, 220)),
     ('ui/droplist/item_bg.png', 275, 85, (70, 60, 55)),
