@@ -15,11 +15,8 @@
 #include "engine/TableView.h"
 #include "ui/guild/mall/MallWindow.h"
 #include "ui/quest/RewardQuestWindow.h"
-#include "ui/arena/ArenaWindow.h"
 #include "ui/bag/player/PlayerWindow.h"
 #include "ui/magicalegg/GoodsWindow.h"
-#include "ui/maze/ShopWindow.h"
-#include "ui/mysteryShop/MysteryShopWindow.h"
 #include "ui/subject/SubjectListPanel.h"
 #include "ui/subject/SubjectNameCell.h"
 #include "ui/subject/SubjectWindow.h"
@@ -86,12 +83,6 @@ public:
                     {"id": 7005, "state": 2, "quality": 2}, {"id": 3, "state": 3, "quality": 5}]})");
         return window(ui::WINDOW_REWARD_QUEST);
     }
-    // The mystery shop with the account's sample offer.
-    ui::BaseWindow* openMysteryShop() {
-        ui::mysteryShop::MysteryShopWindow::open();
-        deliver("");
-        return window(ui::WINDOW_MYSTERY_SHOP);
-    }
     // The egg's pool page over the sample egg of four featured prizes and a pool of twenty.
     ui::BaseWindow* openEggPool() {
         deliver(R"({"message": "egg_sample"})");
@@ -102,12 +93,6 @@ public:
         ui::bag::player::PlayerWindow::open(2002);
         deliver("");
         return engine::testing::findByType<ui::bag::player::PlayerWindow>(scene);
-    }
-    // The arena with the account's opponents.
-    ui::BaseWindow* openArena() {
-        ui::arena::ArenaWindow::open(false);
-        deliver("");
-        return window(ui::WINDOW_ARENA);
     }
 };
 
