@@ -71,7 +71,7 @@ SHEETS = {
 SHEETS["workshop.1"] = [
     ("ui/workshop/title_label.png", 200, 44, TEXT), ("ui/workshop/item_panel_bg.png", 400, 380, PANEL),
     ("ui/workshop/strengthen/equip_icon.png", 20, 20, GOLD),
-    ("ui/workshop/strengthen/strengthen_bg.png", 440, 460, PANEL),
+    ("ui/workshop/strengthen/strengthen_bg.png", 460, 460, PANEL),
     ("ui/workshop/strengthen/strengthen_item_bg.png", 90, 90, WINDOW),
     ("ui/workshop/strengthen/strengthen_stone_bg.png", 90, 90, WINDOW),
     ("ui/workshop/strengthen/strengthen_property_bg.png", 400, 110, WINDOW),
@@ -98,7 +98,7 @@ SHEETS["workshop.1"] = [
     ("ui/workshop/product/cost_label.png", 60, 22, TEXT),
     ("ui/workshop/inlay/bg.png", 440, 460, PANEL), ("ui/workshop/inlay/stone_bg.png", 80, 80, WINDOW),
     ("ui/workshop/inlay/stone_close.png", 60, 60, DISABLED),
-    ("ui/workshop/reset/bg.png", 440, 460, PANEL), ("ui/workshop/reset/proporty_bg.png", 420, 270, WINDOW),
+    ("ui/workshop/reset/bg.png", 460, 460, PANEL), ("ui/workshop/reset/proporty_bg.png", 420, 270, WINDOW),
     ("ui/workshop/reset/cost_label.png", 60, 22, TEXT),
     ("ui/workshop/reset/reset_btn_n.png", 150, 56, BUTTON), ("ui/workshop/reset/reset_btn_s.png", 150, 56, PRESSED),
     ("ui/workshop/reset/lock_icon_bg.png", 30, 30, WINDOW), ("ui/workshop/reset/lock.png", 30, 30, GOLD),

@@ -677,7 +677,7 @@ BAG_PICTURES = [
     ('ui/common/message_title_txt.png', 180, 30, (230, 210, 120)), ('ui/common/star_icon.png', 40, 40, (240, 230, 90)),
     ('ui/stamp/stamp_icon.png', 50, 50, (200, 80, 60)),
     ('ui/bag/player/player_title.png', 200, 50, (200, 160, 80)),
-    ('ui/bag/player/player_bg.png', 960, 580, (55, 45, 40)), ('ui/bag/player/player_property.png', 440, 480, (55, 50, 50)),
+    ('ui/bag/player/player_bg.png', 900, 620, (55, 45, 40)), ('ui/bag/player/player_property.png', 440, 480, (55, 50, 50)),
     ('ui/droplist/bg.png', 600, 440, (45, 40, 50)), ('ui/droplist/title.png', 200, 40, (220, 190, 90)),
     ('ui/droplist/pass_title.png', 200, 40, (120, 200, 90)), ('ui/droplist/maze_title.png', 200, 40, (90, 160, 220)),
     ('ui/droplist/item_bg.png', 275, 85, (70, 60, 55)),
@@ -698,11 +698,11 @@ BAG_DIGITS = [('ui/chars/vip_level_num.png', 23, 22), ('ui/chars/bag_score_num.p
 CITY_DIGITS = [('ui/chars/building_level_num.png', 14, 18)]
 
 
-def write_digits(rows):
+def write_digits(rows, glyph_pixel=digit_pixel):
     for path, width, height in rows:
         os.makedirs(os.path.dirname(os.path.join(OUT, path)), exist_ok=True)
         with open(os.path.join(OUT, path), 'wb') as f:
-            f.write(png(width * 10, height, lambda x, y, w=width, h=height: digit_pixel(x * GLYPH[0] // w, y * GLYPH[1] // h)))
+            f.write(png(width * 10, height, lambda x, y, w=width, h=height: glyph_pixel(x * GLYPH[0] // w, y * GLYPH[1] // h)))
 
 
 def write_bag_pictures():
@@ -1172,8 +1172,22 @@ WINDOW_DIGITS = [('ui/chars/charge_diamond_num.png', 17, 25), ('ui/chars/gift_le
                  ('ui/chars/quest_times_num_list.png', 18, 23), ('ui/chars/week_level_number.png', 16, 18)]
 
 
+# The bounty hall's free-refresh count is mostly a one, which as a lone segment reads as a bar:
+# that strip draws its one with a flag and a foot.
+FLAGGED_ONE_DIGITS = {'ui/chars/quest_times_num_list.png'}
+
+
+def flagged_digit_pixel(x, y):
+    digit, gx = divmod(x, GLYPH[0])
+    if digit != 1:
+        return digit_pixel(x, y)
+    stem, flag, foot = 13 <= gx < 18 and 4 <= y < 38, 8 <= gx < 13 and 8 <= y < 12, 8 <= gx < 23 and 34 <= y < 38
+    return (255, 230, 120, 255) if stem or flag or foot else (0, 0, 0, 0)
+
+
 def write_window_digits():
-    write_digits(WINDOW_DIGITS)
+    write_digits([row for row in WINDOW_DIGITS if row[0] not in FLAGGED_ONE_DIGITS])
+    write_digits([row for row in WINDOW_DIGITS if row[0] in FLAGGED_ONE_DIGITS], flagged_digit_pixel)
 
 
 # The recharge windows: the diamond cards in a 3 x 2 grid above the diamond bar, and the first

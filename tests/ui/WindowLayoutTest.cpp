@@ -15,6 +15,8 @@
 #include "engine/TableView.h"
 #include "ui/guild/mall/MallWindow.h"
 #include "ui/quest/RewardQuestWindow.h"
+#include "ui/bag/player/PlayerWindow.h"
+#include "ui/magicalegg/GoodsWindow.h"
 #include "ui/subject/SubjectListPanel.h"
 #include "ui/subject/SubjectNameCell.h"
 #include "ui/subject/SubjectWindow.h"
@@ -81,6 +83,17 @@ public:
                     {"id": 7005, "state": 2, "quality": 2}, {"id": 3, "state": 3, "quality": 5}]})");
         return window(ui::WINDOW_REWARD_QUEST);
     }
+    // The egg's pool page over the sample egg of four featured prizes and a pool of twenty.
+    ui::BaseWindow* openEggPool() {
+        deliver(R"({"message": "egg_sample"})");
+        return ui::magicalegg::GoodsWindow::open(ui::magicalegg::GOODS_POOL);
+    }
+    // Another player's record, as the world service answers it.
+    ui::BaseWindow* openPlayer() {
+        ui::bag::player::PlayerWindow::open(2002);
+        deliver("");
+        return engine::testing::findByType<ui::bag::player::PlayerWindow>(scene);
+    }
 };
 
 struct Opening {
@@ -96,6 +109,8 @@ TEST_F(WindowLayoutTest, EveryBoxInsideItsWindowAndNoLabelsOverlapping) {
         {"lottery", [](WindowLayoutTest& test) { return test.openLottery(); }},
         {"guild mall", [](WindowLayoutTest& test) { return test.openGuildMall(); }},
         {"bounty hall", [](WindowLayoutTest& test) { return test.openBountyHall(); }},
+        {"egg pool", [](WindowLayoutTest& test) { return test.openEggPool(); }},
+        {"player", [](WindowLayoutTest& test) { return test.openPlayer(); }},
         {"recharge", [](WindowLayoutTest&) { return openRecharge(); }},
         {"first recharge", [](WindowLayoutTest&) -> ui::BaseWindow* { return ui::charge::FirstChargeWindow::open(); }},
     };

@@ -32,7 +32,8 @@ GoodsItem::~GoodsItem() = default;
 bool GoodsItem::initWithItem(const entities::ItemTpl& tpl, std::uint32_t count) {
     if (!engine::Layer::init()) return false;
     setContentSize(kCellSize);
-    const engine::Point centre(kCellSize.width / 2, kCellSize.height / 2);
+    // The page's grid places each item by its centre, so the item draws around its origin.
+    const engine::Point centre(0, 0);
     engine::NineSlice* cell = engine::NineSlice::createWithFrameName("ui/common/item_cell_n.png");
     if (!cell) cell = engine::NineSlice::create();
     cell->setContentSize(kCellSize);

@@ -69,7 +69,14 @@ TEST_F(RewardQuestWindowTest, RowsShowTheOffersByState) {
     }
     EXPECT_EQ(row(hall, 0)->getExperienceLabel()->getText(), "12000");
     EXPECT_EQ(row(hall, 0)->getDescription()->getText(), " (0/1)");
-    EXPECT_EQ(hall->getAcceptsLabel()->getText(), "Accepts left today: 3/5");
+    EXPECT_EQ(hall->getAcceptsLabel()->getText(), "3/5");
+}
+
+// The caption picture names the accepts, so the label beside it holds the numbers alone and ends
+// short of the help button.
+TEST_F(RewardQuestWindowTest, TheAcceptsCountEndsShortOfTheHelpButton) {
+    RewardQuestWindow* hall = openHall();
+    EXPECT_LT(hall->getAcceptsLabel()->getBoundingBox().maxX(), hall->getHelpButton()->getBoundingBox().minX());
 }
 
 TEST_F(RewardQuestWindowTest, AcceptSendsTheRowIndexAndOnlyForAnOffer) {

@@ -33,6 +33,12 @@ protected:
     }
 };
 
+// A panel's own background, its first child, is the frame its rows and buttons stay inside.
+engine::Rect backgroundBox(engine::Node* panel) {
+    const engine::Node* background = panel->getChildren().front();
+    return background->nodeToWorldTransform().apply(engine::Rect(engine::Point(), background->getContentSize()));
+}
+
 struct Filling {
     const char* panel;
     int tab;
@@ -74,6 +80,10 @@ TEST_F(WorkshopLayoutTest, EveryLabelInsideTheWindowAndNoneOverAnother) {
         frames(2);
         std::string all;
         for (const std::string& fault : support::windowLayoutFaults(shown)) all += "\n  " + fault;
+        for (engine::Node* panel : {static_cast<engine::Node*>(shown->getStrengthPanel()),
+                                    static_cast<engine::Node*>(shown->getResetPanel())})
+            if (panel->isVisible())
+                for (const std::string& fault : support::layoutFaults(panel, backgroundBox(panel))) all += "\n  " + fault;
         EXPECT_TRUE(all.empty()) << all;
         shown->closeWindow(false);
         frames(1);
