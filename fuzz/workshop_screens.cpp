@@ -44,7 +44,8 @@ ui::workshop::WorkshopWindow* openWorkshop(dal::FrontServer& session, engine::Sc
     if (!dal::gCharacter) __builtin_trap();
     dal::gCharacter->selfInfo.level = 80;
     ui::workshop::WorkshopWindow::open(0, -1);
-    engine::testing::TestClock::runFrames(1);
+    // the input's end draws the window, after its replies
+    support::undrawn([] { engine::testing::TestClock::runFrames(1); });
     auto* window = dynamic_cast<ui::workshop::WorkshopWindow*>(scene.getChildren().back());
     if (!window) __builtin_trap();
     return window;
